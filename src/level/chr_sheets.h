@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rom/rom_file.h"
+
+namespace smb3::level {
+
+constexpr int kSheetCount = 23;
+constexpr int kSheetWidth = 128;  // pixels
+constexpr int kSheetHeight = 256; // four bands of 64 rows, one per sub-palette
+
+// gfxSetBanks[graphic set][half]: the sheet giving tiles 0x00-0x7F (half 0) and
+// 0x80-0xFF (half 1) of a level with that graphic set.
+using GfxSetBanks = std::array<std::array<uint8_t, 2>, 32>;
+
+void initgfxsets(GfxSetBanks& banks);
+
+// Decoded CHR sheets: per sheet, 128 x 256 palette slot values, row by row.
+// Rows 0-63 hold the 128 tiles (colour values 0-3); band k (rows 64k..64k+63)
+// holds the same tiles with every non-zero value c stored as 4k + c.
+struct ChrSheets {
+    std::vector<uint8_t> chrPix =
+        std::vector<uint8_t>(static_cast<size_t>(kSheetCount) * kSheetWidth * kSheetHeight, 0);
+    std::array<bool, kSheetCount> chrLoaded{};
+
+    uint8_t at(int sheet, int x, int y) const {
+        return chrPix[(static_cast<size_t>(sheet) * kSheetHeight + y) * kSheetWidth + x];
+    }
+    uint8_t& at(int sheet, int x, int y) {
+        return chrPix[(static_cast<size_t>(sheet) * kSheetHeight + y) * kSheetWidth + x];
+    }
+};
+
+// Decodes the 2 KB bank of sheet n (standard NES planar tiles) into the sheet.
+void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k);
+
+// readchrsheet: reads the bank of sheet n from the open image and decodes it.
+void readchrsheet(ChrSheets& sheets, int n, rom::RomFile& file);
+
+} // namespace smb3::level

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <array>
+
+namespace smb3::level {
+
+// tbl4Byte[object set][bank][type]: true when an object record of that kind has a
+// fourth (length) byte.
+using FourByteTable = std::array<std::array<std::array<bool, 256>, 8>, 16>;
+
+void init4byte(FourByteTable& t);
+
+} // namespace smb3::level

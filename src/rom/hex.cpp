@@ -1,0 +1,61 @@
+#include "rom/hex.h"
+
+#include <cctype>
+
+namespace smb3::rom {
+
+std::string hex(int64_t value) {
+    if (value == 0)
+        return "0";
+    static const char* kDigits = "0123456789ABCDEF";
+    std::string out;
+    uint64_t v = static_cast<uint64_t>(value);
+    while (v) {
+        out.insert(out.begin(), kDigits[v & 15]);
+        v >>= 4;
+    }
+    return out;
+}
+
+std::string hexpad(int64_t value, int digits) {
+    std::string digitsText = hex(value);
+    std::string pad;
+    int64_t power = 16;
+    bool beyondRange = false; // 16^k no longer fits: every value is below it
+    for (int k = 1; k < digits; ++k) {
+        if (beyondRange || value < power)
+            pad += '0';
+        if (power > (INT64_MAX >> 4))
+            beyondRange = true;
+        else
+            power *= 16;
+    }
+    return pad + digitsText;
+}
+
+int32_t hexval(const std::string& text) {
+    constexpr int64_t kMax = 0x7FFFFFFF;
+    int64_t total = 0;
+    const size_t len = text.size();
+    for (size_t i = 0; i < len; ++i) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+        int digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit == 0)
+            continue;
+        const size_t place = len - 1 - i; // power of 16
+        // 16^8 already exceeds the limit: such a term is always skipped.
+        if (place >= 8)
+            continue;
+        const int64_t term = static_cast<int64_t>(digit) << (4 * place);
+        if (total + term > kMax)
+            continue;
+        total += term;
+    }
+    return static_cast<int32_t>(total);
+}
+
+} // namespace smb3::rom

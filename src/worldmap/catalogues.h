@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace smb3::worldmap {
+
+// The fixed name tables of the world map side, built once at start-up.
+struct Catalogues {
+    std::array<std::string, 256> tileNames;
+    std::array<std::string, 16> objSetNames;
+    std::array<std::string, 256> spriteNames;
+    std::array<std::string, 256> itemNames;
+};
+
+void tilenames(Catalogues& c);
+void objsetnames(Catalogues& c);
+void spritenames(Catalogues& c);
+void itemnames(Catalogues& c);
+
+} // namespace smb3::worldmap
