@@ -1,1 +1,112 @@
-// (in progress)
+#include "level/level_data.h"
+
+#include <utility>
+
+namespace smb3::level {
+
+namespace {
+
+void clearFrom(LevelState& lvl, int firstObject, int firstEnemy) {
+    for (int i = firstObject; i < 256; ++i) {
+        lvl.objY[i] = lvl.objBank[i] = lvl.objX[i] = lvl.objType[i] = lvl.objLen[i] = 0;
+        lvl.objIs4[i] = false;
+    }
+    for (int i = firstEnemy; i < 256; ++i)
+        lvl.enemyType[i] = lvl.enemyX[i] = lvl.enemyY[i] = 0;
+}
+
+void readEnemies(LevelState& lvl, rom::RomFile& file) {
+    lvl.lvlEnemyCount = 0;
+    if (lvl.lvlObjSet == 0)
+        return;
+    int64_t p = lvl.lvlEnemyOfs + 1;
+    while (lvl.lvlEnemyCount < kMaxRecords) {
+        const uint8_t type = file.read8(p);
+        if (type == 0xFF)
+            break;
+        const int i = lvl.lvlEnemyCount++;
+        lvl.enemyType[i] = type;
+        lvl.enemyX[i] = file.read8(p + 1);
+        lvl.enemyY[i] = file.read8(p + 2);
+        p += 3;
+    }
+}
+
+void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& file) {
+    lvl.lvlObjCount = 0;
+    int64_t p = lvl.lvlHdrOfs + 9;
+    const int set = lvl.lvlObjSet & 15;
+    while (lvl.lvlObjCount < kMaxRecords) {
+        const uint8_t b0 = file.read8(p);
+        if (b0 == 0xFF) // ends the list whatever follows, even meant as bank 7 row 31
+            break;
+        const int i = lvl.lvlObjCount++;
+        lvl.objY[i] = b0 % 32;
+        lvl.objBank[i] = b0 / 32;
+        lvl.objX[i] = file.read8(p + 1);
+        lvl.objType[i] = file.read8(p + 2);
+        lvl.objIs4[i] = false;
+        p += 3;
+        if (tbl4Byte[set][lvl.objBank[i]][lvl.objType[i]]) {
+            lvl.objIs4[i] = true;
+            lvl.objLen[i] = file.read8(p);
+            p += 1;
+        }
+    }
+}
+
+} // namespace
+
+void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& file) {
+    if (lvl.lvlObjSet == 7)
+        lvl.lvlEnemyOfs = kMushroomEnemyOfs;
+    readEnemies(lvl, file);
+    for (int k = 0; k < 9; ++k)
+        lvl.lvlHeader[k] = file.read8(lvl.lvlHdrOfs + k);
+    readObjects(lvl, tbl4Byte, file);
+    clearFrom(lvl, lvl.lvlObjCount, lvl.lvlEnemyCount);
+    lvl.selObj = 0;
+    lvl.selEnemy = 0;
+}
+
+rom::RomPatch savelevel(LevelState& lvl) {
+    // Stable adjacent-exchange sort of the enemies by column.
+    int i = 0;
+    while (i < lvl.lvlEnemyCount) {
+        if (i < lvl.lvlEnemyCount - 1 && lvl.enemyX[i + 1] < lvl.enemyX[i]) {
+            std::swap(lvl.enemyType[i], lvl.enemyType[i + 1]);
+            std::swap(lvl.enemyX[i], lvl.enemyX[i + 1]);
+            std::swap(lvl.enemyY[i], lvl.enemyY[i + 1]);
+            if (i > 0)
+                --i;
+        } else {
+            ++i;
+        }
+    }
+    rom::RomPatch patch;
+    for (int e = 0; e < lvl.lvlEnemyCount; ++e) {
+        const int64_t ofs = lvl.lvlEnemyOfs + 1 + 3 * e;
+        patch.put8(ofs, lvl.enemyType[e]);
+        patch.put8(ofs + 1, lvl.enemyX[e]);
+        patch.put8(ofs + 2, lvl.enemyY[e]);
+    }
+    int64_t p = lvl.lvlHdrOfs + 9;
+    for (int o = 0; o < lvl.lvlObjCount; ++o) {
+        patch.put8(p, static_cast<uint8_t>(lvl.objBank[o] * 32 + lvl.objY[o]));
+        patch.put8(p + 1, lvl.objX[o]);
+        patch.put8(p + 2, lvl.objType[o]);
+        p += 3;
+        if (lvl.objIs4[o]) {
+            patch.put8(p, lvl.objLen[o]);
+            p += 1;
+        }
+    }
+    return patch;
+}
+
+bool headerHasNoNextArea(const LevelState& lvl) {
+    return lvl.lvlHeader[0] == 0 && lvl.lvlHeader[1] == 0 && lvl.lvlHeader[2] == 0 &&
+           lvl.lvlHeader[3] == 0;
+}
+
+} // namespace smb3::level

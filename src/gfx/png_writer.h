@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "gfx/surface.h"
+
+namespace smb3::gfx {
+
+// Writes the surface as an 8-bit RGB PNG (uncompressed deflate blocks) or, when
+// the name ends in ".ppm", as a binary PPM. False when the file can't be written.
+bool writeImageFile(const Surface& surface, const std::string& path);
+
+} // namespace smb3::gfx

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "gfx/surface.h"
+#include "worldmap/catalogues.h"
+#include "worldmap/map_colours.h"
+#include "worldmap/world_map.h"
+
+namespace smb3::worldmap {
+
+// The editing modes of the main window.
+enum Mode : int {
+    kMapEditingMode = 0,
+    kMapPointersMode = 1,
+    kObjectEditingMode = 2,
+    kEnemyEditingMode = 3,
+    kMapSpritesMode = 4,
+};
+inline bool isMapMode(int mode) { return mode == 0 || mode == 1 || mode == 4; }
+
+// Position of the 16-column map view and the map tile cursor, in map columns/rows.
+struct MapView {
+    int mapScroll = 0;  // left column, 0 to mapMaxScroll
+    int mapScrollY = 0; // always 0: all 9 rows fit
+    int mapCurX = 0;    // absolute column
+    int mapCurY = 0;    // row 0-8
+    bool viewMapSprites = false;
+    bool countHeader = true;
+};
+
+// The four texts of the information panel; a line break is "\n\r".
+using PanelTexts = std::array<std::string, 4>;
+
+struct MapDrawInput {
+    const WorldMap& map;
+    MapView& view; // drawmap keeps the cursor in view (stored)
+    int mode;
+    const Catalogues& names;
+    const MapGraphics& graphics;
+};
+
+// Draws the map view into the 256 x 240 surface and sets the panel texts.
+void drawmap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel);
+
+// A pair of outlines around the 16 x 16 square at (x, y).
+void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner);
+
+// Pads a decimal number with leading zeros to `digits`.
+std::string decimalPad(int value, int digits);
+
+} // namespace smb3::worldmap
