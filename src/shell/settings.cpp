@@ -1,1 +1,58 @@
-// (in progress)
+#include "shell/settings.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "shell/profile_file.h"
+
+namespace smb3::shell {
+
+long long leadingNumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        if (value > (LLONG_MAX - digit) / 10) {
+            value = LLONG_MAX; // saturate: a very long number is just very large
+            break;
+        }
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+std::string formatNumber(long long value) {
+    return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+}
+
+std::string settingsFilePath(const std::string& settingsDir) { return settingsDir + "Tarnek.ini"; }
+
+Settings readSettings(const std::string& file) {
+    Settings s;
+    const std::string name = readini(file, "Load", "Filename");
+    if (!name.empty())
+        s.lastFileName = name;
+    s.startMapNumber =
+        static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "StartMapNumber")), 1LL, 9LL));
+    s.viewMapSprites = leadingNumber(readini(file, "Options", "ViewMapSprites")) != 0;
+    s.viewLevelBackg = leadingNumber(readini(file, "Options", "ViewLevelBackg")) != 0;
+    s.zoom = static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "Zoom")), 1LL, 4LL));
+    return s;
+}
+
+void writeSettings(const std::string& file, const Settings& s) {
+    writeini(file, "Load", "Filename", s.lastFileName);
+    writeini(file, "Options", "StartMapNumber", formatNumber(s.startMapNumber));
+    writeini(file, "Options", "ViewMapSprites", formatNumber(s.viewMapSprites ? -1 : 0));
+    writeini(file, "Options", "ViewLevelBackg", formatNumber(s.viewLevelBackg ? -1 : 0));
+    writeini(file, "Options", "Zoom", formatNumber(s.zoom));
+}
+
+} // namespace smb3::shell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "edit/edit_state.h"
+
+namespace smb3::edit {
+
+// The view's mouse handlers, X and Y in view pixels (may lie outside the view while
+// a button is held). The caller redraws afterwards.
+void mouseDown(EditState& s, int button, int shift, double x, double y);
+void mouseMove(EditState& s, int button, int shift, double x, double y);
+
+// Scroll the level view so that the selected object (enemy) is centred when any part
+// of its footprint is out of view. Nothing happens without objects (enemies).
+void showobject(level::LevelState& lvl, const EditTables& t);
+void showenemy(level::LevelState& lvl, const EditTables& t);
+
+// Extent of a record for hit testing and dragging, in blocks, ends included.
+struct BlockRect {
+    int left, right, top, bottom;
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+BlockRect objectFootprint(const level::LevelState& lvl, const EditTables& t, int i);
+BlockRect enemyFootprint(const level::LevelState& lvl, const EditTables& t, int i);
+
+} // namespace smb3::edit

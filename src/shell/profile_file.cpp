@@ -1,0 +1,136 @@
+#include "shell/profile_file.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace smb3::shell {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return "";
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::vector<std::string> readLines(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool isSection(const std::string& line, std::string* name) {
+    const std::string t = trim(line);
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']')
+        return false;
+    *name = trim(t.substr(1, t.size() - 2));
+    return true;
+}
+
+bool isKey(const std::string& line, const std::string& key, std::string* value) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos || !sameName(trim(line.substr(0, eq)), key))
+        return false;
+    *value = trim(line.substr(eq + 1));
+    return true;
+}
+
+} // namespace
+
+std::string readini(const std::string& file, const std::string& section, const std::string& key) {
+    bool inSection = false;
+    bool sectionSeen = false;
+    for (const auto& line : readLines(file)) {
+        std::string name, value;
+        if (isSection(line, &name)) {
+            if (sectionSeen && inSection)
+                break; // only the first matching section counts
+            inSection = sameName(name, section);
+            sectionSeen = sectionSeen || inSection;
+            continue;
+        }
+        if (inSection && isKey(line, key, &value))
+            return value.substr(0, 255);
+    }
+    return "";
+}
+
+bool writeini(const std::string& file, const std::string& section, const std::string& key,
+              const std::string& value) {
+    std::vector<std::string> lines = readLines(file);
+    int sectionLine = -1;
+    int insertAt = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string name, old;
+        if (isSection(lines[i], &name)) {
+            if (sectionLine >= 0)
+                break;
+            if (sameName(name, section)) {
+                sectionLine = static_cast<int>(i);
+                insertAt = sectionLine + 1;
+            }
+            continue;
+        }
+        if (sectionLine >= 0) {
+            if (isKey(lines[i], key, &old)) {
+                lines[i] = key + "=" + value;
+                insertAt = -2;
+                break;
+            }
+            if (!trim(lines[i]).empty())
+                insertAt = static_cast<int>(i) + 1;
+        }
+    }
+    if (sectionLine < 0) {
+        if (!lines.empty() && !trim(lines.back()).empty())
+            lines.push_back("");
+        lines.push_back("[" + section + "]");
+        lines.push_back(key + "=" + value);
+    } else if (insertAt >= 0) {
+        lines.insert(lines.begin() + insertAt, key + "=" + value);
+    }
+    std::error_code ec;
+    const auto folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ec);
+    std::ofstream out(file, std::ios::trunc);
+    for (const auto& line : lines)
+        out << line << "\n";
+    return static_cast<bool>(out);
+}
+
+std::string windowsdir() {
+    std::string dir;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        dir = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        dir = std::string(home) + "/.config";
+    else
+        dir = ".";
+    while (!dir.empty() && dir.back() == ' ')
+        dir.pop_back();
+    if (dir.empty() || (dir.back() != '/' && dir.back() != '\\'))
+        dir += '/';
+    return dir;
+}
+
+} // namespace smb3::shell

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace smb3::shell {
+
+// A small profile file of our own: "[Section]" lines holding "key=value" lines.
+// The first matching section and key win; a missing file, section or key reads as
+// the empty text. Values are cut to 255 characters.
+std::string readini(const std::string& file, const std::string& section, const std::string& key);
+
+// Sets the value of the first matching key (adding section and key when missing),
+// keeping every other line. Creates the file and its folder when needed. False when
+// the file can't be written.
+bool writeini(const std::string& file, const std::string& section, const std::string& key,
+              const std::string& value);
+
+// The folder the settings file lives in, with a trailing "/": $XDG_CONFIG_HOME, or
+// $HOME/.config when that is unset.
+std::string windowsdir();
+
+} // namespace smb3::shell

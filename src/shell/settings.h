@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace smb3::shell {
+
+// The four settings kept in "Tarnek.ini", and the zoom of the main window.
+struct Settings {
+    std::string lastFileName = "smario3.nes"; // "Load"/"Filename"
+    int startMapNumber = 1;                    // 1-9
+    bool viewMapSprites = false;
+    bool viewLevelBackg = false;
+    int zoom = 1; // 1-4
+};
+
+// The leading decimal number of a text (blanks and a sign allowed before it), 0 when
+// there is none; saturates instead of overflowing.
+long long leadingNumber(const std::string& text);
+
+// " 1" for values from 0 up, "-1" below: a leading blank where a sign would stand.
+std::string formatNumber(long long value);
+
+std::string settingsFilePath(const std::string& settingsDir);
+Settings readSettings(const std::string& file);
+// Writes the four settings (and the zoom) in their order; failures are ignored.
+void writeSettings(const std::string& file, const Settings& s);
+
+} // namespace smb3::shell
