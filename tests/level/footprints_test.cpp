@@ -1,0 +1,184 @@
+#include "level/footprints.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace smb3::level {
+namespace {
+
+struct Footprint {
+    int w, h, l, t;
+    bool operator==(const Footprint&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Footprint& f) {
+    return os << "W" << f.w << " H" << f.h << " L" << f.l << " T" << f.t;
+}
+
+const ObjectFootprints& objectTables() {
+    static const ObjectFootprints tables = [] {
+        ObjectFootprints f;
+        initobjsizes(f);
+        return f;
+    }();
+    return tables;
+}
+
+Footprint objectAt(int set, int bank, int type) {
+    const ObjectFootprints& f = objectTables();
+    return {f.objWidth[set][bank][type], f.objHeight[set][bank][type], f.objLeft[set][bank][type],
+            f.objTop[set][bank][type]};
+}
+
+struct ObjectCase {
+    int set, bank, type;
+    Footprint expected;
+    const char* why;
+};
+
+TEST(ObjectFootprints, MatchTheRowsOfTheTableWhereTheyMeetAndOverride) {
+    const ObjectCase cases[] = {
+        {0, 0, 0x00, {1, 1, 0, 0}, "the world map set is never named"},
+        {7, 5, 0x42, {1, 1, 0, 0}, "an unnamed kind covers its own block"},
+        {1, 2, 0x09, {20, 26, 0, 0}, "sets 1-14, bank 2, type 09"},
+        {15, 2, 0x09, {1, 1, 0, 0}, "set 15 is outside the 1-14 row"},
+        {1, 0, 0x03, {3, 1, 0, 0}, "a dash keeps the height of the first row"},
+        {3, 4, 0xF0, {255, 2, 0, 0}, "F0 overridden after the F0-FF row"},
+        {3, 4, 0xF1, {1, 2, 0, 0}, "width n"},
+        {3, 4, 0xFF, {15, 2, 0, 0}, "width n"},
+        {14, 4, 0xF0, {255, 2, 0, 0}, "copied from set 3"},
+        {14, 4, 0xF7, {7, 2, 0, 0}, "copied from set 3"},
+        {9, 0, 0x25, {24, 2, 0, 0}, "2q(n+1) wide, q high"},
+        {9, 0, 0x65, {12, 1, 0, 0}, "2(q-5)(n+1) wide, q-5 high"},
+        {9, 0, 0x9F, {128, 4, 0, 0}, "largest 2(q-5)(n+1)"},
+        {9, 0, 0x55, {1, 7, 5, 0}, "n+2 high, n to the left"},
+        {4, 0, 0x45, {6, 1, 0, 0}, "the last row, after the copies"},
+        {12, 0, 0x45, {6, 2, 0, 0}, "copied from set 4 before its last row"},
+        {4, 0, 0x02, {1, 1, 0, 25}, "reaches 25 rows up"},
+        {12, 0, 0x03, {1, 1, 0, 25}, "copied from set 4"},
+        {2, 0, 0x15, {22, 1, 0, 0}, "4(n+1)-2"},
+        {2, 0, 0x65, {21, 2, 0, 0}, "4(n+1)-3"},
+        {2, 0, 0x95, {21, 1, 0, 25}, "90-9F keeps the height of 80-9F"},
+        {2, 3, 0x10, {0, 26, 0, 0}, "the one footprint without columns"},
+        {2, 3, 0xA3, {4, 1, 0, 3}, "n rows up"},
+        {2, 3, 0xC4, {1, 10, 4, 0}, "2(n+1) high, n to the left"},
+        {3, 3, 0x25, {2, 6, 10, 0}, "2n to the left"},
+        {3, 0, 0x25, {1, 6, 5, 0}, "n to the left"},
+        {3, 3, 0xB5, {12, 6, 0, 0}, "B0-CF overrides the height dash of B0-BF"},
+        {5, 0, 0x05, {8, 26, 7, 0}, "seven columns to the left"},
+        {11, 0, 0x05, {8, 26, 7, 0}, "copied from set 5"},
+        {5, 0, 0x95, {2, 12, 0, 0}, "2(n+1) high"},
+        {10, 3, 0x65, {11, 1, 0, 0}, "2(n+1)-1"},
+        {1, 1, 0x95, {2, 6, 0, 0}, "sets 1-15, bank 1"},
+        {15, 1, 0xE5, {6, 2, 0, 0}, "sets 1-15, bank 1"},
+        {1, 2, 0xF3, {2, 4, 0, 0}, "sets 1-15, bank 2"},
+        {1, 0, 0x25, {7, 26, 0, 0}, "n+2 wide"},
+        {6, 3, 0x45, {6, 26, 0, 0}, "set 6"},
+        {8, 3, 0x45, {6, 26, 0, 0}, "copied from set 6"},
+        {13, 0, 0xD5, {6, 2, 0, 0}, "set 13"},
+        {4, 0, 0xB5, {6, 1, 0, 5}, "n rows up"},
+        {4, 0, 0xE5, {1, 12, 5, 0}, "width left at the default"},
+    };
+    for (const ObjectCase& c : cases)
+        EXPECT_EQ(objectAt(c.set, c.bank, c.type), c.expected)
+            << "set " << c.set << " bank " << c.bank << " type 0x" << std::hex << c.type << ": "
+            << c.why;
+}
+
+TEST(ObjectFootprints, SetThreeBankFourEndsWithAFullWidthF0AndLowNibbleWidths) {
+    for (int set : {3, 14}) {
+        EXPECT_EQ(objectAt(set, 4, 0xF0), (Footprint{255, 2, 0, 0})) << "set " << set;
+        for (int type = 0xF1; type <= 0xFF; ++type)
+            EXPECT_EQ(objectAt(set, 4, type), (Footprint{type % 16, 2, 0, 0}))
+                << "set " << set << " type 0x" << std::hex << type;
+    }
+}
+
+TEST(ObjectFootprints, CopiedSetsEqualTheirSourcesEverywhere) {
+    const ObjectFootprints& f = objectTables();
+    for (auto [from, to] : {std::pair{3, 14}, {5, 11}, {6, 8}}) {
+        EXPECT_EQ(f.objWidth[to], f.objWidth[from]) << from << " -> " << to;
+        EXPECT_EQ(f.objHeight[to], f.objHeight[from]) << from << " -> " << to;
+        EXPECT_EQ(f.objLeft[to], f.objLeft[from]) << from << " -> " << to;
+        EXPECT_EQ(f.objTop[to], f.objTop[from]) << from << " -> " << to;
+    }
+}
+
+TEST(ObjectFootprints, SetTwelveDiffersFromSetFourOnlyInTheHeightsOfBankZero40To4F) {
+    for (int bank = 0; bank < 8; ++bank)
+        for (int type = 0; type < 256; ++type) {
+            const Footprint four = objectAt(4, bank, type);
+            Footprint twelve = objectAt(12, bank, type);
+            if (bank == 0 && type >= 0x40 && type <= 0x4F) {
+                EXPECT_EQ(four.h, 1) << "type 0x" << std::hex << type;
+                EXPECT_EQ(twelve.h, 2) << "type 0x" << std::hex << type;
+                twelve.h = four.h;
+            }
+            EXPECT_EQ(twelve, four) << "bank " << bank << " type 0x" << std::hex << type;
+        }
+}
+
+TEST(ObjectFootprints, OnlySetTwoBankThreeType10HasNoWidth) {
+    const ObjectFootprints& f = objectTables();
+    for (int set = 0; set < 16; ++set)
+        for (int bank = 0; bank < 8; ++bank)
+            for (int type = 0; type < 256; ++type)
+                EXPECT_EQ(f.objWidth[set][bank][type] == 0, set == 2 && bank == 3 && type == 0x10)
+                    << "set " << set << " bank " << bank << " type 0x" << std::hex << type;
+}
+
+TEST(ObjectFootprints, FillingOverOldContentsGivesTheSameTables) {
+    ObjectFootprints dirty;
+    for (auto* table : {&dirty.objWidth, &dirty.objHeight, &dirty.objLeft, &dirty.objTop})
+        for (auto& set : *table)
+            for (auto& bank : set)
+                bank.fill(0xAA);
+    initobjsizes(dirty);
+    const ObjectFootprints& fresh = objectTables();
+    EXPECT_EQ(dirty.objWidth, fresh.objWidth);
+    EXPECT_EQ(dirty.objHeight, fresh.objHeight);
+    EXPECT_EQ(dirty.objLeft, fresh.objLeft);
+    EXPECT_EQ(dirty.objTop, fresh.objTop);
+}
+
+EnemyFootprints enemyTables() {
+    EnemyFootprints f;
+    initenemysizes(f);
+    return f;
+}
+
+TEST(EnemyFootprints, GiveTheListedTypesTheirRectangles) {
+    const EnemyFootprints f = enemyTables();
+    struct Case {
+        int type;
+        Footprint expected;
+    };
+    const Case cases[] = {
+        {0x00, {1, 1, 0, 0}}, {0x08, {1, 2, 0, 0}}, {0x26, {3, 1, 0, 0}}, {0x28, {3, 1, 0, 0}},
+        {0x29, {1, 1, 0, 0}}, {0x57, {1, 1, 1, 0}}, {0x59, {1, 1, 0, 2}}, {0x5D, {4, 8, 0, 0}},
+        {0x90, {2, 1, 2, 0}}, {0x93, {2, 1, 2, 0}}, {0x94, {2, 2, 0, 0}}, {0x9A, {2, 2, 0, 0}},
+        {0x9B, {1, 1, 0, 0}}, {0xA0, {1, 2, 0, 0}}, {0xA1, {1, 1, 0, 1}}, {0xA6, {1, 2, 0, 0}},
+        {0xA7, {1, 1, 0, 1}}, {0xAA, {1, 2, 0, 1}}, {0xD1, {3, 2, 0, 0}}, {0xD2, {1, 3, 0, 0}},
+        {0xD3, {1, 1, 0, 0}}, {0xFF, {1, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Footprint got{f.enemyWidth[c.type], f.enemyHeight[c.type], f.enemyLeft[c.type],
+                            f.enemyTop[c.type]};
+        EXPECT_EQ(got, c.expected) << "enemy type 0x" << std::hex << c.type;
+    }
+}
+
+TEST(EnemyFootprints, NinetyOneTypesDifferFromTheOwnBlockDefault) {
+    // 47 single types and 12 ranges holding 44 more.
+    const EnemyFootprints f = enemyTables();
+    int differing = 0;
+    for (int type = 0; type < 256; ++type)
+        if (Footprint{f.enemyWidth[type], f.enemyHeight[type], f.enemyLeft[type],
+                      f.enemyTop[type]} != Footprint{1, 1, 0, 0})
+            ++differing;
+    EXPECT_EQ(differing, 91);
+}
+
+} // namespace
+} // namespace smb3::level
