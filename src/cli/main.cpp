@@ -1,1 +1,64 @@
-int main() { return 0; }
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/replay.h"
+#include "demo/demo_image.h"
+
+namespace smb3::cli {
+
+int makeDemo(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: smb3cli make-demo OUT.nes\n";
+        return 1;
+    }
+    if (!demo::writeDemoImage(args[0])) {
+        std::cerr << "smb3cli make-demo: can't write '" << args[0] << "'\n";
+        return 1;
+    }
+    return 0;
+}
+
+int replay(const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2) {
+        std::cerr << "usage: smb3cli replay ROM [SCRIPT | -]\n";
+        return 1;
+    }
+    if (args.size() == 2 && args[1] != "-") {
+        std::ifstream script(args[1]);
+        if (!script) {
+            std::cerr << "smb3cli replay: can't read script '" << args[1] << "'\n";
+            return 1;
+        }
+        return runReplay(args[0], script, std::cout, std::cerr);
+    }
+    return runReplay(args[0], std::cin, std::cout, std::cerr);
+}
+
+} // namespace smb3::cli
+
+int main(int argc, char** argv) {
+    using namespace smb3::cli;
+    const std::vector<std::string> all(argv + 1, argv + argc);
+    if (all.empty()) {
+        std::cerr << "usage: smb3cli make-demo OUT.nes\n"
+                     "       smb3cli info ROM [--world N] [--json]\n"
+                     "       smb3cli render ROM --world N [--pointer I] OUT.png\n"
+                     "       smb3cli replay ROM [SCRIPT | -]\n";
+        return 1;
+    }
+    const std::string command = all[0];
+    const std::vector<std::string> args(all.begin() + 1, all.end());
+    if (command == "make-demo")
+        return makeDemo(args);
+    if (command == "info")
+        return info(args);
+    if (command == "render")
+        return render(args);
+    if (command == "replay")
+        return replay(args);
+    std::cerr << "smb3cli: unknown command '" << command << "'\n";
+    return 1;
+}

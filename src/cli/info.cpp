@@ -1,0 +1,176 @@
+#include <iostream>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/quiet_host.h"
+#include "level/header_fields.h"
+#include "rom/hex.h"
+#include "shell/editor.h"
+
+namespace smb3::cli {
+
+namespace {
+
+using rom::hex;
+
+std::string jsonText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+struct Options {
+    std::string rom;
+    int onlyWorld = 0;
+    bool json = false;
+};
+
+bool parseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            o.json = true;
+        } else if (args[i] == "--world" && i + 1 < args.size()) {
+            o.onlyWorld = std::atoi(args[++i].c_str());
+            if (o.onlyWorld < 1 || o.onlyWorld > 9)
+                return false;
+        } else if (o.rom.empty() && args[i].rfind("--", 0) != 0) {
+            o.rom = args[i];
+        } else {
+            return false;
+        }
+    }
+    return !o.rom.empty();
+}
+
+std::string headerInWords(const level::LevelState& l) {
+    const auto& h = l.lvlHeader;
+    std::ostringstream s;
+    s << "graphic set " << h[7] % 32 << " (" << level::kGraphicSetNames[h[7] % 32] << "), "
+      << "level palette " << h[5] % 8 << ", enemy palette " << (h[5] / 8) % 4 << ", length "
+      << h[4] % 16 << " (last column " << hex((h[4] % 16) * 16 + 15) << "), ";
+    if (level::headerHasNoNextArea(l))
+        s << "no next area";
+    else
+        s << "next area objects " << hex(h[1] * 256 + h[0]) << " enemies " << hex(h[3] * 256 + h[2])
+          << " object set " << h[6] % 16;
+    return s.str();
+}
+
+void printText(shell::Editor& e, int world) {
+    const auto& m = e.world();
+    const auto& names = e.tables().names;
+    std::cout << "World " << world << ": " << (m.mapMaxScroll / 16 + 1) << " screen(s), "
+              << m.mptCount << " map pointer(s)\n";
+    for (int i = 0; i < m.mptCount; ++i) {
+        std::cout << "  pointer " << i << ": row " << int(m.mptRow[i]) << " column "
+                  << int(m.mptScrCol[i]) << " object set " << int(m.mptObjSet[i]) << " ("
+                  << names.objSetNames[m.mptObjSet[i]] << ") objects 0x" << hex(m.mptObjOfs[i])
+                  << " enemies 0x" << hex(m.mptEnemyOfs[i]) << "\n";
+        if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
+            e.level().lvlHdrOfs = m.mptObjOfs[i];
+            e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
+            e.level().lvlObjSet = m.mptObjSet[i];
+            if (e.loadlevel())
+                std::cout << "    level: " << headerInWords(e.level()) << ", "
+                          << e.level().lvlObjCount << " objects, " << e.level().lvlEnemyCount
+                          << " enemies\n";
+        }
+    }
+    if (world <= 8)
+        for (int i = 0; i < 9; ++i)
+            std::cout << "  sprite " << i << ": X " << m.mspX[i] << " Y " << int(m.mspY[i])
+                      << " type " << int(m.mspType[i]) << " (" << names.spriteNames[m.mspType[i]]
+                      << ") item " << int(m.mspItem[i]) << " (" << names.itemNames[m.mspItem[i]]
+                      << ")\n";
+}
+
+std::string levelJson(shell::Editor& e) {
+    const auto& l = e.level();
+    std::ostringstream s;
+    s << "{\"header\": [";
+    for (int k = 0; k < 9; ++k)
+        s << (k ? ", " : "") << int(l.lvlHeader[k]);
+    s << "], \"headerText\": " << jsonText(headerInWords(l)) << ", \"objects\": [";
+    for (int i = 0; i < l.lvlObjCount; ++i) {
+        s << (i ? ", " : "") << "{\"bank\": " << int(l.objBank[i]) << ", \"type\": "
+          << int(l.objType[i]) << ", \"x\": " << int(l.objX[i]) << ", \"y\": " << int(l.objY[i]);
+        if (l.objIs4[i])
+            s << ", \"length\": " << int(l.objLen[i]);
+        s << "}";
+    }
+    s << "], \"enemies\": [";
+    for (int i = 0; i < l.lvlEnemyCount; ++i)
+        s << (i ? ", " : "") << "{\"type\": " << int(l.enemyType[i]) << ", \"x\": "
+          << int(l.enemyX[i]) << ", \"y\": " << int(l.enemyY[i]) << "}";
+    s << "]}";
+    return s.str();
+}
+
+void printJson(shell::Editor& e, int world, bool first) {
+    const auto& m = e.world();
+    const auto& names = e.tables().names;
+    std::cout << (first ? "" : ",\n") << "{\"world\": " << world
+              << ", \"screens\": " << (m.mapMaxScroll / 16 + 1) << ", \"pointers\": [";
+    for (int i = 0; i < m.mptCount; ++i) {
+        std::cout << (i ? ",\n  " : "\n  ") << "{\"row\": " << int(m.mptRow[i])
+                  << ", \"column\": " << int(m.mptScrCol[i]) << ", \"objectSet\": "
+                  << int(m.mptObjSet[i]) << ", \"objectSetName\": "
+                  << jsonText(names.objSetNames[m.mptObjSet[i]]) << ", \"objectOffset\": "
+                  << m.mptObjOfs[i] << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
+        if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
+            e.level().lvlHdrOfs = m.mptObjOfs[i];
+            e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
+            e.level().lvlObjSet = m.mptObjSet[i];
+            if (e.loadlevel())
+                std::cout << ", \"level\": " << levelJson(e);
+        }
+        std::cout << "}";
+    }
+    std::cout << "], \"sprites\": [";
+    if (world <= 8)
+        for (int i = 0; i < 9; ++i)
+            std::cout << (i ? ", " : "") << "{\"x\": " << m.mspX[i] << ", \"y\": " << int(m.mspY[i])
+                      << ", \"type\": " << int(m.mspType[i]) << ", \"typeName\": "
+                      << jsonText(names.spriteNames[m.mspType[i]]) << ", \"item\": "
+                      << int(m.mspItem[i]) << ", \"itemName\": "
+                      << jsonText(names.itemNames[m.mspItem[i]]) << "}";
+    std::cout << "]}";
+}
+
+} // namespace
+
+int info(const std::vector<std::string>& args) {
+    Options o;
+    if (!parseOptions(args, o)) {
+        std::cerr << "usage: smb3cli info ROM [--world N] [--json]\n";
+        return 1;
+    }
+    QuietHost host;
+    shell::Editor editor(host, kNoSettingsDir);
+    if (!editor.startup(o.rom))
+        return 1;
+    if (o.json)
+        std::cout << "[";
+    bool first = true;
+    for (int w = 1; w <= 9; ++w) {
+        if (o.onlyWorld && w != o.onlyWorld)
+            continue;
+        editor.world().curWorld = w;
+        if (!editor.loadworld())
+            return 1;
+        if (o.json)
+            printJson(editor, w, first);
+        else
+            printText(editor, w);
+        first = false;
+    }
+    if (o.json)
+        std::cout << "]\n";
+    return 0;
+}
+
+} // namespace smb3::cli

@@ -1,0 +1,216 @@
+#include "cli/replay.h"
+
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "cli/replay_host.h"
+#include "gfx/png_writer.h"
+#include "shell/editor.h"
+#include "shell/profile_file.h"
+
+namespace smb3::cli {
+
+namespace {
+
+// Shows a label text on one line: line feeds as \n, carriage returns as \r.
+std::string escapeBreaks(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool parseInt(const std::string& text, long long& value) {
+    try {
+        size_t used = 0;
+        value = std::stoll(text, &used, 0);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseNumber(const std::string& text, double& value) {
+    try {
+        size_t used = 0;
+        value = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items) {
+    for (const auto& item : items) {
+        if (item.isSeparator())
+            continue;
+        out << item.name << ": " << item.caption << " | enabled " << item.enabled << " | checked "
+            << item.checked << "\n";
+        printMenuItems(out, item.submenu);
+    }
+}
+
+class Session {
+public:
+    Session(shell::Editor& editor, ReplayHost& host, std::ostream& out, std::ostream& err)
+        : m_editor(editor), m_host(host), m_out(out), m_err(err) {}
+
+    // Runs one command line; false with a message on a bad command.
+    bool run(const std::vector<std::string>& w);
+    bool finished() const { return m_finished; }
+
+private:
+    bool fail(const std::string& message) {
+        m_err << "smb3cli replay: " << message << "\n";
+        return false;
+    }
+    bool mouse(const std::vector<std::string>& w, bool press);
+    bool print(const std::vector<std::string>& w);
+
+    shell::Editor& m_editor;
+    ReplayHost& m_host;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    bool m_finished = false;
+};
+
+bool Session::mouse(const std::vector<std::string>& w, bool press) {
+    long long button = 0, shift = 0;
+    double x = 0, y = 0;
+    if (w.size() != 5 || !parseInt(w[1], button) || !parseInt(w[2], shift) ||
+        !parseNumber(w[3], x) || !parseNumber(w[4], y))
+        return fail(w[0] + " needs BUTTON SHIFT X Y");
+    if (press)
+        m_editor.mouseDown(static_cast<int>(button), static_cast<int>(shift), x, y);
+    else
+        m_editor.mouseMove(static_cast<int>(button), static_cast<int>(shift), x, y);
+    return true;
+}
+
+bool Session::print(const std::vector<std::string>& w) {
+    if (w.size() < 2)
+        return fail("print needs a NAME");
+    const std::string& what = w[1];
+    if (w.size() == 2 && what == "panel") {
+        for (int i = 0; i < 4; ++i)
+            m_out << "t" << i << ": " << escapeBreaks(m_editor.panel()[i]) << "\n";
+        return true;
+    }
+    if (w.size() == 2 && what == "caption") {
+        m_out << "caption: " << m_editor.caption() << "\n";
+        return true;
+    }
+    if (w.size() == 2 && what == "mode") {
+        m_out << "mode: " << m_editor.mode() << "\n";
+        return true;
+    }
+    if (w.size() == 2 && what == "menu") {
+        for (const auto& menu : m_editor.menus())
+            printMenuItems(m_out, menu.items);
+        return true;
+    }
+    if (w.size() == 2 && what == "tool") {
+        m_out << "mapToolTile: " << int(m_editor.mapTool().mapToolTile) << "\n"
+              << "mapToolMode: " << int(m_editor.mapTool().mapToolMode) << "\n"
+              << "toolVisible: " << int(m_editor.mapTool().visible) << "\n";
+        return true;
+    }
+    std::vector<int> index;
+    for (size_t k = 2; k < w.size(); ++k) {
+        long long v = 0;
+        if (!parseInt(w[k], v))
+            return fail("print " + what + ": index '" + w[k] + "' is not a number");
+        index.push_back(static_cast<int>(v));
+    }
+    const auto value = m_editor.stateValue(what, index);
+    if (!value)
+        return fail("print: unknown name or index '" + what + "'");
+    m_out << what;
+    for (int i : index)
+        m_out << "[" << i << "]";
+    m_out << ": " << *value << "\n";
+    return true;
+}
+
+bool Session::run(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    if (cmd == "key") {
+        long long code = 0, shift = 0;
+        if (w.size() < 2 || w.size() > 3 || !parseInt(w[1], code) ||
+            (w.size() == 3 && !parseInt(w[2], shift)))
+            return fail("key needs CODE [SHIFT]");
+        m_editor.keyDown(static_cast<int>(code), static_cast<int>(shift));
+    } else if (cmd == "down" || cmd == "move") {
+        return mouse(w, cmd == "down");
+    } else if (cmd == "menu") {
+        if (w.size() != 2 || !shell::findMenuItem(m_editor.menus(), w[1]))
+            return fail("menu needs the internal NAME of a menu item");
+        m_editor.menuCommand(w[1]);
+        if (m_editor.quitRequested())
+            m_finished = true;
+    } else if (cmd == "menuopen") {
+        if (w.size() != 2 || w[1] != "Levels")
+            return fail("menuopen knows only Levels");
+        m_editor.openLevelsMenu();
+    } else if (cmd == "close") {
+        if (w.size() != 1)
+            return fail("close takes no arguments");
+        m_editor.close();
+        m_finished = true;
+    } else if (cmd == "print") {
+        return print(w);
+    } else if (cmd == "shot") {
+        if (w.size() != 2)
+            return fail("shot needs FILE");
+        if (!gfx::writeImageFile(m_editor.view(), w[1]))
+            return fail("can't write '" + w[1] + "'");
+    } else {
+        return fail("unknown command '" + cmd + "'");
+    }
+    (void)m_host;
+    return true;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    return w;
+}
+
+} // namespace
+
+int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
+              std::ostream& err) {
+    ReplayHost host(out);
+    shell::Editor editor(host, shell::windowsdir());
+    if (!editor.startup(romPath)) {
+        err << "smb3cli replay: the ROM image '" << romPath << "' was refused at start-up\n";
+        return 1;
+    }
+    Session session(editor, host, out, err);
+    int lineNumber = 0;
+    for (std::string line; !session.finished() && std::getline(script, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto w = words(line);
+        if (w.empty() || w[0][0] == '#')
+            continue;
+        if (!session.run(w)) {
+            err << "smb3cli replay: at line " << lineNumber << ": " << line << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace smb3::cli

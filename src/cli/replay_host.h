@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ostream>
+
+#include "shell/host.h"
+
+namespace smb3::cli {
+
+// The editor's outside world in a replay: message boxes are printed and dismissed
+// at once, the entry transition takes no time.
+class ReplayHost : public shell::Host {
+public:
+    explicit ReplayHost(std::ostream& out) : m_out(out) {}
+
+    void showMessage(const std::string& title, const std::string& text,
+                     shell::MessageIcon) override {
+        m_out << "message: " << title << " | " << text << "\n";
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&,
+                                        const std::string& defaultText) override {
+        return defaultText;
+    }
+
+private:
+    std::ostream& m_out;
+};
+
+} // namespace smb3::cli

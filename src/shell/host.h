@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace smb3::shell {
+
+enum class MessageIcon { Critical, Exclamation, Information };
+
+class DialogModel;
+
+// What the editor needs from the front end that shows it: the window (Qt) or a
+// headless replay. The editor never calls a front end any other way.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual void showMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+    // A modal input box; nullopt when cancelled.
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) = 0;
+
+    virtual void splashShow(const std::string& /*versionText*/) {}
+    virtual void splashProgress(int /*progressValue*/) {} // 0 to 1,000,000
+    virtual void splashClose() {}
+
+    // Runs the entry transition: calls drawFrame(ms elapsed) until 550 ms have passed,
+    // showing the view after each frame. A headless host may skip it.
+    virtual void playEntryTransition(const std::function<void(double)>& drawFrame) { (void)drawFrame; }
+
+    // The map tool window's visibility or contents changed.
+    virtual void mapToolChanged() {}
+
+    // Runs a modal dialog until its OK or Cancel (or its close box).
+    virtual void runDialog(DialogModel& dialog) { (void)dialog; }
+};
+
+} // namespace smb3::shell
