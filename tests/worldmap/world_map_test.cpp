@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "rom/offsets.h"
+#include "support/temp_file.h"
+#include "worldmap/world_map.h"
+
+using namespace smb3;
+using namespace smb3::worldmap;
+
+namespace {
+
+// A blank image large enough for every world structure, written to a temp file.
+struct ImageFixture {
+    test::TempDir dir;
+    std::string path = dir.file("w.nes");
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(0x40010, 0);
+
+    void put(int64_t ofs, std::initializer_list<uint8_t> values) {
+        for (uint8_t v : values)
+            bytes[static_cast<size_t>(ofs++)] = v;
+    }
+    void layout(int world, int screens, uint8_t tile) {
+        const int start = rom::offsetTables().tblWorldMapPos[world];
+        for (int k = 0; k < screens * 144; ++k)
+            bytes[static_cast<size_t>(start + k)] = static_cast<uint8_t>(tile + k % 3);
+        bytes[static_cast<size_t>(start + screens * 144)] = 0xFF;
+    }
+    void write() { test::writeFile(path, bytes); }
+    rom::RomFile open() { return *rom::RomFile::open(path, nullptr); }
+};
+
+WorldMap load(ImageFixture& img, int world) {
+    img.write();
+    auto f = img.open();
+    WorldMap m;
+    m.curWorld = world;
+    readlayout(m, f);
+    readpointers(m, f);
+    return m;
+}
+
+} // namespace
+
+TEST(LoadWorld, PlacesLayoutBytesByScreenRowAndColumn) {
+    ImageFixture img;
+    img.layout(8, 4, 0x40);
+    const int start = rom::offsetTables().tblWorldMapPos[8];
+    img.put(start + 144 + 16 * 2 + 5, {0x99}); // screen 1, row 2, column 5
+    const WorldMap m = load(img, 8);
+    EXPECT_EQ(m.mapMaxScroll, 48);
+    EXPECT_EQ(m.mapTile[2][21], 0x99);
+    EXPECT_EQ(m.mapTile[0][0], 0x40);
+}
+
+TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
+    ImageFixture img;
+    const int start = rom::offsetTables().tblWorldMapPos[1];
+    img.put(start, {0x42, 0x42, 0xFF}); // shorter than one screen
+    img.write();
+    auto f = img.open();
+    WorldMap m;
+    m.mapTile[5][5] = 0x11; // left over from another world
+    m.curWorld = 1;
+    readlayout(m, f);
+    EXPECT_EQ(m.mapMaxScroll, 0);
+    EXPECT_EQ(m.mapTile[0][1], 0x42);
+    EXPECT_EQ(m.mapTile[5][5], 0xFE);
+}
+
+TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
+    ImageFixture img;
+    const int start = rom::offsetTables().tblWorldMapPos[1];
+    for (int k = 0; k < 2000; ++k)
+        img.bytes[static_cast<size_t>(start + k)] = 0x42;
+    WorldMap m = load(img, 1);
+    EXPECT_EQ(m.mapMaxScroll, 112);
+    // Saving writes only the squares the model holds.
+    m.mapTile[0][0] = 0x55;
+    auto f = img.open();
+    const auto patch = savemap(m, f);
+    int64_t last = 0;
+    for (const auto& w : patch.writes())
+        last = std::max(last, w.first);
+    EXPECT_LT(last, start + 1152);
+}
+
+TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
+    ImageFixture img;
+    img.layout(1, 1, 0x42);
+    const int s = rom::offsetTables().tblMapPtrPos[1];
+    img.put(s, {1, 0x41, 0x13, 0xF0, 0xC4, 0x23, 0xA1});
+    WorldMap m = load(img, 1);
+    ASSERT_EQ(m.mptCount, 1);
+    EXPECT_EQ(m.mptRow[0], 2);
+    EXPECT_EQ(m.mptObjSet[0], 1);
+    EXPECT_EQ(m.mptScrCol[0], 19);
+    EXPECT_EQ(m.mptEnemyOfs[0], 0xC500);
+    EXPECT_EQ(m.mptObjOfs[0], 0x1E133);
+
+    img.put(s, {35});
+    m = load(img, 1);
+    EXPECT_EQ(m.mptCount, 41);
+    EXPECT_EQ(pointerRecordCount(35), 41);
+}
+
+TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
+    ImageFixture img;
+    img.layout(2, 2, 0x42);
+    const int s1 = rom::offsetTables().tblMapPtrPos[1];
+    img.put(s1, {2, 0x41, 0x51, 3, 4, 0, 0xC0, 0, 0xC0, 0, 0xA0, 0, 0xA0});
+    WorldMap m = load(img, 1);
+    ASSERT_EQ(m.mptCount, 2);
+    m.curWorld = 2; // world 2 has count 0
+    img.write();
+    auto f = img.open();
+    readpointers(m, f);
+    EXPECT_EQ(m.mptCount, 0);
+    EXPECT_EQ(m.mptObjOfs[1], 0);
+    EXPECT_EQ(m.mptObjSet[0], 0);
+}
+
+TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
+    ImageFixture img;
+    img.layout(1, 1, 0x42);
+    const int s = rom::offsetTables().tblMapPtrPos[1];
+    // record 0: screen 1; record 1: screen 0, row nibble 1 (off the map)
+    img.put(s, {2, 0x41, 0x11, 0x13, 0x05, 0xF0, 0xC4, 0x00, 0xC1, 0x23, 0xA1, 0x00, 0xA2});
+    WorldMap m = load(img, 1);
+    EXPECT_EQ(m.mptRow[1], -1);
+    auto f = img.open();
+    auto patch = savepointers(m, f);
+    EXPECT_EQ(m.mptScrCol[0], 0x05); // screen 0 first now
+    rom::RomError e;
+    ASSERT_TRUE(f.commit(patch, &e));
+    const auto after = test::readFile(img.path);
+    EXPECT_EQ(after[s + 1], 0x11); // nibble 1 written back unchanged
+    EXPECT_EQ(after[s + 2], 0x41);
+    EXPECT_EQ(after[s + 3], 0x05);
+    EXPECT_EQ(after[s + 4], 0x13);
+    EXPECT_EQ(after[s], 2); // count byte untouched
+    // A second save writes the same bytes.
+    auto f2 = rom::RomFile::open(img.path, nullptr);
+    const auto again = savepointers(m, *f2);
+    for (const auto& [ofs, v] : again.writes())
+        EXPECT_EQ(after[static_cast<size_t>(ofs)], v) << ofs;
+}
+
+TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
+    ImageFixture img;
+    img.layout(2, 2, 0x42);
+    // sprite table t of world 2 at 0x14100 + 16t
+    for (int t = 0; t < 5; ++t) {
+        const int ptr = 0x14100 + 16 * t - 0xC010;
+        img.put(spriteTablePointerOfs(t, 2), {static_cast<uint8_t>(ptr & 0xFF),
+                                              static_cast<uint8_t>(ptr >> 8)});
+    }
+    EXPECT_EQ(spriteTablePointerOfs(3, 2), 0x16052);
+    img.put(0x14100 + 16 * 1 + 4, {0x01});
+    img.put(0x14100 + 16 * 2 + 4, {0x23});
+    WorldMap m = load(img, 2);
+    EXPECT_EQ(m.mspX[4], 0x123);
+    m.mapTile[3][4] = 0xFF;
+    m.mspType[0] = 7;
+    auto f = img.open();
+    rom::RomError e;
+    ASSERT_TRUE(f.commit(savemap(m, f), &e));
+    const auto after = test::readFile(img.path);
+    const int start = rom::offsetTables().tblWorldMapPos[2];
+    EXPECT_EQ(after[start + 3 * 16 + 4], 0xFE);
+    EXPECT_EQ(after[start + 288], 0xFF); // end byte stays
+    EXPECT_EQ(after[0x14100 + 48], 7);
+}
+
+TEST(SaveMap, WorldNineWritesNoSpriteBytes) {
+    ImageFixture img;
+    img.layout(9, 1, 0x42);
+    WorldMap m = load(img, 9);
+    auto f = img.open();
+    const auto patch = savemap(m, f);
+    const int start = rom::offsetTables().tblWorldMapPos[9];
+    for (const auto& w : patch.writes())
+        EXPECT_TRUE(w.first >= start && w.first < start + 144) << w.first;
+}
