@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
+namespace smb3::gfx {
+class DialogModel;
+}
+
 namespace smb3::shell {
 
 enum class MessageIcon { Critical, Exclamation, Information };
-
-class DialogModel;
 
 // What the editor needs from the front end that shows it: the window (Qt) or a
 // headless replay. The editor never calls a front end any other way.
@@ -33,7 +35,7 @@ public:
     virtual void mapToolChanged() {}
 
     // Runs a modal dialog until its OK or Cancel (or its close box).
-    virtual void runDialog(DialogModel& dialog) { (void)dialog; }
+    virtual void runDialog(gfx::DialogModel& dialog) { (void)dialog; }
 };
 
 } // namespace smb3::shell
