@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_fixture.h"
+#include "gfx/level_colours.h"
+#include "objpics/obj_pic_table.h"
+#include "rom/rom_file.h"
+
+using namespace smb3;
+
+namespace {
+
+// Enters the level of the world 1 pointer with the most objects.
+void enterBusiestLevel(shell::Editor& e) {
+    if (!worldmap::isMapMode(e.mode()))
+        e.exitlevel();
+    auto& m = e.world();
+    int best = 0, bestCount = -1;
+    for (int i = 0; i < m.mptCount; ++i) {
+        m.mptSel = i;
+        e.enterlevel();
+        if (!worldmap::isMapMode(e.mode()) && e.level().lvlObjCount > bestCount) {
+            best = i;
+            bestCount = e.level().lvlObjCount;
+        }
+        if (!worldmap::isMapMode(e.mode()))
+            e.exitlevel();
+    }
+    m.mptSel = best;
+    e.enterlevel();
+}
+
+} // namespace
+
+static void DrawLevel(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    enterBusiestLevel(e);
+    for (auto _ : state)
+        e.redraw();
+    state.SetLabel(std::to_string(e.level().lvlObjCount) + " objects");
+    e.exitlevel();
+}
+BENCHMARK(DrawLevel);
+
+static void EnterLevel(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    e.world().mptSel = 0;
+    for (auto _ : state) {
+        e.enterlevel();
+        e.exitlevel();
+    }
+}
+BENCHMARK(EnterLevel);
+
+static void ReadChrSheet(benchmark::State& state) {
+    const auto& session = bench::DemoSession::get();
+    auto file = rom::RomFile::open(session.dir + "/demo.nes", nullptr);
+    level::ChrSheets sheets;
+    for (auto _ : state)
+        level::readchrsheet(sheets, 1, *file);
+}
+BENCHMARK(ReadChrSheet);
+
+static void ColorLevel(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    e.world().mptSel = 0;
+    e.enterlevel();
+    gfx::LevelGraphics g;
+    auto file = rom::RomFile::open(bench::DemoSession::get().dir + "/demo.nes", nullptr);
+    level::GfxSetBanks banks;
+    level::initgfxsets(banks);
+    const auto& lvl = e.level();
+    for (int half = 0; half < 2; ++half)
+        level::readchrsheet(g.chr, banks[lvl.lvlHeader[7] % 32][half], *file);
+    palette::PaletteSets pal = e.palettes();
+    const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
+    gfx::Surface view(256, 240);
+    const bool changing = state.range(0) == 1;
+    int flip = 0;
+    for (auto _ : state) {
+        if (changing)
+            pal.lvlPal[gfx::levelPaletteSet(lvl.lvlObjSet)][lvl.lvlHeader[5] % 8][1 + flip++ % 3] ^= 0x10;
+        gfx::colorlevel(g, lvl, banks, pal, nes, view);
+    }
+    state.SetLabel(changing ? "changed palette" : "unchanged palette");
+    e.exitlevel();
+}
+BENCHMARK(ColorLevel)->Arg(0)->Arg(1);
+
+static void BuildObjPics(benchmark::State& state) {
+    level::ObjectFootprints sizes;
+    level::initobjsizes(sizes);
+    objpics::ObjPicTable table;
+    for (auto _ : state)
+        objpics::buildobjpics(table, static_cast<int>(state.range(0)), sizes);
+    state.SetLabel("object set " + std::to_string(state.range(0)));
+}
+BENCHMARK(BuildObjPics)->DenseRange(0, 15);

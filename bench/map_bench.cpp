@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_fixture.h"
+#include "worldmap/map_colours.h"
+
+using namespace smb3;
+
+static void DrawMap(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    const int keys[] = {0, 'P', 'E'}; // modes 0, 1, 4
+    // Mode 0 needs nothing; P from mode 0 gives 1; E from 1 gives 4.
+    while (e.mode() != 0)
+        e.keyDown('E', 0);
+    if (state.range(0) >= 1)
+        e.keyDown(keys[1], 0);
+    if (state.range(0) >= 2)
+        e.keyDown(keys[2], 0);
+    for (auto _ : state)
+        e.redraw();
+    state.SetLabel("mode " + std::to_string(e.mode()));
+    while (e.mode() != 0)
+        e.keyDown('E', 0);
+}
+BENCHMARK(DrawMap)->Arg(0)->Arg(1)->Arg(2);
+
+static void ColorMap(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    worldmap::MapGraphics g;
+    worldmap::readgreys(g, [](int) {});
+    const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
+    palette::PaletteSets pal = e.palettes();
+    const bool changing = state.range(0) == 1;
+    worldmap::colormap(g, 1, pal, nes);
+    int flip = 0;
+    for (auto _ : state) {
+        if (changing)
+            pal.lvlPal[0][0][1 + (flip++ % 3)] ^= 0x10;
+        worldmap::colormap(g, 1, pal, nes);
+    }
+    state.SetLabel(changing ? "changed palette" : "unchanged palette");
+}
+BENCHMARK(ColorMap)->Arg(0)->Arg(1);
