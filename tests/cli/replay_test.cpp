@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/replay.h"
+#include "demo/demo_image.h"
+#include "support/temp_file.h"
+
+using namespace smb3;
+
+namespace {
+
+struct ReplayFixture {
+    test::TempDir dir;
+    std::string rom = dir.file("demo.nes");
+    std::string out, err;
+
+    ReplayFixture() {
+        demo::writeDemoImage(rom);
+        setenv("XDG_CONFIG_HOME", (dir.path() + "/config").c_str(), 1);
+    }
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream o, e;
+        const int status = cli::runReplay(rom, in, o, e);
+        out = o.str();
+        err = e.str();
+        return status;
+    }
+};
+
+} // namespace
+
+TEST(Replay, PrintsCaptionModeAndNamedValues) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("# a comment\n\nprint caption\nprint mode\nkey 80\nprint mode\n"
+                    "print mptSel\nprint mapTile 0 1\n"),
+              0)
+        << f.err;
+    EXPECT_NE(f.out.find("caption: Super Mario Bros 3 editor -- World 1\n"), std::string::npos);
+    EXPECT_NE(f.out.find("mode: 0\nmode: 1\n"), std::string::npos);
+    EXPECT_NE(f.out.find("mptSel: 0\n"), std::string::npos);
+    EXPECT_NE(f.out.find("mapTile[0][1]: "), std::string::npos);
+}
+
+TEST(Replay, PrintsPanelAndMenuLines) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("key 80\nprint panel\nmenuopen Levels\nprint menu\n"), 0) << f.err;
+    EXPECT_NE(f.out.find("t0: Pointer #01\n"), std::string::npos);
+    EXPECT_NE(f.out.find("\\n\\rEnemy data: "), std::string::npos);
+    EXPECT_NE(f.out.find("MSave: &Save | enabled 1 | checked 0\n"), std::string::npos);
+    EXPECT_NE(f.out.find("exitlevelM: E&xit level | enabled 0 | checked 0\n"), std::string::npos);
+}
+
+TEST(Replay, CloseWritesSettingsAndEndOfInputDoesNot) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("key 34\n"), 0);
+    EXPECT_TRUE(test::readFile(f.dir.path() + "/config/Tarnek.ini").empty());
+    ASSERT_EQ(f.run("key 34\nclose\nkey 34\n"), 0);
+    const auto ini = test::readFile(f.dir.path() + "/config/Tarnek.ini");
+    EXPECT_NE(std::string(ini.begin(), ini.end()).find("StartMapNumber= 2"), std::string::npos);
+    // the next session starts in world 2
+    ASSERT_EQ(f.run("print curWorld\n"), 0);
+    EXPECT_EQ(f.out, "curWorld: 2\n");
+}
+
+TEST(Replay, BadInputGivesAMessageAndStatusOne) {
+    ReplayFixture f;
+    const char* bad[] = {"jump 3\n", "key\n", "key x\n", "down 1 0 5\n", "menu Nonsense\n",
+                         "print nothing\n", "print mapTile 99 0\n", "menuopen Other\n"};
+    for (const char* script : bad) {
+        EXPECT_EQ(f.run(script), 1) << script;
+        EXPECT_FALSE(f.err.empty()) << script;
+    }
+    f.rom = f.dir.file("missing.nes");
+    EXPECT_EQ(f.run("print caption\n"), 1);
+    EXPECT_NE(f.out.find("message: Can't open file! | "), std::string::npos);
+}
+
+TEST(Replay, MessagesArePrintedAndQuitEndsTheSession) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("key 80\nkey 32\nmenu usemapobjtb\nmenu Quit\nprint mode\n"), 0) << f.err;
+    EXPECT_NE(f.out.find("message:   | This can't be used when inside a level.\n"), std::string::npos);
+    EXPECT_EQ(f.out.find("mode:"), std::string::npos);
+}

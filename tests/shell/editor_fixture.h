@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "demo/demo_description.h"
+#include "shell/editor.h"
+#include "support/temp_file.h"
+
+namespace smb3::test {
+
+// A host that records what the editor shows and answers the input box.
+class RecordingHost : public shell::Host {
+public:
+    struct Message {
+        std::string title, text;
+        shell::MessageIcon icon;
+    };
+    std::vector<Message> messages;
+    std::optional<std::string> answer; // the input box's answer; nullopt = Cancel
+    std::string proposed;             // the default the input box offered
+    int inputBoxes = 0;
+    int transitions = 0;
+
+    void showMessage(const std::string& title, const std::string& text,
+                     shell::MessageIcon icon) override {
+        messages.push_back({title, text, icon});
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&,
+                                        const std::string& defaultText) override {
+        ++inputBoxes;
+        proposed = defaultText;
+        return answer;
+    }
+    void playEntryTransition(const std::function<void(double)>& drawFrame) override {
+        ++transitions;
+        drawFrame(550);
+    }
+};
+
+// An editor started on a fresh demo image in a temporary folder, with its own
+// settings folder.
+struct EditorFixture {
+    TempDir dir;
+    std::string romPath = dir.file("demo.nes");
+    std::string settingsDir = dir.path() + "/config/";
+    demo::DemoBuild demo = demo::buildDemo();
+    RecordingHost host;
+    std::unique_ptr<shell::Editor> editor;
+
+    EditorFixture() { writeFile(romPath, demo.image); }
+
+    shell::Editor& start() {
+        editor = std::make_unique<shell::Editor>(host, settingsDir);
+        if (!editor->startup(romPath))
+            throw std::runtime_error("start-up refused the demo image");
+        return *editor;
+    }
+    std::vector<uint8_t> image() const { return readFile(romPath); }
+    long long value(const std::string& name, std::vector<int> index = {}) const {
+        return editor->stateValue(name, index).value();
+    }
+};
+
+} // namespace smb3::test

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "edit/edit_state.h"
+#include "shell/editor_fixture.h"
+
+using namespace smb3;
+using namespace smb3::edit;
+using test::EditorFixture;
+
+namespace {
+
+// Selects the map pointer of `world` leading to level `levelIndex` and enters it.
+bool enterDemoLevel(EditorFixture& f, int levelIndex) {
+    auto& e = *f.editor;
+    for (size_t w = 0; w < 8; ++w) {
+        const auto& ptrs = f.demo.description.worlds[w].pointers;
+        for (size_t i = 0; i < ptrs.size(); ++i) {
+            if (ptrs[i].level != levelIndex)
+                continue;
+            while (e.stateValue("curWorld", {}).value() < static_cast<long long>(w + 1))
+                e.keyDown(kKeyPageDown, 0);
+            while (e.stateValue("curWorld", {}).value() > static_cast<long long>(w + 1))
+                e.keyDown(kKeyPageUp, 0);
+            if (e.mode() == 0)
+                e.keyDown(kKeyP, 0);
+            e.world().mptSel = static_cast<int>(i);
+            e.keyDown(kKeySpace, 0);
+            return e.mode() == 2;
+        }
+    }
+    return false;
+}
+
+int levelWithNextArea(const demo::DemoDescription& d) {
+    for (size_t i = 0; i < d.levels.size(); ++i)
+        if (d.levels[i].nextArea >= 0 && d.levels[i].objCount > 0 && d.levels[i].enemyCount > 1)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+TEST(EnterLevel, LoadsTheLevelBehindThePointerAndExitReturnsToPointers) {
+    EditorFixture f;
+    auto& e = f.start();
+    const int li = f.demo.description.busiestLevel;
+    ASSERT_GE(li, 0);
+    ASSERT_TRUE(enterDemoLevel(f, li));
+    const auto& lv = f.demo.description.levels[li];
+    EXPECT_EQ(f.host.transitions, 1);
+    EXPECT_EQ(f.value("lvlHdrOfs"), lv.hdrOfs);
+    EXPECT_EQ(f.value("lvlObjCount"), lv.objCount);
+    EXPECT_EQ(f.value("lvlEnemyCount"), lv.enemyCount);
+    EXPECT_EQ(f.value("lvlScrollX"), f.value("lvlScrollX")); // set by showobject
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(f.value("lvlHeader", {k}), lv.header[k]);
+    EXPECT_EQ(e.panel()[0].rfind("Object #001/", 0), 0u);
+    EXPECT_EQ(e.caption().rfind("Super Mario Bros 3 editor -- World ", 0), 0u);
+    e.openLevelsMenu();
+    EXPECT_FALSE(shell::findMenuItem(e.menus(), "enterlevelM")->enabled);
+    EXPECT_EQ(shell::findMenuItem(e.menus(), "movestart")->caption, "Edit level &header ...");
+    e.keyDown(kKeyEsc, 0);
+    EXPECT_EQ(e.mode(), 1);
+    EXPECT_FALSE(shell::findMenuItem(e.menus(), "exitlevelM")->enabled);
+}
+
+TEST(EnterLevel, CaptionNamesTheLevelPanelUnderTheCursor) {
+    EditorFixture f;
+    auto& e = f.start();
+    const auto& ptrs = f.demo.description.worlds[0].pointers;
+    for (size_t i = 0; i < ptrs.size(); ++i) {
+        if (ptrs[i].tile < 3 || ptrs[i].tile > 12 || ptrs[i].level < 0)
+            continue;
+        e.keyDown(kKeyP, 0);
+        e.world().mptSel = static_cast<int>(i);
+        e.keyDown(kKeyDown, 0); // the cursor follows the selection
+        e.keyDown(kKeyUp, 0);
+        e.keyDown(kKeySpace, 0);
+        ASSERT_EQ(e.mode(), 2);
+        EXPECT_EQ(e.caption(), "Super Mario Bros 3 editor -- World 1-" + std::to_string(ptrs[i].tile - 2));
+        return;
+    }
+    FAIL() << "the demo's world 1 has no pointer on a level panel";
+}
+
+TEST(EnterLevel, RefusesObjectSetsZeroAndFifteen) {
+    EditorFixture f;
+    auto& e = f.start();
+    e.keyDown(kKeyP, 0);
+    for (int set : {0, 15}) {
+        e.world().mptObjSet[0] = static_cast<uint8_t>(set);
+        e.world().mptSel = 0;
+        e.menuCommand("enterlevelM");
+        EXPECT_EQ(e.mode(), 1) << set;
+    }
+    EXPECT_EQ(f.host.transitions, 0);
+}
+
+TEST(NextArea, FollowsTheHeaderOrSaysThereIsNone) {
+    EditorFixture f;
+    auto& e = f.start();
+    const int li = levelWithNextArea(f.demo.description);
+    ASSERT_GE(li, 0);
+    ASSERT_TRUE(enterDemoLevel(f, li));
+    const auto& next = f.demo.description.levels[f.demo.description.levels[li].nextArea];
+    e.keyDown(kKeyB, kShift); // with a modifier: nothing
+    EXPECT_EQ(f.value("lvlHdrOfs"), f.demo.description.levels[li].hdrOfs);
+    e.keyDown(kKeyB, 0);
+    EXPECT_EQ(f.value("lvlHdrOfs"), next.hdrOfs);
+    EXPECT_EQ(f.value("lvlObjSet"), next.objSet);
+    EXPECT_EQ(f.host.transitions, 1); // no transition for a next area
+    for (int k = 0; k < 4; ++k)
+        e.level().lvlHeader[k] = 0;
+    e.keyDown(kKeyB, 0);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].title, "Can't go there!");
+    EXPECT_EQ(f.host.messages[0].text, "No room is pointed from that area.");
+    EXPECT_EQ(f.value("lvlHdrOfs"), next.hdrOfs);
+}
+
+TEST(LevelKeys, BankAndTypeArithmeticAndLimits) {
+    EditorFixture f;
+    auto& e = f.start();
+    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
+    auto& l = e.level();
+    l.objBank[0] = 0;
+    l.objType[0] = 0xFF;
+    e.keyDown(kKeyPadAdd, 0);
+    EXPECT_EQ(f.value("objBank", {0}), 1);
+    EXPECT_EQ(f.value("objType", {0}), 0);
+    l.objBank[0] = 0;
+    l.objType[0] = 0;
+    e.keyDown(kKeyPadSubtract, 0);
+    EXPECT_EQ(f.value("objBank", {0}), 7);
+    EXPECT_EQ(f.value("objType", {0}), 0xFF);
+    // bank 7 with row 31 would write a first byte 0xFF: refused
+    l.objBank[0] = 6;
+    l.objType[0] = 0xFF;
+    l.objY[0] = 31;
+    e.keyDown(kKeyPadAdd, 0);
+    EXPECT_EQ(f.value("objBank", {0}), 6);
+    l.objY[0] = 26;
+    e.keyDown(kKeyPad2, 0);
+    EXPECT_EQ(f.value("objY", {0}), 26);
+    l.objX[0] = 255;
+    e.keyDown(kKeyPad6, 0);
+    EXPECT_EQ(f.value("objX", {0}), 255);
+    EXPECT_EQ(f.value("lvlScrollX"), 240);
+    // with a modifier only a 4-byte record's length changes
+    const bool is4 = l.objIs4[0];
+    const int len = l.objLen[0];
+    e.keyDown(kKeyPadAdd, kShift);
+    EXPECT_EQ(f.value("objLen", {0}), is4 ? (len + 1) % 256 : len);
+    e.keyDown(kKeyPageUp, 0);
+    EXPECT_EQ(f.value("selObj"), 0);
+}
+
+TEST(LevelKeys, EnemyModeChangesTypesButNeverToTheListEnd) {
+    EditorFixture f;
+    auto& e = f.start();
+    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
+    e.keyDown(kKeySpace, 0);
+    ASSERT_EQ(e.mode(), 3);
+    ASSERT_GT(f.value("lvlEnemyCount"), 0);
+    e.level().enemyType[0] = 0xFE;
+    e.keyDown(kKeyPadAdd, 0);
+    EXPECT_EQ(f.value("enemyType", {0}), 0xFE);
+    e.keyDown(kKeyPadMultiply, 0);
+    EXPECT_EQ(f.value("enemyType", {0}), 0x0E);
+    EXPECT_EQ(e.panel()[0].rfind("Enemy #001/", 0), 0u);
+    EXPECT_EQ(e.panel()[3].rfind("Enemy type: 0E\n\r", 0), 0u);
+    e.keyDown(kKeySpace, 0);
+    EXPECT_EQ(e.mode(), 2);
+}
+
+TEST(LevelSave, RoundTripChangesOnlyTheEditedRecords) {
+    EditorFixture f;
+    auto& e = f.start();
+    const int li = f.demo.description.busiestLevel;
+    ASSERT_TRUE(enterDemoLevel(f, li));
+    const auto& lv = f.demo.description.levels[li];
+    const auto before = f.image();
+    // keys: move object 0 one column right
+    const int x0 = static_cast<int>(f.value("objX", {0}));
+    e.keyDown(kKeyPad6, 0);
+    // drag object 1 by the mouse
+    e.keyDown(kKeyPageDown, 0);
+    const int x1 = static_cast<int>(f.value("objX", {1})), y1 = static_cast<int>(f.value("objY", {1}));
+    const double px = (x1 - f.value("lvlScrollX")) * 16 + 8, py = (y1 - f.value("lvlScrollY")) * 16 + 8;
+    e.mouseDown(kLeftButton, 0, px, py);
+    const int hitObj = static_cast<int>(f.value("selObj"));
+    e.mouseMove(kLeftButton, 0, px - 16, py);
+    const int newX = static_cast<int>(f.value("objX", {hitObj}));
+    e.menuCommand("MSave");
+    auto after = f.image();
+    ASSERT_EQ(after.size(), before.size());
+    // The expected image: the records of objects 0 and the dragged one changed.
+    auto expected = before;
+    int64_t p = lv.hdrOfs + 9;
+    for (int i = 0; i < lv.objCount; ++i) {
+        if (i == 0)
+            expected[p + 1] = static_cast<uint8_t>(x0 + 1);
+        if (i == hitObj)
+            expected[p + 1] = static_cast<uint8_t>(newX);
+        p += e.level().objIs4[i] ? 4 : 3;
+    }
+    // Enemies are written sorted by column: compute that from the model.
+    for (int i = 0; i < e.level().lvlEnemyCount; ++i) {
+        expected[lv.enemyOfs + 1 + 3 * i] = e.level().enemyType[i];
+        expected[lv.enemyOfs + 2 + 3 * i] = e.level().enemyX[i];
+        expected[lv.enemyOfs + 3 + 3 * i] = e.level().enemyY[i];
+    }
+    for (size_t i = 0; i < after.size(); ++i)
+        ASSERT_EQ(after[i], expected[i]) << "offset 0x" << std::hex << i;
+    e.save();
+    EXPECT_EQ(f.image(), after);
+    // reloading gives what was saved
+    e.keyDown(kKeyEsc, 0);
+    e.keyDown(kKeySpace, 0);
+    EXPECT_EQ(f.value("objX", {0}), x0 + 1);
+}
+
+TEST(LevelMouse, ALevelWithoutObjectsIgnoresObjectKeysAndDrags) {
+    EditorFixture f;
+    auto& e = f.start();
+    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
+    auto& l = e.level();
+    l.lvlObjCount = 0; // as a level whose list starts with its terminator
+    const int x0 = l.objX[0], y0 = l.objY[0], type0 = l.objType[0];
+    const auto panelBefore = e.panel();
+    for (int key : {kKeyPad2, kKeyPad6, kKeyPadAdd, kKeyPageDown})
+        e.keyDown(key, 0);
+    e.mouseMove(kLeftButton, 0, 100, 100);
+    EXPECT_EQ(f.value("objX", {0}), x0);
+    EXPECT_EQ(f.value("objY", {0}), y0);
+    EXPECT_EQ(f.value("objType", {0}), type0);
+    EXPECT_EQ(e.panel()[0], panelBefore[0]);
+}

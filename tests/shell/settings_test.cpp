@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "shell/profile_file.h"
+#include "shell/settings.h"
+#include "support/temp_file.h"
+
+using namespace smb3;
+using namespace smb3::shell;
+
+TEST(LeadingNumber, ReadsTheLeadingDecimalNumberAndSaturates) {
+    struct Case {
+        const char* text;
+        long long value;
+    };
+    const Case cases[] = {{"12", 12},      {" 3", 3},  {"-1", -1},  {"7abc", 7},
+                          {"abc", 0},      {"", 0},    {"+4", 4},   {"99999999999999999999999", LLONG_MAX},
+                          {"-99999999999999999999999", -LLONG_MAX}};
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
+    EXPECT_EQ(formatNumber(1), " 1");
+    EXPECT_EQ(formatNumber(-1), "-1");
+    EXPECT_EQ(formatNumber(0), " 0");
+}
+
+TEST(Settings, ClampsTheStartWorldAndReadsOptionsAsNonZero) {
+    test::TempDir dir;
+    const auto file = dir.file("Tarnek.ini");
+    struct Case {
+        const char* world;
+        int expected;
+    };
+    for (const Case c : {Case{"0", 1}, Case{"12", 9}, Case{"x", 1}, Case{" 5", 5}, Case{"", 1}}) {
+        std::ofstream(file) << "[Options]\nStartMapNumber=" << c.world << "\nViewMapSprites=2\n";
+        const Settings s = readSettings(file);
+        EXPECT_EQ(s.startMapNumber, c.expected) << c.world;
+        EXPECT_TRUE(s.viewMapSprites);
+        EXPECT_FALSE(s.viewLevelBackg);
+        EXPECT_EQ(s.lastFileName, "smario3.nes");
+    }
+}
+
+TEST(Settings, WritesTheFourKeysInTheirFormatsAndKeepsOtherLines) {
+    test::TempDir dir;
+    const auto file = dir.path() + "/sub/Tarnek.ini";
+    EXPECT_TRUE(writeini(file, "Other", "Keep", "me"));
+    Settings s;
+    s.lastFileName = "/roms/a.nes";
+    s.startMapNumber = 4;
+    s.viewMapSprites = true;
+    writeSettings(file, s);
+    EXPECT_EQ(readini(file, "Other", "Keep"), "me");
+    EXPECT_EQ(readini(file, "Load", "Filename"), "/roms/a.nes");
+    EXPECT_EQ(readini(file, "Options", "ViewMapSprites"), "-1");
+    EXPECT_EQ(readini(file, "Options", "ViewLevelBackg"), "0");
+    const auto text = test::readFile(file);
+    const std::string content(text.begin(), text.end());
+    EXPECT_NE(content.find("StartMapNumber= 4"), std::string::npos);
+    EXPECT_NE(content.find("ViewLevelBackg= 0"), std::string::npos);
+}
+
+TEST(ProfileFile, FirstMatchingSectionAndKeyWinAndMissingReadsEmpty) {
+    test::TempDir dir;
+    const auto file = dir.file("p.ini");
+    std::ofstream(file) << "[A]\nk=1\nk=2\n[B]\nk=3\n[a]\nk=4\n";
+    EXPECT_EQ(readini(file, "A", "k"), "1");
+    EXPECT_EQ(readini(file, "B", "K"), "3");
+    EXPECT_EQ(readini(file, "C", "k"), "");
+    EXPECT_EQ(readini(dir.file("none.ini"), "A", "k"), "");
+    writeini(file, "A", "k", "9");
+    EXPECT_EQ(readini(file, "A", "k"), "9");
+    EXPECT_EQ(readini(file, "B", "k"), "3");
+}
+
+TEST(SettingsDirectory, FollowsXdgConfigHomeThenHome) {
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = oldXdg ? oldXdg : "";
+    setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+    EXPECT_EQ(windowsdir(), "/tmp/cfg/");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(windowsdir(), std::string(std::getenv("HOME")) + "/.config/");
+    if (oldXdg)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+}
