@@ -186,6 +186,28 @@ std::vector<std::string> words(const std::string& line) {
     return w;
 }
 
+// The script's command lines, blank lines and comments skipped.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : m_in(in) {}
+    bool next(std::vector<std::string>& w, std::string& line) {
+        while (std::getline(m_in, line)) {
+            ++m_number;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            w = words(line);
+            if (!w.empty() && w[0][0] != '#')
+                return true;
+        }
+        return false;
+    }
+    int number() const { return m_number; }
+
+private:
+    std::istream& m_in;
+    int m_number = 0;
+};
+
 } // namespace
 
 int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
@@ -197,16 +219,15 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
         return 1;
     }
     Session session(editor, host, out, err);
-    int lineNumber = 0;
-    for (std::string line; !session.finished() && std::getline(script, line);) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const auto w = words(line);
-        if (w.empty() || w[0][0] == '#')
-            continue;
-        if (!session.run(w)) {
-            err << "smb3cli replay: at line " << lineNumber << ": " << line << "\n";
+    LineReader lines(script);
+    DialogDriver dialogs([&](std::vector<std::string>& w, std::string& l) { return lines.next(w, l); },
+                         out, err);
+    host.setDialogDriver(&dialogs);
+    std::vector<std::string> w;
+    std::string line;
+    while (!session.finished() && lines.next(w, line)) {
+        if (!session.run(w) || dialogs.failed()) {
+            err << "smb3cli replay: at line " << lines.number() << ": " << line << "\n";
             return 1;
         }
     }

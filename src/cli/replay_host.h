@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/dialog_driver.h"
 #include "shell/host.h"
 
 namespace smb3::cli {
@@ -20,9 +21,17 @@ public:
                                         const std::string& defaultText) override {
         return defaultText;
     }
+    void runDialog(gfx::DialogModel& dialog) override {
+        if (m_dialogs)
+            m_dialogs->run(dialog);
+        else
+            dialog.closeBox();
+    }
+    void setDialogDriver(DialogDriver* driver) { m_dialogs = driver; }
 
 private:
     std::ostream& m_out;
+    DialogDriver* m_dialogs = nullptr;
 };
 
 } // namespace smb3::cli

@@ -1,0 +1,119 @@
+#include "cli/dialog_driver.h"
+
+#include <ostream>
+
+#include "gfx/png_writer.h"
+
+namespace smb3::cli {
+
+using gfx::ControlKind;
+
+bool DialogDriver::fail(const std::string& message) {
+    m_err << "smb3cli replay: " << message << "\n";
+    m_failed = true;
+    return false;
+}
+
+void DialogDriver::print(const gfx::DialogModel& dialog) {
+    for (const auto& c : dialog.controls()) {
+        switch (c.kind) {
+        case ControlKind::Label:
+        case ControlKind::TextBox: m_out << c.name << ": " << c.text << "\n"; break;
+        case ControlKind::List:
+        case ControlKind::ScrollBar:
+        case ControlKind::CheckBox: m_out << c.name << ": " << c.value << "\n"; break;
+        default: break;
+        }
+    }
+}
+
+bool DialogDriver::command(gfx::DialogModel& dialog, const std::vector<std::string>& w) {
+    if (w.size() < 2 || w[0] != "dialog")
+        return fail("a dialog is open: only dialog commands are possible");
+    const std::string& what = w[1];
+    if (what == "ok" || what == "cancel" || what == "close") {
+        if (what == "ok")
+            dialog.ok();
+        else if (what == "cancel")
+            dialog.cancel();
+        else
+            dialog.closeBox();
+        return true;
+    }
+    if (what == "print") {
+        print(dialog);
+        return true;
+    }
+    if (what == "set") {
+        if (w.size() < 3)
+            return fail("dialog set needs CONTROL VALUE");
+        gfx::Control* c = dialog.find(w[2]);
+        if (!c)
+            return fail("the dialog has no control '" + w[2] + "'");
+        std::string value;
+        for (size_t k = 3; k < w.size(); ++k)
+            value += (k > 3 ? " " : "") + w[k];
+        if (c->kind == ControlKind::TextBox) {
+            c->text = value;
+        } else {
+            try {
+                c->value = std::stoi(value);
+            } catch (...) {
+                return fail("dialog set " + w[2] + ": '" + value + "' is not a number");
+            }
+            if (c->kind == ControlKind::List &&
+                (c->value < 0 || c->value >= static_cast<int>(c->items.size())))
+                return fail("dialog set " + w[2] + ": no item " + value);
+            if (c->kind == ControlKind::ScrollBar && (c->value < c->minimum || c->value > c->maximum))
+                return fail("dialog set " + w[2] + ": " + value + " is out of range");
+        }
+        dialog.changed(w[2]);
+        return true;
+    }
+    if (what == "down" || what == "move") {
+        if (w.size() != 6)
+            return fail("dialog " + what + " needs SURFACE BUTTON X Y");
+        try {
+            dialog.mouse(w[2], std::stoi(w[3]), std::stod(w[4]), std::stod(w[5]), what == "down");
+        } catch (...) {
+            return fail("dialog " + what + ": bad number");
+        }
+        return true;
+    }
+    if (what == "shot") {
+        if (w.size() != 3 && w.size() != 4)
+            return fail("dialog shot needs [SURFACE] FILE");
+        const gfx::Control* surface = nullptr;
+        for (const auto& c : dialog.controls())
+            if (c.kind == ControlKind::Surface && (w.size() == 3 || c.name == w[2])) {
+                surface = &c;
+                break;
+            }
+        if (!surface || !surface->surface)
+            return fail("the dialog has no such drawing surface");
+        if (!gfx::writeImageFile(*surface->surface, w.back()))
+            return fail("can't write '" + w.back() + "'");
+        return true;
+    }
+    return fail("unknown dialog command '" + what + "'");
+}
+
+void DialogDriver::run(gfx::DialogModel& dialog) {
+    m_out << "dialog: " << dialog.title() << "\n";
+    std::vector<std::string> w;
+    std::string line;
+    while (!dialog.finished()) {
+        if (!m_next(w, line)) {
+            dialog.closeBox(); // the script ended with the dialog open
+            return;
+        }
+        if (!command(dialog, w)) {
+            m_err << "smb3cli replay: at: " << line << "\n";
+            if (!dialog.finished())
+                dialog.closeBox();
+            return;
+        }
+    }
+}
+
+} // namespace smb3::cli
