@@ -1,0 +1,16 @@
+#pragma once
+
+#include "objpics/obj_pic_table.h"
+
+// The own pictures of each object set family, written over the common pictures of
+// banks 1 and 2 by buildobjpics. Each writes only the groups its object sets have.
+namespace smb3::objpics {
+
+void plainObjPics(ObjPicTable& table);    // object set 1
+void fortressObjPics(ObjPicTable& table); // object set 2
+void hillsObjPics(ObjPicTable& table);    // object sets 3 and 14
+// Object sets 4 and 12; set 12 alone also replaces one group of bank 1.
+void skyObjPics(ObjPicTable& table, int objSet);
+void giantObjPics(ObjPicTable& table); // object sets 5 and 11
+
+} // namespace smb3::objpics
