@@ -1,0 +1,244 @@
+#include "ui/main_window.h"
+
+#include <cctype>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "ui/key_codes.h"
+#include "ui/qt_host.h"
+#include "ui/view_widget.h"
+
+namespace smb3::ui {
+
+namespace {
+
+// Client area layout at zoom 1, in pixels.
+struct Box {
+    int x, y, width, height;
+};
+constexpr int kClientWidth = 409;
+constexpr int kClientHeight = 255;
+constexpr Box kViewBox{6, 8, 256, 240};
+constexpr std::array<Box, 4> kLabelBoxes{
+    {{272, 8, 129, 16}, {272, 24, 129, 24}, {272, 48, 129, 16}, {272, 64, 129, 145}}};
+constexpr Box kSaveBox{268, 224, 65, 25};
+constexpr Box kReloadBox{340, 224, 65, 25};
+
+QRect scaled(const Box& b, int zoom) {
+    return QRect(b.x * zoom, b.y * zoom, b.width * zoom, b.height * zoom);
+}
+
+QFont scaledFont(const QFont& base, int zoom) {
+    QFont font = base;
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(base.pointSizeF() * zoom);
+    else
+        font.setPixelSize(base.pixelSize() * zoom);
+    return font;
+}
+
+// The client area. It holds the keyboard focus and gives every key to the main
+// window's handler, Tab included: there is no focus chain to move along.
+class KeyTarget : public QWidget {
+public:
+    KeyTarget(std::function<void(QKeyEvent*)> onKey, QWidget* parent)
+        : QWidget(parent), m_onKey(std::move(onKey)) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { m_onKey(event); }
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    std::function<void(QKeyEvent*)> m_onKey;
+};
+
+QPushButton* makeButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    // Space and Enter are editing keys; a focused button would take them.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+QString labelText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') {
+            out += c;
+            continue;
+        }
+        const char pair = c == '\n' ? '\r' : '\n';
+        if (i + 1 < text.size() && text[i + 1] == pair)
+            ++i;
+        out += '\n';
+    }
+    return QString::fromStdString(out);
+}
+
+MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
+    m_central = new KeyTarget([this](QKeyEvent* e) { handleKey(e); }, this);
+    setCentralWidget(m_central);
+
+    m_view = new ViewWidget(m_editor.view(), m_central);
+    m_view->onPress([this](int button, int shift, double x, double y) {
+        m_editor.mouseDown(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onMove([this](int button, int shift, double x, double y) {
+        m_editor.mouseMove(button, shift, x, y);
+        afterCommand();
+    });
+    for (QLabel*& label : m_labels) {
+        label = new QLabel(m_central);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    m_baseFont = m_labels[0]->font();
+    m_save = makeButton("Save", m_central);
+    m_reload = makeButton("Reload", m_central);
+    connect(m_save, &QPushButton::clicked, this, [this] {
+        m_editor.save();
+        afterCommand();
+    });
+    connect(m_reload, &QPushButton::clicked, this, [this] { afterCommand(); });
+
+    buildMenus();
+    // The window takes the size of the client area plus the menu bar, and follows
+    // the zoom.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    host.attach(this, m_view);
+    refresh();
+    m_central->setFocus();
+}
+
+QAction* MainWindow::action(const std::string& name) const {
+    for (const auto& [itemName, action] : m_actions)
+        if (itemName == name)
+            return action;
+    return nullptr;
+}
+
+void MainWindow::buildMenus() {
+    for (const shell::Menu& menu : m_editor.menus()) {
+        QMenu* qmenu = menuBar()->addMenu(QString::fromStdString(menu.caption));
+        if (menu.name == "Levels")
+            connect(qmenu, &QMenu::aboutToShow, this, [this] {
+                m_editor.openLevelsMenu();
+                syncMenus();
+            });
+        addItems(qmenu, menu.items);
+    }
+}
+
+void MainWindow::addItems(QMenu* menu, const std::vector<shell::MenuItem>& items) {
+    for (const shell::MenuItem& item : items) {
+        if (item.isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!item.submenu.empty()) {
+            QMenu* sub = menu->addMenu(QString::fromStdString(item.caption));
+            m_actions.emplace_back(item.name, sub->menuAction());
+            addItems(sub, item.submenu);
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromStdString(item.caption));
+        if (item.shortcut != 0) {
+            const auto key = static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(item.shortcut)));
+            action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, key)));
+        }
+        action->setCheckable(item.checkable);
+        connect(action, &QAction::triggered, this, [this, name = item.name] {
+            m_editor.menuCommand(name);
+            afterCommand();
+        });
+        m_actions.emplace_back(item.name, action);
+    }
+}
+
+void MainWindow::syncMenus() {
+    // Kept current after every event, not only when a menu drops down, so that
+    // the shortcut of an item that is off does nothing.
+    for (const auto& [name, action] : m_actions) {
+        const shell::MenuItem* item = shell::findMenuItem(m_editor.menus(), name);
+        if (!item)
+            continue;
+        action->setText(QString::fromStdString(item->caption));
+        action->setEnabled(item->enabled);
+        if (item->checkable)
+            action->setChecked(item->checked);
+    }
+}
+
+void MainWindow::applyZoom(int zoom) {
+    m_zoom = zoom;
+    m_central->setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
+    m_view->setZoom(zoom);
+    m_view->move(kViewBox.x * zoom, kViewBox.y * zoom);
+    const QFont font = scaledFont(m_baseFont, zoom);
+    for (size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i]->setGeometry(scaled(kLabelBoxes[i], zoom));
+        m_labels[i]->setFont(font);
+    }
+    m_save->setGeometry(scaled(kSaveBox, zoom));
+    m_reload->setGeometry(scaled(kReloadBox, zoom));
+    m_save->setFont(font);
+    m_reload->setFont(font);
+    layout()->activate(); // the window takes its new size now, not at the next event
+}
+
+void MainWindow::refresh() {
+    if (m_editor.zoom() != m_zoom)
+        applyZoom(m_editor.zoom());
+    m_view->update();
+    const auto& panel = m_editor.panel();
+    for (size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i]->setText(labelText(panel[i]));
+    setWindowTitle(QString::fromStdString(m_editor.caption()));
+    syncMenus();
+}
+
+void MainWindow::afterCommand() {
+    if (m_editor.quitRequested()) {
+        // "&Quit" ends the program without the shutdown of a closed window.
+        m_quitting = true;
+        if (m_quit)
+            m_quit();
+        else
+            QCoreApplication::exit(0);
+        return;
+    }
+    refresh();
+}
+
+void MainWindow::handleKey(QKeyEvent* event) {
+    event->accept();
+    const int code = virtualKeyCode(event->key(), event->modifiers());
+    if (code == 0)
+        return;
+    m_editor.keyDown(code, modifierSet(event->modifiers()));
+    afterCommand();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) { handleKey(event); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_quitting)
+        m_editor.close();
+    event->accept();
+}
+
+} // namespace smb3::ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QFont>
+#include <QMainWindow>
+
+#include "shell/editor.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace smb3::ui {
+
+class QtHost;
+class ViewWidget;
+
+// A panel text as a label shows it: each of "\n\r", "\r\n", "\r" and "\n" is one
+// line break (the editor writes LF CR between lines and a lone CR in sprite texts).
+QString labelText(const std::string& text);
+
+// The editor's main window: the view, the four panel labels, the Save and Reload
+// buttons and the menu bar built from the editor's menu tree. Every key, click,
+// menu item and button goes to the editor, and the window then shows the editor's
+// state again; the editor and the host belong to the caller.
+class MainWindow : public QMainWindow {
+public:
+    MainWindow(shell::Editor& editor, QtHost& host);
+
+    // Shows what the editor holds now: view, panel, caption, menu items and zoom.
+    void refresh();
+
+    ViewWidget* view() const { return m_view; }
+    QLabel* panelLabel(int index) const { return m_labels.at(index); }
+    QPushButton* saveButton() const { return m_save; }
+    QPushButton* reloadButton() const { return m_reload; }
+    // The action (or submenu action) of the menu item with that internal name.
+    QAction* action(const std::string& name) const;
+    // What "&Quit" does after the editor asked for it; ending the event loop unless
+    // set otherwise.
+    void onQuit(std::function<void()> quit) { m_quit = std::move(quit); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void addItems(QMenu* menu, const std::vector<shell::MenuItem>& items);
+    void syncMenus();
+    void applyZoom(int zoom);
+    void handleKey(QKeyEvent* event);
+    void afterCommand();
+
+    shell::Editor& m_editor;
+    QWidget* m_central = nullptr;
+    ViewWidget* m_view = nullptr;
+    std::array<QLabel*, 4> m_labels{};
+    QPushButton* m_save = nullptr;
+    QPushButton* m_reload = nullptr;
+    std::vector<std::pair<std::string, QAction*>> m_actions;
+    QFont m_baseFont;
+    int m_zoom = 0;
+    bool m_quitting = false;
+    std::function<void()> m_quit;
+};
+
+} // namespace smb3::ui

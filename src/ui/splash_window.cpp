@@ -1,0 +1,81 @@
+#include "ui/splash_window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace smb3::ui {
+
+namespace {
+
+constexpr int kBarWidth = 200;
+constexpr int kBarHeight = 13;
+
+// Shows a picture owned by someone else and repaints at once when asked.
+class BarWidget : public QWidget {
+public:
+    BarWidget(const QImage& image, QWidget* parent) : QWidget(parent), m_image(image) {
+        setFixedSize(image.size());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_image); }
+
+private:
+    const QImage& m_image;
+};
+
+QLabel* arialLabel(const QString& text, int pointSize, bool bold, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font("Arial", pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(const std::string& versionText)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_bar(kBarWidth, kBarHeight, QImage::Format_RGB32) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_title = arialLabel("The SMB3 Level Vintrope", 16, true, this);
+    m_version = arialLabel(QString::fromStdString(versionText), 9, false, this);
+    m_barWidget = new BarWidget(m_bar, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->setSpacing(10);
+    layout->addWidget(m_title);
+    layout->addWidget(m_version);
+    layout->addWidget(m_barWidget, 0, Qt::AlignHCenter);
+    setProgress(0);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void SplashWindow::setProgress(int progressValue) {
+    QPainter painter(&m_bar);
+    painter.fillRect(QRect(0, 0, kBarWidth, kBarHeight), QColor(192, 192, 255));
+    painter.fillRect(QRect(0, 0, progressValue / 5000, kBarHeight), QColor(0, 0, 128));
+    painter.end();
+    m_barWidget->repaint();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+    // Without a title bar the window needs an edge of its own.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QString SplashWindow::titleText() const { return m_title->text(); }
+QString SplashWindow::versionText() const { return m_version->text(); }
+
+} // namespace smb3::ui

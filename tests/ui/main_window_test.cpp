@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "demo/demo_image.h"
+#include "shell/editor.h"
+#include "support/temp_file.h"
+#include "ui/main_window.h"
+#include "ui/qt_host.h"
+#include "ui/view_widget.h"
+
+namespace smb3::ui {
+namespace {
+
+// Message boxes and the input box would wait for a user; here they are noted.
+class RecordingHost : public QtHost {
+public:
+    void showMessage(const std::string& title, const std::string& text,
+                     shell::MessageIcon) override {
+        messages.push_back(title + " | " + text);
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+    std::vector<std::string> messages;
+};
+
+// One run of the program on a fresh demo image, with the settings in a temporary
+// folder of its own.
+struct Session {
+    test::TempDir dir;
+    RecordingHost host;
+    shell::Editor editor{host, dir.path() + "/"};
+    std::unique_ptr<MainWindow> window;
+    bool quitCalled = false;
+
+    std::string romPath() const { return dir.file("demo.nes"); }
+    std::string settingsPath() const { return dir.file("Tarnek.ini"); }
+
+    bool open() {
+        if (!demo::writeDemoImage(romPath()) || !editor.startup(romPath()))
+            return false;
+        window = std::make_unique<MainWindow>(editor, host);
+        window->onQuit([this] { quitCalled = true; });
+        window->show();
+        return true;
+    }
+    QString label(int i) const { return window->panelLabel(i)->text(); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window->focusWidget(), key, modifiers);
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(s.open()); }
+    Session s;
+};
+
+TEST_F(MainWindowTest, OpensOnWorldOneWithTheClientAreaLaidOut) {
+    MainWindow& w = *s.window;
+    EXPECT_EQ(w.windowTitle().toStdString(), "Super Mario Bros 3 editor -- World 1");
+    EXPECT_EQ(w.centralWidget()->size(), QSize(409, 255));
+    EXPECT_EQ(w.view()->geometry(), QRect(6, 8, 256, 240));
+    const QRect labels[] = {{272, 8, 129, 16}, {272, 24, 129, 24}, {272, 48, 129, 16},
+                            {272, 64, 129, 145}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w.panelLabel(i)->geometry(), labels[i]) << "t" << i;
+        EXPECT_TRUE(w.panelLabel(i)->wordWrap());
+        EXPECT_EQ(w.panelLabel(i)->textFormat(), Qt::PlainText);
+    }
+    EXPECT_EQ(s.label(1).toStdString(), "X: 00   Y: 00");
+    EXPECT_TRUE(s.label(2).startsWith("Object type: "));
+
+    EXPECT_EQ(w.saveButton()->geometry(), QRect(268, 224, 65, 25));
+    EXPECT_EQ(w.reloadButton()->geometry(), QRect(340, 224, 65, 25));
+    EXPECT_EQ(w.saveButton()->text(), "Save");
+    EXPECT_EQ(w.reloadButton()->text(), "Reload");
+    // The keys go to the client area; no button and not the view may take them.
+    EXPECT_EQ(w.saveButton()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.reloadButton()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.view()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.focusWidget(), w.centralWidget());
+}
+
+TEST_F(MainWindowTest, KeysReachTheEditorAndThePanelFollows) {
+    s.key(Qt::Key_6, Qt::KeypadModifier);
+    EXPECT_EQ(s.label(1).toStdString(), "X: 01   Y: 00");
+    s.key(Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(s.label(1).toStdString(), "X: 01   Y: 01");
+    // Tab has no focus chain to move along: the keys keep arriving.
+    s.key(Qt::Key_Tab);
+    EXPECT_EQ(s.window->focusWidget(), s.window->centralWidget());
+    s.key(Qt::Key_8, Qt::KeypadModifier);
+    EXPECT_EQ(s.label(1).toStdString(), "X: 01   Y: 00");
+
+    // P goes to Map Pointers mode; the menu captions follow without the menu opening.
+    s.key(Qt::Key_P);
+    EXPECT_EQ(s.editor.mode(), 1);
+    EXPECT_EQ(s.window->action("emodswitch")->text().toStdString(), "&Go to Map Editing mode");
+
+    // Page Down shows the next world, and the caption says so.
+    s.key(Qt::Key_PageDown);
+    EXPECT_EQ(s.window->windowTitle().toStdString(), "Super Mario Bros 3 editor -- World 2");
+}
+
+TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
+    QStringList titles;
+    for (QAction* a : s.window->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&Levels", "&Options", "O&ther"}));
+
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool checkable;
+    };
+    const Item items[] = {
+        {"MSave", "&Save", "Ctrl+S", false},
+        {"emodswitch", "&Go to Map Pointers mode", "", false},
+        {"emodswitch2", "G&o to Map Sprites mode", "", false},
+        {"movestart", "&Move start point on map ...", "", false},
+        {"enterlevelM", "&Enter level", "Ctrl+E", false},
+        {"enterlevelspec", "E&nter level from specified offset and object set ...", "Ctrl+L", false},
+        {"exitlevelM", "E&xit level", "Ctrl+X", false},
+        {"Quit", "&Quit", "Ctrl+Q", false},
+        {"viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V", true},
+        {"viewlvlbg", "View level &background", "Ctrl+B", true},
+        {"usemapobjtb", "Use Map Objects &toolbox", "Ctrl+J", true},
+        {"zoom", "&Zoom", "", false},
+        {"zoom2", "&2x", "Ctrl+2", true},
+        {"editmappalettes", "Edit &color palettes ...", "Ctrl+P", false},
+        {"editstartingtime", "Edit starting &time for levels", "Ctrl+T", false},
+        {"editstartingstatus", "Edit starting &status ...", "Ctrl+A", false},
+    };
+    for (const Item& item : items) {
+        const QAction* a = s.window->action(item.name);
+        ASSERT_NE(a, nullptr) << item.name;
+        EXPECT_EQ(a->text().toStdString(), item.caption);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), item.shortcut) << item.name;
+        EXPECT_EQ(a->isCheckable(), item.checkable) << item.name;
+    }
+    // In a map mode only entering is possible, even before the menu has been opened.
+    EXPECT_TRUE(s.window->action("enterlevelM")->isEnabled());
+    EXPECT_FALSE(s.window->action("exitlevelM")->isEnabled());
+    EXPECT_TRUE(s.window->action("zoom1")->isChecked());
+}
+
+TEST_F(MainWindowTest, MenuItemsRunTheirCommands) {
+    s.window->action("emodswitch")->trigger();
+    EXPECT_EQ(s.editor.mode(), 1);
+    EXPECT_EQ(s.window->action("emodswitch")->text().toStdString(), "&Go to Map Editing mode");
+    s.window->action("emodswitch2")->trigger();
+    EXPECT_EQ(s.editor.mode(), 4);
+
+    QAction* sprites = s.window->action("viewmapsprites");
+    sprites->trigger();
+    EXPECT_TRUE(sprites->isChecked());
+    sprites->trigger();
+    EXPECT_FALSE(sprites->isChecked());
+    EXPECT_TRUE(s.host.messages.empty());
+}
+
+TEST_F(MainWindowTest, ZoomScalesTheWholeClientAreaAndTheMouse) {
+    MainWindow& w = *s.window;
+    w.action("zoom2")->trigger();
+    EXPECT_EQ(s.editor.zoom(), 2);
+    EXPECT_TRUE(w.action("zoom2")->isChecked());
+    EXPECT_FALSE(w.action("zoom1")->isChecked());
+    EXPECT_EQ(w.centralWidget()->size(), QSize(818, 510));
+    EXPECT_EQ(w.size(), QSize(818, 510 + w.menuBar()->height()));
+    EXPECT_EQ(w.view()->geometry(), QRect(12, 16, 512, 480));
+    EXPECT_EQ(w.panelLabel(3)->geometry(), QRect(544, 128, 258, 290));
+    EXPECT_EQ(w.saveButton()->geometry(), QRect(536, 448, 130, 50));
+    EXPECT_DOUBLE_EQ(w.panelLabel(0)->font().pointSizeF(), 2 * QLabel().font().pointSizeF());
+
+    // (40, 20) on the enlarged view is view pixel (20, 10): map column 1, row 0.
+    QTest::mouseClick(w.view(), Qt::LeftButton, {}, QPoint(40, 20));
+    EXPECT_EQ(s.label(1).toStdString(), "X: 01   Y: 00");
+
+    w.action("zoom1")->trigger();
+    EXPECT_EQ(w.centralWidget()->size(), QSize(409, 255));
+    EXPECT_EQ(w.size().width(), 409);
+}
+
+TEST_F(MainWindowTest, SaveButtonWritesTheEditedMapAndLeavesTheKeysAlone) {
+    const std::vector<uint8_t> before = test::readFile(s.romPath());
+    s.key(Qt::Key_Plus, Qt::KeypadModifier); // the tile under the cursor, in memory only
+    EXPECT_EQ(test::readFile(s.romPath()), before);
+
+    QTest::mouseClick(s.window->saveButton(), Qt::LeftButton);
+    const std::vector<uint8_t> after = test::readFile(s.romPath());
+    ASSERT_EQ(after.size(), before.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+        changed += after[i] != before[i];
+    EXPECT_GT(changed, 0u);
+    EXPECT_EQ(s.window->focusWidget(), s.window->centralWidget());
+}
+
+TEST(MainWindowShutdown, ClosingWritesTheSettingsButQuitDoesNot) {
+    for (const bool quit : {false, true}) {
+        Session s;
+        ASSERT_TRUE(s.open());
+        if (quit) {
+            s.window->action("Quit")->trigger();
+            EXPECT_TRUE(s.quitCalled);
+        }
+        s.window->close();
+        EXPECT_EQ(std::filesystem::exists(s.settingsPath()), !quit) << "quit " << quit;
+    }
+}
+
+} // namespace
+} // namespace smb3::ui
