@@ -1,0 +1,94 @@
+#include "level/address_dialog.h"
+
+#include "rom/hex.h"
+
+namespace smb3::level {
+
+namespace {
+
+using gfx::ControlKind;
+
+struct Row {
+    const char* name;
+    ControlKind kind;
+    Box box;
+    const char* text;
+};
+
+constexpr Row kLayout[] = {
+    {"t4", ControlKind::Label, {8, 10, 72, 17}, "Objects :"},
+    {"ad0", ControlKind::TextBox, {80, 8, 89, 21}, ""},
+    {"t9", ControlKind::Label, {176, 10, 224, 17}, "(hex) (between xxxxx and yyyyy)"},
+    {"t0", ControlKind::Label, {8, 38, 72, 17}, "Object set :"},
+    {"objsetlist", ControlKind::List, {80, 36, 201, 69}, ""},
+    {"t2", ControlKind::Label, {8, 114, 72, 17}, "Enemies :"},
+    {"ad1", ControlKind::TextBox, {80, 112, 89, 21}, ""},
+    {"t1", ControlKind::Label, {176, 114, 224, 17}, "(hex) (between xxxx and yyyy)"},
+    {"OK", ControlKind::Button, {80, 144, 73, 25}, "OK"},
+    {"Cancel", ControlKind::Button, {176, 144, 73, 25}, "Cancel"},
+};
+
+} // namespace
+
+AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader,
+                             ObjectSetTables sets, Accept onOk)
+    : m_kind(kind), m_d(displayOffset(countHeader)), m_banks(sets.tblObjSetBank),
+      m_onOk(std::move(onOk)), m_objSet(start.objSet & 15) {
+    setSize(408, 177);
+    for (const Row& row : kLayout)
+        add(placed(row.name, row.kind, row.box, row.text));
+    control("objsetlist").items = objSetItems(sets.names);
+
+    m_shownObj = int64_t{start.objOfs} - 16 + m_d;
+    control("ad0").text = rom::hex(m_shownObj);
+    control("ad1").text = rom::hex(int64_t{start.enemyOfs} - 16 + m_d);
+    showHints();
+    control("objsetlist").value = m_objSet;
+}
+
+std::string AddressDialog::title() const {
+    return m_kind == AddressDialogKind::EnterLevel ? "Enter level from specified address"
+                                                   : "Edit map pointer";
+}
+
+void AddressDialog::showHints() {
+    control("t9").text = objectRangeHint(m_banks[static_cast<size_t>(m_objSet)], m_d);
+    control("t1").text = enemyRangeHint(m_d);
+}
+
+void AddressDialog::changed(const std::string& name) {
+    if (name == "objsetlist" && control(name).value >= 0)
+        setChanged(control(name).value & 15);
+}
+
+// The held address is expressed in the new set's bank; whatever was typed is dropped.
+void AddressDialog::setChanged(int newSet) {
+    m_shownObj =
+        m_shownObj - m_banks[static_cast<size_t>(m_objSet)] + m_banks[static_cast<size_t>(newSet)];
+    m_objSet = newSet;
+    showHints();
+    control("ad0").text = rom::hex(m_shownObj);
+}
+
+int32_t AddressDialog::objectFileOffset() const {
+    const int64_t base = m_banks[static_cast<size_t>(m_objSet)];
+    int64_t v = int64_t{rom::hexval(find("ad0")->text)} - m_d;
+    // Steps of one 8 KB bank into the 64 KB the set's pointers can reach.
+    while (v < base)
+        v += 0x2000;
+    while (v > base + 0xFFFF)
+        v -= 0x2000;
+    return static_cast<int32_t>(v + 16);
+}
+
+int32_t AddressDialog::enemyFileOffset() const {
+    const int64_t v = int64_t{rom::hexval(find("ad1")->text)} - m_d + 0x100000;
+    return static_cast<int32_t>(((v % 0x10000) + 0x10000) % 0x10000 + 16);
+}
+
+void AddressDialog::ok() {
+    if (!m_onOk || m_onOk(objectFileOffset(), enemyFileOffset(), m_objSet))
+        finish();
+}
+
+} // namespace smb3::level

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "gfx/dialog_model.h"
+#include "level/address_texts.h"
+
+namespace smb3::level {
+
+enum class AddressDialogKind {
+    EnterLevel,     // "Enter level from specified address": OK loads that level
+    EditMapPointer, // "Edit map pointer": OK points the selected map pointer there
+};
+
+// Where a level lies: file offsets of its header (object data follow) and of its
+// enemy block, and its object set.
+struct LevelAddress {
+    int32_t objOfs = 0;
+    int32_t enemyOfs = 0;
+    int objSet = 0;
+};
+
+// The two dialogs in which the user types a level's object and enemy addresses and
+// picks its object set. They start from the selected map pointer; typed addresses are
+// read back into file offsets, the object address moved into the set's bank window.
+class AddressDialog : public gfx::DialogModel {
+public:
+    // What OK does with the address (file offsets); false keeps the dialog open.
+    using Accept = std::function<bool(int32_t objOfs, int32_t enemyOfs, int objSet)>;
+
+    AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader,
+                  ObjectSetTables sets, Accept onOk);
+
+    std::string title() const override;
+    void changed(const std::string& name) override;
+    void ok() override;
+
+    // The typed addresses as file offsets, and the selected object set.
+    int32_t objectFileOffset() const;
+    int32_t enemyFileOffset() const;
+    int objectSet() const { return m_objSet; }
+
+private:
+    void showHints();
+    void setChanged(int newSet);
+
+    AddressDialogKind m_kind;
+    int m_d = 0; // 16 when offsets are shown as file offsets
+    std::array<int32_t, 16> m_banks{};
+    Accept m_onOk;
+    int m_objSet = 0;
+    int64_t m_shownObj = 0; // the object address as the dialog put it into ad0
+};
+
+} // namespace smb3::level

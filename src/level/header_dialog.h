@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "gfx/dialog_model.h"
+#include "level/address_texts.h"
+
+namespace smb3::level {
+
+using HeaderBytes = std::array<uint8_t, 9>;
+
+// "Edit level header": every field of the level's 9-byte header as a control, with
+// the bytes the controls describe shown live in t16. The dialog works on its own copy
+// of the header; OK hands the pending bytes to the editor, which writes them at
+// lvlHdrOfs and only then takes them into lvlHeader.
+class HeaderDialog : public gfx::DialogModel {
+public:
+    // Writes the header into the image; false when that failed (the dialog stays open).
+    using WriteHeader = std::function<bool(const HeaderBytes&)>;
+
+    HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, ObjectSetTables sets,
+                 WriteHeader onOk);
+
+    std::string title() const override { return "Edit level header"; }
+    // Any control: its own handling, then checkheaderbytes (the dialog's polling timer).
+    void changed(const std::string& name) override;
+    void ok() override;
+
+    // Recomputes the pending header from the controls and shows it in t16.
+    void checkheaderbytes();
+    const HeaderBytes& pendingHeader() const { return m_pending; }
+
+private:
+    void fillLists(const worldmap::Catalogues& names);
+    void open(const HeaderBytes& h);
+    void showHints(int objSet);
+    void setScroll(int index, int value);
+    void scrollChanged(int index);
+    void refreshStartLabels();
+    int selection(const std::string& name);
+    int checked(const std::string& name);
+
+    int m_d = 0; // 16 when offsets are shown as file offsets
+    std::array<int32_t, 16> m_banks{};
+    WriteHeader m_onOk;
+    HeaderBytes m_pending{};
+    // Scroll values the change handling last saw: it runs only when a value differs.
+    std::array<int, 3> m_scrollSeen{};
+};
+
+} // namespace smb3::level
