@@ -1,0 +1,82 @@
+#include "worldmap/map_tool.h"
+
+#include <cmath>
+
+namespace smb3::worldmap {
+
+namespace {
+
+gfx::Control placed(const char* name, gfx::ControlKind kind, int x, int width, int height,
+                    const char* text) {
+    gfx::Control c;
+    c.name = name, c.kind = kind, c.text = text;
+    c.x = x, c.y = kind == gfx::ControlKind::Surface ? 0 : 256, c.width = width, c.height = height;
+    return c;
+}
+
+int px(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+} // namespace
+
+MapToolModel::MapToolModel(const gfx::Surface& mapSheet, uint8_t& mapToolTile, uint8_t& mapToolMode,
+                           std::function<void()> onClose)
+    : m_sheet(mapSheet), m_palette(mapSheet), m_tile(mapToolTile), m_mode(mapToolMode),
+      m_onClose(std::move(onClose)) {
+    setSize(256, 277);
+    add(placed("Map", gfx::ControlKind::Surface, 0, 256, 256, "")).surface = &m_palette;
+    add(placed("Draw", gfx::ControlKind::Button, 0, 129, 21, "Draw"));
+    add(placed("ReplaceAll", gfx::ControlKind::Button, 128, 128, 21, "Replace all"));
+    // A window created again shows the tool still in force, not always "Draw".
+    showTool();
+}
+
+void MapToolModel::changed(const std::string& name) {
+    if (name == "Draw")
+        selectTool(0);
+    else if (name == "ReplaceAll")
+        selectTool(1);
+}
+
+void MapToolModel::selectTool(int mode) {
+    m_mode = static_cast<uint8_t>(mode == 1 ? 1 : 0);
+    showTool();
+}
+
+void MapToolModel::showTool() {
+    control("Draw").background = m_mode == 0 ? kActive : kInactive;
+    control("ReplaceAll").background = m_mode == 1 ? kActive : kInactive;
+}
+
+void MapToolModel::setSheet(const gfx::Surface& mapSheet) {
+    m_sheet = mapSheet;
+    m_palette = mapSheet;
+}
+
+void MapToolModel::mouse(const std::string& surface, int button, double x, double y, bool press) {
+    if (surface == "Map" && (press || button == 1))
+        pick(px(x), px(y));
+}
+
+// A drag can leave the palette: above, below or left of it nothing is picked. Right of
+// it the column wraps within the row under the pointer.
+void MapToolModel::pick(int x, int y) {
+    if (x < 0 || y < 0 || y >= 256)
+        return;
+    m_tile = static_cast<uint8_t>((y / 16) * 16 + (x / 16) % 16);
+    m_palette = m_sheet;
+    const int fx = (m_tile % 16) * 16, fy = (m_tile / 16) * 16;
+    m_palette.rectOutline(fx, fy, fx + 15, fy + 15, gfx::rgb(255, 240, 0));
+    m_palette.rectOutline(fx - 1, fy - 1, fx + 16, fy + 16, gfx::rgb(0, 0, 192));
+}
+
+void MapToolModel::close() {
+    if (finished())
+        return;
+    if (m_onClose)
+        m_onClose();
+    finish();
+}
+
+} // namespace smb3::worldmap

@@ -1,0 +1,115 @@
+#include "worldmap/start_position_dialog.h"
+
+#include <algorithm>
+
+#include "rom/hex.h"
+
+namespace smb3::worldmap {
+
+namespace {
+
+using gfx::ControlKind;
+
+struct Row {
+    const char* name;
+    ControlKind kind;
+    int x, y, w, h;
+    const char* text;
+};
+
+constexpr Row kLayout[] = {
+    {"lvl", ControlKind::Surface, 8, 8, 256, 224, ""},
+    {"Label1", ControlKind::Label, 272, 8, 177, 17, "Y start point (pixels) : (hex)"},
+    {"Label2", ControlKind::Label, 272, 24, 21, 17, ""},
+    {"HScroll1", ControlKind::ScrollBar, 296, 24, 105, 17, ""},
+    {"OK", ControlKind::Button, 296, 168, 73, 25, "OK"},
+    {"Cancel", ControlKind::Button, 296, 200, 73, 25, "Cancel"},
+};
+
+// Where the preview shows the map, and the strip below it that takes one world colour.
+constexpr int kMapLeft = 16, kMapTop = 25;
+constexpr int kStripTop = 169, kStripBottom = 176, kStripRight = 239;
+
+// The slot of the world palette that the strip below the map shows.
+int stripSlot(int world) {
+    if (world == 8)
+        return 1;
+    if (world == 9)
+        return 9;
+    return 15;
+}
+
+} // namespace
+
+StartPositionDialog::StartPositionDialog(uint8_t startY, StartPreviewSources sources,
+                                         WriteStart onOk)
+    : m_startY(startY), m_src(sources), m_onOk(std::move(onOk)) {
+    setSize(456, 240);
+    for (const Row& row : kLayout) {
+        gfx::Control c;
+        c.name = row.name, c.kind = row.kind, c.text = row.text;
+        c.x = row.x, c.y = row.y, c.width = row.w, c.height = row.h;
+        add(std::move(c));
+    }
+    control("lvl").surface = &m_lvl;
+    gfx::Control& scroll = control("HScroll1");
+    scroll.maximum = 255;
+    scroll.largeStep = 16; // one map row
+    scroll.value = m_startY;
+    control("Label2").text = rom::hexpad(m_startY, 2);
+    refmapb();
+}
+
+void StartPositionDialog::changed(const std::string& name) {
+    if (name != "HScroll1")
+        return;
+    m_startY = static_cast<uint8_t>(std::clamp(control(name).value, 0, 255));
+    control("Label2").text = rom::hexpad(m_startY, 2);
+    refmapb();
+}
+
+void StartPositionDialog::refmapb() {
+    const MapGraphics& g = m_src.graphics;
+    const int world = std::clamp(m_src.map.curWorld, 1, 9);
+    m_lvl.clear();
+    m_lvl.blit(g.frame, 0, 0, 256, 224, 0, 0);
+    // Always columns 1-14 of the first screen, whatever the main view shows.
+    for (int r = 0; r < kMapRows; ++r)
+        for (int c = 0; c < 14; ++c) {
+            const int t = m_src.map.mapTile[static_cast<size_t>(r)][static_cast<size_t>(c + 1)];
+            m_lvl.blit(g.mapSheet, (t % 16) * 16, (t / 16) * 16, 16, 16, kMapLeft + 16 * c,
+                       kMapTop + 16 * r);
+        }
+    const auto& palette = m_src.palettes.lvlPal[0][static_cast<size_t>(worldPalette(world))];
+    m_lvl.fillRect(kMapLeft, kStripTop, kStripRight + 1, kStripBottom + 1,
+                   m_src.nesColor[palette[static_cast<size_t>(stripSlot(world))]]);
+    if (world <= 8)
+        drawSprites();
+    // The figure's picture is carried in its final colours, with its mask beside it.
+    const int figureY = m_startY - 7;
+    m_lvl.blit(g.spriteGrey, 16, 32, 16, 16, 32, figureY, gfx::Blit::And);
+    m_lvl.blit(g.spriteGrey, 0, 32, 16, 16, 32, figureY, gfx::Blit::Or);
+    // The frame's status bar shows the world number.
+    m_lvl.blit(g.font, world * 8, 24, 8, 8, 48, 194);
+}
+
+// Map sprites at their screen positions; the preview does not scroll.
+void StartPositionDialog::drawSprites() {
+    const WorldMap& m = m_src.map;
+    for (int i = 0; i < kSpriteSlots; ++i) {
+        const int type = m.mspType[static_cast<size_t>(i)];
+        if (type < 1 || type > 16)
+            continue;
+        const int x = m.mspX[static_cast<size_t>(i)], y = m.mspY[static_cast<size_t>(i)] - 7;
+        const int sx = (type - 1) * 16;
+        m_lvl.blit(m_src.graphics.spriteGrey, sx, 16, 16, 16, x, y, gfx::Blit::And);
+        m_lvl.blit(m_src.graphics.spriteSheet, sx, 0, 16, 16, x, y, gfx::Blit::Or);
+    }
+}
+
+void StartPositionDialog::ok() {
+    if (!m_onOk || m_onOk(m_startY))
+        finish();
+}
+
+} // namespace smb3::worldmap
