@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "edit/edit_state.h"
+#include "rom/hex.h"
 #include "rom/offsets.h"
 #include "shell/editor_fixture.h"
 
