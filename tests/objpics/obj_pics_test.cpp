@@ -176,7 +176,9 @@ TEST(ObjPics, CornerPicturesEndAtTheFootprintsEdge) {
             EXPECT_TRUE(
                 pictureIs(*t, 1, type, {{0, h - 2, {kAC, kAE}}, {h - 1, h - 1, {k8C, k8E}}}));
         }
-        for (int type = 0x10; type <= 0x2F; ++type) {
+        // Hills, Underground, Pirhana plant and Giant replace this group with their own.
+        const bool replaced = s == 3 || s == 14 || s == 5 || s == 11;
+        for (int type = 0x10; type <= 0x2F && !replaced; ++type) {
             const int w = f.objLeft[s][2][type] + f.objWidth[s][2][type];
             EXPECT_TRUE(
                 pictureIs(*t, 2, type, {{0, 0, join(times(0x70707171, w - 1), {0x74787579})}}));
