@@ -2,14 +2,73 @@
 
 #include <fstream>
 
+#include "demo/demo_chr.h"
+#include "demo/demo_description.h"
+#include "demo/demo_levels.h"
+#include "demo/demo_palettes.h"
+#include "demo/demo_worlds.h"
+
 namespace smb3::demo {
 
-std::vector<uint8_t> buildDemoImage() { return std::vector<uint8_t>(kImageSize, 0); }
+namespace {
+
+// iNES header: 16 program banks of 16 KB, 16 character banks of 8 KB, mapper 4.
+void writeHeader(std::vector<uint8_t>& image, SpaceMap& space) {
+    space.reserve("iNES header", 0, 16);
+    const uint8_t header[16] = {'N', 'E', 'S', 0x1A, 16, 16, 0x40, 0x00};
+    for (int i = 0; i < 16; ++i)
+        put8(image, i, header[i]);
+}
+
+int busiestPlainLevel(const std::vector<DemoLevel>& levels) {
+    int best = -1;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].objSet == 1 &&
+            (best < 0 || levels[i].objCount > levels[static_cast<size_t>(best)].objCount))
+            best = static_cast<int>(i);
+    return best;
+}
+
+} // namespace
+
+int DemoDescription::levelNamed(const std::string& name) const {
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int DemoDescription::firstLevelOfSet(int objSet) const {
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].objSet == objSet)
+            return static_cast<int>(i);
+    return -1;
+}
+
+DemoBuild buildDemo() {
+    DemoBuild build;
+    build.image.assign(kImageSize, 0);
+    SpaceMap space(static_cast<int32_t>(kImageSize));
+    writeHeader(build.image, space);
+    build.description.levels = placeLevels(build.image, space);
+    build.description.worlds = placeWorlds(build.image, space, build.description.levels);
+    writePalettes(build.image, space);
+    writeChrSheets(build.image, space);
+    build.description.busiestLevel = busiestPlainLevel(build.description.levels);
+    build.description.ranges = space.ranges();
+    build.description.clashes = space.clashes();
+    return build;
+}
+
+std::vector<uint8_t> buildDemoImage() {
+    return buildDemo().image;
+}
 
 bool writeDemoImage(const std::string& path) {
     const auto image = buildDemoImage();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
     return static_cast<bool>(out);
 }
 

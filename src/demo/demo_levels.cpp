@@ -1,0 +1,211 @@
+#include "demo/demo_levels.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <map>
+#include <string_view>
+
+#include "level/four_byte_table.h"
+#include "rom/offsets.h"
+
+namespace smb3::demo {
+
+namespace {
+
+struct ObjectRecord {
+    uint8_t bank = 0, type = 0, x = 0, y = 0, len = 0;
+    bool hasLen = false;
+};
+
+struct EnemyRecord {
+    uint8_t type = 0, x = 0, y = 0;
+};
+
+// Reads an unsigned number at the front of `text` and drops it.
+uint8_t takeNumber(std::string_view& text, int base) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    assert(ec == std::errc() && value <= 0xFF && "bad number in a demo level");
+    text.remove_prefix(static_cast<size_t>(end - text.data()));
+    return static_cast<uint8_t>(value);
+}
+
+void skipChar(std::string_view& text, char expected) {
+    assert(!text.empty() && text.front() == expected && "bad demo level notation");
+    (void)expected;
+    text.remove_prefix(1);
+}
+
+// Splits a notation string at blanks.
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    while (!text.empty()) {
+        const size_t start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos)
+            break;
+        text.remove_prefix(start);
+        const size_t stop = std::min(text.find(' '), text.size());
+        out.push_back(text.substr(0, stop));
+        text.remove_prefix(stop);
+    }
+    return out;
+}
+
+// "B:TT@X,Y" or "B:TT@X,Y+LEN".
+std::vector<ObjectRecord> parseObjects(std::string_view text) {
+    std::vector<ObjectRecord> out;
+    for (std::string_view w : words(text)) {
+        ObjectRecord r;
+        r.bank = takeNumber(w, 10);
+        skipChar(w, ':');
+        r.type = takeNumber(w, 16);
+        skipChar(w, '@');
+        r.x = takeNumber(w, 10);
+        skipChar(w, ',');
+        r.y = takeNumber(w, 10);
+        if (!w.empty()) {
+            skipChar(w, '+');
+            r.len = takeNumber(w, 10);
+            r.hasLen = true;
+        }
+        assert(w.empty() && r.bank < 8 && r.y < 27);
+        out.push_back(r);
+    }
+    return out;
+}
+
+// "TT@X,Y", kept in column order as saving sorts them.
+std::vector<EnemyRecord> parseEnemies(std::string_view text) {
+    std::vector<EnemyRecord> out;
+    for (std::string_view w : words(text)) {
+        EnemyRecord e;
+        e.type = takeNumber(w, 16);
+        skipChar(w, '@');
+        e.x = takeNumber(w, 10);
+        skipChar(w, ',');
+        e.y = takeNumber(w, 10);
+        assert(w.empty());
+        out.push_back(e);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const EnemyRecord& a, const EnemyRecord& b) { return a.x < b.x; });
+    return out;
+}
+
+struct ParsedLevel {
+    std::vector<ObjectRecord> objects;
+    std::vector<EnemyRecord> enemies;
+};
+
+int32_t objectDataSize(const ParsedLevel& p) {
+    int32_t size = 9 + 1; // header and end byte
+    for (const ObjectRecord& r : p.objects)
+        size += r.hasLen ? 4 : 3;
+    return size;
+}
+
+int32_t enemyBlockSize(const ParsedLevel& p) {
+    return 1 + 3 * static_cast<int32_t>(p.enemies.size()) + 1;
+}
+
+// Header bytes 4-8 of a level; bytes 0-3 and the next object set come later.
+std::array<uint8_t, 9> headerFor(const LevelSpec& s) {
+    std::array<uint8_t, 9> h{};
+    h[4] = static_cast<uint8_t>((s.startY & 7) << 5 | (s.length & 15));
+    h[5] = static_cast<uint8_t>((s.enemyPalette & 3) << 3 | (s.palette & 7));
+    h[6] = static_cast<uint8_t>((s.scrolling & 7) << 4);
+    h[7] = graphicSetFor(s.objSet);
+    h[8] = static_cast<uint8_t>((s.time & 3) << 6 | (s.music & 15));
+    return h;
+}
+
+// Books object data in its set's bank (banks shared by several sets share one
+// Region) and the enemy block in the enemy area.
+void placeOne(const LevelSpec& spec, const ParsedLevel& parsed, SpaceMap& space,
+              std::map<int32_t, Region>& banks, Region& enemies, DemoLevel& out) {
+    const int32_t bankStart = rom::objectPointerToFile(0xA000, spec.objSet);
+    auto bank = banks.try_emplace(bankStart, bankStart, bankStart + 0x2000).first;
+    out.hdrOfs =
+        bank->second.take(space, std::string(spec.name) + " objects", objectDataSize(parsed));
+    out.objEndOfs = out.hdrOfs + objectDataSize(parsed) - 1;
+    if (spec.objSet == 7) {
+        out.enemyOfs = kMushroomEnemyOfs;
+        space.reserve("mushroom house enemies", kMushroomEnemyOfs, enemyBlockSize(parsed));
+    } else {
+        out.enemyOfs =
+            enemies.take(space, std::string(spec.name) + " enemies", enemyBlockSize(parsed));
+    }
+    out.objPointer = static_cast<uint16_t>(rom::fileToObjectPointer(out.hdrOfs, spec.objSet));
+    out.enemyPointer = static_cast<uint16_t>(rom::fileToEnemyPointer(out.enemyOfs));
+}
+
+void writeOne(const ParsedLevel& parsed, const level::FourByteTable& tbl4Byte, int objSet,
+              std::vector<uint8_t>& image, DemoLevel& lvl) {
+    for (int i = 0; i < 9; ++i)
+        put8(image, lvl.hdrOfs + i, lvl.header[static_cast<size_t>(i)]);
+    int32_t at = lvl.hdrOfs + 9;
+    for (const ObjectRecord& r : parsed.objects) {
+        const bool is4 = tbl4Byte[static_cast<size_t>(objSet)][r.bank][r.type];
+        assert(is4 == r.hasLen && "a length is given exactly for 4-byte object kinds");
+        put8(image, at++, static_cast<uint8_t>(r.bank << 5 | r.y));
+        put8(image, at++, r.x);
+        put8(image, at++, r.type);
+        if (is4) {
+            put8(image, at++, r.len);
+            ++lvl.fourByteCount;
+        }
+    }
+    put8(image, at, 0xFF);
+    lvl.objCount = static_cast<int>(parsed.objects.size());
+
+    // The leading byte of an enemy block is not read by the editor; the game's
+    // blocks start with 0x01.
+    at = lvl.enemyOfs;
+    put8(image, at++, 0x01);
+    for (const EnemyRecord& e : parsed.enemies) {
+        put8(image, at++, e.type);
+        put8(image, at++, e.x);
+        put8(image, at++, e.y);
+    }
+    put8(image, at, 0xFF);
+    lvl.enemyCount = static_cast<int>(parsed.enemies.size());
+}
+
+} // namespace
+
+std::vector<DemoLevel> placeLevels(std::vector<uint8_t>& image, SpaceMap& space) {
+    level::FourByteTable tbl4Byte{};
+    level::init4byte(tbl4Byte);
+
+    const std::span<const LevelSpec> specs = levelSpecs();
+    std::vector<ParsedLevel> parsed;
+    std::vector<DemoLevel> levels(specs.size());
+    std::map<int32_t, Region> banks;
+    // The first bytes of the enemy area stay free around the mushroom house block.
+    Region enemies(0xC100, kEnemyAreaEnd);
+    for (size_t i = 0; i < specs.size(); ++i) {
+        parsed.push_back({parseObjects(specs[i].objects), parseEnemies(specs[i].enemies)});
+        levels[i].name = specs[i].name;
+        levels[i].objSet = specs[i].objSet;
+        levels[i].lastColumn = specs[i].length * 16 + 15;
+        placeOne(specs[i], parsed[i], space, banks, enemies, levels[i]);
+    }
+    for (size_t i = 0; i < specs.size(); ++i) {
+        DemoLevel& lvl = levels[i];
+        lvl.header = headerFor(specs[i]);
+        if (specs[i].nextArea != LevelId::None) {
+            const DemoLevel& next = levels[static_cast<size_t>(levelIndex(specs[i].nextArea))];
+            lvl.nextArea = levelIndex(specs[i].nextArea);
+            lvl.header[0] = static_cast<uint8_t>(next.objPointer & 0xFF);
+            lvl.header[1] = static_cast<uint8_t>(next.objPointer >> 8);
+            lvl.header[2] = static_cast<uint8_t>(next.enemyPointer & 0xFF);
+            lvl.header[3] = static_cast<uint8_t>(next.enemyPointer >> 8);
+            lvl.header[6] = static_cast<uint8_t>(lvl.header[6] | (next.objSet & 15));
+        }
+        writeOne(parsed[i], tbl4Byte, specs[i].objSet, image, lvl);
+    }
+    return levels;
+}
+
+} // namespace smb3::demo
