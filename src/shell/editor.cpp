@@ -119,7 +119,7 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
         exitlevel();
         return;
     case edit::KeyRequest::NextArea: nextarea(); break;
-    case edit::KeyRequest::EditMapPointer: menuCommand("__editmappointer"); break;
+    case edit::KeyRequest::EditMapPointer: openAddressDialog(true); break;
     case edit::KeyRequest::None: break;
     }
     redraw();

@@ -18,6 +18,7 @@
 #include "shell/settings.h"
 #include "shell/tables.h"
 #include "worldmap/map_colours.h"
+#include "worldmap/map_tool.h"
 #include "worldmap/map_view.h"
 #include "worldmap/world_map.h"
 
@@ -60,6 +61,8 @@ public:
     int zoom() const { return m_settings.zoom; }
     const std::string& romFileName() const { return m_romFileName; }
     const edit::MapToolState& mapTool() const { return m_tool; }
+    // The map tool window's model while the window is shown, else nullptr.
+    worldmap::MapToolModel* mapToolWindow() { return m_toolWindow.get(); }
 
     // A named state value for scripted sessions (names as in the documentation of
     // the model: curWorld, mapTile, mptObjOfs, objType, lvlHeader, ...); nullopt for
@@ -103,6 +106,13 @@ private:
     void updateMenuState();
     void toggleCheck(const std::string& item, bool& flag);
     void toggleMapTool();
+    void showMapTool(bool visible);
+    void placeMapTool();
+    void openStartPositionDialog();
+    void openHeaderDialog();
+    void openAddressDialog(bool editMapPointer);
+    void openPaletteDialog();
+    bool writeHeader(const std::array<uint8_t, 9>& header);
     void setZoom(int zoom);
     void progress(int value);
     void colourLevel();
@@ -124,6 +134,7 @@ private:
     int m_dragOfsX = 0;
     int m_dragOfsY = 0;
     edit::MapToolState m_tool;
+    std::unique_ptr<worldmap::MapToolModel> m_toolWindow;
 
     Tables m_tables;
     std::unique_ptr<objpics::ObjPicTable> m_objPic;

@@ -31,8 +31,20 @@ public:
     // showing the view after each frame. A headless host may skip it.
     virtual void playEntryTransition(const std::function<void(double)>& drawFrame) { (void)drawFrame; }
 
-    // The map tool window's visibility or contents changed.
+    // The map tool window's visibility or contents changed: show the editor's
+    // mapToolWindow() when there is one, hide it otherwise.
     virtual void mapToolChanged() {}
+
+    // Where the main window stands on the screen, for placing the tool window beside
+    // it; nullopt when there is no screen (replay).
+    struct ScreenPlacement {
+        int mainLeft = 0, mainTop = 0, mainWidth = 0; // outer frame, pixels
+        int screenWidth = 0;
+        int toolLeft = 0;          // the tool window's current left edge
+        double logicalDpi = 96.0;  // pixels per inch
+    };
+    virtual std::optional<ScreenPlacement> screenPlacement() { return std::nullopt; }
+    virtual void moveMapTool(int left, int top) { (void)left, (void)top; }
 
     // Runs a modal dialog until its OK or Cancel (or its close box).
     virtual void runDialog(gfx::DialogModel& dialog) { (void)dialog; }

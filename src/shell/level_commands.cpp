@@ -68,11 +68,10 @@ void Editor::enterlevel() {
     edit::showobject(m_level, {m_tables.objSizes, m_tables.enemySizes});
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
-    findMenuItem(m_menus, "usemapobjtb")->checked = m_tool.visible;
-    if (m_tool.visible) {
-        m_tool.visible = false;
-        m_host.mapToolChanged();
-    }
+    const bool toolShown = m_tool.visible;
+    if (toolShown)
+        showMapTool(false);
+    findMenuItem(m_menus, "usemapobjtb")->checked = toolShown;
 }
 
 void Editor::exitlevel() {
@@ -80,10 +79,8 @@ void Editor::exitlevel() {
     m_lvl.clear();
     redraw();
     setCaption(false);
-    if (findMenuItem(m_menus, "usemapobjtb")->checked) {
-        m_tool.visible = true;
-        m_host.mapToolChanged();
-    }
+    if (findMenuItem(m_menus, "usemapobjtb")->checked)
+        showMapTool(true);
 }
 
 void Editor::nextarea() {

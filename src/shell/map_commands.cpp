@@ -15,8 +15,10 @@ bool Editor::loadworld() {
     colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
     m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_map.mapMaxScroll);
     redraw();
-    if (m_tool.visible)
+    if (m_toolWindow) {
+        m_toolWindow->setSheet(m_mapGfx->mapSheet);
         m_host.mapToolChanged();
+    }
     setCaption(false);
     return true;
 }

@@ -25,8 +25,7 @@ void Editor::toggleMapTool() {
         m_host.showMessage(" ", "This can't be used when inside a level.", MessageIcon::Exclamation);
         return;
     }
-    m_tool.visible = item->checked;
-    m_host.mapToolChanged();
+    showMapTool(item->checked);
 }
 
 void Editor::menuCommand(const std::string& name) {
@@ -75,8 +74,16 @@ void Editor::menuCommand(const std::string& name) {
         toggleMapTool();
     } else if (name.rfind("zoom", 0) == 0 && name.size() == 5) {
         setZoom(name[4] - '0');
+    } else if (name == "movestart") {
+        if (isMapMode(m_mode))
+            openStartPositionDialog();
+        else
+            openHeaderDialog();
+    } else if (name == "enterlevelspec") {
+        openAddressDialog(false);
+    } else if (name == "editmappalettes") {
+        openPaletteDialog();
     }
-    // "movestart", "enterlevelspec", "editmappalettes" open dialogs;
     // "editstartingtime" and "editstartingstatus" have no action.
 }
 

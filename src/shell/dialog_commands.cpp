@@ -1,0 +1,154 @@
+#include <cmath>
+
+#include "level/address_dialog.h"
+#include "level/header_dialog.h"
+#include "palette/palette_dialog.h"
+#include "rom/offsets.h"
+#include "shell/editor.h"
+#include "worldmap/start_position_dialog.h"
+
+namespace smb3::shell {
+
+using namespace worldmap;
+
+void Editor::openStartPositionDialog() {
+    colorframe(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
+    auto file = openRom();
+    if (!file)
+        return;
+    const int32_t ofs = rom::kStartPositionsOfs - 1 + m_map.curWorld;
+    const uint8_t startY = file->read8(ofs);
+    file.reset();
+    StartPositionDialog dialog(startY, {m_map, *m_mapGfx, m_pal, m_nesColor},
+                               [this, ofs](uint8_t y) {
+                                   return writeRom([&](rom::RomFile&) {
+                                       rom::RomPatch p;
+                                       p.put8(ofs, y);
+                                       return p;
+                                   });
+                               });
+    m_host.runDialog(dialog);
+}
+
+bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
+    const bool written = writeRom([&](rom::RomFile&) {
+        rom::RomPatch p;
+        for (int k = 0; k < 9; ++k)
+            p.put8(m_level.lvlHdrOfs + k, header[k]);
+        return p;
+    });
+    if (!written)
+        return false; // the header, sheets and colours stay as they were
+    m_level.lvlHeader = header;
+    if (auto file = openRom())
+        for (int half = 0; half < 2; ++half)
+            level::readchrsheet(m_levelGfx->chr, m_tables.gfxSetBanks[header[7] % 32][half], *file);
+    colourLevel();
+    redraw();
+    return true;
+}
+
+void Editor::openHeaderDialog() {
+    level::HeaderDialog dialog(m_level.lvlHeader, m_mapView.countHeader,
+                               {m_tables.names, rom::offsetTables().tblObjSetBank},
+                               [this](const level::HeaderBytes& h) { return writeHeader(h); });
+    m_host.runDialog(dialog);
+}
+
+void Editor::openAddressDialog(bool editMapPointer) {
+    const int p = m_map.mptSel;
+    const level::LevelAddress start{m_map.mptObjOfs[p], m_map.mptEnemyOfs[p], m_map.mptObjSet[p]};
+    const level::ObjectSetTables sets{m_tables.names, rom::offsetTables().tblObjSetBank};
+    if (editMapPointer) {
+        level::AddressDialog dialog(level::AddressDialogKind::EditMapPointer, start,
+                                    m_mapView.countHeader, sets,
+                                    [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                                        // Written by the next Save in a map mode.
+                                        m_map.mptObjOfs[p] = objOfs;
+                                        m_map.mptEnemyOfs[p] = enemyOfs;
+                                        m_map.mptObjSet[p] = static_cast<uint8_t>(objSet);
+                                        return true;
+                                    });
+        m_host.runDialog(dialog);
+        return;
+    }
+    level::AddressDialog dialog(
+        level::AddressDialogKind::EnterLevel, start, m_mapView.countHeader, sets,
+        [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
+            const level::LevelState before = m_level;
+            m_level.lvlHdrOfs = objOfs;
+            m_level.lvlEnemyOfs = enemyOfs;
+            m_level.lvlObjSet = objSet;
+            if (!loadlevel()) {
+                m_level = before;
+                return false;
+            }
+            setMode(kObjectEditingMode);
+            redraw();
+            return true;
+        });
+    m_host.runDialog(dialog);
+}
+
+void Editor::openPaletteDialog() {
+    const palette::PaletteDialogStart start{m_mode, m_level.lvlObjSet, m_map.curWorld,
+                                            m_level.lvlHeader[5]};
+    palette::PaletteDialogActions actions;
+    actions.onOk = [this] {
+        if (!writeRom([this](rom::RomFile&) { return palette::writepalettes(m_pal); }))
+            return false;
+        if (isMapMode(m_mode)) {
+            colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
+            if (m_toolWindow)
+                m_toolWindow->setSheet(m_mapGfx->mapSheet);
+        } else {
+            colourLevel();
+        }
+        redraw();
+        return true;
+    };
+    actions.onCancel = [this] {
+        auto file = openRom();
+        if (!file)
+            return false;
+        palette::readpalettes(m_pal, *file);
+        return true;
+    };
+    palette::PaletteDialog dialog(m_pal, m_nesColor, start, std::move(actions));
+    m_host.runDialog(dialog);
+}
+
+void Editor::showMapTool(bool visible) {
+    m_tool.visible = visible;
+    if (visible && !m_toolWindow) {
+        m_toolWindow = std::make_unique<MapToolModel>(
+            m_mapGfx->mapSheet, m_tool.mapToolTile, m_tool.mapToolMode, [this] {
+                // The window's own close box: the check mark goes.
+                findMenuItem(m_menus, "usemapobjtb")->checked = false;
+                m_tool.visible = false;
+            });
+    }
+    if (!visible)
+        m_toolWindow.reset();
+    m_host.mapToolChanged();
+    if (!m_toolWindow && m_tool.visible)
+        m_tool.visible = false;
+    if (visible)
+        placeMapTool();
+}
+
+void Editor::placeMapTool() {
+    const auto where = m_host.screenPlacement();
+    if (!where)
+        return;
+    // 3930 twips (1/1440 inch each) is the room the tool window needs.
+    const int allowance = static_cast<int>(std::lround(3930.0 / 1440.0 * where->logicalDpi));
+    int left = where->toolLeft;
+    if (where->mainLeft > allowance)
+        left = where->mainLeft - allowance;
+    else if (where->screenWidth - allowance > where->mainLeft + where->mainWidth)
+        left = where->mainLeft + where->mainWidth;
+    m_host.moveMapTool(left, where->mainTop);
+}
+
+} // namespace smb3::shell
