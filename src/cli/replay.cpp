@@ -72,6 +72,7 @@ private:
         return false;
     }
     bool mouse(const std::vector<std::string>& w, bool press);
+    bool tool(const std::vector<std::string>& w);
     bool print(const std::vector<std::string>& w);
 
     shell::Editor& m_editor;
@@ -91,6 +92,30 @@ bool Session::mouse(const std::vector<std::string>& w, bool press) {
         m_editor.mouseDown(static_cast<int>(button), static_cast<int>(shift), x, y);
     else
         m_editor.mouseMove(static_cast<int>(button), static_cast<int>(shift), x, y);
+    return true;
+}
+
+bool Session::tool(const std::vector<std::string>& w) {
+    worldmap::MapToolModel* window = m_editor.mapToolWindow();
+    if (!window)
+        return fail("the map tool window is not shown");
+    const std::string what = w.size() >= 2 ? w[1] : "";
+    if ((what == "down" || what == "move") && w.size() == 5) {
+        long long button = 0;
+        double x = 0, y = 0;
+        if (!parseInt(w[2], button) || !parseNumber(w[3], x) || !parseNumber(w[4], y))
+            return fail("tool " + what + " needs BUTTON X Y");
+        window->mouse("Map", static_cast<int>(button), x, y, what == "down");
+    } else if (what == "button" && w.size() == 3 && (w[2] == "Draw" || w[2] == "ReplaceAll")) {
+        window->changed(w[2]);
+    } else if (what == "close" && w.size() == 2) {
+        m_editor.closeMapToolWindow();
+    } else if (what == "shot" && w.size() == 3) {
+        if (!gfx::writeImageFile(window->palette(), w[2]))
+            return fail("can't write '" + w[2] + "'");
+    } else {
+        return fail("tool needs down|move BUTTON X Y, button Draw|ReplaceAll, close or shot FILE");
+    }
     return true;
 }
 
@@ -166,6 +191,8 @@ bool Session::run(const std::vector<std::string>& w) {
         m_finished = true;
     } else if (cmd == "print") {
         return print(w);
+    } else if (cmd == "tool") {
+        return tool(w);
     } else if (cmd == "shot") {
         if (w.size() != 2)
             return fail("shot needs FILE");

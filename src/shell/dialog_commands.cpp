@@ -137,6 +137,15 @@ void Editor::showMapTool(bool visible) {
         placeMapTool();
 }
 
+void Editor::closeMapToolWindow() {
+    if (!m_toolWindow)
+        return;
+    m_toolWindow->closeBox(); // clears the check mark
+    m_toolWindow.reset();
+    m_tool.visible = false;
+    m_host.mapToolChanged();
+}
+
 void Editor::placeMapTool() {
     const auto where = m_host.screenPlacement();
     if (!where)

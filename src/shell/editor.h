@@ -63,6 +63,8 @@ public:
     const edit::MapToolState& mapTool() const { return m_tool; }
     // The map tool window's model while the window is shown, else nullptr.
     worldmap::MapToolModel* mapToolWindow() { return m_toolWindow.get(); }
+    // The tool window's own close box: the window goes and the check mark is cleared.
+    void closeMapToolWindow();
 
     // A named state value for scripted sessions (names as in the documentation of
     // the model: curWorld, mapTile, mptObjOfs, objType, lvlHeader, ...); nullopt for
