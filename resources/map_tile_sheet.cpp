@@ -309,6 +309,8 @@ void drawTile(SlotCanvas& canvas, const TileLook& t) {
     for (Art a : {t.art, t.art2})
         if (const auto* rows = artRows(a))
             b.stamp(rows, t.mirror, t.swap);
+    if (t.base == Base::Water)
+        drawWaves(b);
 }
 
 } // namespace

@@ -54,21 +54,6 @@ bool cloudAt(int x, int y, uint8_t sides, uint8_t corners, int phase) {
            puff(corners & kBottomLeft, 0, kLast) || puff(corners & kBottomRight, kLast, kLast);
 }
 
-// Small white wave marks, put only where there is open water around them.
-void drawWaves(TileBrush& b) {
-    constexpr int kWaves[][2] = {{2, 3}, {9, 10}};
-    constexpr int kShape[][2] = {{0, 0}, {1, 1}, {2, 1}, {3, 0}};
-    for (const auto& w : kWaves) {
-        bool open = true;
-        for (int y = w[1] - 1; y <= w[1] + 2; ++y)
-            for (int x = w[0] - 1; x <= w[0] + 4; ++x)
-                open = open && b.inkAt(x, y) == Ink::Feature;
-        if (open)
-            for (const auto& p : kShape)
-                b.dot(w[0] + p[0], w[1] + p[1], Ink::Second);
-    }
-}
-
 } // namespace
 
 void drawGround(TileBrush& b, bool tufts) {
@@ -124,7 +109,21 @@ void drawWater(TileBrush& b, uint8_t groundSides, uint8_t groundCorners) {
     b.fill(Ink::Feature);
     b.shape([&](int x, int y) { return bankAt(x, y, groundSides, groundCorners); }, Ink::Ground,
             Ink::Black);
-    drawWaves(b);
+}
+
+void drawWaves(TileBrush& b) {
+    constexpr int kWaves[][2] = {{2, 3}, {9, 10}};
+    constexpr int kShape[][2] = {{0, 0}, {1, 1}, {2, 1}, {3, 0}};
+    for (const auto& w : kWaves) {
+        // Only where open water surrounds the mark, so banks and roads stay clean.
+        bool open = true;
+        for (int y = w[1] - 1; y <= w[1] + 2; ++y)
+            for (int x = w[0] - 1; x <= w[0] + 4; ++x)
+                open = open && b.inkAt(x, y) == Ink::Feature;
+        if (open)
+            for (const auto& p : kShape)
+                b.dot(w[0] + p[0], w[1] + p[1], Ink::Second);
+    }
 }
 
 void drawClouds(TileBrush& b, uint8_t cloudSides, uint8_t cloudCorners, int phase) {

@@ -22,6 +22,8 @@ void drawMark(TileBrush& b, char letter);
 
 // Water with ground along the given sides and in the given corners.
 void drawWater(TileBrush& b, uint8_t groundSides, uint8_t groundCorners);
+// Small white wave marks on the open water of a tile, drawn last.
+void drawWaves(TileBrush& b);
 // Clouds along the given sides and in the given corners, ground elsewhere;
 // phase (0-7) shifts the puffs along the sides.
 void drawClouds(TileBrush& b, uint8_t cloudSides, uint8_t cloudCorners, int phase);
