@@ -30,8 +30,7 @@ constexpr std::array kKeypadKeys{
     KeyCode{Qt::Key_Period, 110},   KeyCode{Qt::Key_Comma, 110}, KeyCode{Qt::Key_Slash, 111},
 };
 
-template <class Table>
-int lookUp(const Table& table, int qtKey) {
+template <class Table> int lookUp(const Table& table, int qtKey) {
     for (const KeyCode& k : table)
         if (k.qtKey == qtKey)
             return k.code;

@@ -106,7 +106,9 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    m_baseFont = m_labels[0]->font();
+    // Arial 8 pt, as narrow as the panel needs: "Object #001/060 (3 bytes)" must fit
+    // the 129 pixels of one line.
+    m_baseFont = QFont("Arial", 8);
     m_save = makeButton("Save", m_central);
     m_reload = makeButton("Reload", m_central);
     connect(m_save, &QPushButton::clicked, this, [this] {
@@ -157,7 +159,8 @@ void MainWindow::addItems(QMenu* menu, const std::vector<shell::MenuItem>& items
         }
         QAction* action = menu->addAction(QString::fromStdString(item.caption));
         if (item.shortcut != 0) {
-            const auto key = static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(item.shortcut)));
+            const auto key =
+                static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(item.shortcut)));
             action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, key)));
         }
         action->setCheckable(item.checkable);
@@ -233,7 +236,9 @@ void MainWindow::handleKey(QKeyEvent* event) {
     afterCommand();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) { handleKey(event); }
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    handleKey(event);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!m_quitting)

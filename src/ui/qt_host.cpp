@@ -18,9 +18,12 @@ constexpr double kTransitionMs = 550.0;
 
 QMessageBox::Icon boxIcon(shell::MessageIcon icon) {
     switch (icon) {
-    case shell::MessageIcon::Critical: return QMessageBox::Critical;
-    case shell::MessageIcon::Exclamation: return QMessageBox::Warning;
-    case shell::MessageIcon::Information: return QMessageBox::Information;
+    case shell::MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case shell::MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case shell::MessageIcon::Information:
+        return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
@@ -45,9 +48,9 @@ void QtHost::showMessage(const std::string& title, const std::string& text,
 std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(m_window, QString::fromStdString(title), QString::fromStdString(prompt),
-                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+    const QString answer = QInputDialog::getText(m_window, QString::fromStdString(title),
+                                                 QString::fromStdString(prompt), QLineEdit::Normal,
+                                                 QString::fromStdString(defaultText), &ok);
     if (!ok)
         return std::nullopt;
     return answer.toStdString();
@@ -67,7 +70,9 @@ void QtHost::splashProgress(int progressValue) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtHost::splashClose() { m_splash.reset(); }
+void QtHost::splashClose() {
+    m_splash.reset();
+}
 
 void QtHost::playEntryTransition(const std::function<void(double)>& drawFrame) {
     // Paced by the clock, not by a timer; events other than input keep being

@@ -75,7 +75,11 @@ void SplashWindow::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-QString SplashWindow::titleText() const { return m_title->text(); }
-QString SplashWindow::versionText() const { return m_version->text(); }
+QString SplashWindow::titleText() const {
+    return m_title->text();
+}
+QString SplashWindow::versionText() const {
+    return m_version->text();
+}
 
 } // namespace smb3::ui

@@ -15,18 +15,19 @@ TEST(VirtualKeyCode, GivesTheCodesTheKeyHandlerKnows) {
         int code;
     };
     const Case cases[] = {
-        {Qt::Key_Return, none, 13},     {Qt::Key_Enter, pad, 13},     {Qt::Key_Escape, none, 27},
-        {Qt::Key_Space, none, 32},      {Qt::Key_PageUp, none, 33},   {Qt::Key_PageDown, none, 34},
-        {Qt::Key_Left, none, 37},       {Qt::Key_Up, none, 38},       {Qt::Key_Right, none, 39},
-        {Qt::Key_Down, none, 40},       {Qt::Key_A, none, 65},        {Qt::Key_Z, Qt::ShiftModifier, 90},
-        {Qt::Key_0, none, 48},          {Qt::Key_9, none, 57},        {Qt::Key_0, pad, 96},
-        {Qt::Key_8, pad, 104},          {Qt::Key_9, pad, 105},        {Qt::Key_Asterisk, pad, 106},
-        {Qt::Key_Plus, pad, 107},       {Qt::Key_Minus, pad, 109},    {Qt::Key_Period, pad, 110},
-        {Qt::Key_Slash, pad, 111},      {Qt::Key_Up, pad, 38}, // keypad 8 with Num Lock off
-        {Qt::Key_Plus, none, 0},        {Qt::Key_Minus, none, 0},     {Qt::Key_Launch0, none, 0},
+        {Qt::Key_Return, none, 13}, {Qt::Key_Enter, pad, 13},   {Qt::Key_Escape, none, 27},
+        {Qt::Key_Space, none, 32},  {Qt::Key_PageUp, none, 33}, {Qt::Key_PageDown, none, 34},
+        {Qt::Key_Left, none, 37},   {Qt::Key_Up, none, 38},     {Qt::Key_Right, none, 39},
+        {Qt::Key_Down, none, 40},   {Qt::Key_A, none, 65},      {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_0, none, 48},      {Qt::Key_9, none, 57},      {Qt::Key_0, pad, 96},
+        {Qt::Key_8, pad, 104},      {Qt::Key_9, pad, 105},      {Qt::Key_Asterisk, pad, 106},
+        {Qt::Key_Plus, pad, 107},   {Qt::Key_Minus, pad, 109},  {Qt::Key_Period, pad, 110},
+        {Qt::Key_Slash, pad, 111},  {Qt::Key_Up, pad, 38}, // keypad 8 with Num Lock off
+        {Qt::Key_Plus, none, 0},    {Qt::Key_Minus, none, 0},   {Qt::Key_Launch0, none, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(virtualKeyCode(c.qtKey, c.modifiers), c.code) << "Qt key 0x" << std::hex << c.qtKey;
+        EXPECT_EQ(virtualKeyCode(c.qtKey, c.modifiers), c.code)
+            << "Qt key 0x" << std::hex << c.qtKey;
 }
 
 TEST(VirtualKeyCode, ModifierAndButtonSetsAreSums) {

@@ -70,8 +70,8 @@ TEST_F(MainWindowTest, OpensOnWorldOneWithTheClientAreaLaidOut) {
     EXPECT_EQ(w.windowTitle().toStdString(), "Super Mario Bros 3 editor -- World 1");
     EXPECT_EQ(w.centralWidget()->size(), QSize(409, 255));
     EXPECT_EQ(w.view()->geometry(), QRect(6, 8, 256, 240));
-    const QRect labels[] = {{272, 8, 129, 16}, {272, 24, 129, 24}, {272, 48, 129, 16},
-                            {272, 64, 129, 145}};
+    const QRect labels[] = {
+        {272, 8, 129, 16}, {272, 24, 129, 24}, {272, 48, 129, 16}, {272, 64, 129, 145}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(w.panelLabel(i)->geometry(), labels[i]) << "t" << i;
         EXPECT_TRUE(w.panelLabel(i)->wordWrap());
@@ -112,6 +112,21 @@ TEST_F(MainWindowTest, KeysReachTheEditorAndThePanelFollows) {
     EXPECT_EQ(s.window->windowTitle().toStdString(), "Super Mario Bros 3 editor -- World 2");
 }
 
+TEST_F(MainWindowTest, SpaceEntersTheLevelAndEscapeLeavesIt) {
+    s.key(Qt::Key_P);
+    s.key(Qt::Key_Space); // plays the entry transition on the view first
+    EXPECT_EQ(s.editor.mode(), 2);
+    EXPECT_TRUE(s.label(0).startsWith("Object #")) << s.label(0).toStdString();
+    EXPECT_FALSE(s.window->action("enterlevelM")->isEnabled());
+    EXPECT_TRUE(s.window->action("exitlevelM")->isEnabled());
+    EXPECT_EQ(s.window->action("movestart")->text().toStdString(), "Edit level &header ...");
+
+    s.key(Qt::Key_Escape);
+    EXPECT_EQ(s.editor.mode(), 1);
+    EXPECT_TRUE(s.window->action("enterlevelM")->isEnabled());
+    EXPECT_FALSE(s.window->action("exitlevelM")->isEnabled());
+}
+
 TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
     QStringList titles;
     for (QAction* a : s.window->menuBar()->actions())
@@ -130,7 +145,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
         {"emodswitch2", "G&o to Map Sprites mode", "", false},
         {"movestart", "&Move start point on map ...", "", false},
         {"enterlevelM", "&Enter level", "Ctrl+E", false},
-        {"enterlevelspec", "E&nter level from specified offset and object set ...", "Ctrl+L", false},
+        {"enterlevelspec", "E&nter level from specified offset and object set ...", "Ctrl+L",
+         false},
         {"exitlevelM", "E&xit level", "Ctrl+X", false},
         {"Quit", "&Quit", "Ctrl+Q", false},
         {"viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V", true},
@@ -172,6 +188,7 @@ TEST_F(MainWindowTest, MenuItemsRunTheirCommands) {
 
 TEST_F(MainWindowTest, ZoomScalesTheWholeClientAreaAndTheMouse) {
     MainWindow& w = *s.window;
+    const double pointSize = w.panelLabel(0)->font().pointSizeF();
     w.action("zoom2")->trigger();
     EXPECT_EQ(s.editor.zoom(), 2);
     EXPECT_TRUE(w.action("zoom2")->isChecked());
@@ -181,13 +198,17 @@ TEST_F(MainWindowTest, ZoomScalesTheWholeClientAreaAndTheMouse) {
     EXPECT_EQ(w.view()->geometry(), QRect(12, 16, 512, 480));
     EXPECT_EQ(w.panelLabel(3)->geometry(), QRect(544, 128, 258, 290));
     EXPECT_EQ(w.saveButton()->geometry(), QRect(536, 448, 130, 50));
-    EXPECT_DOUBLE_EQ(w.panelLabel(0)->font().pointSizeF(), 2 * QLabel().font().pointSizeF());
+    EXPECT_DOUBLE_EQ(w.panelLabel(3)->font().pointSizeF(), 2 * pointSize);
 
     // (40, 20) on the enlarged view is view pixel (20, 10): map column 1, row 0.
     QTest::mouseClick(w.view(), Qt::LeftButton, {}, QPoint(40, 20));
     EXPECT_EQ(s.label(1).toStdString(), "X: 01   Y: 00");
 
-    w.action("zoom1")->trigger();
+    // Ctrl+1 through the shortcut of "&1x".
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    s.key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(s.editor.zoom(), 1);
     EXPECT_EQ(w.centralWidget()->size(), QSize(409, 255));
     EXPECT_EQ(w.size().width(), 409);
 }
