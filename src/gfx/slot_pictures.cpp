@@ -10,7 +10,8 @@ uint8_t slotFromGrey(Rgb colour) {
     const int rem = num % 16;
     if (rem > 8 || (rem == 8 && (q & 1)))
         ++q;
-    return static_cast<uint8_t>(q);
+    // Greys from 252 up would give 16, one past the last slot.
+    return static_cast<uint8_t>(q > 15 ? 15 : q);
 }
 
 SlotPicture readgrey(const resources::Picture& grey, int rows) {
