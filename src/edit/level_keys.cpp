@@ -53,121 +53,103 @@ void changeBankAndType(level::LevelState& l, int o, int step) {
     l.objType[o] = static_cast<uint8_t>(v % 256);
 }
 
+// Page Up/Down select the previous or next record; false when the key is another one
+// or the selection is already at that end.
+bool selectKey(int keyCode, int& selected, int count) {
+    if (keyCode == kKeyPageUp && selected > 0) {
+        --selected;
+        return true;
+    }
+    if (keyCode == kKeyPageDown && selected < count - 1) {
+        ++selected;
+        return true;
+    }
+    return false;
+}
+
+// Keypad 8, 2, 4 and 6 move a record by one block within rows 0-26 and columns 0-255.
+bool moveKey(int keyCode, uint8_t& x, uint8_t& y) {
+    switch (keyCode) {
+    case kKeyPad8:
+        if (y > 0)
+            --y;
+        return true;
+    case kKeyPad2:
+        if (y < 26)
+            ++y;
+        return true;
+    case kKeyPad4:
+        if (x > 0)
+            --x;
+        return true;
+    case kKeyPad6:
+        if (x < 255)
+            ++x;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The keys both level modes share: scrolling, next area, Space and Esc. Returns true
+// when the key was one of them.
+bool sharedLevelKey(EditState& s, int keyCode, int shift, bool objectMode, KeyRequest& request) {
+    if (scrollKey(s.lvl, keyCode))
+        return true;
+    if (keyCode == kKeyB) {
+        if (shift == 0)
+            request = {KeyRequest::NextArea};
+        return true;
+    }
+    if (keyCode == kKeySpace) {
+        s.mode = objectMode ? kEnemyEditingMode : kObjectEditingMode;
+        if (objectMode)
+            showenemy(s.lvl, s.tables);
+        else
+            showobject(s.lvl, s.tables);
+        return true;
+    }
+    if (keyCode == kKeyEsc) {
+        request = {KeyRequest::ExitLevelAfterRedraw};
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 KeyRequest objectKey(EditState& s, int keyCode, int shift) {
     level::LevelState& l = s.lvl;
-    if (scrollKey(l, keyCode))
-        return {};
-    if (keyCode == kKeyB)
-        return shift == 0 ? KeyRequest{KeyRequest::NextArea} : KeyRequest{};
-    if (keyCode == kKeySpace) {
-        s.mode = kEnemyEditingMode;
-        showenemy(l, s.tables);
-        return {};
-    }
-    if (keyCode == kKeyEsc)
-        return {KeyRequest::ExitLevelAfterRedraw};
-    if (!l.hasObjects())
-        return {}; // nothing to act on
+    KeyRequest request;
+    if (sharedLevelKey(s, keyCode, shift, true, request) || !l.hasObjects())
+        return request; // without objects there is nothing to act on
     const int o = l.selObj;
     if (const int step = arithmeticStep(keyCode); step != 0) {
         if (shift == 0)
             changeBankAndType(l, o, step);
         else if (l.objIs4[o])
             l.objLen[o] = static_cast<uint8_t>(l.objLen[o] + step);
-        return {};
-    }
-    bool show = true;
-    switch (keyCode) {
-    case kKeyPageUp:
-        show = l.selObj > 0;
-        if (show)
-            --l.selObj;
-        break;
-    case kKeyPageDown:
-        show = l.selObj < l.lvlObjCount - 1;
-        if (show)
-            ++l.selObj;
-        break;
-    case kKeyPad8:
-        if (l.objY[o] > 0)
-            --l.objY[o];
-        break;
-    case kKeyPad2:
-        if (l.objY[o] < 26)
-            ++l.objY[o];
-        break;
-    case kKeyPad4:
-        if (l.objX[o] > 0)
-            --l.objX[o];
-        break;
-    case kKeyPad6:
-        if (l.objX[o] < 255)
-            ++l.objX[o];
-        break;
-    default: show = false; break;
-    }
-    if (show)
+    } else if (selectKey(keyCode, l.selObj, l.lvlObjCount) || moveKey(keyCode, l.objX[o], l.objY[o])) {
         showobject(l, s.tables);
-    return {};
+    }
+    return request;
 }
 
 KeyRequest enemyKey(EditState& s, int keyCode, int shift) {
     level::LevelState& l = s.lvl;
-    if (scrollKey(l, keyCode))
-        return {};
-    if (keyCode == kKeyB)
-        return shift == 0 ? KeyRequest{KeyRequest::NextArea} : KeyRequest{};
-    if (keyCode == kKeySpace) {
-        s.mode = kObjectEditingMode;
-        showobject(l, s.tables);
-        return {};
-    }
-    if (keyCode == kKeyEsc)
-        return {KeyRequest::ExitLevelAfterRedraw};
-    if (!l.hasEnemies())
-        return {};
+    KeyRequest request;
+    if (sharedLevelKey(s, keyCode, shift, false, request) || !l.hasEnemies())
+        return request;
     const int e = l.selEnemy;
     if (const int step = arithmeticStep(keyCode); step != 0) {
         const int type = floorMod(l.enemyType[e] + step, 256);
         if (type != 0xFF) // 0xFF would end the enemy list in the file
             l.enemyType[e] = static_cast<uint8_t>(type);
-        return {};
-    }
-    bool show = true;
-    switch (keyCode) {
-    case kKeyPageUp:
-        show = l.selEnemy > 0;
-        if (show)
-            --l.selEnemy;
-        break;
-    case kKeyPageDown:
-        show = l.selEnemy < l.lvlEnemyCount - 1;
-        if (show)
-            ++l.selEnemy;
-        break;
-    case kKeyPad8:
-        if (l.enemyY[e] > 0)
-            --l.enemyY[e];
-        break;
-    case kKeyPad2:
-        if (l.enemyY[e] < 26)
-            ++l.enemyY[e];
-        break;
-    case kKeyPad4:
-        if (l.enemyX[e] > 0)
-            --l.enemyX[e];
-        break;
-    case kKeyPad6:
-        if (l.enemyX[e] < 255)
-            ++l.enemyX[e];
-        break;
-    default: show = false; break;
-    }
-    if (show)
+    } else if (selectKey(keyCode, l.selEnemy, l.lvlEnemyCount) ||
+               moveKey(keyCode, l.enemyX[e], l.enemyY[e])) {
         showenemy(l, s.tables);
-    return {};
+    }
+    return request;
 }
 
 } // namespace smb3::edit

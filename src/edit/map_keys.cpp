@@ -25,6 +25,15 @@ KeyRequest switchWorld(EditState& s, int keyCode) {
     return {};
 }
 
+// Left and Right scroll by one column; Page Up and Page Down switch worlds.
+KeyRequest scrollOrSwitchWorld(EditState& s, int keyCode) {
+    if (keyCode == kKeyLeft && s.view.mapScroll > 0)
+        --s.view.mapScroll;
+    if (keyCode == kKeyRight && s.view.mapScroll < s.map.mapMaxScroll)
+        ++s.view.mapScroll;
+    return switchWorld(s, keyCode);
+}
+
 void selectPointerOnCursor(EditState& s) {
     for (int i = 0; i < s.map.mptCount; ++i)
         if (s.map.mptScrCol[i] == s.view.mapCurX && s.map.mptRow[i] == s.view.mapCurY)
@@ -117,15 +126,9 @@ KeyRequest mapPointerKey(EditState& s, int keyCode, int shift) {
             m.mptSel = (m.mptSel + 1) % m.mptCount;
         break;
     case kKeyLeft:
-        if (v.mapScroll > 0)
-            --v.mapScroll;
-        break;
     case kKeyRight:
-        if (v.mapScroll < m.mapMaxScroll)
-            ++v.mapScroll;
-        break;
     case kKeyPageUp:
-    case kKeyPageDown: request = switchWorld(s, keyCode); break;
+    case kKeyPageDown: request = scrollOrSwitchWorld(s, keyCode); break;
     case kKeySpace:
         // Without pointers there is no level to enter.
         return havePointers ? KeyRequest{KeyRequest::EnterLevel} : KeyRequest{};
@@ -171,15 +174,9 @@ KeyRequest mapSpriteKey(EditState& s, int keyCode, int shift) {
     case kKeyUp: m.mspSel = (m.mspSel + 8) % 9; break;
     case kKeyDown: m.mspSel = (m.mspSel + 1) % 9; break;
     case kKeyLeft:
-        if (v.mapScroll > 0)
-            --v.mapScroll;
-        break;
     case kKeyRight:
-        if (v.mapScroll < m.mapMaxScroll)
-            ++v.mapScroll;
-        break;
     case kKeyPageUp:
-    case kKeyPageDown: request = switchWorld(s, keyCode); break;
+    case kKeyPageDown: request = scrollOrSwitchWorld(s, keyCode); break;
     case kKeyE: s.mode = kMapEditingMode; break;
     case kKeyP: s.mode = kMapPointersMode; break;
     default: break;

@@ -9,7 +9,12 @@ Surface::Surface(int width, int height, Rgb fillColour)
       m_pixels(static_cast<size_t>(width) * height, 0xFF000000u | fillColour) {}
 
 void Surface::fill(Rgb colour) {
-    std::fill(m_pixels.begin(), m_pixels.end(), 0xFF000000u | colour);
+    if (m_pixels.empty())
+        return;
+    // One row filled, then copied down: faster than filling every pixel one by one.
+    std::fill(row(0), row(0) + m_width, 0xFF000000u | colour);
+    for (int y = 1; y < m_height; ++y)
+        std::copy(row(0), row(0) + m_width, row(y));
 }
 
 void Surface::fillRect(int x1, int y1, int x2, int y2, Rgb colour) {
