@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo/demo_description.h"
+#include "gfx/dialog_model.h"
 #include "shell/editor.h"
 #include "support/temp_file.h"
 
@@ -22,6 +23,10 @@ public:
     std::string proposed;             // the default the input box offered
     int inputBoxes = 0;
     int transitions = 0;
+    // Acts on each modal dialog the editor opens; without it the dialog is cancelled.
+    std::function<void(gfx::DialogModel&)> onDialog;
+    std::vector<std::string> dialogTitles;
+    int toolChanges = 0;
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon icon) override {
@@ -33,6 +38,14 @@ public:
         proposed = defaultText;
         return answer;
     }
+    void runDialog(gfx::DialogModel& dialog) override {
+        dialogTitles.push_back(dialog.title());
+        if (onDialog)
+            onDialog(dialog);
+        if (!dialog.finished())
+            dialog.cancel();
+    }
+    void mapToolChanged() override { ++toolChanges; }
     void playEntryTransition(const std::function<void(double)>& drawFrame) override {
         ++transitions;
         drawFrame(550);

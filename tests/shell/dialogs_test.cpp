@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "edit/edit_state.h"
+#include "rom/hex.h"
+#include "rom/offsets.h"
+#include "shell/editor_fixture.h"
+
+using namespace smb3;
+using namespace smb3::edit;
+using test::EditorFixture;
+
+namespace {
+
+void setControl(gfx::DialogModel& d, const std::string& name, int value) {
+    d.find(name)->value = value;
+    d.changed(name);
+}
+
+void setText(gfx::DialogModel& d, const std::string& name, const std::string& text) {
+    d.find(name)->text = text;
+    d.changed(name);
+}
+
+void enterBusiest(EditorFixture& f) {
+    auto& e = *f.editor;
+    const auto& ptrs = f.demo.description.worlds[0].pointers;
+    for (size_t i = 0; i < ptrs.size(); ++i)
+        if (ptrs[i].level == f.demo.description.busiestLevel) {
+            e.keyDown(kKeyP, 0);
+            e.world().mptSel = static_cast<int>(i);
+            e.keyDown(kKeySpace, 0);
+        }
+    ASSERT_EQ(e.mode(), 2);
+}
+
+} // namespace
+
+TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
+    EditorFixture f;
+    auto& e = f.start();
+    enterBusiest(f);
+    const int32_t hdr = static_cast<int32_t>(f.value("lvlHdrOfs"));
+    auto before = f.image();
+    f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+    e.menuCommand("movestart");
+    ASSERT_EQ(f.host.dialogTitles.back(), "Edit level header");
+    EXPECT_EQ(f.image(), before); // unchanged header written back as it was
+
+    f.host.onDialog = [](gfx::DialogModel& d) {
+        setControl(d, "List4", 3); // time "000 (unlimited)"
+        d.ok();
+    };
+    e.menuCommand("movestart");
+    const auto after = f.image();
+    EXPECT_EQ(after[hdr + 8] >> 6, 3);
+    EXPECT_EQ(f.value("lvlHeader", {8}) >> 6, 3);
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (static_cast<int64_t>(i) != hdr + 8) {
+            ASSERT_EQ(after[i], before[i]) << i;
+        }
+    }
+}
+
+TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {
+    EditorFixture f;
+    auto& e = f.start();
+    enterBusiest(f);
+    const long long byte8 = f.value("lvlHeader", {8});
+    std::filesystem::remove(f.romPath);
+    f.host.onDialog = [](gfx::DialogModel& d) {
+        setControl(d, "List4", (d.find("List4")->value + 1) % 4);
+        d.ok();
+        if (!d.finished())
+            d.cancel();
+    };
+    e.menuCommand("movestart");
+    EXPECT_EQ(f.value("lvlHeader", {8}), byte8);
+    ASSERT_FALSE(f.host.messages.empty());
+    EXPECT_EQ(f.host.messages.back().title, "Can't open file!");
+}
+
+TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
+    EditorFixture f;
+    auto& e = f.start();
+    e.keyDown(kKeyPageDown, 0);
+    e.keyDown(kKeyPageDown, 0);
+    e.keyDown(kKeyPageDown, 0); // world 4
+    const auto before = f.image();
+    f.host.onDialog = [](gfx::DialogModel& d) {
+        setControl(d, "HScroll1", 0x40);
+        EXPECT_EQ(d.find("Label2")->text, "40");
+        d.cancel();
+    };
+    e.menuCommand("movestart");
+    EXPECT_EQ(f.host.dialogTitles.back(), "Move map start position");
+    EXPECT_EQ(f.image(), before);
+    f.host.onDialog = [](gfx::DialogModel& d) {
+        setControl(d, "HScroll1", 0x40);
+        d.ok();
+    };
+    e.menuCommand("movestart");
+    EXPECT_EQ(f.image()[0x3C39D], 0x40);
+}
+
+TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
+    EditorFixture f;
+    auto& e = f.start();
+    const int32_t slot9 = 0x36BE2 + 9; // set 0, level palette 0 (world 1), slot 9
+    const auto before = f.image();
+    auto pickAndSet = [](gfx::DialogModel& d) {
+        d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A
+        d.mouse("pals0", 1, 20, 40, true);                 // slot 9
+    };
+    f.host.onDialog = [&](gfx::DialogModel& d) {
+        pickAndSet(d);
+        d.cancel();
+    };
+    e.menuCommand("editmappalettes");
+    EXPECT_EQ(f.value("lvlPal", {0, 0, 9}), before[slot9]);
+    f.host.onDialog = [&](gfx::DialogModel& d) {
+        pickAndSet(d);
+        d.closeBox();
+    };
+    e.menuCommand("editmappalettes");
+    EXPECT_EQ(f.value("lvlPal", {0, 0, 9}), 0x2A); // kept in memory, not written
+    EXPECT_EQ(f.image(), before);
+    f.host.onDialog = [&](gfx::DialogModel& d) {
+        pickAndSet(d);
+        d.ok();
+    };
+    e.menuCommand("editmappalettes");
+    EXPECT_EQ(f.image()[slot9], 0x2A);
+}
+
+TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesTheRecord) {
+    EditorFixture f;
+    auto& e = f.start();
+    f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+    e.menuCommand("enterlevelspec");
+    EXPECT_EQ(f.host.dialogTitles.back(), "Enter level from specified address");
+    EXPECT_EQ(e.mode(), 2);
+    EXPECT_EQ(f.host.transitions, 0);
+    EXPECT_EQ(f.value("lvlHdrOfs"), f.value("mptObjOfs", {0}));
+    e.keyDown(kKeyEsc, 0);
+
+    const long long objOfs = f.value("mptObjOfs", {0});
+    e.keyDown(kKeyEnter, 0); // unchanged OK leaves the record as it was
+    EXPECT_EQ(f.host.dialogTitles.back(), "Edit map pointer");
+    EXPECT_EQ(f.value("mptObjOfs", {0}), objOfs);
+    f.host.onDialog = [&](gfx::DialogModel& d) {
+        setText(d, "ad0", rom::hex(objOfs + 0x20));
+        d.ok();
+    };
+    e.keyDown(kKeyEnter, 0);
+    EXPECT_EQ(f.value("mptObjOfs", {0}), objOfs + 0x20);
+    e.save();
+    const auto image = f.image();
+    const int s = rom::offsetTables().tblMapPtrPos[1];
+    const int n = image[s];
+    // record 0 may have moved in the sort; find the pointer word among the records
+    bool found = false;
+    for (int i = 0; i < n; ++i) {
+        const int word = image[s + 1 + 4 * n + 2 * i] | (image[s + 2 + 4 * n + 2 * i] << 8);
+        found = found || word == rom::fileToObjectPointer(static_cast<int32_t>(objOfs + 0x20),
+                                                          static_cast<int>(f.value("mptObjSet", {0})));
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(MapTool, DrawsAndReplacesAndHidesInsideLevels) {
+    EditorFixture f;
+    auto& e = f.start();
+    e.menuCommand("usemapobjtb");
+    ASSERT_NE(e.mapToolWindow(), nullptr);
+    e.mapToolWindow()->mouse("Map", 1, 40, 200, true);
+    EXPECT_EQ(f.value("mapToolTile"), 0xC2);
+    e.mouseDown(kLeftButton, 0, 20, 20); // draws tile 0xC2 at (1, 1)
+    EXPECT_EQ(f.value("mapTile", {1, 1}), 0xC2);
+    e.mapToolWindow()->changed("ReplaceAll");
+    const long long old = f.value("mapTile", {0, 0});
+    e.mapToolWindow()->mouse("Map", 1, 0, 0, true); // tile 0x00
+    e.mouseDown(kLeftButton, 0, 0, 0);
+    for (int c = 0; c < 16; ++c)
+        EXPECT_NE(f.value("mapTile", {0, c}), old) << c;
+    // entering a level hides the window and leaving shows it again
+    e.keyDown(kKeyP, 0);
+    e.keyDown(kKeySpace, 0);
+    ASSERT_EQ(e.mode(), 2);
+    EXPECT_EQ(e.mapToolWindow(), nullptr);
+    EXPECT_TRUE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    e.keyDown(kKeyEsc, 0);
+    ASSERT_NE(e.mapToolWindow(), nullptr);
+    e.closeMapToolWindow();
+    EXPECT_EQ(e.mapToolWindow(), nullptr);
+    EXPECT_FALSE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    EXPECT_EQ(f.value("mapToolTile"), 0x00); // the pick outlasts the window
+}
+
+TEST(MapTool, InsideALevelTheItemOnlyTogglesItsCheckMarkWithAMessage) {
+    EditorFixture f;
+    auto& e = f.start();
+    enterBusiest(f);
+    e.menuCommand("usemapobjtb");
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text, "This can't be used when inside a level.");
+    EXPECT_EQ(f.host.messages[0].title, " ");
+    EXPECT_TRUE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    EXPECT_EQ(e.mapToolWindow(), nullptr);
+    e.keyDown(kKeyEsc, 0);
+    EXPECT_NE(e.mapToolWindow(), nullptr);
+}
