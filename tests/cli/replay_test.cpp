@@ -83,3 +83,30 @@ TEST(Replay, MessagesArePrintedAndQuitEndsTheSession) {
     EXPECT_NE(f.out.find("message:   | This can't be used when inside a level.\n"), std::string::npos);
     EXPECT_EQ(f.out.find("mode:"), std::string::npos);
 }
+
+TEST(Replay, DialogCommandsDriveTheOpenDialog) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("menu movestart\ndialog set HScroll1 64\ndialog print\n"
+                    "dialog shot " + f.dir.file("start.png") + "\ndialog ok\nprint mode\n"),
+              0)
+        << f.err;
+    EXPECT_NE(f.out.find("dialog: Move map start position\n"), std::string::npos);
+    EXPECT_NE(f.out.find("Label2: 40\n"), std::string::npos);
+    EXPECT_NE(f.out.find("HScroll1: 64\n"), std::string::npos);
+    EXPECT_EQ(test::readFile(f.rom)[0x3C39A], 64);
+    EXPECT_FALSE(test::readFile(f.dir.file("start.png")).empty());
+    // A line that is no dialog command while a dialog is open fails the session.
+    EXPECT_EQ(f.run("menu editmappalettes\nkey 80\n"), 1);
+    EXPECT_EQ(f.run("menu editmappalettes\ndialog set nothing 1\n"), 1);
+}
+
+TEST(Replay, ToolCommandsDriveTheMapToolWindow) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("menu usemapobjtb\ntool down 1 40 200\ntool button ReplaceAll\nprint tool\n"
+                    "tool close\nprint tool\n"),
+              0)
+        << f.err;
+    EXPECT_NE(f.out.find("mapToolTile: 194\nmapToolMode: 1\ntoolVisible: 1\n"), std::string::npos);
+    EXPECT_NE(f.out.find("mapToolTile: 194\nmapToolMode: 1\ntoolVisible: 0\n"), std::string::npos);
+    EXPECT_EQ(f.run("tool down 1 0 0\n"), 1); // the window is not shown
+}
