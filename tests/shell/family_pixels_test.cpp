@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "gfx/level_colours.h"
+#include "gfx/master_palette.h"
+#include "level/chr_sheets.h"
+#include "objpics/obj_pic_table.h"
+#include "resources/carried_pictures.h"
+#include "rom/offsets.h"
+#include "shell/editor_fixture.h"
+
+using namespace smb3;
+using test::EditorFixture;
+
+namespace {
+
+struct Place {
+    int world = 0, pointer = -1;
+};
+
+std::optional<Place> pointerToSet(const demo::DemoDescription& d, int objSet) {
+    for (size_t w = 0; w < 8; ++w)
+        for (size_t i = 0; i < d.worlds[w].pointers.size(); ++i) {
+            const int level = d.worlds[w].pointers[i].level;
+            if (level >= 0 && d.levels[level].objSet == objSet)
+                return Place{static_cast<int>(w + 1), static_cast<int>(i)};
+        }
+    return std::nullopt;
+}
+
+struct Rect {
+    int l, t, r, b; // blocks, ends included
+    bool contains(int x, int y) const { return x >= l && x <= r && y >= t && y <= b; }
+};
+
+// The drawn extent of record i, blocks.
+Rect extentOf(const level::LevelState& lv, const shell::Tables& t, int i) {
+    const int s = lv.lvlObjSet, b = lv.objBank[i], ty = lv.objType[i];
+    if (lv.objIs4[i]) {
+        int w = lv.objLen[i] + 1, h = ty % 16 + 1;
+        if (s == 2 && b == 0 && ty >= 0xF0)
+            std::swap(w, h);
+        return {lv.objX[i], lv.objY[i], lv.objX[i] + w - 1, lv.objY[i] + h - 1};
+    }
+    return {lv.objX[i] - t.objSizes.objLeft[s][b][ty], lv.objY[i] - t.objSizes.objTop[s][b][ty],
+            lv.objX[i] + t.objSizes.objWidth[s][b][ty] - 1,
+            lv.objY[i] + t.objSizes.objHeight[s][b][ty] - 1};
+}
+
+} // namespace
+
+// For one level of each object picture family, the top-left tile of an object of the
+// family's own banks, drawn where nothing later covers it, has exactly the colours its
+// picture cell, the level's CHR sheet and palette give.
+TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
+    for (int objSet : {2, 3, 4, 5, 11, 12, 14}) {
+        SCOPED_TRACE("object set " + std::to_string(objSet));
+        EditorFixture f;
+        auto& e = f.start();
+        const auto place = pointerToSet(f.demo.description, objSet);
+        ASSERT_TRUE(place);
+        e.world().curWorld = place->world;
+        ASSERT_TRUE(e.loadworld());
+        const auto picture = e.renderWholeLevel(place->pointer);
+        ASSERT_TRUE(picture);
+        // The state the picture was drawn from.
+        e.level().lvlHdrOfs = e.world().mptObjOfs[place->pointer];
+        e.level().lvlEnemyOfs = e.world().mptEnemyOfs[place->pointer];
+        e.level().lvlObjSet = objSet;
+        ASSERT_TRUE(e.loadlevel());
+        const auto& lv = e.level();
+        const auto& t = e.tables();
+        objpics::ObjPicTable pics;
+        objpics::buildobjpics(pics, objSet, t.objSizes);
+        level::ChrSheets chr;
+        const auto image = f.image();
+        const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
+        const int g = lv.lvlHeader[7] % 32;
+        const auto& pal = e.palettes().lvlPal[gfx::levelPaletteSet(objSet)][lv.lvlHeader[5] % 8];
+
+        bool checked = false;
+        for (int i = lv.lvlObjCount - 1; i >= 0 && !checked; --i) {
+            const int bank = lv.objBank[i], type = lv.objType[i];
+            if (lv.objIs4[i] || (bank != 0 && bank != 3) || (objSet == 2 && bank == 0 && type == 3) ||
+                ((objSet == 3 || objSet == 14) && bank == 3 && type <= 1) ||
+                ((objSet == 4 || objSet == 12) && bank == 0 && type >= 0x30 && type <= 0x4F))
+                continue; // kinds whose first cells the drawing recolours on its own
+            const Rect r = extentOf(lv, t, i);
+            const uint32_t cell = static_cast<uint32_t>(pics.at(bank, type, 0, 0));
+            const int tile = static_cast<int>(cell >> 24);
+            if (cell == 0 || tile == 0xFF || r.r < r.l || r.b < r.t || r.t < 0 || r.l < 0)
+                continue;
+            bool covered = false;
+            for (int j = i + 1; j < lv.lvlObjCount; ++j)
+                covered = covered || extentOf(lv, t, j).contains(r.l, r.t);
+            for (int j = 0; j < lv.lvlEnemyCount; ++j) {
+                const int et = lv.enemyType[j];
+                const Rect er{lv.enemyX[j] - t.enemySizes.enemyLeft[et], lv.enemyY[j] - t.enemySizes.enemyTop[et],
+                              lv.enemyX[j] + t.enemySizes.enemyWidth[et] - 1,
+                              lv.enemyY[j] + t.enemySizes.enemyHeight[et] - 1};
+                covered = covered || er.contains(r.l, r.t);
+            }
+            if (covered)
+                continue;
+            const int sheet = t.gfxSetBanks[g][tile / 128];
+            const int32_t bankOfs = rom::offsetTables().tblChrBankPos[sheet];
+            level::decodeChrBank(chr, sheet,
+                                 std::vector<uint8_t>(image.begin() + bankOfs, image.begin() + bankOfs + 2048));
+            const int k = t.objPal[objSet][bank][type];
+            for (int py = 0; py < 8; ++py)
+                for (int px = 0; px < 8; ++px) {
+                    const int slot =
+                        chr.at(sheet, (tile % 16) * 8 + px, ((tile / 16) * 8) % 64 + 64 * k + py) % 16;
+                    ASSERT_EQ(picture->pixel(r.l * 16 + px, r.t * 16 + py), nes[pal[slot]])
+                        << "object " << i << " bank " << bank << " type " << type << " pixel " << px << ","
+                        << py;
+                }
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << "no object of the family's own banks stands free";
+    }
+}
