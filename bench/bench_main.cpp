@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // The yardstick the other benchmarks are compared with: copying one 256 x 240 frame
@@ -8,7 +9,7 @@
 static void FrameCopy256x240(benchmark::State& state) {
     std::vector<uint32_t> src(256 * 240, 0x123456), dst(256 * 240);
     for (auto _ : state) {
-        std::copy(src.begin(), src.end(), dst.begin());
+        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint32_t));
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
     }

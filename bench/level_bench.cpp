@@ -31,9 +31,29 @@ void enterBusiestLevel(shell::Editor& e) {
 
 } // namespace
 
+// Scrolls to the view position that shows the most object anchors.
+void scrollToMostCrowdedView(shell::Editor& e) {
+    auto& l = e.level();
+    int bestX = 0, bestY = 0, best = -1;
+    for (int x = 0; x <= 240; x += 4)
+        for (int y = 0; y <= 12; ++y) {
+            int n = 0;
+            for (int i = 0; i < l.lvlObjCount; ++i)
+                n += l.objX[i] >= x && l.objX[i] < x + 16 && l.objY[i] >= y && l.objY[i] < y + 15;
+            if (n > best) {
+                best = n;
+                bestX = x;
+                bestY = y;
+            }
+        }
+    l.lvlScrollX = bestX;
+    l.lvlScrollY = bestY;
+}
+
 static void DrawLevel(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
     enterBusiestLevel(e);
+    scrollToMostCrowdedView(e);
     for (auto _ : state)
         e.redraw();
     state.SetLabel(std::to_string(e.level().lvlObjCount) + " objects");
