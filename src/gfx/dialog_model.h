@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct Control {
     int largeStep = 1;              // scroll bar page step
     const Surface* surface = nullptr;
     gfx::Rgb background = 0xFFFFFFFF; // buttons: a colour, or 0xFFFFFFFF for the default
+};
+
+// One row of a dialog's layout table: a control's name, kind, place and text.
+struct LayoutRow {
+    const char* name;
+    ControlKind kind;
+    int x, y, width, height;
+    const char* text;
 };
 
 // The logic of a modal dialog, kept in the core: the front end builds widgets from
@@ -62,6 +71,8 @@ protected:
         return m_controls.back();
     }
     Control& control(const std::string& name) { return *find(name); }
+    // Adds a control for every row of a layout table, in order.
+    void addLayout(std::span<const LayoutRow> rows);
     void finish() { m_finished = true; }
 
 private:

@@ -8,24 +8,17 @@ namespace {
 
 using gfx::ControlKind;
 
-struct Row {
-    const char* name;
-    ControlKind kind;
-    Box box;
-    const char* text;
-};
-
-constexpr Row kLayout[] = {
-    {"t4", ControlKind::Label, {8, 10, 72, 17}, "Objects :"},
-    {"ad0", ControlKind::TextBox, {80, 8, 89, 21}, ""},
-    {"t9", ControlKind::Label, {176, 10, 224, 17}, "(hex) (between xxxxx and yyyyy)"},
-    {"t0", ControlKind::Label, {8, 38, 72, 17}, "Object set :"},
-    {"objsetlist", ControlKind::List, {80, 36, 201, 69}, ""},
-    {"t2", ControlKind::Label, {8, 114, 72, 17}, "Enemies :"},
-    {"ad1", ControlKind::TextBox, {80, 112, 89, 21}, ""},
-    {"t1", ControlKind::Label, {176, 114, 224, 17}, "(hex) (between xxxx and yyyy)"},
-    {"OK", ControlKind::Button, {80, 144, 73, 25}, "OK"},
-    {"Cancel", ControlKind::Button, {176, 144, 73, 25}, "Cancel"},
+constexpr gfx::LayoutRow kLayout[] = {
+    {"t4", ControlKind::Label, 8, 10, 72, 17, "Objects :"},
+    {"ad0", ControlKind::TextBox, 80, 8, 89, 21, ""},
+    {"t9", ControlKind::Label, 176, 10, 224, 17, "(hex) (between xxxxx and yyyyy)"},
+    {"t0", ControlKind::Label, 8, 38, 72, 17, "Object set :"},
+    {"objsetlist", ControlKind::List, 80, 36, 201, 69, ""},
+    {"t2", ControlKind::Label, 8, 114, 72, 17, "Enemies :"},
+    {"ad1", ControlKind::TextBox, 80, 112, 89, 21, ""},
+    {"t1", ControlKind::Label, 176, 114, 224, 17, "(hex) (between xxxx and yyyy)"},
+    {"OK", ControlKind::Button, 80, 144, 73, 25, "OK"},
+    {"Cancel", ControlKind::Button, 176, 144, 73, 25, "Cancel"},
 };
 
 } // namespace
@@ -35,8 +28,7 @@ AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, 
     : m_kind(kind), m_d(displayOffset(countHeader)), m_banks(sets.tblObjSetBank),
       m_onOk(std::move(onOk)), m_objSet(start.objSet & 15) {
     setSize(408, 177);
-    for (const Row& row : kLayout)
-        add(placed(row.name, row.kind, row.box, row.text));
+    addLayout(kLayout);
     control("objsetlist").items = objSetItems(sets.names);
 
     m_shownObj = int64_t{start.objOfs} - 16 + m_d;

@@ -20,13 +20,5 @@ std::string enemyRangeHint(int d) {
     return "(hex) (between " + rom::hex(0xC000 + d) + " and " + rom::hex(0xFFFF + d) + ")";
 }
 
-gfx::Control placed(std::string name, gfx::ControlKind kind, Box box, std::string text) {
-    gfx::Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.x = box.x, c.y = box.y, c.width = box.w, c.height = box.h;
-    c.text = std::move(text);
-    return c;
-}
 
 } // namespace smb3::level

@@ -35,10 +35,5 @@ constexpr uint16_t low16(int64_t v) {
     return static_cast<uint16_t>(((v % 0x10000) + 0x10000) % 0x10000);
 }
 
-// A control at (x, y) of size w x h, for the dialogs' layout tables.
-struct Box {
-    int x, y, w, h;
-};
-gfx::Control placed(std::string name, gfx::ControlKind kind, Box box, std::string text = {});
 
 } // namespace smb3::level

@@ -11,14 +11,7 @@ namespace {
 
 using gfx::ControlKind;
 
-struct Row {
-    const char* name;
-    ControlKind kind;
-    int x, y, w, h;
-    const char* text;
-};
-
-constexpr Row kLayout[] = {
+constexpr gfx::LayoutRow kLayout[] = {
     {"t11", ControlKind::Label, 8, 8, 73, 17, ""},
     {"HScroll1", ControlKind::ScrollBar, 80, 8, 201, 17, ""},
     {"t6", ControlKind::Label, 8, 88, 65, 17, "Level colors :"},
@@ -70,12 +63,7 @@ PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
                              const PaletteDialogStart& start, PaletteDialogActions actions)
     : m_sets(sets), m_nesColor(nesColor), m_actions(std::move(actions)) {
     setSize(286, 366);
-    for (const Row& row : kLayout) {
-        gfx::Control c;
-        c.name = row.name, c.kind = row.kind, c.text = row.text;
-        c.x = row.x, c.y = row.y, c.width = row.w, c.height = row.h;
-        add(std::move(c));
-    }
+    addLayout(kLayout);
     control("HScroll1").maximum = 15;
     control("HScroll1").largeStep = 4;
     control("List2").items = paletteItems(8);

@@ -6,13 +6,11 @@ namespace smb3::worldmap {
 
 namespace {
 
-gfx::Control placed(const char* name, gfx::ControlKind kind, int x, int width, int height,
-                    const char* text) {
-    gfx::Control c;
-    c.name = name, c.kind = kind, c.text = text;
-    c.x = x, c.y = kind == gfx::ControlKind::Surface ? 0 : 256, c.width = width, c.height = height;
-    return c;
-}
+constexpr gfx::LayoutRow kLayout[] = {
+    {"Map", gfx::ControlKind::Surface, 0, 0, 256, 256, ""},
+    {"Draw", gfx::ControlKind::Button, 0, 256, 129, 21, "Draw"},
+    {"ReplaceAll", gfx::ControlKind::Button, 128, 256, 128, 21, "Replace all"},
+};
 
 int px(double v) {
     return static_cast<int>(std::lround(v));
@@ -25,9 +23,8 @@ MapToolModel::MapToolModel(const gfx::Surface& mapSheet, uint8_t& mapToolTile, u
     : m_sheet(mapSheet), m_palette(mapSheet), m_tile(mapToolTile), m_mode(mapToolMode),
       m_onClose(std::move(onClose)) {
     setSize(256, 277);
-    add(placed("Map", gfx::ControlKind::Surface, 0, 256, 256, "")).surface = &m_palette;
-    add(placed("Draw", gfx::ControlKind::Button, 0, 129, 21, "Draw"));
-    add(placed("ReplaceAll", gfx::ControlKind::Button, 128, 128, 21, "Replace all"));
+    addLayout(kLayout);
+    control("Map").surface = &m_palette;
     // A window created again shows the tool still in force, not always "Draw".
     showTool();
 }

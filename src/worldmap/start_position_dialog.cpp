@@ -10,14 +10,7 @@ namespace {
 
 using gfx::ControlKind;
 
-struct Row {
-    const char* name;
-    ControlKind kind;
-    int x, y, w, h;
-    const char* text;
-};
-
-constexpr Row kLayout[] = {
+constexpr gfx::LayoutRow kLayout[] = {
     {"lvl", ControlKind::Surface, 8, 8, 256, 224, ""},
     {"Label1", ControlKind::Label, 272, 8, 177, 17, "Y start point (pixels) : (hex)"},
     {"Label2", ControlKind::Label, 272, 24, 21, 17, ""},
@@ -45,12 +38,7 @@ StartPositionDialog::StartPositionDialog(uint8_t startY, StartPreviewSources sou
                                          WriteStart onOk)
     : m_startY(startY), m_src(sources), m_onOk(std::move(onOk)) {
     setSize(456, 240);
-    for (const Row& row : kLayout) {
-        gfx::Control c;
-        c.name = row.name, c.kind = row.kind, c.text = row.text;
-        c.x = row.x, c.y = row.y, c.width = row.w, c.height = row.h;
-        add(std::move(c));
-    }
+    addLayout(kLayout);
     control("lvl").surface = &m_lvl;
     gfx::Control& scroll = control("HScroll1");
     scroll.maximum = 255;
