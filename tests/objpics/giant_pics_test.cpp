@@ -19,36 +19,17 @@ using testing_support::kE;
 using testing_support::pictureIs;
 using testing_support::RowSpec;
 using testing_support::times;
+using testing_support::footprints;
+using testing_support::builtFor;
+using testing_support::samePicture;
+using testing_support::pictureAll;
+using testing_support::drawnWidth;
+using testing_support::drawnHeight;
 
 constexpr int kPirhana = 5;
 constexpr int kGiant = 11;
 constexpr int kWater = 6; // an object set without own pictures
 constexpr int32_t kMark = 0x0BADF00D;
-
-const level::ObjectFootprints& footprints() {
-    static const auto f = [] {
-        auto p = std::make_unique<level::ObjectFootprints>();
-        level::initobjsizes(*p);
-        return p;
-    }();
-    return *f;
-}
-
-int drawnWidth(int objSet, int bank, int type) {
-    const auto& f = footprints();
-    return f.objLeft[objSet][bank][type] + f.objWidth[objSet][bank][type];
-}
-
-int drawnHeight(int objSet, int bank, int type) {
-    const auto& f = footprints();
-    return f.objTop[objSet][bank][type] + f.objHeight[objSet][bank][type];
-}
-
-std::unique_ptr<ObjPicTable> builtFor(int objSet) {
-    auto t = std::make_unique<ObjPicTable>();
-    buildobjpics(*t, objSet, footprints());
-    return t;
-}
 
 // A table with every cell kMark, then built for objSet.
 std::unique_ptr<ObjPicTable> builtOverMarks(int objSet) {
@@ -60,22 +41,6 @@ std::unique_ptr<ObjPicTable> builtOverMarks(int objSet) {
                     t->set(b, type, r, c, kMark);
     buildobjpics(*t, objSet, footprints());
     return t;
-}
-
-bool samePicture(const ObjPicTable& a, const ObjPicTable& b, int bank, int type) {
-    for (int r = 0; r < kPicRows; ++r)
-        for (int c = 0; c < kPicCols; ++c)
-            if (a.at(bank, type, r, c) != b.at(bank, type, r, c))
-                return false;
-    return true;
-}
-
-bool pictureAll(const ObjPicTable& t, int bank, int type, int32_t v) {
-    for (int r = 0; r < kPicRows; ++r)
-        for (int c = 0; c < kPicCols; ++c)
-            if (t.at(bank, type, r, c) != v)
-                return false;
-    return true;
 }
 
 // k empty cells, the middle cells, k empty cells.

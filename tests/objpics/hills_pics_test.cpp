@@ -18,25 +18,14 @@ using testing_support::kE;
 using testing_support::pictureIs;
 using testing_support::RowSpec;
 using testing_support::times;
+using testing_support::footprints;
+using testing_support::builtFor;
+using testing_support::samePicture;
+using testing_support::pictureAll;
 
 constexpr int kHills = 3;
 constexpr int kUnderground = 14;
 constexpr int32_t kMark = 0x0BADF00D; // what a cell held before the build
-
-const level::ObjectFootprints& footprints() {
-    static const auto f = [] {
-        auto p = std::make_unique<level::ObjectFootprints>();
-        level::initobjsizes(*p);
-        return p;
-    }();
-    return *f;
-}
-
-std::unique_ptr<ObjPicTable> builtFor(int objSet) {
-    auto t = std::make_unique<ObjPicTable>();
-    buildobjpics(*t, objSet, footprints());
-    return t;
-}
 
 std::unique_ptr<ObjPicTable> markedTable() {
     auto t = std::make_unique<ObjPicTable>();
@@ -46,22 +35,6 @@ std::unique_ptr<ObjPicTable> markedTable() {
                 for (int c = 0; c < kPicCols; ++c)
                     t->set(b, type, r, c, kMark);
     return t;
-}
-
-bool samePicture(const ObjPicTable& a, const ObjPicTable& b, int bank, int type) {
-    for (int r = 0; r < kPicRows; ++r)
-        for (int c = 0; c < kPicCols; ++c)
-            if (a.at(bank, type, r, c) != b.at(bank, type, r, c))
-                return false;
-    return true;
-}
-
-bool pictureAll(const ObjPicTable& t, int bank, int type, int32_t v) {
-    for (int r = 0; r < kPicRows; ++r)
-        for (int c = 0; c < kPicCols; ++c)
-            if (t.at(bank, type, r, c) != v)
-                return false;
-    return true;
 }
 
 constexpr uint32_t k4C = 0x4C4C4C4C, k77 = 0x77777777, k05 = 0x05070608;

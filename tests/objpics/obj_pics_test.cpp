@@ -18,37 +18,10 @@ using testing_support::kE;
 using testing_support::pictureIs;
 using testing_support::RowSpec;
 using testing_support::times;
-
-const level::ObjectFootprints& footprints() {
-    static const auto f = [] {
-        auto p = std::make_unique<level::ObjectFootprints>();
-        level::initobjsizes(*p);
-        return p;
-    }();
-    return *f;
-}
-
-std::unique_ptr<ObjPicTable> builtFor(int objSet) {
-    auto t = std::make_unique<ObjPicTable>();
-    buildobjpics(*t, objSet, footprints());
-    return t;
-}
-
-bool samePicture(const ObjPicTable& a, const ObjPicTable& b, int bank, int type) {
-    for (int r = 0; r < kPicRows; ++r)
-        for (int c = 0; c < kPicCols; ++c)
-            if (a.at(bank, type, r, c) != b.at(bank, type, r, c))
-                return false;
-    return true;
-}
-
-bool pictureAll(const ObjPicTable& t, int bank, int type, int32_t v) {
-    for (int r = 0; r < kPicRows; ++r)
-        for (int c = 0; c < kPicCols; ++c)
-            if (t.at(bank, type, r, c) != v)
-                return false;
-    return true;
-}
+using testing_support::footprints;
+using testing_support::builtFor;
+using testing_support::samePicture;
+using testing_support::pictureAll;
 
 constexpr uint32_t k8C = 0x8C8D9C9D, k8E = 0x8E8F9E9F, kAC = 0xACADACAD, kAE = 0xAEAFAEAF;
 

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "level/footprints.h"
 #include "objpics/obj_pic_table.h"
 
 namespace smb3::objpics::testing_support {
@@ -50,6 +52,51 @@ inline std::vector<uint32_t> times(uint32_t v, int n) {
 inline std::vector<uint32_t> join(std::vector<uint32_t> a, const std::vector<uint32_t>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// The footprints as the program builds them, built once.
+inline const level::ObjectFootprints& footprints() {
+    static const auto f = [] {
+        auto p = std::make_unique<level::ObjectFootprints>();
+        level::initobjsizes(*p);
+        return p;
+    }();
+    return *f;
+}
+
+// A fresh table built for one object set.
+inline std::unique_ptr<ObjPicTable> builtFor(int objSet) {
+    auto t = std::make_unique<ObjPicTable>();
+    buildobjpics(*t, objSet, footprints());
+    return t;
+}
+
+inline bool samePicture(const ObjPicTable& a, const ObjPicTable& b, int bank, int type) {
+    for (int r = 0; r < kPicRows; ++r)
+        for (int c = 0; c < kPicCols; ++c)
+            if (a.at(bank, type, r, c) != b.at(bank, type, r, c))
+                return false;
+    return true;
+}
+
+// Every cell of the picture holds v.
+inline bool pictureAll(const ObjPicTable& t, int bank, int type, int32_t v) {
+    for (int r = 0; r < kPicRows; ++r)
+        for (int c = 0; c < kPicCols; ++c)
+            if (t.at(bank, type, r, c) != v)
+                return false;
+    return true;
+}
+
+// The drawn size of a 3-byte kind in blocks: its footprint with the left and top reach.
+inline int drawnWidth(int objSet, int bank, int type) {
+    const auto& f = footprints();
+    return f.objLeft[objSet][bank][type] + f.objWidth[objSet][bank][type];
+}
+
+inline int drawnHeight(int objSet, int bank, int type) {
+    const auto& f = footprints();
+    return f.objTop[objSet][bank][type] + f.objHeight[objSet][bank][type];
 }
 
 } // namespace smb3::objpics::testing_support

@@ -18,44 +18,16 @@ using testing_support::kE;
 using testing_support::pictureIs;
 using testing_support::RowSpec;
 using testing_support::times;
+using testing_support::footprints;
+using testing_support::builtFor;
+using testing_support::samePicture;
+using testing_support::drawnWidth;
+using testing_support::drawnHeight;
 
 constexpr int kSky = 4;
 constexpr int kIce = 12;
 
-const level::ObjectFootprints& footprints() {
-    static const auto f = [] {
-        auto p = std::make_unique<level::ObjectFootprints>();
-        level::initobjsizes(*p);
-        return p;
-    }();
-    return *f;
-}
-
-std::unique_ptr<ObjPicTable> builtFor(int objSet) {
-    auto t = std::make_unique<ObjPicTable>();
-    buildobjpics(*t, objSet, footprints());
-    return t;
-}
-
-bool samePicture(const ObjPicTable& a, const ObjPicTable& b, int bank, int type) {
-    for (int r = 0; r < kPicRows; ++r)
-        for (int c = 0; c < kPicCols; ++c)
-            if (a.at(bank, type, r, c) != b.at(bank, type, r, c))
-                return false;
-    return true;
-}
-
 // Drawn size of a 3-byte kind: W = objLeft + objWidth, H = objTop + objHeight.
-int drawnWidth(int objSet, int bank, int type) {
-    const auto& f = footprints();
-    return f.objLeft[objSet][bank][type] + f.objWidth[objSet][bank][type];
-}
-
-int drawnHeight(int objSet, int bank, int type) {
-    const auto& f = footprints();
-    return f.objTop[objSet][bank][type] + f.objHeight[objSet][bank][type];
-}
-
 // A sequence of cells repeated k times side by side.
 std::vector<uint32_t> repeated(const std::vector<uint32_t>& seq, int k) {
     std::vector<uint32_t> row;
