@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "gfx/master_palette.h"
 #include "level/chr_sheets.h"
@@ -75,37 +76,38 @@ bool Editor::startup(const std::optional<std::string>& romPath) {
 }
 
 void Editor::buildTables() {
-    progress(10000);
-    m_mapGfx->mapCache = gfx::kNothingApplied;
-    progress(50000);
-    level::initenemynames(m_tables.enemyNames);
-    progress(70000); // CHR sheet offsets are constants of rom::offsetTables()
-    progress(90000);
-    worldmap::tilenames(m_tables.names);
-    progress(120000);
-    worldmap::spritenames(m_tables.names);
-    progress(135000);
-    worldmap::itemnames(m_tables.names);
-    progress(155000);
-    objpics::initobjpal(m_tables.objPal);
-    progress(350000);
-    worldmap::readgreys(*m_mapGfx, [this](int v) { progress(v); });
-    progress(600000);
-    m_nesColor = gfx::readnespal(resources::makeNesPalettePicture());
-    progress(700000);
-    if (auto file = openRom())
-        palette::readpalettes(m_pal, *file);
-    progress(760000);
-    progress(780000);
-    worldmap::objsetnames(m_tables.names);
-    progress(800000);
-    level::initgfxsets(m_tables.gfxSetBanks);
-    progress(900000);
-    level::init4byte(m_tables.tbl4Byte);
-    progress(950000);
-    level::initobjsizes(m_tables.objSizes);
-    progress(970000);
-    level::initenemysizes(m_tables.enemySizes);
+    // The start-up steps that build the tables, each after the progress bar reached
+    // its value, in the order the program has always used.
+    struct Step {
+        int progress;
+        std::function<void()> work;
+    };
+    const Step steps[] = {
+        {10000, [this] { m_mapGfx->mapCache = gfx::kNothingApplied; }},
+        {50000, [this] { level::initenemynames(m_tables.enemyNames); }},
+        {70000, [] {}}, // CHR sheet offsets: constants of rom::offsetTables()
+        {90000, [this] { worldmap::tilenames(m_tables.names); }},
+        {120000, [this] { worldmap::spritenames(m_tables.names); }},
+        {135000, [this] { worldmap::itemnames(m_tables.names); }},
+        {155000, [this] { objpics::initobjpal(m_tables.objPal); }},
+        {350000, [this] { worldmap::readgreys(*m_mapGfx, [this](int v) { progress(v); }); }},
+        {600000, [this] { m_nesColor = gfx::readnespal(resources::makeNesPalettePicture()); }},
+        {700000,
+         [this] {
+             if (auto file = openRom())
+                 palette::readpalettes(m_pal, *file);
+         }},
+        {760000, [] {}}, // object set bank bases: constants as well
+        {780000, [this] { worldmap::objsetnames(m_tables.names); }},
+        {800000, [this] { level::initgfxsets(m_tables.gfxSetBanks); }},
+        {900000, [this] { level::init4byte(m_tables.tbl4Byte); }},
+        {950000, [this] { level::initobjsizes(m_tables.objSizes); }},
+        {970000, [this] { level::initenemysizes(m_tables.enemySizes); }},
+    };
+    for (const Step& step : steps) {
+        progress(step.progress);
+        step.work();
+    }
     progress(1000000);
 }
 
