@@ -12,6 +12,7 @@
 
 #include "ui/key_codes.h"
 #include "ui/qt_host.h"
+#include "ui/scaling.h"
 #include "ui/view_widget.h"
 
 namespace smb3::ui {
@@ -31,16 +32,7 @@ constexpr Box kSaveBox{268, 224, 65, 25};
 constexpr Box kReloadBox{340, 224, 65, 25};
 
 QRect scaled(const Box& b, int zoom) {
-    return QRect(b.x * zoom, b.y * zoom, b.width * zoom, b.height * zoom);
-}
-
-QFont scaledFont(const QFont& base, int zoom) {
-    QFont font = base;
-    if (base.pointSizeF() > 0)
-        font.setPointSizeF(base.pointSizeF() * zoom);
-    else
-        font.setPixelSize(base.pixelSize() * zoom);
-    return font;
+    return scaledRect(b.x, b.y, b.width, b.height, zoom);
 }
 
 // The client area. It holds the keyboard focus and gives every key to the main
@@ -106,9 +98,7 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    // Arial 8 pt, as narrow as the panel needs: "Object #001/060 (3 bytes)" must fit
-    // the 129 pixels of one line.
-    m_baseFont = QFont("Arial", 8);
+    m_baseFont = editorFont();
     m_save = makeButton("Save", m_central);
     m_reload = makeButton("Reload", m_central);
     connect(m_save, &QPushButton::clicked, this, [this] {
@@ -121,7 +111,7 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     // The window takes the size of the client area plus the menu bar, and follows
     // the zoom.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    host.attach(this, m_view);
+    host.attach(*this, m_editor);
     refresh();
     m_central->setFocus();
 }

@@ -7,8 +7,14 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
+#include "shell/editor.h"
+#include "ui/dialog_window.h"
+#include "ui/main_window.h"
+#include "ui/map_tool_window.h"
 #include "ui/splash_window.h"
+#include "ui/view_widget.h"
 
 namespace smb3::ui {
 
@@ -31,24 +37,28 @@ QMessageBox::Icon boxIcon(shell::MessageIcon icon) {
 } // namespace
 
 QtHost::QtHost() = default;
-QtHost::~QtHost() = default;
 
-void QtHost::attach(QWidget* window, QWidget* view) {
-    m_window = window;
-    m_view = view;
+QtHost::~QtHost() {
+    delete m_tool.data(); // null when it went with the main window
+}
+
+void QtHost::attach(MainWindow& window, shell::Editor& editor) {
+    m_main = &window;
+    m_view = window.view();
+    m_editor = &editor;
 }
 
 void QtHost::showMessage(const std::string& title, const std::string& text,
                          shell::MessageIcon icon) {
     QMessageBox box(boxIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, m_window);
+                    QMessageBox::Ok, m_main);
     box.exec();
 }
 
 std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_window, QString::fromStdString(title),
+    const QString answer = QInputDialog::getText(m_main, QString::fromStdString(title),
                                                  QString::fromStdString(prompt), QLineEdit::Normal,
                                                  QString::fromStdString(defaultText), &ok);
     if (!ok)
@@ -89,6 +99,83 @@ void QtHost::playEntryTransition(const std::function<void(double)>& drawFrame) {
         if (elapsed < kTransitionMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (elapsed < kTransitionMs);
+}
+
+void QtHost::runDialog(gfx::DialogModel& dialog) {
+    if (dialog.finished())
+        return;
+    {
+        DialogWindow window(dialog, m_editor ? m_editor->zoom() : 1, m_main);
+        window.exec();
+    }
+    // OK may have changed the view, the level or the colours of the map tiles. The
+    // keys go back to the main window, not to the tool window beside it.
+    if (m_main) {
+        m_main->refresh();
+        m_main->activateWindow();
+    }
+    if (m_tool)
+        m_tool->refresh();
+}
+
+MapToolWindow* QtHost::mapToolWindow() const {
+    return m_tool;
+}
+
+void QtHost::mapToolChanged() {
+    worldmap::MapToolModel* model = m_editor ? m_editor->mapToolWindow() : nullptr;
+    if (m_tool && m_tool->model() != model)
+        dropMapTool();
+    if (!model)
+        return;
+    if (!m_tool) {
+        m_tool = new MapToolWindow(
+            *model, [this] { mapToolCloseBox(); }, m_main);
+        m_tool->show();
+    }
+    m_tool->refresh();
+}
+
+// The editor has already let go of the model. This may run inside the window's own
+// close event, so the window is deleted once that event is over.
+void QtHost::dropMapTool() {
+    m_tool->detach();
+    m_tool->hide();
+    m_tool->deleteLater();
+    m_tool = nullptr;
+}
+
+void QtHost::mapToolCloseBox() {
+    if (!m_editor)
+        return;
+    m_editor->closeMapToolWindow();
+    if (m_main)
+        m_main->refresh(); // the check mark of the menu item goes
+}
+
+// Positions are given relative to the available area of the main window's screen,
+// so that the placement rule works on any screen of several.
+std::optional<shell::Host::ScreenPlacement> QtHost::screenPlacement() {
+    if (!m_main || !m_main->screen())
+        return std::nullopt;
+    const QScreen& screen = *m_main->screen();
+    const QRect area = screen.availableGeometry();
+    const QRect frame = m_main->frameGeometry();
+    ScreenPlacement where;
+    where.mainLeft = frame.left() - area.left();
+    where.mainTop = frame.top() - area.top();
+    where.mainWidth = frame.width();
+    where.screenWidth = area.width();
+    where.toolLeft = m_tool ? m_tool->frameGeometry().left() - area.left() : 0;
+    where.logicalDpi = screen.logicalDotsPerInch();
+    return where;
+}
+
+void QtHost::moveMapTool(int left, int top) {
+    if (!m_tool || !m_main || !m_main->screen())
+        return;
+    const QPoint origin = m_main->screen()->availableGeometry().topLeft();
+    m_tool->move(origin + QPoint(left, top)); // the frame's position, for a window
 }
 
 } // namespace smb3::ui

@@ -2,23 +2,32 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "shell/host.h"
 
 class QWidget;
 
+namespace smb3::shell {
+class Editor;
+}
+
 namespace smb3::ui {
 
+class MainWindow;
+class MapToolWindow;
 class SplashWindow;
 
 // The editor's outside world in the Qt program: message boxes, the input box, the
-// splash window and the entry transition on the main window's view. The main
-// window attaches itself once it exists; before that, boxes have no parent.
+// splash window, the entry transition on the main window's view, the modal dialogs
+// and the map tool window. The main window attaches itself and its editor once it
+// exists; before that, boxes have no parent and there is no tool window.
 class QtHost : public shell::Host {
 public:
     QtHost();
     ~QtHost() override;
 
-    void attach(QWidget* window, QWidget* view);
+    void attach(MainWindow& window, shell::Editor& editor);
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon icon) override;
@@ -32,10 +41,26 @@ public:
 
     void playEntryTransition(const std::function<void(double)>& drawFrame) override;
 
+    // Runs the dialog over the main window until its model is finished, then shows
+    // the editor's state again.
+    void runDialog(gfx::DialogModel& dialog) override;
+
+    void mapToolChanged() override;
+    std::optional<ScreenPlacement> screenPlacement() override;
+    void moveMapTool(int left, int top) override;
+    // The tool window while the editor shows one, else nullptr.
+    MapToolWindow* mapToolWindow() const;
+
 private:
-    QWidget* m_window = nullptr;
+    void dropMapTool();
+    void mapToolCloseBox();
+
+    MainWindow* m_main = nullptr;
     QWidget* m_view = nullptr;
+    shell::Editor* m_editor = nullptr;
     std::unique_ptr<SplashWindow> m_splash;
+    // A child of the main window; it may go with it.
+    QPointer<MapToolWindow> m_tool;
 };
 
 } // namespace smb3::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include "gfx/dialog_model.h"
+
+namespace smb3::ui {
+
+class ControlPanel;
+
+// One of the editor's modal dialogs, built from its model's controls at the editor's
+// zoom. It closes as soon as the model says it is finished; the close box and Esc
+// go to the model's closeBox(), which may keep it open. The model belongs to the
+// caller.
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(gfx::DialogModel& model, int zoom, QWidget* parent);
+
+    ControlPanel* panel() const { return m_panel; }
+
+    // The close box and Esc.
+    void reject() override;
+
+private:
+    void afterEvent();
+
+    gfx::DialogModel& m_model;
+    ControlPanel* m_panel = nullptr;
+};
+
+} // namespace smb3::ui
