@@ -6,58 +6,17 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
-#include "demo/demo_image.h"
-#include "shell/editor.h"
 #include "support/temp_file.h"
 #include "ui/main_window.h"
-#include "ui/qt_host.h"
 #include "ui/view_widget.h"
+#include "ui_session.h"
 
 namespace smb3::ui {
 namespace {
-
-// Message boxes and the input box would wait for a user; here they are noted.
-class RecordingHost : public QtHost {
-public:
-    void showMessage(const std::string& title, const std::string& text,
-                     shell::MessageIcon) override {
-        messages.push_back(title + " | " + text);
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> messages;
-};
-
-// One run of the program on a fresh demo image, with the settings in a temporary
-// folder of its own.
-struct Session {
-    test::TempDir dir;
-    RecordingHost host;
-    shell::Editor editor{host, dir.path() + "/"};
-    std::unique_ptr<MainWindow> window;
-    bool quitCalled = false;
-
-    std::string romPath() const { return dir.file("demo.nes"); }
-    std::string settingsPath() const { return dir.file("Tarnek.ini"); }
-
-    bool open() {
-        if (!demo::writeDemoImage(romPath()) || !editor.startup(romPath()))
-            return false;
-        window = std::make_unique<MainWindow>(editor, host);
-        window->onQuit([this] { quitCalled = true; });
-        window->show();
-        return true;
-    }
-    QString label(int i) const { return window->panelLabel(i)->text(); }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(window->focusWidget(), key, modifiers);
-    }
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -226,6 +185,40 @@ TEST_F(MainWindowTest, SaveButtonWritesTheEditedMapAndLeavesTheKeysAlone) {
         changed += after[i] != before[i];
     EXPECT_GT(changed, 0u);
     EXPECT_EQ(s.window->focusWidget(), s.window->centralWidget());
+}
+
+TEST_F(MainWindowTest, DraggingAnObjectInTheViewMovesItAndCtrlSSavesIt) {
+    s.key(Qt::Key_P);
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 2);
+    ASSERT_GE(s.value("lvlObjCount"), 2);
+    s.key(Qt::Key_PageDown); // selects object 1 and scrolls it into view
+    const QPoint at((static_cast<int>(s.value("objX", {1}) - s.value("lvlScrollX"))) * 16 + 8,
+                    (static_cast<int>(s.value("objY", {1}) - s.value("lvlScrollY"))) * 16 + 8);
+    ViewWidget* view = s.window->view();
+    QTest::mousePress(view, Qt::LeftButton, {}, at);
+    const auto hit = static_cast<int>(s.value("selObj"));
+    ASSERT_GE(hit, 0);
+    const auto oldX = static_cast<int>(s.value("objX", {hit}));
+    const QPoint to = at + QPoint(oldX > 0 ? -16 : 16, 0);
+    // QTest::mouseMove carries no buttons; a drag is a move with the button held.
+    QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    const auto newX = static_cast<int>(s.value("objX", {hit}));
+    EXPECT_EQ(newX, oldX + (oldX > 0 ? -1 : 1));
+
+    const std::vector<uint8_t> before = s.image();
+    ASSERT_TRUE(s.activate());
+    s.key(Qt::Key_S, Qt::ControlModifier);
+    const std::vector<uint8_t> after = s.image();
+    // The X byte is the second of the object's record.
+    auto record = static_cast<size_t>(s.value("lvlHdrOfs")) + 9;
+    for (int i = 0; i < hit; ++i)
+        record += s.editor.level().objIs4[static_cast<size_t>(i)] ? 4 : 3;
+    EXPECT_EQ(before[record + 1], oldX);
+    EXPECT_EQ(after[record + 1], newX);
 }
 
 TEST(MainWindowShutdown, ClosingWritesTheSettingsButQuitDoesNot) {

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include "ui/map_tool_window.h"
+#include "ui/view_widget.h"
+#include "ui_session.h"
+
+namespace smb3::ui {
+namespace {
+
+// Pictures of the dialogs and the tool window on the demo image for the README,
+// written only when SMB3_SCREENSHOT_DIR names a folder:
+//   SMB3_SCREENSHOT_DIR=docs ui_tests --gtest_filter='Screenshots.*'
+class Screenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = qEnvironmentVariable("SMB3_SCREENSHOT_DIR");
+        if (m_dir.isEmpty())
+            GTEST_SKIP() << "SMB3_SCREENSHOT_DIR is not set";
+        ASSERT_TRUE(s.open());
+        ASSERT_TRUE(s.activate());
+    }
+    void save(QWidget& widget, const char* name) {
+        EXPECT_TRUE(widget.grab().save(m_dir + "/" + name)) << name;
+    }
+    // Saves the dialog `open` shows and closes it by its close box.
+    void dialog(const char* name, const std::function<void()>& open) {
+        ASSERT_TRUE(s.activate()); // for the shortcuts
+        whenDialogOpens([&](DialogWindow& d) {
+            save(d, name);
+            d.reject();
+        });
+        open();
+    }
+
+    Session s;
+    QString m_dir;
+};
+
+TEST_F(Screenshots, DialogsAndTheMapToolWindow) {
+    s.key(Qt::Key_J, Qt::ControlModifier);
+    MapToolWindow* tool = s.host.mapToolWindow();
+    ASSERT_NE(tool, nullptr);
+    QTest::mouseClick(&controlWidget<ViewWidget>(*tool, "Map"), Qt::LeftButton, {},
+                      QPoint(40, 200));
+    save(*tool, "map-tool.png");
+
+    dialog("palette-dialog.png", [&] { s.key(Qt::Key_P, Qt::ControlModifier); });
+    s.key(Qt::Key_P);
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 2);
+    dialog("header-dialog.png", [&] { s.window->action("movestart")->trigger(); });
+}
+
+} // namespace
+} // namespace smb3::ui
