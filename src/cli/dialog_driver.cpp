@@ -18,11 +18,16 @@ void DialogDriver::print(const gfx::DialogModel& dialog) {
     for (const auto& c : dialog.controls()) {
         switch (c.kind) {
         case ControlKind::Label:
-        case ControlKind::TextBox: m_out << c.name << ": " << c.text << "\n"; break;
+        case ControlKind::TextBox:
+            m_out << c.name << ": " << c.text << "\n";
+            break;
         case ControlKind::List:
         case ControlKind::ScrollBar:
-        case ControlKind::CheckBox: m_out << c.name << ": " << c.value << "\n"; break;
-        default: break;
+        case ControlKind::CheckBox:
+            m_out << c.name << ": " << c.value << "\n";
+            break;
+        default:
+            break;
         }
     }
 }
@@ -64,7 +69,8 @@ bool DialogDriver::command(gfx::DialogModel& dialog, const std::vector<std::stri
             if (c->kind == ControlKind::List &&
                 (c->value < 0 || c->value >= static_cast<int>(c->items.size())))
                 return fail("dialog set " + w[2] + ": no item " + value);
-            if (c->kind == ControlKind::ScrollBar && (c->value < c->minimum || c->value > c->maximum))
+            if (c->kind == ControlKind::ScrollBar &&
+                (c->value < c->minimum || c->value > c->maximum))
                 return fail("dialog set " + w[2] + ": " + value + " is out of range");
         }
         dialog.changed(w[2]);

@@ -96,16 +96,17 @@ std::string levelJson(shell::Editor& e) {
         s << (k ? ", " : "") << int(l.lvlHeader[k]);
     s << "], \"headerText\": " << jsonText(headerInWords(l)) << ", \"objects\": [";
     for (int i = 0; i < l.lvlObjCount; ++i) {
-        s << (i ? ", " : "") << "{\"bank\": " << int(l.objBank[i]) << ", \"type\": "
-          << int(l.objType[i]) << ", \"x\": " << int(l.objX[i]) << ", \"y\": " << int(l.objY[i]);
+        s << (i ? ", " : "") << "{\"bank\": " << int(l.objBank[i])
+          << ", \"type\": " << int(l.objType[i]) << ", \"x\": " << int(l.objX[i])
+          << ", \"y\": " << int(l.objY[i]);
         if (l.objIs4[i])
             s << ", \"length\": " << int(l.objLen[i]);
         s << "}";
     }
     s << "], \"enemies\": [";
     for (int i = 0; i < l.lvlEnemyCount; ++i)
-        s << (i ? ", " : "") << "{\"type\": " << int(l.enemyType[i]) << ", \"x\": "
-          << int(l.enemyX[i]) << ", \"y\": " << int(l.enemyY[i]) << "}";
+        s << (i ? ", " : "") << "{\"type\": " << int(l.enemyType[i])
+          << ", \"x\": " << int(l.enemyX[i]) << ", \"y\": " << int(l.enemyY[i]) << "}";
     s << "]}";
     return s.str();
 }
@@ -117,10 +118,11 @@ void printJson(shell::Editor& e, int world, bool first) {
               << ", \"screens\": " << (m.mapMaxScroll / 16 + 1) << ", \"pointers\": [";
     for (int i = 0; i < m.mptCount; ++i) {
         std::cout << (i ? ",\n  " : "\n  ") << "{\"row\": " << int(m.mptRow[i])
-                  << ", \"column\": " << int(m.mptScrCol[i]) << ", \"objectSet\": "
-                  << int(m.mptObjSet[i]) << ", \"objectSetName\": "
-                  << jsonText(names.objSetNames[m.mptObjSet[i]]) << ", \"objectOffset\": "
-                  << m.mptObjOfs[i] << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
+                  << ", \"column\": " << int(m.mptScrCol[i])
+                  << ", \"objectSet\": " << int(m.mptObjSet[i])
+                  << ", \"objectSetName\": " << jsonText(names.objSetNames[m.mptObjSet[i]])
+                  << ", \"objectOffset\": " << m.mptObjOfs[i]
+                  << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
         if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
             e.level().lvlHdrOfs = m.mptObjOfs[i];
             e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
@@ -134,10 +136,10 @@ void printJson(shell::Editor& e, int world, bool first) {
     if (world <= 8)
         for (int i = 0; i < 9; ++i)
             std::cout << (i ? ", " : "") << "{\"x\": " << m.mspX[i] << ", \"y\": " << int(m.mspY[i])
-                      << ", \"type\": " << int(m.mspType[i]) << ", \"typeName\": "
-                      << jsonText(names.spriteNames[m.mspType[i]]) << ", \"item\": "
-                      << int(m.mspItem[i]) << ", \"itemName\": "
-                      << jsonText(names.itemNames[m.mspItem[i]]) << "}";
+                      << ", \"type\": " << int(m.mspType[i])
+                      << ", \"typeName\": " << jsonText(names.spriteNames[m.mspType[i]])
+                      << ", \"item\": " << int(m.mspItem[i])
+                      << ", \"itemName\": " << jsonText(names.itemNames[m.mspItem[i]]) << "}";
     std::cout << "]}";
 }
 

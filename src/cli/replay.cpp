@@ -247,8 +247,8 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
     }
     Session session(editor, host, out, err);
     LineReader lines(script);
-    DialogDriver dialogs([&](std::vector<std::string>& w, std::string& l) { return lines.next(w, l); },
-                         out, err);
+    DialogDriver dialogs(
+        [&](std::vector<std::string>& w, std::string& l) { return lines.next(w, l); }, out, err);
     host.setDialogDriver(&dialogs);
     std::vector<std::string> w;
     std::string line;

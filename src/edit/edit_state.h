@@ -84,6 +84,8 @@ constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
 // Floored modulo: the result has the sign of m.
-constexpr int floorMod(int a, int m) { return ((a % m) + m) % m; }
+constexpr int floorMod(int a, int m) {
+    return ((a % m) + m) % m;
+}
 
 } // namespace smb3::edit

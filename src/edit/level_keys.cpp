@@ -34,11 +34,16 @@ bool scrollKey(level::LevelState& l, int keyCode) {
 
 int arithmeticStep(int keyCode) {
     switch (keyCode) {
-    case kKeyPadSubtract: return -1;
-    case kKeyPadAdd: return 1;
-    case kKeyPadDivide: return -16;
-    case kKeyPadMultiply: return 16;
-    default: return 0;
+    case kKeyPadSubtract:
+        return -1;
+    case kKeyPadAdd:
+        return 1;
+    case kKeyPadDivide:
+        return -16;
+    case kKeyPadMultiply:
+        return 16;
+    default:
+        return 0;
     }
 }
 
@@ -129,7 +134,8 @@ KeyRequest objectKey(EditState& s, int keyCode, int shift) {
             changeBankAndType(l, o, step);
         else if (l.objIs4[o])
             l.objLen[o] = static_cast<uint8_t>(l.objLen[o] + step);
-    } else if (selectKey(keyCode, l.selObj, l.lvlObjCount) || moveKey(keyCode, l.objX[o], l.objY[o])) {
+    } else if (selectKey(keyCode, l.selObj, l.lvlObjCount) ||
+               moveKey(keyCode, l.objX[o], l.objY[o])) {
         showobject(l, s.tables);
     }
     return request;

@@ -8,7 +8,9 @@ using namespace worldmap;
 
 namespace {
 
-uint8_t& tileUnderCursor(EditState& s) { return s.map.mapTile[s.view.mapCurY][s.view.mapCurX]; }
+uint8_t& tileUnderCursor(EditState& s) {
+    return s.map.mapTile[s.view.mapCurY][s.view.mapCurX];
+}
 
 // Keeps the view and the cursor inside the map after a follow rule.
 void keepViewOnMap(EditState& s) {
@@ -47,7 +49,9 @@ KeyRequest mapTileKey(EditState& s, int keyCode, int shift) {
     const int step = shift == kShift ? 16 : 1;
     KeyRequest request;
     switch (keyCode) {
-    case kKeyH: v.countHeader = !v.countHeader; break;
+    case kKeyH:
+        v.countHeader = !v.countHeader;
+        break;
     case kKeyLeft:
         if (v.mapScroll > 0)
             v.mapScroll = std::max(0, v.mapScroll - step);
@@ -57,29 +61,50 @@ KeyRequest mapTileKey(EditState& s, int keyCode, int shift) {
             v.mapScroll = std::min(s.map.mapMaxScroll, v.mapScroll + step);
         break;
     case kKeyPageUp:
-    case kKeyPageDown: request = switchWorld(s, keyCode); break;
+    case kKeyPageDown:
+        request = switchWorld(s, keyCode);
+        break;
     case kKeyPad8:
         if (v.mapCurY > 0)
             --v.mapCurY;
         break;
-    case kKeyPad2: v.mapCurY = std::min(v.mapCurY + 1, 8); break;
+    case kKeyPad2:
+        v.mapCurY = std::min(v.mapCurY + 1, 8);
+        break;
     case kKeyPad4:
         if (v.mapCurX > 0)
             --v.mapCurX;
         break;
-    case kKeyPad6: v.mapCurX = std::min(v.mapCurX + 1, s.map.mapMaxScroll + 15); break;
-    case kKeyPadSubtract: --tileUnderCursor(s); break;
-    case kKeyPadAdd: ++tileUnderCursor(s); break;
-    case kKeyPadDivide: tileUnderCursor(s) -= 16; break;
-    case kKeyPadMultiply: tileUnderCursor(s) += 16; break;
-    case kKeyEnter: tileUnderCursor(s) = s.curTile; break;
-    case kKeyPadDecimal: s.curTile = tileUnderCursor(s); break;
+    case kKeyPad6:
+        v.mapCurX = std::min(v.mapCurX + 1, s.map.mapMaxScroll + 15);
+        break;
+    case kKeyPadSubtract:
+        --tileUnderCursor(s);
+        break;
+    case kKeyPadAdd:
+        ++tileUnderCursor(s);
+        break;
+    case kKeyPadDivide:
+        tileUnderCursor(s) -= 16;
+        break;
+    case kKeyPadMultiply:
+        tileUnderCursor(s) += 16;
+        break;
+    case kKeyEnter:
+        tileUnderCursor(s) = s.curTile;
+        break;
+    case kKeyPadDecimal:
+        s.curTile = tileUnderCursor(s);
+        break;
     case kKeyP:
         s.mode = kMapPointersMode;
         selectPointerOnCursor(s);
         break;
-    case kKeyE: s.mode = kMapSpritesMode; break;
-    default: break;
+    case kKeyE:
+        s.mode = kMapSpritesMode;
+        break;
+    default:
+        break;
     }
     if (keyCode > 40) {
         if (v.mapCurX > v.mapScroll + 15 && v.mapScroll < s.map.mapMaxScroll)
@@ -100,7 +125,9 @@ KeyRequest mapPointerKey(EditState& s, int keyCode, int shift) {
     const int width = m.mapMaxScroll + 16;
     KeyRequest request;
     switch (keyCode) {
-    case kKeyH: v.countHeader = !v.countHeader; break;
+    case kKeyH:
+        v.countHeader = !v.countHeader;
+        break;
     case kKeyPad4:
         if (havePointers)
             m.mptScrCol[p] = static_cast<uint8_t>(floorMod(m.mptScrCol[p] + width - 1, width));
@@ -128,7 +155,9 @@ KeyRequest mapPointerKey(EditState& s, int keyCode, int shift) {
     case kKeyLeft:
     case kKeyRight:
     case kKeyPageUp:
-    case kKeyPageDown: request = scrollOrSwitchWorld(s, keyCode); break;
+    case kKeyPageDown:
+        request = scrollOrSwitchWorld(s, keyCode);
+        break;
     case kKeySpace:
         // Without pointers there is no level to enter.
         return havePointers ? KeyRequest{KeyRequest::EnterLevel} : KeyRequest{};
@@ -136,9 +165,14 @@ KeyRequest mapPointerKey(EditState& s, int keyCode, int shift) {
         if (havePointers)
             request = {KeyRequest::EditMapPointer};
         break;
-    case kKeyP: s.mode = kMapEditingMode; break;
-    case kKeyE: s.mode = kMapSpritesMode; break;
-    default: break;
+    case kKeyP:
+        s.mode = kMapEditingMode;
+        break;
+    case kKeyE:
+        s.mode = kMapSpritesMode;
+        break;
+    default:
+        break;
     }
     if (havePointers) {
         const int column = m.mptScrCol[m.mptSel];
@@ -163,23 +197,50 @@ KeyRequest mapSpriteKey(EditState& s, int keyCode, int shift) {
     auto typeOrItem = [&]() -> uint8_t& { return mod ? m.mspItem[i] : m.mspType[i]; };
     KeyRequest request;
     switch (keyCode) {
-    case kKeyPad4: moveX(mod ? -1 : -16); break;
-    case kKeyPad6: moveX(mod ? 1 : 16); break;
-    case kKeyPad8: m.mspY[i] = static_cast<uint8_t>(m.mspY[i] - (mod ? 1 : 16)); break;
-    case kKeyPad2: m.mspY[i] = static_cast<uint8_t>(m.mspY[i] + (mod ? 1 : 16)); break;
-    case kKeyPadSubtract: --typeOrItem(); break;
-    case kKeyPadAdd: ++typeOrItem(); break;
-    case kKeyPadDivide: typeOrItem() -= 16; break;
-    case kKeyPadMultiply: typeOrItem() += 16; break;
-    case kKeyUp: m.mspSel = (m.mspSel + 8) % 9; break;
-    case kKeyDown: m.mspSel = (m.mspSel + 1) % 9; break;
+    case kKeyPad4:
+        moveX(mod ? -1 : -16);
+        break;
+    case kKeyPad6:
+        moveX(mod ? 1 : 16);
+        break;
+    case kKeyPad8:
+        m.mspY[i] = static_cast<uint8_t>(m.mspY[i] - (mod ? 1 : 16));
+        break;
+    case kKeyPad2:
+        m.mspY[i] = static_cast<uint8_t>(m.mspY[i] + (mod ? 1 : 16));
+        break;
+    case kKeyPadSubtract:
+        --typeOrItem();
+        break;
+    case kKeyPadAdd:
+        ++typeOrItem();
+        break;
+    case kKeyPadDivide:
+        typeOrItem() -= 16;
+        break;
+    case kKeyPadMultiply:
+        typeOrItem() += 16;
+        break;
+    case kKeyUp:
+        m.mspSel = (m.mspSel + 8) % 9;
+        break;
+    case kKeyDown:
+        m.mspSel = (m.mspSel + 1) % 9;
+        break;
     case kKeyLeft:
     case kKeyRight:
     case kKeyPageUp:
-    case kKeyPageDown: request = scrollOrSwitchWorld(s, keyCode); break;
-    case kKeyE: s.mode = kMapEditingMode; break;
-    case kKeyP: s.mode = kMapPointersMode; break;
-    default: break;
+    case kKeyPageDown:
+        request = scrollOrSwitchWorld(s, keyCode);
+        break;
+    case kKeyE:
+        s.mode = kMapEditingMode;
+        break;
+    case kKeyP:
+        s.mode = kMapPointersMode;
+        break;
+    default:
+        break;
     }
     const int c = m.mspX[m.mspSel] / 16;
     if (c > v.mapScroll + 15)

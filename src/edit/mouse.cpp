@@ -10,7 +10,9 @@ using namespace worldmap;
 namespace {
 
 // Mouse positions are rounded to whole pixels before any division.
-int px(double v) { return static_cast<int>(std::lround(v)); }
+int px(double v) {
+    return static_cast<int>(std::lround(v));
+}
 
 // ---- map modes -------------------------------------------------------------
 
@@ -79,10 +81,17 @@ void mapPress(EditState& s, int button, int shift, int x, int y) {
         return;
     limitMapPosition(s, x, y);
     switch (s.mode) {
-    case kMapEditingMode: mapTilePress(s, button, shift, x, y); break;
-    case kMapPointersMode: mapPointerPress(s, x, y); break;
-    case kMapSpritesMode: mapSpritePress(s, x, y); break;
-    default: break;
+    case kMapEditingMode:
+        mapTilePress(s, button, shift, x, y);
+        break;
+    case kMapPointersMode:
+        mapPointerPress(s, x, y);
+        break;
+    case kMapSpritesMode:
+        mapSpritePress(s, x, y);
+        break;
+    default:
+        break;
     }
 }
 

@@ -15,9 +15,9 @@ namespace smb3::gfx {
 // Everything the level view reads.
 struct LevelDrawInput {
     const level::LevelState& lvl;
-    int mode;        // 2 objects, 3 enemies
-    bool viewBg;     // "View level background"
-    bool viewSheets; // show the two level sheets over the view
+    int mode;                  // 2 objects, 3 enemies
+    bool viewBg;               // "View level background"
+    bool viewSheets;           // show the two level sheets over the view
     bool showSelection = true; // false for whole-level renders
     const level::ObjectFootprints& objSizes;
     const level::EnemyFootprints& enemySizes;

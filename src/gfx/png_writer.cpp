@@ -50,7 +50,8 @@ std::vector<uint8_t> zlibStored(const std::vector<uint8_t>& raw) {
         z.push_back(static_cast<uint8_t>(len >> 8));
         z.push_back(static_cast<uint8_t>(~len & 0xFF));
         z.push_back(static_cast<uint8_t>((~len >> 8) & 0xFF));
-        z.insert(z.end(), raw.begin() + static_cast<long>(pos), raw.begin() + static_cast<long>(pos + len));
+        z.insert(z.end(), raw.begin() + static_cast<long>(pos),
+                 raw.begin() + static_cast<long>(pos + len));
         pos += len;
     } while (pos < raw.size());
     uint32_t a = 1, b = 0;
@@ -104,7 +105,8 @@ bool writeImageFile(const Surface& surface, const std::string& path) {
     const bool ppm = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
     const std::vector<uint8_t> bytes = ppm ? encodePpm(surface) : encodePng(surface);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

@@ -16,9 +16,9 @@ constexpr AppliedColours kNothingApplied = {64, 64, 64, 64, 64, 64, 64, 64,
                                             64, 64, 64, 64, 64, 64, 64, 64};
 
 enum class RepaintRule {
-    ChangedOnly,          // paint a slot's pixels when its colour number changed
-    ChangedOrColourZero,  // ... and always those whose colour number is 0 (level sheets)
-    Always,               // paint every pixel
+    ChangedOnly,         // paint a slot's pixels when its colour number changed
+    ChangedOrColourZero, // ... and always those whose colour number is 0 (level sheets)
+    Always,              // paint every pixel
 };
 
 // Paints the pixels of `target` (same size as the slot picture, from row 0 of both

@@ -57,12 +57,28 @@ void Surface::hatchRect(int x1, int y1, int x2, int y2, Rgb colour) {
 
 void Surface::blit(const Surface& src, int sx, int sy, int w, int h, int dx, int dy, Blit op) {
     // Clip against the source, then the destination.
-    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
     w = std::min(w, src.m_width - sx);
     h = std::min(h, src.m_height - sy);
-    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    if (dx < 0) {
+        w += dx;
+        sx -= dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        h += dy;
+        sy -= dy;
+        dy = 0;
+    }
     w = std::min(w, m_width - dx);
     h = std::min(h, m_height - dy);
     if (w <= 0 || h <= 0)

@@ -32,9 +32,7 @@ public:
         if (contains(x, y))
             m_pixels[index(x, y)] = 0xFF000000u | colour;
     }
-    bool contains(int x, int y) const {
-        return x >= 0 && y >= 0 && x < m_width && y < m_height;
-    }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     const uint32_t* data() const { return m_pixels.data(); }
     uint32_t* data() { return m_pixels.data(); }
     uint32_t* row(int y) { return m_pixels.data() + static_cast<size_t>(y) * m_width; }
@@ -61,7 +59,6 @@ public:
     bool operator==(const Surface& other) const;
 
 private:
-
     int m_width = 0;
     int m_height = 0;
     Rgb m_background = 0;

@@ -20,5 +20,4 @@ std::string enemyRangeHint(int d) {
     return "(hex) (between " + rom::hex(0xC000 + d) + " and " + rom::hex(0xFFFF + d) + ")";
 }
 
-
 } // namespace smb3::level

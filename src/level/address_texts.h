@@ -35,5 +35,4 @@ constexpr uint16_t low16(int64_t v) {
     return static_cast<uint16_t>(((v % 0x10000) + 0x10000) % 0x10000);
 }
 
-
 } // namespace smb3::level

@@ -6,11 +6,11 @@
 namespace smb3::level {
 
 // The words for the coded fields of a level header, in code order.
-extern const std::array<std::string_view, 8> kStartActionNames;  // byte 7 bits 7-5
-extern const std::array<std::string_view, 8> kScrollingNames;    // byte 6 bits 6-4
-extern const std::array<std::string_view, 16> kMusicNames;       // byte 8 bits 3-0
-extern const std::array<std::string_view, 32> kGraphicSetNames;  // byte 7 bits 4-0
-extern const std::array<std::string_view, 4> kTimeNames;         // byte 8 bits 7-6
+extern const std::array<std::string_view, 8> kStartActionNames; // byte 7 bits 7-5
+extern const std::array<std::string_view, 8> kScrollingNames;   // byte 6 bits 6-4
+extern const std::array<std::string_view, 16> kMusicNames;      // byte 8 bits 3-0
+extern const std::array<std::string_view, 32> kGraphicSetNames; // byte 7 bits 4-0
+extern const std::array<std::string_view, 4> kTimeNames;        // byte 8 bits 7-6
 
 // Start position indexes shown as the block numbers they stand for.
 constexpr std::array<int, 4> kStartXValues = {0x01, 0x07, 0x08, 0x0D};

@@ -17,7 +17,9 @@ constexpr int32_t kEmptyCell = -1; // four transparent tiles 0xFF
 
 // A picture cell: four tile numbers, top-left in the high byte, then top-right,
 // bottom-left, bottom-right.
-constexpr int32_t cell(uint32_t value) { return static_cast<int32_t>(value); }
+constexpr int32_t cell(uint32_t value) {
+    return static_cast<int32_t>(value);
+}
 
 // objPic[bank][type][row][column]: the pictures of the object kinds of the object
 // set it was last built for. Starts all 0; a build writes only the cells its
@@ -28,10 +30,11 @@ public:
         return ((static_cast<size_t>(bank) * kPicTypes + type) * kPicRows + row) * kPicCols + col;
     }
 
-    ObjPicTable()
-        : m_cells(static_cast<size_t>(kPicBanks) * kPicTypes * kPicRows * kPicCols, 0) {}
+    ObjPicTable() : m_cells(static_cast<size_t>(kPicBanks) * kPicTypes * kPicRows * kPicCols, 0) {}
 
-    int32_t at(int bank, int type, int row, int col) const { return m_cells[index(bank, type, row, col)]; }
+    int32_t at(int bank, int type, int row, int col) const {
+        return m_cells[index(bank, type, row, col)];
+    }
     void set(int bank, int type, int row, int col, int32_t value) {
         if (bank >= 0 && bank < kPicBanks && type >= 0 && type < kPicTypes && row >= 0 &&
             row < kPicRows && col >= 0 && col < kPicCols)

@@ -13,9 +13,8 @@ void setpointeroffsets(OffsetTables& t) {
 }
 
 void setobjsetbanks(OffsetTables& t) {
-    t.tblObjSetBank = {0xE000,  0x14000, 0x20000, 0x16000, 0x18000, 0x1C000,
-                       0x1A000, 0x1A000, 0x1A000, 0x1E000, 0x24000, 0x1C000,
-                       0x18000, 0x1C000, 0x10000, 0};
+    t.tblObjSetBank = {0xE000,  0x14000, 0x20000, 0x16000, 0x18000, 0x1C000, 0x1A000, 0x1A000,
+                       0x1A000, 0x1E000, 0x24000, 0x1C000, 0x18000, 0x1C000, 0x10000, 0};
 }
 
 void setchrbanks(OffsetTables& t) {
@@ -40,14 +39,20 @@ int32_t objectPointerToFile(uint16_t pointer, int objSet) {
     return pointer + 0x10 + offsetTables().tblObjSetBank[objSet & 15];
 }
 
-int32_t enemyPointerToFile(uint16_t pointer) { return pointer + 0x10; }
+int32_t enemyPointerToFile(uint16_t pointer) {
+    return pointer + 0x10;
+}
 
-int32_t spriteTablePointerToFile(uint16_t pointer) { return pointer + 0xC010; }
+int32_t spriteTablePointerToFile(uint16_t pointer) {
+    return pointer + 0xC010;
+}
 
 int32_t fileToObjectPointer(int32_t fileOfs, int objSet) {
     return fileOfs - 0x10 - offsetTables().tblObjSetBank[objSet & 15];
 }
 
-int32_t fileToEnemyPointer(int32_t fileOfs) { return fileOfs - 0x10; }
+int32_t fileToEnemyPointer(int32_t fileOfs) {
+    return fileOfs - 0x10;
+}
 
 } // namespace smb3::rom

@@ -72,21 +72,20 @@ void Editor::openAddressDialog(bool editMapPointer) {
         m_host.runDialog(dialog);
         return;
     }
-    level::AddressDialog dialog(
-        level::AddressDialogKind::EnterLevel, start, m_mapView.countHeader, sets,
-        [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
-            const level::LevelState before = m_level;
-            m_level.lvlHdrOfs = objOfs;
-            m_level.lvlEnemyOfs = enemyOfs;
-            m_level.lvlObjSet = objSet;
-            if (!loadlevel()) {
-                m_level = before;
-                return false;
-            }
-            setMode(kObjectEditingMode);
-            redraw();
-            return true;
-        });
+    level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start, m_mapView.countHeader,
+                                sets, [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                                    const level::LevelState before = m_level;
+                                    m_level.lvlHdrOfs = objOfs;
+                                    m_level.lvlEnemyOfs = enemyOfs;
+                                    m_level.lvlObjSet = objSet;
+                                    if (!loadlevel()) {
+                                        m_level = before;
+                                        return false;
+                                    }
+                                    setMode(kObjectEditingMode);
+                                    redraw();
+                                    return true;
+                                });
     m_host.runDialog(dialog);
 }
 

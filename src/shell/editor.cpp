@@ -10,8 +10,7 @@ using namespace worldmap;
 
 Editor::Editor(Host& host, std::string settingsDir)
     : m_host(host), m_settingsDir(std::move(settingsDir)),
-      m_objPic(std::make_unique<objpics::ObjPicTable>()),
-      m_mapGfx(std::make_unique<MapGraphics>()),
+      m_objPic(std::make_unique<objpics::ObjPicTable>()), m_mapGfx(std::make_unique<MapGraphics>()),
       m_levelGfx(std::make_unique<gfx::LevelGraphics>()), m_menus(buildMenus()) {}
 
 Editor::~Editor() = default;
@@ -37,10 +36,10 @@ bool Editor::writeRom(const std::function<rom::RomPatch(rom::RomFile&)>& makePat
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{m_mode,    m_map,        m_mapView,
-                           m_level,   m_curTile,    m_viewSheets,
-                           m_tool,    {m_tables.objSizes, m_tables.enemySizes},
-                           m_dragOfsX, m_dragOfsY};
+    return edit::EditState{
+        m_mode,     m_map,        m_mapView, m_level,
+        m_curTile,  m_viewSheets, m_tool,    {m_tables.objSizes, m_tables.enemySizes},
+        m_dragOfsX, m_dragOfsY};
 }
 
 void Editor::redraw() {
@@ -82,7 +81,8 @@ void Editor::updateMenuState() {
         {"&Go to Map Pointers mode", "G&o to Map Sprites mode", "&Move start point on map ..."},
         {"&Go to Map Editing mode", "G&o to Map Sprites mode", "&Move start point on map ..."},
         {"&Go to Enemy Editing mode", "G&o to next area from that level", "Edit level &header ..."},
-        {"&Go to Object Editing mode", "G&o to next area from that level", "Edit level &header ..."},
+        {"&Go to Object Editing mode", "G&o to next area from that level",
+         "Edit level &header ..."},
         {"&Go to Map Pointers mode", "G&o to Map Editing mode", "&Move start point on map ..."},
     };
     findMenuItem(m_menus, "emodswitch")->caption = kSwitch[m_mode][0];
@@ -90,7 +90,9 @@ void Editor::updateMenuState() {
     findMenuItem(m_menus, "movestart")->caption = kSwitch[m_mode][2];
 }
 
-void Editor::openLevelsMenu() { updateMenuState(); }
+void Editor::openLevelsMenu() {
+    updateMenuState();
+}
 
 void Editor::keyDown(int keyCode, int shift) {
     const int modeBefore = m_mode;
@@ -113,14 +115,21 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
         redraw();
         return;
     }
-    case edit::KeyRequest::EnterLevel: enterlevel(); return;
+    case edit::KeyRequest::EnterLevel:
+        enterlevel();
+        return;
     case edit::KeyRequest::ExitLevelAfterRedraw:
         redraw();
         exitlevel();
         return;
-    case edit::KeyRequest::NextArea: nextarea(); break;
-    case edit::KeyRequest::EditMapPointer: openAddressDialog(true); break;
-    case edit::KeyRequest::None: break;
+    case edit::KeyRequest::NextArea:
+        nextarea();
+        break;
+    case edit::KeyRequest::EditMapPointer:
+        openAddressDialog(true);
+        break;
+    case edit::KeyRequest::None:
+        break;
     }
     redraw();
 }

@@ -69,7 +69,8 @@ public:
     // A named state value for scripted sessions (names as in the documentation of
     // the model: curWorld, mapTile, mptObjOfs, objType, lvlHeader, ...); nullopt for
     // an unknown name or index.
-    std::optional<long long> stateValue(const std::string& name, const std::vector<int>& index) const;
+    std::optional<long long> stateValue(const std::string& name,
+                                        const std::vector<int>& index) const;
 
     // Commands used by the menus, keys and dialogs.
     bool loadworld();

@@ -18,7 +18,8 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    virtual void showMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+    virtual void showMessage(const std::string& title, const std::string& text,
+                             MessageIcon icon) = 0;
     // A modal input box; nullopt when cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
@@ -29,7 +30,9 @@ public:
 
     // Runs the entry transition: calls drawFrame(ms elapsed) until 550 ms have passed,
     // showing the view after each frame. A headless host may skip it.
-    virtual void playEntryTransition(const std::function<void(double)>& drawFrame) { (void)drawFrame; }
+    virtual void playEntryTransition(const std::function<void(double)>& drawFrame) {
+        (void)drawFrame;
+    }
 
     // The map tool window's visibility or contents changed: show the editor's
     // mapToolWindow() when there is one, hide it otherwise.
@@ -40,8 +43,8 @@ public:
     struct ScreenPlacement {
         int mainLeft = 0, mainTop = 0, mainWidth = 0; // outer frame, pixels
         int screenWidth = 0;
-        int toolLeft = 0;          // the tool window's current left edge
-        double logicalDpi = 96.0;  // pixels per inch
+        int toolLeft = 0;         // the tool window's current left edge
+        double logicalDpi = 96.0; // pixels per inch
     };
     virtual std::optional<ScreenPlacement> screenPlacement() { return std::nullopt; }
     virtual void moveMapTool(int left, int top) { (void)left, (void)top; }

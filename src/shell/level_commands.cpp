@@ -92,8 +92,8 @@ void Editor::nextarea() {
     const level::LevelState before = m_level;
     const auto& h = m_level.lvlHeader;
     m_level.lvlObjSet = h[6] % 16;
-    m_level.lvlHdrOfs = rom::objectPointerToFile(static_cast<uint16_t>(h[1] * 256 + h[0]),
-                                                 m_level.lvlObjSet);
+    m_level.lvlHdrOfs =
+        rom::objectPointerToFile(static_cast<uint16_t>(h[1] * 256 + h[0]), m_level.lvlObjSet);
     m_level.lvlEnemyOfs = rom::enemyPointerToFile(static_cast<uint16_t>(h[3] * 256 + h[2]));
     if (!loadlevel()) {
         m_level = before;

@@ -22,7 +22,8 @@ void Editor::toggleMapTool() {
     MenuItem* item = findMenuItem(m_menus, "usemapobjtb");
     item->checked = !item->checked;
     if (!isMapMode(m_mode)) {
-        m_host.showMessage(" ", "This can't be used when inside a level.", MessageIcon::Exclamation);
+        m_host.showMessage(" ", "This can't be used when inside a level.",
+                           MessageIcon::Exclamation);
         return;
     }
     showMapTool(item->checked);
@@ -34,9 +35,15 @@ void Editor::menuCommand(const std::string& name) {
         save();
     } else if (name == "emodswitch") {
         switch (m_mode) {
-        case kMapEditingMode: setMode(kMapPointersMode); break;
-        case kMapPointersMode: setMode(kMapEditingMode); break;
-        case kMapSpritesMode: setMode(kMapPointersMode); break;
+        case kMapEditingMode:
+            setMode(kMapPointersMode);
+            break;
+        case kMapPointersMode:
+            setMode(kMapEditingMode);
+            break;
+        case kMapSpritesMode:
+            setMode(kMapPointersMode);
+            break;
         case kObjectEditingMode:
             setMode(kEnemyEditingMode);
             edit::showenemy(m_level, tables);

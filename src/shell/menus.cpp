@@ -13,10 +13,11 @@ MenuItem item(std::string name, std::string caption, char shortcut = 0, bool che
     return m;
 }
 
-MenuItem separator() { return MenuItem{}; }
+MenuItem separator() {
+    return MenuItem{};
+}
 
-template <class Items>
-MenuItem* findIn(Items& items, const std::string& name) {
+template <class Items> MenuItem* findIn(Items& items, const std::string& name) {
     for (auto& it : items) {
         if (it.name == name)
             return &it;
@@ -31,8 +32,8 @@ MenuItem* findIn(Items& items, const std::string& name) {
 std::vector<Menu> buildMenus() {
     MenuItem zoom = item("zoom", "&Zoom");
     for (int z = 1; z <= 4; ++z)
-        zoom.submenu.push_back(item("zoom" + std::to_string(z),
-                                    "&" + std::to_string(z) + "x", static_cast<char>('0' + z), true));
+        zoom.submenu.push_back(item("zoom" + std::to_string(z), "&" + std::to_string(z) + "x",
+                                    static_cast<char>('0' + z), true));
     return {
         {"Levels",
          "&Levels",

@@ -32,18 +32,21 @@ std::string formatNumber(long long value) {
     return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
 }
 
-std::string settingsFilePath(const std::string& settingsDir) { return settingsDir + "Tarnek.ini"; }
+std::string settingsFilePath(const std::string& settingsDir) {
+    return settingsDir + "Tarnek.ini";
+}
 
 Settings readSettings(const std::string& file) {
     Settings s;
     const std::string name = readini(file, "Load", "Filename");
     if (!name.empty())
         s.lastFileName = name;
-    s.startMapNumber =
-        static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "StartMapNumber")), 1LL, 9LL));
+    s.startMapNumber = static_cast<int>(
+        std::clamp(leadingNumber(readini(file, "Options", "StartMapNumber")), 1LL, 9LL));
     s.viewMapSprites = leadingNumber(readini(file, "Options", "ViewMapSprites")) != 0;
     s.viewLevelBackg = leadingNumber(readini(file, "Options", "ViewLevelBackg")) != 0;
-    s.zoom = static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "Zoom")), 1LL, 4LL));
+    s.zoom =
+        static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "Zoom")), 1LL, 4LL));
     return s;
 }
 

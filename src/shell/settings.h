@@ -7,7 +7,7 @@ namespace smb3::shell {
 // The four settings kept in "Tarnek.ini", and the zoom of the main window.
 struct Settings {
     std::string lastFileName = "smario3.nes"; // "Load"/"Filename"
-    int startMapNumber = 1;                    // 1-9
+    int startMapNumber = 1;                   // 1-9
     bool viewMapSprites = false;
     bool viewLevelBackg = false;
     int zoom = 1; // 1-4

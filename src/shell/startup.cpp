@@ -41,8 +41,9 @@ bool Editor::startup(const std::optional<std::string>& romPath) {
     if (romPath) {
         m_romFileName = *romPath;
     } else {
-        auto answer = m_host.inputBox("Enter the filename and path :",
-                                      "Super Mario Bros 3 level editor", m_settings.lastFileName);
+        auto answer =
+            m_host.inputBox("Enter the filename and path :", "Super Mario Bros 3 level editor",
+                            m_settings.lastFileName);
         if (!answer || answer->empty())
             return false;
         m_romFileName = *answer;

@@ -18,8 +18,7 @@ namespace {
 using Idx = std::vector<int>;
 using Getter = StateValues::Getter;
 
-template <class F>
-Getter scalar(F f) {
+template <class F> Getter scalar(F f) {
     return [f](const Editor& e, const Idx& idx) -> std::optional<long long> {
         if (!idx.empty())
             return std::nullopt;
@@ -28,8 +27,7 @@ Getter scalar(F f) {
 }
 
 // An array field indexed by one number.
-template <class F>
-Getter array1(F f, int size) {
+template <class F> Getter array1(F f, int size) {
     return [f, size](const Editor& e, const Idx& idx) -> std::optional<long long> {
         if (idx.size() != 1 || idx[0] < 0 || idx[0] >= size)
             return std::nullopt;
@@ -37,8 +35,7 @@ Getter array1(F f, int size) {
     };
 }
 
-template <class F>
-Getter array2(F f, int rows, int columns) {
+template <class F> Getter array2(F f, int rows, int columns) {
     return [f, rows, columns](const Editor& e, const Idx& idx) -> std::optional<long long> {
         if (idx.size() != 2 || idx[0] < 0 || idx[0] >= rows || idx[1] < 0 || idx[1] >= columns)
             return std::nullopt;
@@ -46,8 +43,7 @@ Getter array2(F f, int rows, int columns) {
     };
 }
 
-template <class F>
-Getter array3(F f, int a, int b, int c) {
+template <class F> Getter array3(F f, int a, int b, int c) {
     return [f, a, b, c](const Editor& e, const Idx& idx) -> std::optional<long long> {
         if (idx.size() != 3 || idx[0] < 0 || idx[0] >= a || idx[1] < 0 || idx[1] >= b ||
             idx[2] < 0 || idx[2] >= c)
@@ -112,8 +108,10 @@ const std::map<std::string, Getter>& StateValues::table() {
         {"lastObjSet", scalar([](E e) { return e.m_level.lastObjSet; })},
         {"lvlScrollX", scalar([](E e) { return e.m_level.lvlScrollX; })},
         {"lvlScrollY", scalar([](E e) { return e.m_level.lvlScrollY; })},
-        {"lvlPal", array3([](E e, int s, int p, int c) { return e.m_pal.lvlPal[s][p][c]; }, 16, 8, 16)},
-        {"enmPal", array3([](E e, int s, int p, int c) { return e.m_pal.enmPal[s][p][c]; }, 16, 4, 16)},
+        {"lvlPal",
+         array3([](E e, int s, int p, int c) { return e.m_pal.lvlPal[s][p][c]; }, 16, 8, 16)},
+        {"enmPal",
+         array3([](E e, int s, int p, int c) { return e.m_pal.enmPal[s][p][c]; }, 16, 4, 16)},
         {"nesColor", array1([](E e, int i) { return e.m_nesColor[i]; }, 256)},
     };
     return kTable;

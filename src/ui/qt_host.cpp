@@ -58,9 +58,9 @@ void QtHost::showMessage(const std::string& title, const std::string& text,
 std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_main, QString::fromStdString(title),
-                                                 QString::fromStdString(prompt), QLineEdit::Normal,
-                                                 QString::fromStdString(defaultText), &ok);
+    const QString answer =
+        QInputDialog::getText(m_main, QString::fromStdString(title), QString::fromStdString(prompt),
+                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
     if (!ok)
         return std::nullopt;
     return answer.toStdString();

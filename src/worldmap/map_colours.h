@@ -18,11 +18,11 @@ struct MapGraphics {
     gfx::SlotPicture frameGrey; // 256 x 224 map screen frame
     gfx::SlotPicture fontGrey;  // 128 x 128 font
 
-    gfx::Surface mapSheet = gfx::Surface(256, 256);    // coloured map tiles
-    gfx::Surface spriteGrey = gfx::Surface(256, 48);   // sprite picture as carried: masks, figure
-    gfx::Surface spriteSheet = gfx::Surface(256, 16);  // coloured sprites
-    gfx::Surface frame = gfx::Surface(256, 224);       // coloured map frame
-    gfx::Surface font = gfx::Surface(128, 128);        // coloured font
+    gfx::Surface mapSheet = gfx::Surface(256, 256);   // coloured map tiles
+    gfx::Surface spriteGrey = gfx::Surface(256, 48);  // sprite picture as carried: masks, figure
+    gfx::Surface spriteSheet = gfx::Surface(256, 16); // coloured sprites
+    gfx::Surface frame = gfx::Surface(256, 224);      // coloured map frame
+    gfx::Surface font = gfx::Surface(128, 128);       // coloured font
 
     gfx::AppliedColours mapCache = gfx::kNothingApplied;
     gfx::AppliedColours frameCache = gfx::kNothingApplied;

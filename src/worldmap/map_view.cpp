@@ -50,15 +50,16 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
                   rgb(255, 255, 160));
     const int d = in.view.countHeader ? 0 : 16;
     panel[0] = "Pointer #" + decimalPad(p + 1, 2);
-    panel[1] = "X: " + hexpad(m.mptScrCol[p], 2) + "   Y: " +
-               hexpad(static_cast<uint8_t>(m.mptRow[p]), 2);
+    panel[1] =
+        "X: " + hexpad(m.mptScrCol[p], 2) + "   Y: " + hexpad(static_cast<uint8_t>(m.mptRow[p]), 2);
     if (m.curWorld == 9) {
         panel[2] = "Goes to world " + std::to_string(m.mptObjSet[p] + 1);
         panel[3] = "";
     } else {
-        panel[2] = "Obj. set: " + hex(m.mptObjSet[p]) + " -- " + in.names.objSetNames[m.mptObjSet[p]];
-        panel[3] = "Object data: " + hex(m.mptObjOfs[p] - d) + "\n\r" + "Enemy data: " +
-                   hex(m.mptEnemyOfs[p] - d);
+        panel[2] =
+            "Obj. set: " + hex(m.mptObjSet[p]) + " -- " + in.names.objSetNames[m.mptObjSet[p]];
+        panel[3] = "Object data: " + hex(m.mptObjOfs[p] - d) + "\n\r" +
+                   "Enemy data: " + hex(m.mptEnemyOfs[p] - d);
     }
 }
 
@@ -102,8 +103,8 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
     panel[0] = "Map sprite #" + std::to_string(s + 1);
     panel[1] = "X: " + hexpad(m.mspX[s], 3) + "   Y: " + hexpad(m.mspY[s], 2);
     panel[2] = "Object type: " + hexpad(m.mspType[s], 2);
-    panel[3] = in.names.spriteNames[m.mspType[s]] + "\r\r" + "Item given: " +
-               hexpad(m.mspItem[s], 2) + "\r" + in.names.itemNames[m.mspItem[s]];
+    panel[3] = in.names.spriteNames[m.mspType[s]] + "\r\r" +
+               "Item given: " + hexpad(m.mspItem[s], 2) + "\r" + in.names.itemNames[m.mspItem[s]];
     drawFrame(lvl, m.mspX[s] - 16 * in.view.mapScroll, m.mspY[s] - 32 - 16 * in.view.mapScrollY,
               rgb(200, 170, 170), rgb(250, 190, 190));
 }

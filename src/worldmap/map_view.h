@@ -18,7 +18,9 @@ enum Mode : int {
     kEnemyEditingMode = 3,
     kMapSpritesMode = 4,
 };
-inline bool isMapMode(int mode) { return mode == 0 || mode == 1 || mode == 4; }
+inline bool isMapMode(int mode) {
+    return mode == 0 || mode == 1 || mode == 4;
+}
 
 // Position of the 16-column map view and the map tile cursor, in map columns/rows.
 struct MapView {

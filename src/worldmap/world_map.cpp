@@ -8,8 +8,12 @@ namespace smb3::worldmap {
 
 namespace {
 
-int layoutRow(int k) { return (k / 16) % kMapRows; }
-int layoutColumn(int k) { return (k % 16) + 16 * (k / kScreenBytes); }
+int layoutRow(int k) {
+    return (k / 16) % kMapRows;
+}
+int layoutColumn(int k) {
+    return (k % 16) + 16 * (k / kScreenBytes);
+}
 
 int pointerSortKey(const WorldMap& m, int i) {
     // screen (high nibble of the column byte), then row, then column within the screen
@@ -30,7 +34,9 @@ int32_t spriteTablePointerOfs(int table, int world) {
     return rom::kMapSpritePointerBase + 16 * table + 2 * (world - 1);
 }
 
-int pointerRecordCount(uint8_t countByte) { return countByte == 35 ? 41 : countByte; }
+int pointerRecordCount(uint8_t countByte) {
+    return countByte == 35 ? 41 : countByte;
+}
 
 void readlayout(WorldMap& map, rom::RomFile& file) {
     const auto& t = rom::offsetTables();
@@ -83,8 +89,8 @@ void readpointers(WorldMap& map, rom::RomFile& file) {
         map.mptObjSet[i] = rowSet & 15;
         map.mptScrCol[i] = file.read8(s + 1 + n + i);
         map.mptEnemyOfs[i] = rom::enemyPointerToFile(file.read16(s + 1 + 2 * n + 2 * i));
-        map.mptObjOfs[i] = rom::objectPointerToFile(file.read16(s + 1 + 4 * n + 2 * i),
-                                                    map.mptObjSet[i]);
+        map.mptObjOfs[i] =
+            rom::objectPointerToFile(file.read16(s + 1 + 4 * n + 2 * i), map.mptObjSet[i]);
     }
     map.mptSel = 0;
 }
@@ -108,8 +114,8 @@ rom::RomPatch savemap(const WorldMap& map, rom::RomFile& file) {
                 rom::spriteTablePointerToFile(file.read16(spriteTablePointerOfs(t, map.curWorld)));
             for (int i = 0; i < kSpriteSlots; ++i) {
                 const uint8_t values[5] = {map.mspY[i], static_cast<uint8_t>(map.mspX[i] >> 8),
-                                           static_cast<uint8_t>(map.mspX[i] & 0xFF),
-                                           map.mspType[i], map.mspItem[i]};
+                                           static_cast<uint8_t>(map.mspX[i] & 0xFF), map.mspType[i],
+                                           map.mspItem[i]};
                 patch.put8(table + i, values[t]);
             }
         }
@@ -127,8 +133,8 @@ rom::RomPatch savepointers(WorldMap& map, rom::RomFile& file) {
     (void)file;
     rom::RomPatch patch;
     for (int i = 0; i < n; ++i) {
-        patch.put8(s + 1 + i, static_cast<uint8_t>(((map.mptRow[i] + 2) & 15) * 16 +
-                                                   (map.mptObjSet[i] & 15)));
+        patch.put8(s + 1 + i,
+                   static_cast<uint8_t>(((map.mptRow[i] + 2) & 15) * 16 + (map.mptObjSet[i] & 15)));
         patch.put8(s + 1 + n + i, map.mptScrCol[i]);
         patch.put16(s + 1 + 2 * n + 2 * i,
                     static_cast<uint16_t>(rom::fileToEnemyPointer(map.mptEnemyOfs[i]) & 0xFFFF));

@@ -8,8 +8,8 @@
 namespace smb3::worldmap {
 
 constexpr int kMapRows = 9;
-constexpr int kMapColumns = 128;    // at most 8 screens of 16 columns
-constexpr int kScreenBytes = 144;   // 9 rows of 16 tiles
+constexpr int kMapColumns = 128;  // at most 8 screens of 16 columns
+constexpr int kScreenBytes = 144; // 9 rows of 16 tiles
 constexpr int kMaxLayoutBytes = 8 * kScreenBytes;
 constexpr int kMaxPointers = 256;
 constexpr int kSpriteSlots = 9;
@@ -27,7 +27,7 @@ struct WorldMap {
     int mptCount = 0;
     std::array<int8_t, kMaxPointers> mptRow{};
     std::array<uint8_t, kMaxPointers> mptObjSet{};
-    std::array<uint8_t, kMaxPointers> mptScrCol{}; // screen * 16 + column
+    std::array<uint8_t, kMaxPointers> mptScrCol{};   // screen * 16 + column
     std::array<int32_t, kMaxPointers> mptEnemyOfs{}; // file offsets
     std::array<int32_t, kMaxPointers> mptObjOfs{};
     int mptSel = 0;

@@ -66,8 +66,14 @@ TEST(Replay, CloseWritesSettingsAndEndOfInputDoesNot) {
 
 TEST(Replay, BadInputGivesAMessageAndStatusOne) {
     ReplayFixture f;
-    const char* bad[] = {"jump 3\n", "key\n", "key x\n", "down 1 0 5\n", "menu Nonsense\n",
-                         "print nothing\n", "print mapTile 99 0\n", "menuopen Other\n"};
+    const char* bad[] = {"jump 3\n",
+                         "key\n",
+                         "key x\n",
+                         "down 1 0 5\n",
+                         "menu Nonsense\n",
+                         "print nothing\n",
+                         "print mapTile 99 0\n",
+                         "menuopen Other\n"};
     for (const char* script : bad) {
         EXPECT_EQ(f.run(script), 1) << script;
         EXPECT_FALSE(f.err.empty()) << script;
@@ -80,14 +86,16 @@ TEST(Replay, BadInputGivesAMessageAndStatusOne) {
 TEST(Replay, MessagesArePrintedAndQuitEndsTheSession) {
     ReplayFixture f;
     ASSERT_EQ(f.run("key 80\nkey 32\nmenu usemapobjtb\nmenu Quit\nprint mode\n"), 0) << f.err;
-    EXPECT_NE(f.out.find("message:   | This can't be used when inside a level.\n"), std::string::npos);
+    EXPECT_NE(f.out.find("message:   | This can't be used when inside a level.\n"),
+              std::string::npos);
     EXPECT_EQ(f.out.find("mode:"), std::string::npos);
 }
 
 TEST(Replay, DialogCommandsDriveTheOpenDialog) {
     ReplayFixture f;
     ASSERT_EQ(f.run("menu movestart\ndialog set HScroll1 64\ndialog print\n"
-                    "dialog shot " + f.dir.file("start.png") + "\ndialog ok\nprint mode\n"),
+                    "dialog shot " +
+                    f.dir.file("start.png") + "\ndialog ok\nprint mode\n"),
               0)
         << f.err;
     EXPECT_NE(f.out.find("dialog: Move map start position\n"), std::string::npos);

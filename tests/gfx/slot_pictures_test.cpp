@@ -12,8 +12,8 @@ TEST(SlotFromGrey, RoundsHalvesToEvenAndNeverPassesSlot15) {
         int slot;
     };
     // (g + 4) / 16: 4 -> 0.5 -> 0, 20 -> 1.5 -> 2, 36 -> 2.5 -> 2, 252 -> 16 -> 15
-    const Case cases[] = {{0, 0},    {3, 0},    {4, 0},    {5, 1},    {12, 1},   {20, 2},
-                          {36, 2},   {37, 3},   {236, 15}, {252, 15}, {255, 15}};
+    const Case cases[] = {{0, 0},  {3, 0},  {4, 0},    {5, 1},    {12, 1},  {20, 2},
+                          {36, 2}, {37, 3}, {236, 15}, {252, 15}, {255, 15}};
     for (const auto& c : cases)
         EXPECT_EQ(slotFromGrey(static_cast<Rgb>(c.grey * 0x010101)), c.slot) << c.grey;
 }

@@ -14,17 +14,17 @@
 namespace smb3::objpics {
 namespace {
 
+using testing_support::builtFor;
+using testing_support::drawnHeight;
+using testing_support::drawnWidth;
+using testing_support::footprints;
 using testing_support::join;
 using testing_support::kE;
+using testing_support::pictureAll;
 using testing_support::pictureIs;
 using testing_support::RowSpec;
-using testing_support::times;
-using testing_support::footprints;
-using testing_support::builtFor;
 using testing_support::samePicture;
-using testing_support::pictureAll;
-using testing_support::drawnWidth;
-using testing_support::drawnHeight;
+using testing_support::times;
 
 constexpr int kPirhana = 5;
 constexpr int kGiant = 11;

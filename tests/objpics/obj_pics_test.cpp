@@ -13,15 +13,15 @@
 namespace smb3::objpics {
 namespace {
 
+using testing_support::builtFor;
+using testing_support::footprints;
 using testing_support::join;
 using testing_support::kE;
+using testing_support::pictureAll;
 using testing_support::pictureIs;
 using testing_support::RowSpec;
-using testing_support::times;
-using testing_support::footprints;
-using testing_support::builtFor;
 using testing_support::samePicture;
-using testing_support::pictureAll;
+using testing_support::times;
 
 constexpr uint32_t k8C = 0x8C8D9C9D, k8E = 0x8E8F9E9F, kAC = 0xACADACAD, kAE = 0xAEAFAEAF;
 

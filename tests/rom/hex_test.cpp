@@ -11,9 +11,8 @@ TEST(Hexpad, PadsToTheMinimumWidthAndNeverCuts) {
         int digits;
         const char* text;
     };
-    const Case cases[] = {{0x5, 2, "05"},   {0x1A3, 2, "1A3"}, {0, 3, "000"},
-                          {0x7F, 3, "07F"}, {0x1234, 2, "1234"}, {0xFE, 2, "FE"},
-                          {0x10, 1, "10"},  {0, 1, "0"}};
+    const Case cases[] = {{0x5, 2, "05"},      {0x1A3, 2, "1A3"}, {0, 3, "000"},   {0x7F, 3, "07F"},
+                          {0x1234, 2, "1234"}, {0xFE, 2, "FE"},   {0x10, 1, "10"}, {0, 1, "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(hexpad(c.value, c.digits), c.text) << c.value << " " << c.digits;
 }
@@ -23,8 +22,9 @@ TEST(Hexval, ReadsUpperAndLowerCaseAndLetsOtherCharactersTakeAPlace) {
         const char* text;
         int32_t value;
     };
-    const Case cases[] = {{"1e010", 0x1E010}, {"1E010", 0x1E010}, {"", 0},     {"1 2", 0x102},
-                          {"1G", 0x10},       {"-5", 0x5},        {"7FFFFFFF", 0x7FFFFFFF}};
+    const Case cases[] = {{"1e010", 0x1E010},      {"1E010", 0x1E010}, {"", 0},
+                          {"1 2", 0x102},          {"1G", 0x10},       {"-5", 0x5},
+                          {"7FFFFFFF", 0x7FFFFFFF}};
     for (const auto& c : cases)
         EXPECT_EQ(hexval(c.text), c.value) << c.text;
 }

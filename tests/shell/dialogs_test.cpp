@@ -111,7 +111,7 @@ TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
     const auto before = f.image();
     auto pickAndSet = [](gfx::DialogModel& d) {
         d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A
-        d.mouse("pals0", 1, 20, 40, true);                 // slot 9
+        d.mouse("pals0", 1, 20, 40, true);                  // slot 9
     };
     f.host.onDialog = [&](gfx::DialogModel& d) {
         pickAndSet(d);
@@ -163,8 +163,9 @@ TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesThe
     bool found = false;
     for (int i = 0; i < n; ++i) {
         const int word = image[s + 1 + 4 * n + 2 * i] | (image[s + 2 + 4 * n + 2 * i] << 8);
-        found = found || word == rom::fileToObjectPointer(static_cast<int32_t>(objOfs + 0x20),
-                                                          static_cast<int>(f.value("mptObjSet", {0})));
+        found =
+            found || word == rom::fileToObjectPointer(static_cast<int32_t>(objOfs + 0x20),
+                                                      static_cast<int>(f.value("mptObjSet", {0})));
     }
     EXPECT_TRUE(found);
 }

@@ -20,7 +20,7 @@ public:
     };
     std::vector<Message> messages;
     std::optional<std::string> answer; // the input box's answer; nullopt = Cancel
-    std::string proposed;             // the default the input box offered
+    std::string proposed;              // the default the input box offered
     int inputBoxes = 0;
     int transitions = 0;
     // Acts on each modal dialog the editor opens; without it the dialog is cancelled.

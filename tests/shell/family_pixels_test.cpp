@@ -82,7 +82,8 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         bool checked = false;
         for (int i = lv.lvlObjCount - 1; i >= 0 && !checked; --i) {
             const int bank = lv.objBank[i], type = lv.objType[i];
-            if (lv.objIs4[i] || (bank != 0 && bank != 3) || (objSet == 2 && bank == 0 && type == 3) ||
+            if (lv.objIs4[i] || (bank != 0 && bank != 3) ||
+                (objSet == 2 && bank == 0 && type == 3) ||
                 ((objSet == 3 || objSet == 14) && bank == 3 && type <= 1) ||
                 ((objSet == 4 || objSet == 12) && bank == 0 && type >= 0x30 && type <= 0x4F))
                 continue; // kinds whose first cells the drawing recolours on its own
@@ -96,7 +97,8 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
                 covered = covered || extentOf(lv, t, j).contains(r.l, r.t);
             for (int j = 0; j < lv.lvlEnemyCount; ++j) {
                 const int et = lv.enemyType[j];
-                const Rect er{lv.enemyX[j] - t.enemySizes.enemyLeft[et], lv.enemyY[j] - t.enemySizes.enemyTop[et],
+                const Rect er{lv.enemyX[j] - t.enemySizes.enemyLeft[et],
+                              lv.enemyY[j] - t.enemySizes.enemyTop[et],
                               lv.enemyX[j] + t.enemySizes.enemyWidth[et] - 1,
                               lv.enemyY[j] + t.enemySizes.enemyHeight[et] - 1};
                 covered = covered || er.contains(r.l, r.t);
@@ -105,16 +107,18 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
                 continue;
             const int sheet = t.gfxSetBanks[g][tile / 128];
             const int32_t bankOfs = rom::offsetTables().tblChrBankPos[sheet];
-            level::decodeChrBank(chr, sheet,
-                                 std::vector<uint8_t>(image.begin() + bankOfs, image.begin() + bankOfs + 2048));
+            level::decodeChrBank(
+                chr, sheet,
+                std::vector<uint8_t>(image.begin() + bankOfs, image.begin() + bankOfs + 2048));
             const int k = t.objPal[objSet][bank][type];
             for (int py = 0; py < 8; ++py)
                 for (int px = 0; px < 8; ++px) {
                     const int slot =
-                        chr.at(sheet, (tile % 16) * 8 + px, ((tile / 16) * 8) % 64 + 64 * k + py) % 16;
+                        chr.at(sheet, (tile % 16) * 8 + px, ((tile / 16) * 8) % 64 + 64 * k + py) %
+                        16;
                     ASSERT_EQ(picture->pixel(r.l * 16 + px, r.t * 16 + py), nes[pal[slot]])
-                        << "object " << i << " bank " << bank << " type " << type << " pixel " << px << ","
-                        << py;
+                        << "object " << i << " bank " << bank << " type " << type << " pixel " << px
+                        << "," << py;
                 }
             checked = true;
         }

@@ -77,7 +77,8 @@ TEST(EnterLevel, CaptionNamesTheLevelPanelUnderTheCursor) {
         e.keyDown(kKeyUp, 0);
         e.keyDown(kKeySpace, 0);
         ASSERT_EQ(e.mode(), 2);
-        EXPECT_EQ(e.caption(), "Super Mario Bros 3 editor -- World 1-" + std::to_string(ptrs[i].tile - 2));
+        EXPECT_EQ(e.caption(),
+                  "Super Mario Bros 3 editor -- World 1-" + std::to_string(ptrs[i].tile - 2));
         return;
     }
     FAIL() << "the demo's world 1 has no pointer on a level panel";
@@ -185,8 +186,10 @@ TEST(LevelSave, RoundTripChangesOnlyTheEditedRecords) {
     e.keyDown(kKeyPad6, 0);
     // drag object 1 by the mouse
     e.keyDown(kKeyPageDown, 0);
-    const int x1 = static_cast<int>(f.value("objX", {1})), y1 = static_cast<int>(f.value("objY", {1}));
-    const double px = (x1 - f.value("lvlScrollX")) * 16 + 8, py = (y1 - f.value("lvlScrollY")) * 16 + 8;
+    const int x1 = static_cast<int>(f.value("objX", {1})),
+              y1 = static_cast<int>(f.value("objY", {1}));
+    const double px = (x1 - f.value("lvlScrollX")) * 16 + 8,
+                 py = (y1 - f.value("lvlScrollY")) * 16 + 8;
     e.mouseDown(kLeftButton, 0, px, py);
     const int hitObj = static_cast<int>(f.value("selObj"));
     e.mouseMove(kLeftButton, 0, px - 16, py);

@@ -38,9 +38,11 @@ TEST(MapView, PanelDescribesCursorPointerAndSprite) {
     EXPECT_EQ(e.panel()[0], "Pointer #01");
     const auto& p0 = w1.pointers.at(0);
     EXPECT_EQ(e.panel()[1], "X: " + rom::hexpad(p0.column, 2) + "   Y: " + rom::hexpad(p0.row, 2));
-    EXPECT_EQ(e.panel()[3].rfind("Object data: " + rom::hex(f.value("mptObjOfs", {0})) + "\n\r", 0), 0u);
+    EXPECT_EQ(e.panel()[3].rfind("Object data: " + rom::hex(f.value("mptObjOfs", {0})) + "\n\r", 0),
+              0u);
     e.keyDown(kKeyH, 0); // offsets without the 16-byte header
-    EXPECT_EQ(e.panel()[3].rfind("Object data: " + rom::hex(f.value("mptObjOfs", {0}) - 16), 0), 0u);
+    EXPECT_EQ(e.panel()[3].rfind("Object data: " + rom::hex(f.value("mptObjOfs", {0}) - 16), 0),
+              0u);
 
     e.keyDown(kKeyE, 0);
     ASSERT_EQ(e.mode(), 4);

@@ -14,8 +14,14 @@ TEST(LeadingNumber, ReadsTheLeadingDecimalNumberAndSaturates) {
         const char* text;
         long long value;
     };
-    const Case cases[] = {{"12", 12},      {" 3", 3},  {"-1", -1},  {"7abc", 7},
-                          {"abc", 0},      {"", 0},    {"+4", 4},   {"99999999999999999999999", LLONG_MAX},
+    const Case cases[] = {{"12", 12},
+                          {" 3", 3},
+                          {"-1", -1},
+                          {"7abc", 7},
+                          {"abc", 0},
+                          {"", 0},
+                          {"+4", 4},
+                          {"99999999999999999999999", LLONG_MAX},
                           {"-99999999999999999999999", -LLONG_MAX}};
     for (const auto& c : cases)
         EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;

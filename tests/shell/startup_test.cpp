@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/editor_fixture.h"
 #include "shell/profile_file.h"
 #include "shell/settings.h"
-#include "shell/editor_fixture.h"
 
 using namespace smb3;
 using test::EditorFixture;
@@ -54,7 +54,8 @@ TEST(StartUp, RefusesMissingEmptyAndUnopenablePathsWithoutCreatingOrDeletingFile
         EXPECT_FALSE(startWithAnswer(f, path)) << path;
         ASSERT_EQ(f.host.messages.size(), 1u) << path;
         EXPECT_EQ(f.host.messages[0].title, "Can't open file!");
-        EXPECT_EQ(f.host.messages[0].text, "File '" + path + "' is either empty or can't be found.");
+        EXPECT_EQ(f.host.messages[0].text,
+                  "File '" + path + "' is either empty or can't be found.");
         EXPECT_EQ(f.host.messages[0].icon, shell::MessageIcon::Critical);
     }
     EXPECT_FALSE(std::filesystem::exists(missing));

@@ -151,8 +151,8 @@ TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     // sprite table t of world 2 at 0x14100 + 16t
     for (int t = 0; t < 5; ++t) {
         const int ptr = 0x14100 + 16 * t - 0xC010;
-        img.put(spriteTablePointerOfs(t, 2), {static_cast<uint8_t>(ptr & 0xFF),
-                                              static_cast<uint8_t>(ptr >> 8)});
+        img.put(spriteTablePointerOfs(t, 2),
+                {static_cast<uint8_t>(ptr & 0xFF), static_cast<uint8_t>(ptr >> 8)});
     }
     EXPECT_EQ(spriteTablePointerOfs(3, 2), 0x16052);
     img.put(0x14100 + 16 * 1 + 4, {0x01});
