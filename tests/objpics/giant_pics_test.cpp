@@ -18,6 +18,7 @@ using testing_support::builtFor;
 using testing_support::drawnHeight;
 using testing_support::drawnWidth;
 using testing_support::footprints;
+using testing_support::isWritten;
 using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureAll;
@@ -25,6 +26,7 @@ using testing_support::pictureIs;
 using testing_support::RowSpec;
 using testing_support::samePicture;
 using testing_support::times;
+using testing_support::Written;
 
 constexpr int kPirhana = 5;
 constexpr int kGiant = 11;
@@ -257,16 +259,6 @@ TEST(GiantObjPics, CornerPicturesEndAtTheFootprintsEdge) {
                 {{0, 0, join(times(k40, w - 1), {k50})}, {1, 1, join(times(k42, w - 1), {k52})}}));
         }
     }
-}
-
-struct Written {
-    int bank, first, last;
-};
-
-bool isWritten(const std::vector<Written>& w, int bank, int type) {
-    return std::any_of(w.begin(), w.end(), [&](const Written& x) {
-        return x.bank == bank && type >= x.first && type <= x.last;
-    });
 }
 
 // Bank 0, E0-F0 and bank 3, 10-1F (4-byte in Giant) and every other type not listed

@@ -15,6 +15,7 @@ namespace {
 
 using testing_support::builtFor;
 using testing_support::footprints;
+using testing_support::isWritten;
 using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureAll;
@@ -22,6 +23,7 @@ using testing_support::pictureIs;
 using testing_support::RowSpec;
 using testing_support::samePicture;
 using testing_support::times;
+using testing_support::Written;
 
 constexpr uint32_t k8C = 0x8C8D9C9D, k8E = 0x8E8F9E9F, kAC = 0xACADACAD, kAE = 0xAEAFAEAF;
 
@@ -179,10 +181,6 @@ TEST(ObjPics, CornerPicturesEndAtTheFootprintsEdge) {
 }
 
 // Bank and type ranges a build writes; every other type's cells must stay as they were.
-struct Written {
-    int bank, first, last;
-};
-
 struct UntouchedCase {
     int objSet;
     std::vector<Written> written;
@@ -194,13 +192,6 @@ const std::vector<Written> kCommonWritten = {
 std::vector<Written> plus(std::vector<Written> a, const std::vector<Written>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-bool isWritten(const std::vector<Written>& w, int bank, int type) {
-    for (const Written& x : w)
-        if (x.bank == bank && type >= x.first && type <= x.last)
-            return true;
-    return false;
 }
 
 TEST(ObjPics, TypesNotListedAreNotWritten) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -97,6 +98,17 @@ inline int drawnWidth(int objSet, int bank, int type) {
 inline int drawnHeight(int objSet, int bank, int type) {
     const auto& f = footprints();
     return f.objTop[objSet][bank][type] + f.objHeight[objSet][bank][type];
+}
+
+// A bank and a range of types that a build writes.
+struct Written {
+    int bank, first, last;
+};
+
+inline bool isWritten(const std::vector<Written>& w, int bank, int type) {
+    return std::any_of(w.begin(), w.end(), [&](const Written& x) {
+        return x.bank == bank && type >= x.first && type <= x.last;
+    });
 }
 
 } // namespace smb3::objpics::testing_support

@@ -17,12 +17,14 @@ using testing_support::builtFor;
 using testing_support::drawnHeight;
 using testing_support::drawnWidth;
 using testing_support::footprints;
+using testing_support::isWritten;
 using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureIs;
 using testing_support::RowSpec;
 using testing_support::samePicture;
 using testing_support::times;
+using testing_support::Written;
 
 constexpr int kSky = 4;
 constexpr int kIce = 12;
@@ -274,16 +276,6 @@ TEST(SkyObjPics, IceAndSkyBuildsInTurnEachShowTheirOwnBank1Row) {
     // After a set without own pictures the replaced 4-byte group is common again.
     EXPECT_TRUE(pictureIs(t, 2, 0xB0, {{0, 2, times(0x0E676465, 3)}}));
     EXPECT_TRUE(pictureIs(t, 0, 0x21, {{0, 0, {0x00011011, 0x01021112}}}));
-}
-
-struct Written {
-    int bank, first, last;
-};
-
-bool isWritten(const std::vector<Written>& w, int bank, int type) {
-    return std::any_of(w.begin(), w.end(), [&](const Written& x) {
-        return x.bank == bank && type >= x.first && type <= x.last;
-    });
 }
 
 // Cells of a marked table that a build leaves alone: the types neither the common
