@@ -36,16 +36,6 @@ bool levelMode(int mode) {
     return mode == 2 || mode == 3;
 }
 
-// The level palette of set 0 that colours world w: w - 1, but world 3 takes palette 0
-// and world 9 palette 2.
-int worldPalette(int world) {
-    if (world == 3)
-        return 0;
-    if (world == 9)
-        return 2;
-    return std::clamp(world - 1, 0, 7);
-}
-
 std::vector<std::string> paletteItems(int count) {
     std::vector<std::string> items;
     for (int i = 0; i < count; ++i)

@@ -1,5 +1,7 @@
 #include "palette/palette_sets.h"
 
+#include <algorithm>
+
 #include "rom/offsets.h"
 
 namespace smb3::palette {
@@ -10,6 +12,14 @@ int32_t levelPaletteOfs(int set, int pal, int slot) {
 
 int32_t enemyPaletteOfs(int set, int pal, int slot) {
     return rom::kPaletteSetsOfs + 192 * set + 128 + 16 * pal + slot;
+}
+
+int worldPalette(int world) {
+    if (world == 3)
+        return 0;
+    if (world == 9)
+        return 2;
+    return std::clamp(world - 1, 0, 7);
 }
 
 void readpalettes(PaletteSets& sets, rom::RomFile& file) {

@@ -18,6 +18,10 @@ struct PaletteSets {
 int32_t levelPaletteOfs(int set, int pal, int slot);
 int32_t enemyPaletteOfs(int set, int pal, int slot);
 
+// The level palette of set 0 that colours world w (1-9): w - 1, except that world 3
+// takes palette 0 and world 9 palette 2.
+int worldPalette(int world);
+
 void readpalettes(PaletteSets& sets, rom::RomFile& file);
 rom::RomPatch writepalettes(const PaletteSets& sets);
 

@@ -17,14 +17,6 @@ void readgreys(MapGraphics& g, const std::function<void(int)>& progress) {
     g.fontGrey = gfx::readgrey(resources::makeFont(), 128);
 }
 
-int worldPalette(int world) {
-    if (world == 3)
-        return 0;
-    if (world == 9)
-        return 2;
-    return world - 1;
-}
-
 void colormap(MapGraphics& g, int world, const palette::PaletteSets& pal,
               const gfx::NesColors& nesColor) {
     const auto& palette = pal.lvlPal[0][worldPalette(world)];

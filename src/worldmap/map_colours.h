@@ -33,8 +33,7 @@ struct MapGraphics {
 // start-up progress values reached between them.
 void readgreys(MapGraphics& g, const std::function<void(int)>& progress);
 
-// The level palette of palette set 0 that colours world w.
-int worldPalette(int world);
+using palette::worldPalette;
 
 void colormap(MapGraphics& g, int world, const palette::PaletteSets& pal,
               const gfx::NesColors& nesColor);
