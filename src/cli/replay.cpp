@@ -175,9 +175,10 @@ bool Session::run(const std::vector<std::string>& w) {
     } else if (cmd == "down" || cmd == "move") {
         return mouse(w, cmd == "down");
     } else if (cmd == "menu") {
-        if (w.size() != 2 || !shell::findMenuItem(m_editor.menus(), w[1]))
+        if (w.size() != 2)
             return fail("menu needs the internal NAME of a menu item");
-        m_editor.menuCommand(w[1]);
+        if (!m_editor.menuCommand(w[1]))
+            return fail("menu: no menu item is named '" + w[1] + "'");
         if (m_editor.quitRequested())
             m_finished = true;
     } else if (cmd == "menuopen") {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,12 @@ public:
     void keyDown(int keyCode, int shift);
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
-    void menuCommand(const std::string& name);
+    // Runs the menu item with that internal name; false for a name that is no item
+    // of the menu command table (separators and submenus included).
+    bool menuCommand(const std::string& name);
+    static const MenuCommand* findMenuCommand(const std::string& name);
+    static std::span<const TopMenu> topMenus();
+    static std::span<const MenuCommand> menuTable();
     void openLevelsMenu(); // adapts "&Levels" before it drops down
     void save();           // the Save command and the "Save" button
 
@@ -109,6 +115,8 @@ private:
     void updateMenuState();
     void toggleCheck(const std::string& item, bool& flag);
     void toggleMapTool();
+    void firstModeSwitch();
+    void secondModeSwitch();
     void showMapTool(bool visible);
     void placeMapTool();
     void openStartPositionDialog();

@@ -71,6 +71,8 @@ TEST(Replay, BadInputGivesAMessageAndStatusOne) {
                          "key x\n",
                          "down 1 0 5\n",
                          "menu Nonsense\n",
+                         "menu zoom\n", // a submenu, not a command
+                         "menu -\n",
                          "print nothing\n",
                          "print mapTile 99 0\n",
                          "menuopen Other\n"};
