@@ -15,7 +15,7 @@ void clearFrom(LevelState& lvl, int firstObject, int firstEnemy) {
         lvl.enemyType[i] = lvl.enemyX[i] = lvl.enemyY[i] = 0;
 }
 
-void readEnemies(LevelState& lvl, rom::RomFile& file) {
+void readEnemies(LevelState& lvl, const rom::RomFile& file) {
     lvl.lvlEnemyCount = 0;
     if (lvl.lvlObjSet == 0)
         return;
@@ -32,7 +32,7 @@ void readEnemies(LevelState& lvl, rom::RomFile& file) {
     }
 }
 
-void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& file) {
+void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file) {
     lvl.lvlObjCount = 0;
     int64_t p = lvl.lvlHdrOfs + 9;
     const int set = lvl.lvlObjSet & 15;
@@ -57,7 +57,7 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& f
 
 } // namespace
 
-void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& file) {
+void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file) {
     if (lvl.lvlObjSet == 7)
         lvl.lvlEnemyOfs = kMushroomEnemyOfs;
     readEnemies(lvl, file);

@@ -50,7 +50,7 @@ constexpr int32_t kMushroomEnemyOfs = 0xC043;
 // Reads the enemy block, header and object records of the level described by
 // lvlHdrOfs, lvlEnemyOfs and lvlObjSet (steps of loadlevel that read the image).
 // Entries at and beyond the counts are cleared; selections reset to 0.
-void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& file);
+void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file);
 
 // savelevel's writes: sorts the enemies by column in memory (stable adjacent
 // exchange), then gives every record's bytes at the offset it was read from.

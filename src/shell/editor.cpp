@@ -15,23 +15,29 @@ Editor::Editor(Host& host, std::string settingsDir)
 
 Editor::~Editor() = default;
 
+void Editor::setFileOps(std::shared_ptr<rom::FileOps> ops) {
+    m_fileOps = ops;
+    m_image.setOps(std::move(ops));
+}
+
 std::optional<rom::RomFile> Editor::openRom() {
     rom::RomError error;
-    auto file = rom::RomFile::open(m_romFileName, &error);
+    auto file = m_image.read(&error);
     if (!file)
         m_host.showMessage("Can't open file!", error.text, MessageIcon::Critical);
     return file;
 }
 
-bool Editor::writeRom(const std::function<rom::RomPatch(rom::RomFile&)>& makePatch) {
-    auto file = openRom();
-    if (!file)
-        return false;
+bool Editor::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
     rom::RomError error;
-    if (!file->commit(makePatch(*file), &error)) {
-        m_host.showMessage("Can't write file!", error.text, MessageIcon::Critical);
+    if (!m_image.write(patch, known, &error)) {
+        m_host.showMessage(error.cantOpen ? "Can't open file!" : "Can't write file!", error.text,
+                           MessageIcon::Critical);
         return false;
     }
+    // The editor wrote these bytes itself: every image it keeps now expects them.
+    for (rom::RomFile* base : {&m_worldBase, &m_levelBase, &m_paletteBase})
+        base->apply(patch);
     return true;
 }
 

@@ -23,6 +23,7 @@ bool Editor::loadlevel() {
             level::readchrsheet(m_levelGfx->chr, sheet, *file);
     }
     m_level = loaded;
+    m_levelBase = std::move(*file);
     setCaption(true);
     if (m_level.lvlObjSet != m_level.lastObjSet)
         objpics::buildobjpics(*m_objPic, m_level.lvlObjSet & 15, m_tables.objSizes);

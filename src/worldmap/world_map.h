@@ -49,13 +49,13 @@ int32_t spriteTablePointerOfs(int table, int world);
 
 // Steps of loading a world that read the image: the layout (mapTile filled with 0xFE
 // first), the sprites of worlds 1-8 and mapMaxScroll. Resets mptSel and mspSel.
-void readlayout(WorldMap& map, rom::RomFile& file);
-void readpointers(WorldMap& map, rom::RomFile& file);
+void readlayout(WorldMap& map, const rom::RomFile& file);
+void readpointers(WorldMap& map, const rom::RomFile& file);
 
 // The writes of the Save command in the map modes. savepointers sorts the records
 // in memory first (by screen, row, column).
-rom::RomPatch savemap(const WorldMap& map, rom::RomFile& file);
-rom::RomPatch savepointers(WorldMap& map, rom::RomFile& file);
+rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file);
+rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file);
 
 // The number of pointer records a count byte stands for (35 stands for 41).
 int pointerRecordCount(uint8_t countByte);
