@@ -126,8 +126,8 @@ ImageCheck ImageFile::check(bool forWriting) {
     else
         m_ops->close(fd);
     if (const std::string what = lookWarning(*image); !what.empty())
-        result.warning = named(m_path) + " does not look like a Super Mario Bros. 3 image: " +
-                         what + ".";
+        result.warning =
+            named(m_path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";
     return result;
 }
 

@@ -12,9 +12,9 @@ constexpr int64_t kGameImageSize = 393232; // 16-byte header, 256 KB program, 12
 
 // What the file check found; every text names the file.
 struct ImageCheck {
-    std::string problem; // why the file can't be used at all; empty when it can
+    std::string problem;      // why the file can't be used at all; empty when it can
     std::string readOnlyText; // set when it can be read but not written
-    std::string warning; // set when it does not look like this game's image
+    std::string warning;      // set when it does not look like this game's image
 };
 
 // The image file the editor works on: its path, whether it may be written, and the

@@ -38,8 +38,8 @@ bool folderRefusesFiles(int error) {
 std::optional<WriteFailure> writeAll(int fd, std::span<const uint8_t> bytes, FileOps& ops) {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ops.pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                     static_cast<off_t>(done));
+        const ssize_t n =
+            ops.pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

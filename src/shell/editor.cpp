@@ -11,7 +11,8 @@ using namespace worldmap;
 Editor::Editor(Host& host, std::string settingsDir)
     : m_host(host), m_settingsDir(std::move(settingsDir)),
       m_objPic(std::make_unique<objpics::ObjPicTable>()), m_mapGfx(std::make_unique<MapGraphics>()),
-      m_levelGfx(std::make_unique<gfx::LevelGraphics>()), m_menus(buildMenus(topMenus(), menuTable())) {}
+      m_levelGfx(std::make_unique<gfx::LevelGraphics>()),
+      m_menus(buildMenus(topMenus(), menuTable())) {}
 
 Editor::~Editor() = default;
 

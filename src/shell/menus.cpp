@@ -51,8 +51,8 @@ template <class Items> MenuItem* findIn(Items& items, const std::string& name) {
 std::vector<Menu> buildMenus(std::span<const TopMenu> top, std::span<const MenuCommand> rows) {
     std::vector<Menu> menus;
     for (const TopMenu& menu : top)
-        menus.push_back({std::string(menu.name), std::string(menu.caption),
-                         itemsUnder(menu.name, rows)});
+        menus.push_back(
+            {std::string(menu.name), std::string(menu.caption), itemsUnder(menu.name, rows)});
     return menus;
 }
 

@@ -31,8 +31,8 @@ struct TopMenu {
 // One item of the main window's menu tree as it stands now: its caption, check mark
 // and availability change while the editor runs.
 struct MenuItem {
-    std::string name;    // internal name, e.g. "MSave"; empty for a separator
-    std::string caption; // with "&" before the access key
+    std::string name;                   // internal name, e.g. "MSave"; empty for a separator
+    std::string caption;                // with "&" before the access key
     std::vector<std::string> shortcuts; // the first is the one shown
     bool checkable = false;
     bool checked = false;

@@ -38,8 +38,9 @@ bool Editor::acceptImage(const std::string& path, bool readOnlyUse) {
 }
 
 std::optional<std::string> Editor::askForImage() {
-    auto answer = m_host.inputBox("Enter the filename and path :",
-                                  "Super Mario Bros 3 level editor", m_settings.lastFileName);
+    auto answer =
+        m_host.inputBox("Enter the filename and path :", "Super Mario Bros 3 level editor",
+                        m_settings.lastFileName);
     if (!answer || answer->empty())
         return std::nullopt;
     return answer;

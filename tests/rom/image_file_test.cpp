@@ -197,7 +197,8 @@ TEST(ImageCheck, WarnsOfAnImageThatDoesNotLookLikeTheGames) {
     const std::string path = dir.file("x.nes");
     std::vector<uint8_t> game(393232, 0);
     game[0] = 'N', game[1] = 'E', game[2] = 'S', game[3] = 0x1A;
-    const std::string start = "File '" + path + "' does not look like a Super Mario Bros. 3 image: ";
+    const std::string start =
+        "File '" + path + "' does not look like a Super Mario Bros. 3 image: ";
     struct Case {
         std::vector<uint8_t> bytes;
         std::string warning;

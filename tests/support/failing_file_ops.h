@@ -15,14 +15,14 @@ class FailingFileOps : public rom::FileOps {
 public:
     enum class Step {
         None,
-        OpenForReading,   // open O_RDONLY of anything but a folder
-        OpenForWriting,   // open O_RDWR of an existing file
-        CreateTemporary,  // open O_CREAT
-        Write,            // every pwrite
-        SecondWrite,      // only the second pwrite after a file was opened for writing
-        SetPermissions,   // fchmod
-        Flush,            // fsync of a file (not of a folder)
-        Close,            // close of a file that was written
+        OpenForReading,  // open O_RDONLY of anything but a folder
+        OpenForWriting,  // open O_RDWR of an existing file
+        CreateTemporary, // open O_CREAT
+        Write,           // every pwrite
+        SecondWrite,     // only the second pwrite after a file was opened for writing
+        SetPermissions,  // fchmod
+        Flush,           // fsync of a file (not of a folder)
+        Close,           // close of a file that was written
         Rename,
     };
 
