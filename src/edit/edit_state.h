@@ -33,6 +33,7 @@ struct EditState {
     bool& viewSheets;
     const MapToolState& tool;
     EditTables tables;
+    const level::FourByteTable& tbl4Byte;
     int& dragOfsX; // level blocks in the level modes, pixels for map sprites
     int& dragOfsY;
 };
@@ -46,6 +47,7 @@ struct KeyRequest {
         ExitLevelAfterRedraw, // draw the level once more, then exitlevel
         NextArea,             // nextarea, then show the selection
         EditMapPointer,       // open the "Edit map pointer" dialog, then redraw
+        NoRoomForLengthByte,  // a retype was refused: say why, then redraw
     };
     Kind kind = None;
     int world = 0;

@@ -48,14 +48,15 @@ int arithmeticStep(int keyCode) {
 }
 
 // Bank and type change together, modulo 2048. A result whose first record byte
-// would be 0xFF (bank 7, row 31) would end the list in the file: refused.
-void changeBankAndType(level::LevelState& l, int o, int step) {
+// would be 0xFF (bank 7, row 31) would end the list in the file: refused. False when
+// the new type needs a length byte the level has no room for.
+bool changeBankAndType(EditState& s, int o, int step) {
+    level::LevelState& l = s.lvl;
     const int v = floorMod(l.objBank[o] * 256 + l.objType[o] + step, 2048);
     const int bank = v / 256;
     if (bank == 7 && l.objY[o] == 31)
-        return;
-    l.objBank[o] = static_cast<uint8_t>(bank);
-    l.objType[o] = static_cast<uint8_t>(v % 256);
+        return true;
+    return level::retypeObject(l, o, bank, v % 256, s.tbl4Byte);
 }
 
 // Page Up/Down select the previous or next record; false when the key is another one
@@ -130,9 +131,9 @@ KeyRequest objectKey(EditState& s, int keyCode, int shift) {
         return request; // without objects there is nothing to act on
     const int o = l.selObj;
     if (const int step = arithmeticStep(keyCode); step != 0) {
-        if (shift == 0)
-            changeBankAndType(l, o, step);
-        else if (l.objIs4[o])
+        if (shift == 0 && !changeBankAndType(s, o, step))
+            request = {KeyRequest::NoRoomForLengthByte};
+        else if (shift != 0 && l.objIs4[o])
             l.objLen[o] = static_cast<uint8_t>(l.objLen[o] + step);
     } else if (selectKey(keyCode, l.selObj, l.lvlObjCount) ||
                moveKey(keyCode, l.objX[o], l.objY[o])) {

@@ -8,6 +8,11 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
+std::string noRoomText(const std::string& list, int roomBytes) {
+    return "the " + list + " list of this level has no room for it: all of its " +
+           std::to_string(roomBytes) + " bytes are in use.";
+}
+
 Editor::Editor(Host& host, std::string settingsDir)
     : m_host(host), m_settingsDir(std::move(settingsDir)),
       m_objPic(std::make_unique<objpics::ObjPicTable>()), m_mapGfx(std::make_unique<MapGraphics>()),
@@ -43,10 +48,17 @@ bool Editor::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{
-        m_mode,     m_map,        m_mapView, m_level,
-        m_curTile,  m_viewSheets, m_tool,    {m_tables.objSizes, m_tables.enemySizes},
-        m_dragOfsX, m_dragOfsY};
+    return edit::EditState{m_mode,
+                           m_map,
+                           m_mapView,
+                           m_level,
+                           m_curTile,
+                           m_viewSheets,
+                           m_tool,
+                           {m_tables.objSizes, m_tables.enemySizes},
+                           m_tables.tbl4Byte,
+                           m_dragOfsX,
+                           m_dragOfsY};
 }
 
 void Editor::redraw() {
@@ -134,6 +146,12 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
         break;
     case edit::KeyRequest::EditMapPointer:
         openAddressDialog(true);
+        break;
+    case edit::KeyRequest::NoRoomForLengthByte:
+        m_host.showMessage("No room",
+                           "An object of that type needs a fourth (length) byte, and " +
+                               noRoomText("object", m_level.lvlObjRoom),
+                           MessageIcon::Exclamation);
         break;
     case edit::KeyRequest::None:
         break;

@@ -30,6 +30,9 @@ constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
 constexpr int kViewWidth = 256;
 constexpr int kViewHeight = 240;
 
+// The end of a message about a full object or enemy list ("object", "enemy").
+std::string noRoomText(const std::string& list, int roomBytes);
+
 // The whole state of one run of the editor and every command of its main window.
 // The Qt window and the headless replay both drive it through the event methods
 // (keys, mouse, menu items, closing) and show what it draws; it owns everything by
