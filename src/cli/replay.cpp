@@ -59,8 +59,8 @@ void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items
 
 class Session {
 public:
-    Session(shell::Editor& editor, ReplayHost& host, std::ostream& out, std::ostream& err)
-        : m_editor(editor), m_host(host), m_out(out), m_err(err) {}
+    Session(shell::Editor& editor, std::ostream& out, std::ostream& err)
+        : m_editor(editor), m_out(out), m_err(err) {}
 
     // Runs one command line; false with a message on a bad command.
     bool run(const std::vector<std::string>& w);
@@ -76,7 +76,6 @@ private:
     bool print(const std::vector<std::string>& w);
 
     shell::Editor& m_editor;
-    ReplayHost& m_host;
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_finished = false;
@@ -202,7 +201,6 @@ bool Session::run(const std::vector<std::string>& w) {
     } else {
         return fail("unknown command '" + cmd + "'");
     }
-    (void)m_host;
     return true;
 }
 
@@ -246,7 +244,7 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
         err << "smb3cli replay: the ROM image '" << romPath << "' was refused at start-up\n";
         return 1;
     }
-    Session session(editor, host, out, err);
+    Session session(editor, out, err);
     LineReader lines(script);
     DialogDriver dialogs(
         [&](std::vector<std::string>& w, std::string& l) { return lines.next(w, l); }, out, err);

@@ -31,13 +31,6 @@ int busiestPlainLevel(const std::vector<DemoLevel>& levels) {
 
 } // namespace
 
-int DemoDescription::levelNamed(const std::string& name) const {
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].name == name)
-            return static_cast<int>(i);
-    return -1;
-}
-
 int DemoDescription::firstLevelOfSet(int objSet) const {
     for (size_t i = 0; i < levels.size(); ++i)
         if (levels[i].objSet == objSet)

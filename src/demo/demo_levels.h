@@ -45,7 +45,7 @@ constexpr int levelIndex(LevelId id) {
 // One level area in a compact notation. Objects are "B:TT@X,Y" or, for records
 // with a length byte, "B:TT@X,Y+LEN" (bank, type in hex, column and row in blocks,
 // length in decimal); enemies are "TT@X,Y". The graphic set follows the object set.
-struct LevelSpec {
+struct LevelPlan {
     const char* name;
     uint8_t objSet;
     uint8_t length;  // L: the level's last column is 16L + 15
@@ -61,7 +61,7 @@ struct LevelSpec {
 };
 
 // Indexed by LevelId.
-std::span<const LevelSpec> levelSpecs();
+std::span<const LevelPlan> levelPlans();
 
 // Graphic set that shows the object kinds of an object set.
 uint8_t graphicSetFor(int objSet);

@@ -38,10 +38,9 @@ public:
     void changed(const std::string& name) override;
     void ok() override;
 
-    // The typed addresses as file offsets, and the selected object set.
+    // The typed addresses as file offsets.
     int32_t objectFileOffset() const;
     int32_t enemyFileOffset() const;
-    int objectSet() const { return m_objSet; }
 
 private:
     void showHints();

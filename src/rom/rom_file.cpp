@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 
 #include "rom/safe_write.h"
 
@@ -113,12 +112,5 @@ void RomFile::apply(const RomPatch& patch) {
             m_bytes[static_cast<size_t>(ofs)] = value;
 }
 
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
-}
 
 } // namespace smb3::rom

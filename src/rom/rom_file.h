@@ -63,7 +63,4 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-// Reads a whole file; nullopt when it can't be read. Convenience for tests and tools.
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path);
-
 } // namespace smb3::rom

@@ -101,7 +101,6 @@ public:
 
     // Parts of the state the dialogs and tests work with.
     worldmap::WorldMap& world() { return m_map; }
-    worldmap::MapView& mapView() { return m_mapView; }
     level::LevelState& level() { return m_level; }
     palette::PaletteSets& palettes() { return m_pal; }
     const Tables& tables() const { return m_tables; }

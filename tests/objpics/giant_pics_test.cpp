@@ -23,7 +23,7 @@ using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureAll;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 using testing_support::Written;
@@ -57,7 +57,7 @@ constexpr uint32_t k40 = 0x40404141, k42 = 0x42424343, k50 = 0x50705171, k52 = 0
 struct PictureCase {
     const char* what;
     int objSet, bank, type;
-    std::vector<RowSpec> rows; // the drawn part of the picture
+    std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 const PictureCase kCases[] = {

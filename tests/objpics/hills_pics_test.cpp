@@ -19,7 +19,7 @@ using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureAll;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 
@@ -45,7 +45,7 @@ constexpr uint32_t k78 = 0x78797CFE, k7A = 0x7A7BFE7D, kF6 = 0xFE6FFE6F;
 struct PictureCase {
     const char* what;
     int bank, type;
-    std::vector<RowSpec> rows; // the drawn part of the picture
+    std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 const PictureCase kDocumentedCases[] = {

@@ -20,7 +20,7 @@ using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureAll;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 using testing_support::Written;
@@ -30,7 +30,7 @@ constexpr uint32_t k8C = 0x8C8D9C9D, k8E = 0x8E8F9E9F, kAC = 0xACADACAD, kAE = 0
 struct PictureCase {
     const char* what;
     int objSet, bank, type;
-    std::vector<RowSpec> rows; // the drawn part of the picture
+    std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 const PictureCase kCommonCases[] = {

@@ -21,7 +21,7 @@ using testing_support::isWritten;
 using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 using testing_support::Written;
@@ -41,7 +41,7 @@ std::vector<uint32_t> repeated(const std::vector<uint32_t>& seq, int k) {
 struct PictureCase {
     const char* what;
     int objSet, bank, type;
-    std::vector<RowSpec> rows; // the drawn part of the picture
+    std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 void checkCases(const std::vector<PictureCase>& cases) {
