@@ -3,7 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/quiet_host.h"
-#include "level/header_fields.h"
+#include "game/header_fields.h"
 #include "rom/hex.h"
 #include "shell/editor.h"
 
@@ -47,16 +47,20 @@ bool parseOptions(const std::vector<std::string>& args, Options& o) {
 }
 
 std::string headerInWords(const level::LevelState& l) {
-    const auto& h = l.lvlHeader;
+    using game::HeaderField;
+    const auto field = [&](HeaderField f) { return game::headerField(l.lvlHeader, f); };
     std::ostringstream s;
-    s << "graphic set " << h[7] % 32 << " (" << level::kGraphicSetNames[h[7] % 32] << "), "
-      << "level palette " << h[5] % 8 << ", enemy palette " << (h[5] / 8) % 4 << ", length "
-      << h[4] % 16 << " (last column " << hex((h[4] % 16) * 16 + 15) << "), ";
+    const int graphicSet = field(HeaderField::GraphicSet);
+    s << "graphic set " << graphicSet << " (" << game::kGraphicSetNames[graphicSet] << "), "
+      << "level palette " << field(HeaderField::LevelPalette) << ", enemy palette "
+      << field(HeaderField::EnemyPalette) << ", length " << field(HeaderField::Length)
+      << " (last column " << hex(game::levelColumns(l.lvlHeader) - 1) << "), ";
     if (level::headerHasNoNextArea(l))
         s << "no next area";
     else
-        s << "next area objects " << hex(h[1] * 256 + h[0]) << " enemies " << hex(h[3] * 256 + h[2])
-          << " object set " << h[6] % 16;
+        s << "next area objects " << hex(field(HeaderField::NextObjects)) << " enemies "
+          << hex(field(HeaderField::NextEnemies)) << " object set "
+          << field(HeaderField::NextObjectSet);
     return s.str();
 }
 

@@ -1,5 +1,7 @@
 #include "demo/demo_levels.h"
 
+#include "game/object_sets.h"
+
 #include <algorithm>
 #include <cassert>
 #include <charconv>
@@ -129,9 +131,9 @@ void placeOne(const LevelPlan& plan, const ParsedLevel& parsed, SpaceMap& space,
     out.hdrOfs =
         bank->second.take(space, std::string(plan.name) + " objects", objectDataSize(parsed));
     out.objEndOfs = out.hdrOfs + objectDataSize(parsed) - 1;
-    if (plan.objSet == 7) {
-        out.enemyOfs = kMushroomEnemyOfs;
-        space.reserve("mushroom house enemies", kMushroomEnemyOfs, enemyBlockSize(parsed));
+    if (game::objectSetIs(plan.objSet, game::kMushroomSet)) {
+        out.enemyOfs = game::kMushroomEnemyOfs;
+        space.reserve("mushroom house enemies", game::kMushroomEnemyOfs, enemyBlockSize(parsed));
     } else {
         out.enemyOfs =
             enemies.take(space, std::string(plan.name) + " enemies", enemyBlockSize(parsed));

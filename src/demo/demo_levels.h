@@ -70,7 +70,6 @@ uint8_t graphicSetFor(int objSet);
 // 0xC000-0xFFFF. Object set 7 always reads its block at 0xC043.
 constexpr int32_t kEnemyAreaFirst = 0xC010;
 constexpr int32_t kEnemyAreaEnd = 0x10010;
-constexpr int32_t kMushroomEnemyOfs = 0xC043;
 
 // Places every level's object data in its object set's bank and its enemy block
 // in the enemy area, writes them and describes them (in LevelId order).

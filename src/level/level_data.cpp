@@ -1,5 +1,7 @@
 #include "level/level_data.h"
 
+#include "game/object_sets.h"
+
 #include <utility>
 
 namespace smb3::level {
@@ -18,7 +20,7 @@ void clearFrom(LevelState& lvl, int firstObject, int firstEnemy) {
 void readEnemies(LevelState& lvl, const rom::RomFile& file) {
     lvl.lvlEnemyCount = 0;
     lvl.lvlEnemyRoom = 0;
-    if (lvl.lvlObjSet == 0)
+    if (game::objectSetIs(lvl.lvlObjSet, game::kWorldMapSet))
         return;
     const int64_t start = lvl.lvlEnemyOfs + 1;
     int64_t p = start;
@@ -67,8 +69,8 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomF
 } // namespace
 
 void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file) {
-    if (lvl.lvlObjSet == 7)
-        lvl.lvlEnemyOfs = kMushroomEnemyOfs;
+    if (game::objectSetIs(lvl.lvlObjSet, game::kMushroomSet))
+        lvl.lvlEnemyOfs = game::kMushroomEnemyOfs;
     readEnemies(lvl, file);
     for (int k = 0; k < 9; ++k)
         lvl.lvlHeader[k] = file.read8(lvl.lvlHdrOfs + k);

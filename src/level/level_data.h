@@ -49,9 +49,6 @@ struct LevelState {
     bool hasEnemies() const { return lvlEnemyCount > 0; }
 };
 
-// The object set 7 reads its enemies from here, whatever the pointer says.
-constexpr int32_t kMushroomEnemyOfs = 0xC043;
-
 // Reads the enemy block, header and object records of the level described by
 // lvlHdrOfs, lvlEnemyOfs and lvlObjSet (steps of loadlevel that read the image).
 // Entries at and beyond the counts are cleared; selections reset to 0.

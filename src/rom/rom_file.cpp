@@ -112,5 +112,4 @@ void RomFile::apply(const RomPatch& patch) {
             m_bytes[static_cast<size_t>(ofs)] = value;
 }
 
-
 } // namespace smb3::rom

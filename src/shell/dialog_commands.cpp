@@ -47,7 +47,6 @@ bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
 
 void Editor::openHeaderDialog() {
     level::HeaderDialog dialog(m_level.lvlHeader, m_mapView.countHeader,
-                               {m_tables.names, rom::offsetTables().tblObjSetBank},
                                [this](const level::HeaderBytes& h) { return writeHeader(h); });
     m_host.runDialog(dialog);
 }
@@ -55,10 +54,9 @@ void Editor::openHeaderDialog() {
 void Editor::openAddressDialog(bool editMapPointer) {
     const int p = m_map.mptSel;
     const level::LevelAddress start{m_map.mptObjOfs[p], m_map.mptEnemyOfs[p], m_map.mptObjSet[p]};
-    const level::ObjectSetTables sets{m_tables.names, rom::offsetTables().tblObjSetBank};
     if (editMapPointer) {
         level::AddressDialog dialog(level::AddressDialogKind::EditMapPointer, start,
-                                    m_mapView.countHeader, sets,
+                                    m_mapView.countHeader,
                                     [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                         // Written by the next Save in a map mode.
                                         m_map.mptObjOfs[p] = objOfs;
@@ -70,7 +68,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
         return;
     }
     level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start, m_mapView.countHeader,
-                                sets, [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                                [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                     const level::LevelState before = m_level;
                                     m_level.lvlHdrOfs = objOfs;
                                     m_level.lvlEnemyOfs = enemyOfs;

@@ -68,8 +68,7 @@ void Editor::redraw() {
         gfx::drawlevel(gfx::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets, true,
                                            m_tables.objSizes, m_tables.enemySizes,
                                            m_tables.tbl4Byte, *m_objPic, m_tables.objPal,
-                                           m_tables.gfxSetBanks, *m_levelGfx, m_tables.names,
-                                           m_tables.enemyNames},
+                                           m_tables.gfxSetBanks, *m_levelGfx, m_tables.enemyNames},
                        m_lvl, m_panel);
     }
 }

@@ -66,15 +66,10 @@ TEST(Replay, CloseWritesSettingsAndEndOfInputDoesNot) {
 
 TEST(Replay, BadInputGivesAMessageAndStatusOne) {
     ReplayFixture f;
-    const char* bad[] = {"jump 3\n",
-                         "key\n",
-                         "key x\n",
-                         "down 1 0 5\n",
-                         "menu Nonsense\n",
+    const char* bad[] = {"jump 3\n",        "key\n",           "key x\n",
+                         "down 1 0 5\n",    "menu Nonsense\n",
                          "menu zoom\n", // a submenu, not a command
-                         "menu -\n",
-                         "print nothing\n",
-                         "print mapTile 99 0\n",
+                         "menu -\n",        "print nothing\n", "print mapTile 99 0\n",
                          "menuopen Other\n"};
     for (const char* script : bad) {
         EXPECT_EQ(f.run(script), 1) << script;

@@ -68,7 +68,7 @@ inline const level::ObjectFootprints& footprints() {
 // A fresh table built for one object set.
 inline std::unique_ptr<ObjPicTable> builtFor(int objSet) {
     auto t = std::make_unique<ObjPicTable>();
-    buildobjpics(*t, objSet, footprints());
+    buildobjpics(*t, objSet);
     return t;
 }
 
