@@ -42,6 +42,8 @@ struct LevelState {
 
     bool hasObjects() const { return lvlObjCount > 0; }
     bool hasEnemies() const { return lvlEnemyCount > 0; }
+
+    bool operator==(const LevelState&) const = default;
 };
 
 // The object set 7 reads its enemies from here, whatever the pointer says.

@@ -30,6 +30,8 @@ struct MapView {
     int mapCurY = 0;    // row 0-8
     bool viewMapSprites = false;
     bool countHeader = true;
+
+    bool operator==(const MapView&) const = default;
 };
 
 // The four texts of the information panel; a line break is "\n\r".

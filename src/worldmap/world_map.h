@@ -42,6 +42,8 @@ struct WorldMap {
     int mapWidthColumns() const { return mapMaxScroll + 16; }
     // True when the pointer's row names a map row (0-8).
     bool pointerRowOnMap(int i) const { return mptRow[i] >= 0 && mptRow[i] < kMapRows; }
+
+    bool operator==(const WorldMap&) const = default;
 };
 
 // File offset of the pointer to sprite table t (0-4) of world w (1-8).
