@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/edit_state.h"
+#include "edit/wheel.h"
 #include "gfx/level_colours.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
@@ -48,6 +49,9 @@ public:
     void keyDown(int keyCode, int shift);
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
+    // The wheel over the view: `delta` in eighths of a degree (120 a notch), x and y in
+    // view pixels; a position outside the view does nothing.
+    void wheel(int delta, int shift, double x, double y);
     void menuCommand(const std::string& name);
     void openLevelsMenu(); // adapts "&Levels" before it drops down
     void save();           // the Save command and the "Save" button
@@ -136,6 +140,7 @@ private:
     bool m_viewBg = false;
     int m_dragOfsX = 0;
     int m_dragOfsY = 0;
+    edit::WheelNotches m_wheelNotches;
     edit::MapToolState m_tool;
     std::unique_ptr<worldmap::MapToolModel> m_toolWindow;
 
