@@ -1,5 +1,6 @@
 #include "cli/replay.h"
 
+#include <climits>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -72,6 +73,7 @@ private:
         return false;
     }
     bool mouse(const std::vector<std::string>& w, bool press);
+    bool wheel(const std::vector<std::string>& w);
     bool tool(const std::vector<std::string>& w);
     bool print(const std::vector<std::string>& w);
 
@@ -91,6 +93,18 @@ bool Session::mouse(const std::vector<std::string>& w, bool press) {
         m_editor.mouseDown(static_cast<int>(button), static_cast<int>(shift), x, y);
     else
         m_editor.mouseMove(static_cast<int>(button), static_cast<int>(shift), x, y);
+    return true;
+}
+
+bool Session::wheel(const std::vector<std::string>& w) {
+    long long delta = 0, shift = 0;
+    double x = 0, y = 0;
+    if (w.size() != 5 || !parseInt(w[1], delta) || !parseInt(w[2], shift) ||
+        !parseNumber(w[3], x) || !parseNumber(w[4], y))
+        return fail("wheel needs DELTA SHIFT X Y");
+    if (delta < INT_MIN || delta > INT_MAX)
+        return fail("wheel: DELTA '" + w[1] + "' is out of range");
+    m_editor.wheel(static_cast<int>(delta), static_cast<int>(shift), x, y);
     return true;
 }
 
@@ -173,6 +187,8 @@ bool Session::run(const std::vector<std::string>& w) {
         m_editor.keyDown(static_cast<int>(code), static_cast<int>(shift));
     } else if (cmd == "down" || cmd == "move") {
         return mouse(w, cmd == "down");
+    } else if (cmd == "wheel") {
+        return wheel(w);
     } else if (cmd == "menu") {
         if (w.size() != 2)
             return fail("menu needs the internal NAME of a menu item");

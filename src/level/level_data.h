@@ -47,6 +47,8 @@ struct LevelState {
 
     bool hasObjects() const { return lvlObjCount > 0; }
     bool hasEnemies() const { return lvlEnemyCount > 0; }
+
+    bool operator==(const LevelState&) const = default;
 };
 
 // Reads the enemy block, header and object records of the level described by

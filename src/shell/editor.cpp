@@ -175,4 +175,15 @@ void Editor::mouseMove(int button, int shift, double x, double y) {
     redraw();
 }
 
+void Editor::wheel(int delta, int shift, double x, double y) {
+    if (x < 0 || y < 0 || x >= kViewWidth || y >= kViewHeight)
+        return;
+    const int notches = m_wheelNotches.add(delta);
+    if (notches == 0)
+        return;
+    auto state = editState();
+    edit::mouseWheel(state, notches, shift);
+    redraw();
+}
+
 } // namespace smb3::shell

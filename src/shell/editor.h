@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edit/edit_state.h"
+#include "edit/wheel.h"
 #include "gfx/level_colours.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
@@ -55,6 +56,9 @@ public:
     void keyDown(int keyCode, int shift);
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
+    // The wheel over the view: `delta` in eighths of a degree (120 a notch), x and y in
+    // view pixels; a position outside the view does nothing.
+    void wheel(int delta, int shift, double x, double y);
     // Runs the menu item with that internal name; false for a name that is no item
     // of the menu command table (separators and submenus included).
     bool menuCommand(const std::string& name);
@@ -101,6 +105,7 @@ public:
 
     // Parts of the state the dialogs and tests work with.
     worldmap::WorldMap& world() { return m_map; }
+    worldmap::MapView& mapView() { return m_mapView; }
     level::LevelState& level() { return m_level; }
     palette::PaletteSets& palettes() { return m_pal; }
     const Tables& tables() const { return m_tables; }
@@ -160,6 +165,7 @@ private:
     bool m_viewBg = false;
     int m_dragOfsX = 0;
     int m_dragOfsY = 0;
+    edit::WheelNotches m_wheelNotches;
     edit::MapToolState m_tool;
     std::unique_ptr<worldmap::MapToolModel> m_toolWindow;
 

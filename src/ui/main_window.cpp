@@ -90,6 +90,10 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
         m_editor.mouseMove(button, shift, x, y);
         afterCommand();
     });
+    m_view->onWheel([this](int delta, int shift, double x, double y) {
+        m_editor.wheel(delta, shift, x, y);
+        afterCommand();
+    });
     for (QLabel*& label : m_labels) {
         label = new QLabel(m_central);
         label->setTextFormat(Qt::PlainText);

@@ -28,6 +28,8 @@ struct MapView {
     int mapCurY = 0;    // row 0-8
     bool viewMapSprites = false;
     bool countHeader = true;
+
+    bool operator==(const MapView&) const = default;
 };
 
 using gfx::PanelTexts;

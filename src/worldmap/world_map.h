@@ -40,6 +40,7 @@ struct WorldMap {
     int mspSel = 0;
 
     int mapWidthColumns() const { return mapMaxScroll + 16; }
+    bool operator==(const WorldMap&) const = default;
 };
 
 // File offset of the pointer to sprite table t (0-4) of world w (1-8).
