@@ -13,6 +13,7 @@ bool Editor::loadworld() {
     readpointers(loaded, *file);
     m_map = loaded;
     m_worldBase = std::move(*file);
+    clearWorldHistory();
     colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
     m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_map.mapMaxScroll);
     redraw();
@@ -22,18 +23,6 @@ bool Editor::loadworld() {
     }
     setCaption(false);
     return true;
-}
-
-void Editor::save() {
-    if (isMapMode(m_mode)) {
-        // One patch for the layout, sprites and pointers: all of it or nothing.
-        rom::RomPatch patch = savemap(m_map, m_worldBase);
-        patch.append(savepointers(m_map, m_worldBase));
-        writeRom(patch, m_worldBase);
-    } else {
-        writeRom(level::savelevel(m_level), m_levelBase);
-    }
-    redraw();
 }
 
 gfx::Surface Editor::renderWholeMap() {

@@ -10,7 +10,8 @@ struct Settings {
     int startMapNumber = 1;                   // 1-9
     bool viewMapSprites = false;
     bool viewLevelBackg = false;
-    int zoom = 1; // 1-4
+    int zoom = 1;           // 1-4
+    bool askUnsaved = true; // "Options"/"AskUnsaved": ask before dropping unsaved edits
 };
 
 // The leading decimal number of a text (blanks and a sign allowed before it), 0 when

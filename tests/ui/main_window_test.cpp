@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -91,7 +92,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
     QStringList titles;
     for (QAction* a : s.window->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&Levels", "&Options", "O&ther"}));
+    EXPECT_EQ(titles, QStringList({"&Levels", "&Edit", "&Options", "O&ther"}));
 
     struct Item {
         const char* name;
@@ -109,6 +110,11 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
          false},
         {"exitlevelM", "E&xit level", "Ctrl+X", false},
         {"Quit", "&Quit", "Ctrl+Q", false},
+        {"undo", "&Undo", "Ctrl+Z", false},
+        {"redo", "&Redo", "Ctrl+Y", false},
+        {"delrecord", "&Delete object", "Del", false},
+        {"duprecord", "D&uplicate object", "Ctrl+D", false},
+        {"askunsaved", "Ask before discarding unsaved edits", "", true},
         {"viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V", true},
         {"viewlvlbg", "View level &background", "Ctrl+B", true},
         {"usemapobjtb", "Use Map Objects &toolbox", "Ctrl+J", true},
@@ -154,7 +160,7 @@ TEST_F(MainWindowTest, ZoomScalesTheWholeClientAreaAndTheMouse) {
     EXPECT_TRUE(w.action("zoom2")->isChecked());
     EXPECT_FALSE(w.action("zoom1")->isChecked());
     EXPECT_EQ(w.centralWidget()->size(), QSize(818, 510));
-    EXPECT_EQ(w.size(), QSize(818, 510 + w.menuBar()->height()));
+    EXPECT_EQ(w.size(), QSize(818, 510 + w.menuBar()->height() + w.statusBar()->height()));
     EXPECT_EQ(w.view()->geometry(), QRect(12, 16, 512, 480));
     EXPECT_EQ(w.panelLabel(3)->geometry(), QRect(544, 128, 258, 290));
     EXPECT_EQ(w.saveButton()->geometry(), QRect(536, 448, 130, 50));
