@@ -6,6 +6,7 @@
 #include "rom/hex.h"
 #include "rom/offsets.h"
 #include "shell/editor_fixture.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 using namespace smb3::edit;
@@ -157,7 +158,7 @@ TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesThe
     EXPECT_EQ(f.value("mptObjOfs", {0}), objOfs + 0x20);
     e.save();
     const auto image = f.image();
-    const int s = rom::offsetTables().tblMapPtrPos[1];
+    const int s = test::kMapPtrPos[1];
     const int n = image[s];
     // record 0 may have moved in the sort; find the pointer word among the records
     bool found = false;

@@ -6,6 +6,7 @@
 #include "rom/hex.h"
 #include "rom/offsets.h"
 #include "shell/editor_fixture.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 using namespace smb3::edit;
@@ -226,7 +227,7 @@ TEST(MapSave, AFailingOperationReportsAndChangesNothing) {
 TEST(MapKeys, AWorldWithoutPointersIgnoresThePointerKeys) {
     EditorFixture f;
     // world 2's count byte set to 0
-    f.demo.image[rom::offsetTables().tblMapPtrPos[2]] = 0;
+    f.demo.image[test::kMapPtrPos[2]] = 0;
     test::writeFile(f.romPath, f.demo.image);
     auto& e = f.start();
     e.keyDown(kKeyPageDown, 0);

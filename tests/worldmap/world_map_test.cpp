@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rom/offsets.h"
+#include "support/documented_offsets.h"
 #include "support/temp_file.h"
 #include "worldmap/world_map.h"
 
@@ -20,7 +20,7 @@ struct ImageFixture {
             bytes[static_cast<size_t>(ofs++)] = v;
     }
     void layout(int world, int screens, uint8_t tile) {
-        const int start = rom::offsetTables().tblWorldMapPos[world];
+        const int start = test::kWorldMapPos[world];
         for (int k = 0; k < screens * 144; ++k)
             bytes[static_cast<size_t>(start + k)] = static_cast<uint8_t>(tile + k % 3);
         bytes[static_cast<size_t>(start + screens * 144)] = 0xFF;
@@ -44,7 +44,7 @@ WorldMap load(ImageFixture& img, int world) {
 TEST(LoadWorld, PlacesLayoutBytesByScreenRowAndColumn) {
     ImageFixture img;
     img.layout(8, 4, 0x40);
-    const int start = rom::offsetTables().tblWorldMapPos[8];
+    const int start = test::kWorldMapPos[8];
     img.put(start + 144 + 16 * 2 + 5, {0x99}); // screen 1, row 2, column 5
     const WorldMap m = load(img, 8);
     EXPECT_EQ(m.mapMaxScroll, 48);
@@ -54,7 +54,7 @@ TEST(LoadWorld, PlacesLayoutBytesByScreenRowAndColumn) {
 
 TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
     ImageFixture img;
-    const int start = rom::offsetTables().tblWorldMapPos[1];
+    const int start = test::kWorldMapPos[1];
     img.put(start, {0x42, 0x42, 0xFF}); // shorter than one screen
     img.write();
     auto f = img.open();
@@ -69,7 +69,7 @@ TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
 
 TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
     ImageFixture img;
-    const int start = rom::offsetTables().tblWorldMapPos[1];
+    const int start = test::kWorldMapPos[1];
     for (int k = 0; k < 2000; ++k)
         img.bytes[static_cast<size_t>(start + k)] = 0x42;
     WorldMap m = load(img, 1);
@@ -87,7 +87,7 @@ TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
 TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
     ImageFixture img;
     img.layout(1, 1, 0x42);
-    const int s = rom::offsetTables().tblMapPtrPos[1];
+    const int s = test::kMapPtrPos[1];
     img.put(s, {1, 0x41, 0x13, 0xF0, 0xC4, 0x23, 0xA1});
     WorldMap m = load(img, 1);
     ASSERT_EQ(m.mptCount, 1);
@@ -106,7 +106,7 @@ TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
 TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
     ImageFixture img;
     img.layout(2, 2, 0x42);
-    const int s1 = rom::offsetTables().tblMapPtrPos[1];
+    const int s1 = test::kMapPtrPos[1];
     img.put(s1, {2, 0x41, 0x51, 3, 4, 0, 0xC0, 0, 0xC0, 0, 0xA0, 0, 0xA0});
     WorldMap m = load(img, 1);
     ASSERT_EQ(m.mptCount, 2);
@@ -122,7 +122,7 @@ TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
 TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
     ImageFixture img;
     img.layout(1, 1, 0x42);
-    const int s = rom::offsetTables().tblMapPtrPos[1];
+    const int s = test::kMapPtrPos[1];
     // record 0: screen 1; record 1: screen 0, row nibble 1 (off the map)
     img.put(s, {2, 0x41, 0x11, 0x13, 0x05, 0xF0, 0xC4, 0x00, 0xC1, 0x23, 0xA1, 0x00, 0xA2});
     WorldMap m = load(img, 1);
@@ -165,7 +165,7 @@ TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     rom::RomError e;
     ASSERT_TRUE(f.commit(savemap(m, f), &e));
     const auto after = test::readFile(img.path);
-    const int start = rom::offsetTables().tblWorldMapPos[2];
+    const int start = test::kWorldMapPos[2];
     EXPECT_EQ(after[start + 3 * 16 + 4], 0xFE);
     EXPECT_EQ(after[start + 288], 0xFF); // end byte stays
     EXPECT_EQ(after[0x14100 + 48], 7);
@@ -177,7 +177,7 @@ TEST(SaveMap, WorldNineWritesNoSpriteBytes) {
     WorldMap m = load(img, 9);
     auto f = img.open();
     const auto patch = savemap(m, f);
-    const int start = rom::offsetTables().tblWorldMapPos[9];
+    const int start = test::kWorldMapPos[9];
     for (const auto& w : patch.writes())
         EXPECT_TRUE(w.first >= start && w.first < start + 144) << w.first;
 }
