@@ -25,6 +25,22 @@ struct ImageFixture {
             bytes[static_cast<size_t>(start + k)] = static_cast<uint8_t>(tile + k % 3);
         bytes[static_cast<size_t>(start + screens * 144)] = 0xFF;
     }
+    // Points the five sprite tables of `world` at fileOfs, fileOfs + 16, ... The pointer
+    // of table t stands at 0x16020 + 16t + 2(world - 1) and counts from 0xC010.
+    void spriteTables(int world, int32_t fileOfs) {
+        for (int t = 0; t < 5; ++t) {
+            const int ptr = fileOfs + 16 * t - 0xC010;
+            put(test::kMapSpritePointers + 16 * t + 2 * (world - 1),
+                {static_cast<uint8_t>(ptr & 0xFF), static_cast<uint8_t>(ptr >> 8)});
+        }
+    }
+    // Slot i of the sprite tables placed by spriteTables.
+    void sprite(int32_t fileOfs, int slot, uint8_t y, uint16_t x, uint8_t type, uint8_t item) {
+        const uint8_t values[5] = {y, static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(x & 0xFF),
+                                   type, item};
+        for (int t = 0; t < 5; ++t)
+            put(fileOfs + 16 * t + slot, {values[t]});
+    }
     void write() { test::writeFile(path, bytes); }
     rom::RomFile open() { return *rom::RomFile::open(path, nullptr); }
 };
@@ -82,6 +98,35 @@ TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
     for (const auto& w : patch.writes())
         last = std::max(last, w.first);
     EXPECT_LT(last, start + 1152);
+}
+
+TEST(LoadWorld, ReadsTheSpritesOfWorldsOneToEightAndKeepsThemForWorldNine) {
+    ImageFixture img;
+    for (int world : {1, 8, 9})
+        img.layout(world, 1, 0x42);
+    img.spriteTables(1, 0x14100);
+    img.sprite(0x14100, 0, 0x40, 0x0A0, 3, 3);
+    img.spriteTables(8, 0x14200);
+    img.sprite(0x14200, 0, 0x30, 0x160, 14, 0);
+    img.sprite(0x14200, 8, 0x90, 0x3D0, 16, 13);
+    img.write();
+    auto f = img.open();
+    struct Slot {
+        int world, slot, y, x, type, item;
+    };
+    // World 9 has no sprite tables: the model keeps what world 8 left in it.
+    const Slot expected[] = {{1, 0, 0x40, 0x0A0, 3, 3},  {1, 8, 0, 0, 0, 0},
+                             {8, 0, 0x30, 0x160, 14, 0}, {8, 8, 0x90, 0x3D0, 16, 13},
+                             {9, 0, 0x30, 0x160, 14, 0}, {9, 8, 0x90, 0x3D0, 16, 13}};
+    WorldMap m;
+    for (const Slot& e : expected) {
+        m.curWorld = e.world;
+        readlayout(m, f);
+        EXPECT_EQ(m.mspY[e.slot], e.y) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.mspX[e.slot], e.x) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.mspType[e.slot], e.type) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.mspItem[e.slot], e.item) << "world " << e.world << " slot " << e.slot;
+    }
 }
 
 TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
@@ -148,12 +193,7 @@ TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
 TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     ImageFixture img;
     img.layout(2, 2, 0x42);
-    // sprite table t of world 2 at 0x14100 + 16t
-    for (int t = 0; t < 5; ++t) {
-        const int ptr = 0x14100 + 16 * t - 0xC010;
-        img.put(spriteTablePointerOfs(t, 2),
-                {static_cast<uint8_t>(ptr & 0xFF), static_cast<uint8_t>(ptr >> 8)});
-    }
+    img.spriteTables(2, 0x14100);
     EXPECT_EQ(spriteTablePointerOfs(3, 2), 0x16052);
     img.put(0x14100 + 16 * 1 + 4, {0x01});
     img.put(0x14100 + 16 * 2 + 4, {0x23});
