@@ -13,19 +13,14 @@ namespace {
 constexpr int kObjects = worldmap::kObjectEditingMode;
 constexpr int kEnemies = worldmap::kEnemyEditingMode;
 
-// Plain footprints: bank 0 type 07 covers its own block, type 03 three blocks to the
-// right; enemy type 72 its own block. Entering shows columns 0-15 and rows 12-26, so
-// block (x, y) is at pixel ((x * 16) + 8, (y - 12) * 16 + 8).
-//   object 0: bank 0 type 07 at (2, 14)      pixel (40, 40)
-//   object 1: bank 0 type 03 at (4, 20)      covers (4-6, 20)
-//   object 2: bank 2 type 62 at (8, 24), 4-byte, length 2
-//   enemy 0:  type 72 at (10, 14)            pixel (168, 40)
-//   enemy 1:  type 72 at (6, 20)             shares (6, 20) with object 1: pixel (104, 136)
+// The cases run on the test level (test_level.h). Entering it shows columns 0-15 and
+// rows 12-26, so the middle of block (x, y) is pixel (16x + 8, 16(y - 12) + 8): object
+// 0 at (40, 40), object 1 at (72, 136), the block it shares with enemy 1 at (104, 136),
+// enemy 0 at (168, 40).
 void runAll(std::initializer_list<InputCase> cases) {
     for (const InputCase& c : cases) {
         EditorFixture f;
-        writeTestLevel(f.demo.image, {0x0E, 0x02, 0x07, 0x14, 0x04, 0x03, 0x58, 0x08, 0x62, 0x02},
-                       {0x72, 0x0A, 0x0E, 0x72, 0x06, 0x14});
+        writeTestLevel(f.demo.image, kTestLevelObjectRecords, kTestLevelEnemyRecords);
         writeFile(f.romPath, f.demo.image);
         runCase(f, c);
     }
