@@ -205,27 +205,24 @@ TEST_F(MainWindowTest, DraggingAnObjectInTheViewMovesItAndCtrlSSavesIt) {
     ViewWidget* view = s.window->view();
     QTest::mousePress(view, Qt::LeftButton, {}, at);
     const auto hit = static_cast<int>(s.value("selObj"));
-    ASSERT_GE(hit, 0);
-    const auto oldX = static_cast<int>(s.value("objX", {hit}));
-    const QPoint to = at + QPoint(oldX > 0 ? -16 : 16, 0);
+    ASSERT_EQ(s.value("objX", {hit}), 20);
+    const QPoint to = at + QPoint(-16, 0);
     // QTest::mouseMove carries no buttons; a drag is a move with the button held.
     QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(view, &move);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-    const auto newX = static_cast<int>(s.value("objX", {hit}));
-    EXPECT_EQ(newX, oldX + (oldX > 0 ? -1 : 1));
+    EXPECT_EQ(s.value("objX", {hit}), 19);
 
     const std::vector<uint8_t> before = s.image();
     ASSERT_TRUE(s.activate());
     s.key(Qt::Key_S, Qt::ControlModifier);
     const std::vector<uint8_t> after = s.image();
-    // The X byte is the second of the object's record.
-    auto record = static_cast<size_t>(s.value("lvlHdrOfs")) + 9;
-    for (int i = 0; i < hit; ++i)
-        record += s.editor.level().objIs4[static_cast<size_t>(i)] ? 4 : 3;
-    EXPECT_EQ(before[record + 1], oldX);
-    EXPECT_EQ(after[record + 1], newX);
+    // Object 1 of world 1's first level is the record at 0x1E01C, after the 3-byte
+    // record of object 0; its second byte is the column.
+    ASSERT_EQ(hit, 1);
+    EXPECT_EQ(before[0x1E01D], 20);
+    EXPECT_EQ(after[0x1E01D], 19);
 }
 
 TEST_F(MainWindowTest, MainKeyboardKeysAndTheWheelReachTheEditor) {
