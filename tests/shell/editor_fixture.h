@@ -28,6 +28,10 @@ public:
     std::function<void(gfx::DialogModel&)> onDialog;
     std::vector<std::string> dialogTitles;
     int toolChanges = 0;
+    // The question about unsaved edits: what was asked, and the answer given.
+    std::vector<std::string> questions;
+    shell::Answer answerWith = shell::Answer::Discard;
+    std::vector<std::string> notes; // status bar notes
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon icon) override {
@@ -47,6 +51,11 @@ public:
             dialog.cancel();
     }
     void mapToolChanged() override { ++toolChanges; }
+    shell::Answer askSaveChanges(const std::string& title, const std::string& text) override {
+        questions.push_back(title + " | " + text);
+        return answerWith;
+    }
+    void statusMessage(const std::string& text) override { notes.push_back(text); }
     void playEntryTransition(const std::function<void(double)>& drawFrame) override {
         ++transitions;
         drawFrame(550);
