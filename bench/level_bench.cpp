@@ -108,11 +108,9 @@ static void ColorLevel(benchmark::State& state) {
 BENCHMARK(ColorLevel)->Arg(0)->Arg(1);
 
 static void BuildObjPics(benchmark::State& state) {
-    level::ObjectFootprints sizes;
-    level::initobjsizes(sizes);
     objpics::ObjPicTable table;
     for (auto _ : state)
-        objpics::buildobjpics(table, static_cast<int>(state.range(0)), sizes);
+        objpics::buildobjpics(table, static_cast<int>(state.range(0)));
     state.SetLabel("object set " + std::to_string(state.range(0)));
 }
 BENCHMARK(BuildObjPics)->DenseRange(0, 15);
