@@ -3,25 +3,18 @@
 
 #include "cli/commands.h"
 #include "cli/quiet_host.h"
-#include "level/header_fields.h"
 #include "rom/hex.h"
 #include "shell/editor.h"
+#include "textio/json_value.h"
+#include "textio/level_text.h"
 
 namespace smb3::cli {
 
 namespace {
 
 using rom::hex;
-
-std::string jsonText(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
+using textio::headerInWords;
+using textio::jsonQuoted;
 
 struct Options {
     std::string rom;
@@ -44,20 +37,6 @@ bool parseOptions(const std::vector<std::string>& args, Options& o) {
         }
     }
     return !o.rom.empty();
-}
-
-std::string headerInWords(const level::LevelState& l) {
-    const auto& h = l.lvlHeader;
-    std::ostringstream s;
-    s << "graphic set " << h[7] % 32 << " (" << level::kGraphicSetNames[h[7] % 32] << "), "
-      << "level palette " << h[5] % 8 << ", enemy palette " << (h[5] / 8) % 4 << ", length "
-      << h[4] % 16 << " (last column " << hex((h[4] % 16) * 16 + 15) << "), ";
-    if (level::headerHasNoNextArea(l))
-        s << "no next area";
-    else
-        s << "next area objects " << hex(h[1] * 256 + h[0]) << " enemies " << hex(h[3] * 256 + h[2])
-          << " object set " << h[6] % 16;
-    return s.str();
 }
 
 void printText(shell::Editor& e, int world) {
@@ -94,7 +73,7 @@ std::string levelJson(shell::Editor& e) {
     s << "{\"header\": [";
     for (int k = 0; k < 9; ++k)
         s << (k ? ", " : "") << int(l.lvlHeader[k]);
-    s << "], \"headerText\": " << jsonText(headerInWords(l)) << ", \"objects\": [";
+    s << "], \"headerText\": " << jsonQuoted(headerInWords(l)) << ", \"objects\": [";
     for (int i = 0; i < l.lvlObjCount; ++i) {
         s << (i ? ", " : "") << "{\"bank\": " << int(l.objBank[i])
           << ", \"type\": " << int(l.objType[i]) << ", \"x\": " << int(l.objX[i])
@@ -120,7 +99,7 @@ void printJson(shell::Editor& e, int world, bool first) {
         std::cout << (i ? ",\n  " : "\n  ") << "{\"row\": " << int(m.mptRow[i])
                   << ", \"column\": " << int(m.mptScrCol[i])
                   << ", \"objectSet\": " << int(m.mptObjSet[i])
-                  << ", \"objectSetName\": " << jsonText(names.objSetNames[m.mptObjSet[i]])
+                  << ", \"objectSetName\": " << jsonQuoted(names.objSetNames[m.mptObjSet[i]])
                   << ", \"objectOffset\": " << m.mptObjOfs[i]
                   << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
         if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
@@ -137,9 +116,9 @@ void printJson(shell::Editor& e, int world, bool first) {
         for (int i = 0; i < 9; ++i)
             std::cout << (i ? ", " : "") << "{\"x\": " << m.mspX[i] << ", \"y\": " << int(m.mspY[i])
                       << ", \"type\": " << int(m.mspType[i])
-                      << ", \"typeName\": " << jsonText(names.spriteNames[m.mspType[i]])
+                      << ", \"typeName\": " << jsonQuoted(names.spriteNames[m.mspType[i]])
                       << ", \"item\": " << int(m.mspItem[i])
-                      << ", \"itemName\": " << jsonText(names.itemNames[m.mspItem[i]]) << "}";
+                      << ", \"itemName\": " << jsonQuoted(names.itemNames[m.mspItem[i]]) << "}";
     std::cout << "]}";
 }
 

@@ -83,6 +83,10 @@ rom::RomPatch savelevel(LevelState& lvl) {
             ++i;
         }
     }
+    return levelRecordWrites(lvl);
+}
+
+rom::RomPatch levelRecordWrites(const LevelState& lvl) {
     rom::RomPatch patch;
     for (int e = 0; e < lvl.lvlEnemyCount; ++e) {
         const int64_t ofs = lvl.lvlEnemyOfs + 1 + 3 * e;

@@ -55,6 +55,8 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFi
 // savelevel's writes: sorts the enemies by column in memory (stable adjacent
 // exchange), then gives every record's bytes at the offset it was read from.
 rom::RomPatch savelevel(LevelState& lvl);
+// The writes of every record at the offset it was read from, in the order held.
+rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
 // The next-area pointers of the header are all zero.
 bool headerHasNoNextArea(const LevelState& lvl);
