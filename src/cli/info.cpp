@@ -132,7 +132,7 @@ int info(const std::vector<std::string>& args) {
     }
     QuietHost host;
     shell::Editor editor(host, kNoSettingsDir);
-    if (!editor.startup(o.rom))
+    if (!editor.startup(o.rom, true))
         return 1;
     if (o.json)
         std::cout << "[";

@@ -1,11 +1,12 @@
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/replay.h"
 #include "demo/demo_image.h"
+#include "rom/rom_file.h"
 
 namespace smb3::cli {
 
@@ -27,11 +28,14 @@ int replay(const std::vector<std::string>& args) {
         return 1;
     }
     if (args.size() == 2 && args[1] != "-") {
-        std::ifstream script(args[1]);
-        if (!script) {
-            std::cerr << "smb3cli replay: can't read script '" << args[1] << "'\n";
+        // A folder opens as a stream but gives no lines: it must not pass for an empty script.
+        rom::RomError error;
+        const auto text = rom::RomFile::open(args[1], &error);
+        if (!text) {
+            std::cerr << "smb3cli replay: can't use the script: " << error.text << "\n";
             return 1;
         }
+        std::istringstream script(std::string(text->bytes().begin(), text->bytes().end()));
         return runReplay(args[0], script, std::cout, std::cerr);
     }
     return runReplay(args[0], std::cin, std::cout, std::cerr);

@@ -2,7 +2,9 @@
 
 #include "cli/commands.h"
 #include "patch/patch_format.h"
-#include "rom/file_bytes.h"
+#include "rom/rom_file.h"
+#include "rom/safe_write.h"
+#include "rom/same_file.h"
 
 namespace smb3::cli {
 
@@ -24,6 +26,26 @@ bool outIsAnInput(const std::string& command, const std::string& out,
     return false;
 }
 
+std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string& error) {
+    rom::RomError readError;
+    auto file = rom::RomFile::open(path, &readError);
+    if (!file) {
+        error = readError.text;
+        return std::nullopt;
+    }
+    return file->bytes();
+}
+
+// Writes OUT whole or not at all, never half a file.
+bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error) {
+    rom::FileOps system;
+    if (const auto failure = rom::replaceFile(out, bytes, system)) {
+        error = "nothing was written to '" + out + "': " + failure->text();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int makePatchFile(const std::vector<std::string>& args) {
@@ -38,16 +60,16 @@ int makePatchFile(const std::vector<std::string>& args) {
     if (!format)
         return refuse("patch", "'" + out + "' must end in .ips or .bps, which picks the format");
     std::string error;
-    const auto original = rom::readFileBytes(originalPath, &error);
+    const auto original = readBytes(originalPath, error);
     if (!original)
         return refuse("patch", error);
-    const auto edited = rom::readFileBytes(editedPath, &error);
+    const auto edited = readBytes(editedPath, error);
     if (!edited)
         return refuse("patch", error);
     const auto bytes = patch::makePatch(*format, *original, *edited, &error);
     if (!bytes)
         return refuse("patch", error);
-    if (!rom::writeFileReplacing(out, *bytes, &error))
+    if (!writeOut(out, *bytes, error))
         return refuse("patch", error);
     return 0;
 }
@@ -61,16 +83,16 @@ int applyPatchFile(const std::vector<std::string>& args) {
     if (outIsAnInput("apply", out, {originalPath, patchPath}))
         return 1;
     std::string error;
-    const auto original = rom::readFileBytes(originalPath, &error);
+    const auto original = readBytes(originalPath, error);
     if (!original)
         return refuse("apply", error);
-    const auto patchBytes = rom::readFileBytes(patchPath, &error);
+    const auto patchBytes = readBytes(patchPath, error);
     if (!patchBytes)
         return refuse("apply", error);
     const auto result = patch::applyPatch(*original, *patchBytes, &error);
     if (!result)
         return refuse("apply", "'" + patchPath + "': " + error);
-    if (!rom::writeFileReplacing(out, *result, &error))
+    if (!writeOut(out, *result, error))
         return refuse("apply", error);
     return 0;
 }

@@ -13,9 +13,11 @@ public:
                      shell::MessageIcon) override {
         std::cerr << title << ": " << text << "\n";
     }
+    // The image was given on the command line; when it can't be used, no other is
+    // taken in its place.
     std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string& defaultText) override {
-        return defaultText;
+                                        const std::string&) override {
+        return std::nullopt;
     }
 };
 

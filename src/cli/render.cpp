@@ -28,7 +28,7 @@ int render(const std::vector<std::string>& args) {
     }
     QuietHost host;
     shell::Editor editor(host, kNoSettingsDir);
-    if (!editor.startup(rom))
+    if (!editor.startup(rom, true))
         return 1;
     editor.world().curWorld = world;
     if (!editor.loadworld())

@@ -1,5 +1,6 @@
 #include "cli/replay.h"
 
+#include <climits>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -59,8 +60,8 @@ void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items
 
 class Session {
 public:
-    Session(shell::Editor& editor, ReplayHost& host, std::ostream& out, std::ostream& err)
-        : m_editor(editor), m_host(host), m_out(out), m_err(err) {}
+    Session(shell::Editor& editor, std::ostream& out, std::ostream& err)
+        : m_editor(editor), m_out(out), m_err(err) {}
 
     // Runs one command line; false with a message on a bad command.
     bool run(const std::vector<std::string>& w);
@@ -72,11 +73,11 @@ private:
         return false;
     }
     bool mouse(const std::vector<std::string>& w, bool press);
+    bool wheel(const std::vector<std::string>& w);
     bool tool(const std::vector<std::string>& w);
     bool print(const std::vector<std::string>& w);
 
     shell::Editor& m_editor;
-    ReplayHost& m_host;
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_finished = false;
@@ -92,6 +93,18 @@ bool Session::mouse(const std::vector<std::string>& w, bool press) {
         m_editor.mouseDown(static_cast<int>(button), static_cast<int>(shift), x, y);
     else
         m_editor.mouseMove(static_cast<int>(button), static_cast<int>(shift), x, y);
+    return true;
+}
+
+bool Session::wheel(const std::vector<std::string>& w) {
+    long long delta = 0, shift = 0;
+    double x = 0, y = 0;
+    if (w.size() != 5 || !parseInt(w[1], delta) || !parseInt(w[2], shift) ||
+        !parseNumber(w[3], x) || !parseNumber(w[4], y))
+        return fail("wheel needs DELTA SHIFT X Y");
+    if (delta < INT_MIN || delta > INT_MAX)
+        return fail("wheel: DELTA '" + w[1] + "' is out of range");
+    m_editor.wheel(static_cast<int>(delta), static_cast<int>(shift), x, y);
     return true;
 }
 
@@ -174,10 +187,13 @@ bool Session::run(const std::vector<std::string>& w) {
         m_editor.keyDown(static_cast<int>(code), static_cast<int>(shift));
     } else if (cmd == "down" || cmd == "move") {
         return mouse(w, cmd == "down");
+    } else if (cmd == "wheel") {
+        return wheel(w);
     } else if (cmd == "menu") {
-        if (w.size() != 2 || !shell::findMenuItem(m_editor.menus(), w[1]))
+        if (w.size() != 2)
             return fail("menu needs the internal NAME of a menu item");
-        m_editor.menuCommand(w[1]);
+        if (!m_editor.menuCommand(w[1]))
+            return fail("menu: no menu item is named '" + w[1] + "'");
         if (m_editor.quitRequested())
             m_finished = true;
     } else if (cmd == "menuopen") {
@@ -201,7 +217,6 @@ bool Session::run(const std::vector<std::string>& w) {
     } else {
         return fail("unknown command '" + cmd + "'");
     }
-    (void)m_host;
     return true;
 }
 
@@ -245,7 +260,7 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
         err << "smb3cli replay: the ROM image '" << romPath << "' was refused at start-up\n";
         return 1;
     }
-    Session session(editor, host, out, err);
+    Session session(editor, out, err);
     LineReader lines(script);
     DialogDriver dialogs(
         [&](std::vector<std::string>& w, std::string& l) { return lines.next(w, l); }, out, err);

@@ -17,9 +17,11 @@ public:
                      shell::MessageIcon) override {
         m_out << "message: " << title << " | " << text << "\n";
     }
+    // The image was given on the command line; when it can't be used, no other is
+    // taken in its place.
     std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string& defaultText) override {
-        return defaultText;
+                                        const std::string&) override {
+        return std::nullopt;
     }
     void runDialog(gfx::DialogModel& dialog) override {
         if (m_dialogs)

@@ -3,7 +3,9 @@
 
 #include "cli/commands.h"
 #include "level/four_byte_table.h"
-#include "rom/file_bytes.h"
+#include "rom/image_file.h"
+#include "rom/safe_write.h"
+#include "rom/same_file.h"
 #include "textio/level_text.h"
 #include "textio/text_import.h"
 #include "textio/world_text.h"
@@ -92,7 +94,7 @@ bool parseExportOptions(const std::vector<std::string>& args, ExportOptions& o) 
     return !o.rom.empty() && !o.out.empty() && (o.worldForm() || o.levelForm());
 }
 
-std::optional<rom::RomFile> openImage(const std::string& command, const std::string& path) {
+std::optional<rom::RomFile> readImage(const std::string& command, const std::string& path) {
     rom::RomError error;
     auto file = rom::RomFile::open(path, &error);
     if (!file)
@@ -105,8 +107,8 @@ std::optional<rom::RomFile> openImage(const std::string& command, const std::str
 }
 
 // The level behind map pointer I of a world, as entering it from the map finds it.
-std::optional<level::LevelAddress> pointerLevel(rom::RomFile& file, int world, int64_t pointer,
-                                                std::string& error) {
+std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int world,
+                                                int64_t pointer, std::string& error) {
     worldmap::WorldMap m;
     m.curWorld = world;
     worldmap::readpointers(m, file);
@@ -124,7 +126,7 @@ std::optional<level::LevelAddress> pointerLevel(rom::RomFile& file, int world, i
     return level::LevelAddress{m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]};
 }
 
-std::optional<std::string> exportText(rom::RomFile& file, const ExportOptions& o,
+std::optional<std::string> exportText(const rom::RomFile& file, const ExportOptions& o,
                                       std::string& error) {
     level::FourByteTable tbl4Byte{};
     level::init4byte(tbl4Byte);
@@ -159,7 +161,7 @@ int exportJson(const std::vector<std::string>& args) {
     }
     if (rom::sameFile(o.out, o.rom))
         return refuse("export", "'" + o.out + "' is the image itself, which is never overwritten");
-    auto file = openImage("export", o.rom);
+    const auto file = readImage("export", o.rom);
     if (!file)
         return 1;
     std::string error;
@@ -167,8 +169,9 @@ int exportJson(const std::vector<std::string>& args) {
     if (!text)
         return refuse("export", error);
     const std::vector<uint8_t> bytes(text->begin(), text->end());
-    if (!rom::writeFileReplacing(o.out, bytes, &error))
-        return refuse("export", error);
+    rom::FileOps system;
+    if (const auto failure = rom::replaceFile(o.out, bytes, system))
+        return refuse("export", "nothing was written to '" + o.out + "': " + failure->text());
     return 0;
 }
 
@@ -177,21 +180,26 @@ int importJson(const std::vector<std::string>& args) {
         std::cerr << "usage: smb3cli import ROM FILE.json\n";
         return 1;
     }
-    std::string error;
-    const auto json = rom::readFileBytes(args[1], &error);
+    const auto json = readImage("import", args[1]);
     if (!json)
-        return refuse("import", error);
-    auto file = openImage("import", args[0]);
+        return 1;
+    rom::ImageFile image(args[0]);
+    if (const rom::ImageCheck check = image.check(); !check.problem.empty())
+        return refuse("import", check.problem);
+    else if (!check.readOnlyText.empty())
+        return refuse("import", check.readOnlyText);
+    const auto file = readImage("import", args[0]);
     if (!file)
         return 1;
     level::FourByteTable tbl4Byte{};
     level::init4byte(tbl4Byte);
-    const std::string text(json->begin(), json->end());
+    std::string error;
+    const std::string text(json->bytes().begin(), json->bytes().end());
     const auto patch = textio::importText(text, *file, tbl4Byte, error);
     if (!patch)
         return refuse("import", "'" + args[1] + "': " + error);
     rom::RomError writeError;
-    if (!file->commit(*patch, &writeError))
+    if (!image.write(*patch, *file, &writeError))
         return refuse("import", writeError.text);
     return 0;
 }

@@ -67,8 +67,6 @@ struct DemoDescription {
     std::vector<std::string> clashes; // overlaps found while building (empty when sound)
     int busiestLevel = -1;            // the Plain level with the most objects
 
-    // Index of the level with this name, or -1.
-    int levelNamed(const std::string& name) const;
     // Index of the first level of this object set, or -1.
     int firstLevelOfSet(int objSet) const;
 };

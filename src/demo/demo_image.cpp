@@ -1,5 +1,7 @@
 #include "demo/demo_image.h"
 
+#include "game/object_sets.h"
+
 #include <fstream>
 
 #include "demo/demo_chr.h"
@@ -23,20 +25,13 @@ void writeHeader(std::vector<uint8_t>& image, SpaceMap& space) {
 int busiestPlainLevel(const std::vector<DemoLevel>& levels) {
     int best = -1;
     for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].objSet == 1 &&
+        if (levels[i].objSet == game::kPlainSet &&
             (best < 0 || levels[i].objCount > levels[static_cast<size_t>(best)].objCount))
             best = static_cast<int>(i);
     return best;
 }
 
 } // namespace
-
-int DemoDescription::levelNamed(const std::string& name) const {
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].name == name)
-            return static_cast<int>(i);
-    return -1;
-}
 
 int DemoDescription::firstLevelOfSet(int objSet) const {
     for (size_t i = 0; i < levels.size(); ++i)

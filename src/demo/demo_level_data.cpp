@@ -13,7 +13,7 @@ using enum LevelId;
 // below row 26, as the game's own ground objects do. Enemies are listed by column,
 // the order saving keeps them in.
 // clang-format off
-constexpr std::array<LevelSpec, levelIndex(Count)> kLevels = {{
+constexpr std::array<LevelPlan, levelIndex(Count)> kLevels = {{
     // name, set, length, palette, enemy palette, scrolling, music, time, start Y, next area
     {"Plain busy", 1, 9, 0, 0, 0, 1, 2, 5, PipeRoom,
      // hills behind, ground with two water gaps, blocks, pipes, platforms, big blocks
@@ -161,7 +161,7 @@ constexpr std::array<uint8_t, 16> kGraphicSets = {0, 1, 2,  19, 4,  5,  6,  7,
 
 } // namespace
 
-std::span<const LevelSpec> levelSpecs() {
+std::span<const LevelPlan> levelPlans() {
     return kLevels;
 }
 

@@ -1,5 +1,7 @@
 #include "demo/demo_levels.h"
 
+#include "game/object_sets.h"
+
 #include <algorithm>
 #include <cassert>
 #include <charconv>
@@ -110,7 +112,7 @@ int32_t enemyBlockSize(const ParsedLevel& p) {
 }
 
 // Header bytes 4-8 of a level; bytes 0-3 and the next object set come later.
-std::array<uint8_t, 9> headerFor(const LevelSpec& s) {
+std::array<uint8_t, 9> headerFor(const LevelPlan& s) {
     std::array<uint8_t, 9> h{};
     h[4] = static_cast<uint8_t>((s.startY & 7) << 5 | (s.length & 15));
     h[5] = static_cast<uint8_t>((s.enemyPalette & 3) << 3 | (s.palette & 7));
@@ -122,21 +124,21 @@ std::array<uint8_t, 9> headerFor(const LevelSpec& s) {
 
 // Books object data in its set's bank (banks shared by several sets share one
 // Region) and the enemy block in the enemy area.
-void placeOne(const LevelSpec& spec, const ParsedLevel& parsed, SpaceMap& space,
+void placeOne(const LevelPlan& plan, const ParsedLevel& parsed, SpaceMap& space,
               std::map<int32_t, Region>& banks, Region& enemies, DemoLevel& out) {
-    const int32_t bankStart = rom::objectPointerToFile(0xA000, spec.objSet);
+    const int32_t bankStart = rom::objectPointerToFile(0xA000, plan.objSet);
     auto bank = banks.try_emplace(bankStart, bankStart, bankStart + 0x2000).first;
     out.hdrOfs =
-        bank->second.take(space, std::string(spec.name) + " objects", objectDataSize(parsed));
+        bank->second.take(space, std::string(plan.name) + " objects", objectDataSize(parsed));
     out.objEndOfs = out.hdrOfs + objectDataSize(parsed) - 1;
-    if (spec.objSet == 7) {
-        out.enemyOfs = kMushroomEnemyOfs;
-        space.reserve("mushroom house enemies", kMushroomEnemyOfs, enemyBlockSize(parsed));
+    if (game::objectSetIs(plan.objSet, game::kMushroomSet)) {
+        out.enemyOfs = game::kMushroomEnemyOfs;
+        space.reserve("mushroom house enemies", game::kMushroomEnemyOfs, enemyBlockSize(parsed));
     } else {
         out.enemyOfs =
-            enemies.take(space, std::string(spec.name) + " enemies", enemyBlockSize(parsed));
+            enemies.take(space, std::string(plan.name) + " enemies", enemyBlockSize(parsed));
     }
-    out.objPointer = static_cast<uint16_t>(rom::fileToObjectPointer(out.hdrOfs, spec.objSet));
+    out.objPointer = static_cast<uint16_t>(rom::fileToObjectPointer(out.hdrOfs, plan.objSet));
     out.enemyPointer = static_cast<uint16_t>(rom::fileToEnemyPointer(out.enemyOfs));
 }
 
@@ -178,32 +180,32 @@ std::vector<DemoLevel> placeLevels(std::vector<uint8_t>& image, SpaceMap& space)
     level::FourByteTable tbl4Byte{};
     level::init4byte(tbl4Byte);
 
-    const std::span<const LevelSpec> specs = levelSpecs();
+    const std::span<const LevelPlan> plans = levelPlans();
     std::vector<ParsedLevel> parsed;
-    std::vector<DemoLevel> levels(specs.size());
+    std::vector<DemoLevel> levels(plans.size());
     std::map<int32_t, Region> banks;
     // The first bytes of the enemy area stay free around the mushroom house block.
     Region enemies(0xC100, kEnemyAreaEnd);
-    for (size_t i = 0; i < specs.size(); ++i) {
-        parsed.push_back({parseObjects(specs[i].objects), parseEnemies(specs[i].enemies)});
-        levels[i].name = specs[i].name;
-        levels[i].objSet = specs[i].objSet;
-        levels[i].lastColumn = specs[i].length * 16 + 15;
-        placeOne(specs[i], parsed[i], space, banks, enemies, levels[i]);
+    for (size_t i = 0; i < plans.size(); ++i) {
+        parsed.push_back({parseObjects(plans[i].objects), parseEnemies(plans[i].enemies)});
+        levels[i].name = plans[i].name;
+        levels[i].objSet = plans[i].objSet;
+        levels[i].lastColumn = plans[i].length * 16 + 15;
+        placeOne(plans[i], parsed[i], space, banks, enemies, levels[i]);
     }
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < plans.size(); ++i) {
         DemoLevel& lvl = levels[i];
-        lvl.header = headerFor(specs[i]);
-        if (specs[i].nextArea != LevelId::None) {
-            const DemoLevel& next = levels[static_cast<size_t>(levelIndex(specs[i].nextArea))];
-            lvl.nextArea = levelIndex(specs[i].nextArea);
+        lvl.header = headerFor(plans[i]);
+        if (plans[i].nextArea != LevelId::None) {
+            const DemoLevel& next = levels[static_cast<size_t>(levelIndex(plans[i].nextArea))];
+            lvl.nextArea = levelIndex(plans[i].nextArea);
             lvl.header[0] = static_cast<uint8_t>(next.objPointer & 0xFF);
             lvl.header[1] = static_cast<uint8_t>(next.objPointer >> 8);
             lvl.header[2] = static_cast<uint8_t>(next.enemyPointer & 0xFF);
             lvl.header[3] = static_cast<uint8_t>(next.enemyPointer >> 8);
             lvl.header[6] = static_cast<uint8_t>(lvl.header[6] | (next.objSet & 15));
         }
-        writeOne(parsed[i], tbl4Byte, specs[i].objSet, image, lvl);
+        writeOne(parsed[i], tbl4Byte, plans[i].objSet, image, lvl);
     }
     return levels;
 }

@@ -45,7 +45,7 @@ constexpr int levelIndex(LevelId id) {
 // One level area in a compact notation. Objects are "B:TT@X,Y" or, for records
 // with a length byte, "B:TT@X,Y+LEN" (bank, type in hex, column and row in blocks,
 // length in decimal); enemies are "TT@X,Y". The graphic set follows the object set.
-struct LevelSpec {
+struct LevelPlan {
     const char* name;
     uint8_t objSet;
     uint8_t length;  // L: the level's last column is 16L + 15
@@ -61,7 +61,7 @@ struct LevelSpec {
 };
 
 // Indexed by LevelId.
-std::span<const LevelSpec> levelSpecs();
+std::span<const LevelPlan> levelPlans();
 
 // Graphic set that shows the object kinds of an object set.
 uint8_t graphicSetFor(int objSet);
@@ -70,7 +70,6 @@ uint8_t graphicSetFor(int objSet);
 // 0xC000-0xFFFF. Object set 7 always reads its block at 0xC043.
 constexpr int32_t kEnemyAreaFirst = 0xC010;
 constexpr int32_t kEnemyAreaEnd = 0x10010;
-constexpr int32_t kMushroomEnemyOfs = 0xC043;
 
 // Places every level's object data in its object set's bank and its enemy block
 // in the enemy area, writes them and describes them (in LevelId order).

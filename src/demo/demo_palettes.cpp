@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/object_sets.h"
 #include "rom/offsets.h"
 
 namespace smb3::demo {
@@ -83,19 +84,19 @@ std::vector<uint8_t> themedPalette(const Theme& t, int sky, int shift) {
 } // namespace
 
 std::vector<uint8_t> demoLevelPalette(int set, int p) {
-    if (set == 0)
+    if (set == game::kWorldMapSet)
         return worldMapPalette(p);
     const Variant& v = kVariants[static_cast<size_t>(p)];
     return themedPalette(kThemes[static_cast<size_t>(set)], v.sky, v.hueShift);
 }
 
 std::vector<uint8_t> demoEnemyPalette(int set, int q) {
-    if (set == 0 && q == 0)
+    if (set == game::kWorldMapSet && q == 0)
         return {kMapSpritePalette.begin(), kMapSpritePalette.end()};
     // Enemy palettes: black-outlined reds, greens, browns and blues, turned by q.
     constexpr Theme kEnemies = {
         0x0F, {{0x0F, 0x16, 0x36}, {0x0F, 0x1A, 0x30}, {0x0F, 0x17, 0x37}, {0x0F, 0x12, 0x31}}};
-    const int sky = set == 0 ? 0x0F : kThemes[static_cast<size_t>(set)].sky;
+    const int sky = set == game::kWorldMapSet ? 0x0F : kThemes[static_cast<size_t>(set)].sky;
     return themedPalette(kEnemies, sky, 3 * q);
 }
 

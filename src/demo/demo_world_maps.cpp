@@ -17,7 +17,7 @@ using enum LevelId;
 // H mushroom house, P pipe, p pirhana plant, y pyramid, t tower, q hand trap,
 // L locked door, D boat dock, W X Y Z Bowser's castle, a b e g j l n clouds.
 // clang-format off
-constexpr std::array<WorldSpec, 9> kWorlds = {{
+constexpr std::array<WorldPlan, 9> kWorlds = {{
     // World 1
     {1,
      {"^^^^^TT^^^^^^^^^",
@@ -157,7 +157,7 @@ constexpr std::array<WorldSpec, 9> kWorlds = {{
 }};
 // clang-format on
 
-constexpr bool rowsSpanTheScreens(const WorldSpec& w) {
+constexpr bool rowsSpanTheScreens(const WorldPlan& w) {
     return std::all_of(w.rows.begin(), w.rows.end(), [&w](const char* row) {
         return std::char_traits<char>::length(row) == static_cast<size_t>(16 * w.screens);
     });
@@ -167,7 +167,7 @@ static_assert(std::all_of(kWorlds.begin(), kWorlds.end(), rowsSpanTheScreens),
 
 } // namespace
 
-std::span<const WorldSpec> worldSpecs() {
+std::span<const WorldPlan> worldPlans() {
     return kWorlds;
 }
 

@@ -35,9 +35,9 @@ constexpr int kStartColumn = 2; // the start point dialog shows the figure at x 
 
 // The world's notation, one row per map row, columns over all screens.
 struct Grid {
-    const WorldSpec& spec;
-    int columns() const { return spec.screens * 16; }
-    char at(int row, int col) const { return spec.rows[static_cast<size_t>(row)][col]; }
+    const WorldPlan& plan;
+    int columns() const { return plan.screens * 16; }
+    char at(int row, int col) const { return plan.rows[static_cast<size_t>(row)][col]; }
     // Squares beyond the map edge count as water, so lakes reaching the edge
     // show no bank there; bridges count as water, so banks run on under them.
     bool land(int row, int col) const {
@@ -110,11 +110,11 @@ uint8_t tileAt(const Grid& g, int r, int c) {
 }
 
 void writeLayout(const Grid& g, std::vector<uint8_t>& image, int32_t ofs) {
-    for (int s = 0; s < g.spec.screens; ++s)
+    for (int s = 0; s < g.plan.screens; ++s)
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 16; ++c)
                 put8(image, ofs + s * 144 + r * 16 + c, tileAt(g, r, s * 16 + c));
-    put8(image, ofs + g.spec.screens * 144, 0xFF);
+    put8(image, ofs + g.plan.screens * 144, 0xFF);
 }
 
 } // namespace
@@ -131,43 +131,43 @@ namespace {
 // Hands out the levels behind the squares of one world, kind by kind.
 class PointerTargets {
 public:
-    explicit PointerTargets(const WorldSpec& spec) : m_spec(spec) {}
+    explicit PointerTargets(const WorldPlan& plan) : m_plan(plan) {}
 
     // The level behind a square, None when the square leads nowhere.
     LevelId levelFor(char c) {
         if (c >= '0' && c <= '9')
-            return m_spec.panels[static_cast<size_t>(c == '0' ? 9 : c - '1')];
+            return m_plan.panels[static_cast<size_t>(c == '0' ? 9 : c - '1')];
         switch (c) {
         case 'F': {
             size_t listed = 0;
-            while (listed < m_spec.fortresses.size() && m_spec.fortresses[listed] != LevelId::None)
+            while (listed < m_plan.fortresses.size() && m_plan.fortresses[listed] != LevelId::None)
                 ++listed;
             if (listed == 0)
                 return LevelId::None;
-            return m_spec.fortresses[std::min(m_fortresses++, listed - 1)];
+            return m_plan.fortresses[std::min(m_fortresses++, listed - 1)];
         }
         case 'c':
         case 'Y':
-            return m_spec.castle;
+            return m_plan.castle;
         case 'H':
-            return m_spec.house;
+            return m_plan.house;
         case 'P':
-            return m_spec.pipe;
+            return m_plan.pipe;
         case 'p':
-            return m_spec.plant;
+            return m_plan.plant;
         case 'y':
-            return m_spec.pyramid;
+            return m_plan.pyramid;
         case 't':
-            return m_spec.tower;
+            return m_plan.tower;
         case 'q':
-            return m_spec.trap;
+            return m_plan.trap;
         default:
             return LevelId::None;
         }
     }
 
 private:
-    const WorldSpec& m_spec;
+    const WorldPlan& m_plan;
     size_t m_fortresses = 0;
 };
 
@@ -176,9 +176,9 @@ private:
 std::vector<DemoPointer> collectPointers(const Grid& g, int world,
                                          const std::vector<DemoLevel>& levels) {
     std::vector<DemoPointer> out;
-    PointerTargets targets(g.spec);
+    PointerTargets targets(g.plan);
     int warps = 0;
-    for (int s = 0; s < g.spec.screens; ++s)
+    for (int s = 0; s < g.plan.screens; ++s)
         for (int r = 0; r < 9; ++r)
             for (int c = s * 16; c < s * 16 + 16; ++c) {
                 DemoPointer p;
@@ -228,7 +228,7 @@ void writePointers(const DemoWorld& w, const std::vector<DemoLevel>& levels,
 
 // Sprite table t of world w holds slot i at its start + i; the five tables lie
 // back to back and their pointers stand at 0x16020 + 16t + 2(w - 1).
-void writeSprites(DemoWorld& w, const WorldSpec& spec, std::vector<uint8_t>& image,
+void writeSprites(DemoWorld& w, const WorldPlan& plan, std::vector<uint8_t>& image,
                   SpaceMap& space) {
     const int32_t base = kSpriteTablesOfs + 45 * (w.world - 1);
     space.reserve("world " + std::to_string(w.world) + " sprite tables", base, 45);
@@ -238,7 +238,7 @@ void writeSprites(DemoWorld& w, const WorldSpec& spec, std::vector<uint8_t>& ima
               static_cast<uint16_t>(base + 9 * t - 0xC010));
     }
     for (size_t i = 0; i < 9; ++i) {
-        const SpriteSpec& sp = spec.sprites[i];
+        const SpritePlan& sp = plan.sprites[i];
         DemoSprite& d = w.sprites[i];
         d.type = sp.type;
         d.item = sp.item;
@@ -269,22 +269,22 @@ std::vector<DemoWorld> placeWorlds(std::vector<uint8_t>& image, SpaceMap& space,
     space.reserve("start positions", rom::kStartPositionsOfs, 9);
     std::vector<DemoWorld> worlds;
     for (int w = 1; w <= 9; ++w) {
-        const WorldSpec& spec = worldSpecs()[static_cast<size_t>(w - 1)];
-        const Grid g{spec};
+        const WorldPlan& plan = worldPlans()[static_cast<size_t>(w - 1)];
+        const Grid g{plan};
         DemoWorld d;
         d.world = w;
-        d.screens = spec.screens;
+        d.screens = plan.screens;
         d.layoutOfs = tables.tblWorldMapPos[static_cast<size_t>(w)];
         d.pointerBlockOfs = tables.tblMapPtrPos[static_cast<size_t>(w)];
         d.pointers = collectPointers(g, w, levels);
         const std::string name = "world " + std::to_string(w);
-        space.reserve(name + " layout", d.layoutOfs, spec.screens * 144 + 1);
+        space.reserve(name + " layout", d.layoutOfs, plan.screens * 144 + 1);
         space.reserve(name + " map pointers", d.pointerBlockOfs,
                       1 + 6 * static_cast<int32_t>(d.pointers.size()));
         writeLayout(g, image, d.layoutOfs);
         writePointers(d, levels, image);
         if (w <= 8)
-            writeSprites(d, spec, image, space);
+            writeSprites(d, plan, image, space);
         d.startRow = startRowOf(g);
         d.startY = static_cast<uint8_t>(32 + 16 * d.startRow);
         put8(image, rom::kStartPositionsOfs + w - 1, d.startY);

@@ -12,7 +12,7 @@
 namespace smb3::demo {
 
 // A map sprite slot as drawn on the map: on square (row, column).
-struct SpriteSpec {
+struct SpritePlan {
     uint8_t type = 0; // 0: unused slot
     uint8_t item = 0;
     uint8_t row = 0;
@@ -23,7 +23,7 @@ struct SpriteSpec {
 // demo_worlds.cpp), and the levels behind its squares. Squares of one kind are
 // matched with their list in the order the map pointers are stored (screen, row,
 // column); a list's last entry serves any further squares of its kind.
-struct WorldSpec {
+struct WorldPlan {
     int screens;
     std::array<const char*, 9> rows; // 16 * screens characters each
     std::array<LevelId, 10> panels;  // behind the panels "1" to "9" and "0" (Level 10)
@@ -35,11 +35,11 @@ struct WorldSpec {
     LevelId pyramid;
     LevelId tower;
     LevelId trap;
-    std::array<SpriteSpec, 9> sprites;
+    std::array<SpritePlan, 9> sprites;
 };
 
 // Indexed by world - 1.
-std::span<const WorldSpec> worldSpecs();
+std::span<const WorldPlan> worldPlans();
 
 // Map tile of a notation character (water resolved later); 0xFF for an unknown one.
 uint8_t tileForChar(char c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "level/footprints.h"
@@ -33,6 +34,7 @@ struct EditState {
     bool& viewSheets;
     const MapToolState& tool;
     EditTables tables;
+    const level::FourByteTable& tbl4Byte;
     int& dragOfsX; // level blocks in the level modes, pixels for map sprites
     int& dragOfsY;
 };
@@ -46,6 +48,7 @@ struct KeyRequest {
         ExitLevelAfterRedraw, // draw the level once more, then exitlevel
         NextArea,             // nextarea, then show the selection
         EditMapPointer,       // open the "Edit map pointer" dialog, then redraw
+        NoRoomForLengthByte,  // a retype was refused: say why, then redraw
     };
     Kind kind = None;
     int world = 0;
@@ -62,6 +65,10 @@ enum Key : int {
     kKeyUp = 38,
     kKeyRight = 39,
     kKeyDown = 40,
+    kKeyMain2 = 50, // the main keyboard's digits, which act as keypad digits
+    kKeyMain4 = 52,
+    kKeyMain6 = 54,
+    kKeyMain8 = 56,
     kKeyB = 66,
     kKeyE = 69,
     kKeyH = 72,
@@ -76,6 +83,11 @@ enum Key : int {
     kKeyPadSubtract = 109,
     kKeyPadDecimal = 110,
     kKeyPadDivide = 111,
+    kKeyEquals = 187, // = and -, ] and [, and . act as keypad +, -, *, / and .
+    kKeyMinus = 189,
+    kKeyPeriod = 190,
+    kKeyOpenBracket = 219,
+    kKeyCloseBracket = 221,
 };
 
 // Modifier set: 1 Shift, 2 Ctrl, 4 Alt. Buttons: 1 left, 2 right, 4 middle.
@@ -86,6 +98,15 @@ constexpr int kRightButton = 2;
 // Floored modulo: the result has the sign of m.
 constexpr int floorMod(int a, int m) {
     return ((a % m) + m) % m;
+}
+
+// Moves `value` by `d` towards 0 (d < 0) or towards `last` (d > 0) without passing
+// it; a value already at or beyond that end stays where it is.
+template <class T> void moveWithin(T& value, int d, int last) {
+    if (d < 0 && value > 0)
+        value = static_cast<T>(std::max(0, value + d));
+    else if (d > 0 && value < last)
+        value = static_cast<T>(std::min(last, value + d));
 }
 
 } // namespace smb3::edit

@@ -1,27 +1,66 @@
 #include "edit/keys.h"
 
+#include "edit/key_table.h"
 #include "edit/level_keys.h"
 #include "edit/map_keys.h"
 
 namespace smb3::edit {
 
-KeyRequest keyDown(EditState& s, int keyCode, int shift) {
-    if (keyCode == kKeyS)
-        s.viewSheets = !s.viewSheets; // shows at the next level drawing
-    switch (s.mode) {
-    case worldmap::kMapEditingMode:
-        return mapTileKey(s, keyCode, shift);
-    case worldmap::kMapPointersMode:
-        return mapPointerKey(s, keyCode, shift);
-    case worldmap::kMapSpritesMode:
-        return mapSpriteKey(s, keyCode, shift);
-    case worldmap::kObjectEditingMode:
-        return objectKey(s, keyCode, shift);
-    case worldmap::kEnemyEditingMode:
-        return enemyKey(s, keyCode, shift);
-    default:
-        return {};
+bool modsMatch(Mods mods, int shift) {
+    switch (mods) {
+    case Mods::None:
+        return shift == 0;
+    case Mods::Held:
+        return shift != 0;
+    case Mods::Shift:
+        return shift == kShift;
+    case Mods::Any:
+        break;
     }
+    return true;
+}
+
+const ModeKeys* keysOfMode(int mode) {
+    switch (mode) {
+    case worldmap::kMapEditingMode:
+        return &mapTileKeys();
+    case worldmap::kMapPointersMode:
+        return &mapPointerKeys();
+    case worldmap::kMapSpritesMode:
+        return &mapSpriteKeys();
+    case worldmap::kObjectEditingMode:
+        return &objectKeys();
+    case worldmap::kEnemyEditingMode:
+        return &enemyKeys();
+    default:
+        return nullptr;
+    }
+}
+
+const KeyRow* findKeyRow(const ModeKeys& keys, int keyCode, int shift) {
+    for (const std::span<const KeyRow> rows : {keys.rows, keys.sharedRows})
+        for (const KeyRow& row : rows)
+            if (row.keys.matches(keyCode) && modsMatch(row.mods, shift))
+                return &row;
+    return nullptr;
+}
+
+KeyRequest toggleSheets(EditState& s, int) {
+    s.viewSheets = !s.viewSheets;
+    return {};
+}
+
+KeyRequest keyDown(EditState& s, int keyCode, int shift) {
+    const ModeKeys* keys = keysOfMode(s.mode);
+    if (!keys)
+        return {};
+    KeyRequest request;
+    if (const KeyRow* row = findKeyRow(*keys, keyCode, shift))
+        request = row->action(s, row->amount);
+    // The map is left behind: nothing of the mode follows.
+    if (keys->afterKey && request.kind != KeyRequest::EnterLevel)
+        keys->afterKey(s, keyCode);
+    return request;
 }
 
 } // namespace smb3::edit

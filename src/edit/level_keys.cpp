@@ -8,154 +8,195 @@ using namespace worldmap;
 
 namespace {
 
-// Arrow keys scroll the level view within 0-240 and 0-12.
-bool scrollKey(level::LevelState& l, int keyCode) {
-    switch (keyCode) {
-    case kKeyLeft:
-        if (l.lvlScrollX > 0)
-            --l.lvlScrollX;
-        return true;
-    case kKeyRight:
-        if (l.lvlScrollX < 240)
-            ++l.lvlScrollX;
-        return true;
-    case kKeyUp:
-        if (l.lvlScrollY > 0)
-            --l.lvlScrollY;
-        return true;
-    case kKeyDown:
-        if (l.lvlScrollY < 12)
-            ++l.lvlScrollY;
-        return true;
-    default:
-        return false;
-    }
+// ---- keys of both level modes -------------------------------------------------
+
+KeyRequest scrollColumns(EditState& s, int d) {
+    scrollLevel(s.lvl, d, 0);
+    return {};
 }
 
-int arithmeticStep(int keyCode) {
-    switch (keyCode) {
-    case kKeyPadSubtract:
-        return -1;
-    case kKeyPadAdd:
-        return 1;
-    case kKeyPadDivide:
-        return -16;
-    case kKeyPadMultiply:
-        return 16;
-    default:
-        return 0;
-    }
+KeyRequest scrollRows(EditState& s, int d) {
+    scrollLevel(s.lvl, 0, d);
+    return {};
 }
+
+KeyRequest nextArea(EditState&, int) {
+    return {KeyRequest::NextArea};
+}
+
+KeyRequest backToMap(EditState&, int) {
+    return {KeyRequest::ExitLevelAfterRedraw};
+}
+
+// Space: the other level mode, with its selection scrolled into view.
+KeyRequest goToLevelMode(EditState& s, int mode) {
+    s.mode = mode;
+    if (mode == kEnemyEditingMode)
+        showenemy(s.lvl, s.tables);
+    else
+        showobject(s.lvl, s.tables);
+    return {};
+}
+
+// ---- Object Editing (every key does nothing in a level without objects) -------
 
 // Bank and type change together, modulo 2048. A result whose first record byte
-// would be 0xFF (bank 7, row 31) would end the list in the file: refused.
-void changeBankAndType(level::LevelState& l, int o, int step) {
+// would be 0xFF (bank 7, row 31) would end the list in the file: refused. A new type
+// that needs a length byte the level has no room for is refused too, and said so.
+KeyRequest changeObjectType(EditState& s, int step) {
+    level::LevelState& l = s.lvl;
+    if (!l.hasObjects())
+        return {};
+    const int o = l.selObj;
     const int v = floorMod(l.objBank[o] * 256 + l.objType[o] + step, 2048);
     const int bank = v / 256;
     if (bank == 7 && l.objY[o] == 31)
-        return;
-    l.objBank[o] = static_cast<uint8_t>(bank);
-    l.objType[o] = static_cast<uint8_t>(v % 256);
+        return {};
+    if (!level::retypeObject(l, o, bank, v % 256, s.tbl4Byte))
+        return {KeyRequest::NoRoomForLengthByte};
+    return {};
 }
 
-// Page Up/Down select the previous or next record; false when the key is another one
-// or the selection is already at that end.
-bool selectKey(int keyCode, int& selected, int count) {
-    if (keyCode == kKeyPageUp && selected > 0) {
-        --selected;
-        return true;
-    }
-    if (keyCode == kKeyPageDown && selected < count - 1) {
-        ++selected;
-        return true;
-    }
-    return false;
+KeyRequest changeObjectLength(EditState& s, int step) {
+    level::LevelState& l = s.lvl;
+    if (l.hasObjects() && l.objIs4[l.selObj])
+        l.objLen[l.selObj] = static_cast<uint8_t>(l.objLen[l.selObj] + step);
+    return {};
 }
 
-// Keypad 8, 2, 4 and 6 move a record by one block within rows 0-26 and columns 0-255.
-bool moveKey(int keyCode, uint8_t& x, uint8_t& y) {
-    switch (keyCode) {
-    case kKeyPad8:
-        if (y > 0)
-            --y;
-        return true;
-    case kKeyPad2:
-        if (y < 26)
-            ++y;
-        return true;
-    case kKeyPad4:
-        if (x > 0)
-            --x;
-        return true;
-    case kKeyPad6:
-        if (x < 255)
-            ++x;
-        return true;
-    default:
-        return false;
-    }
+// Page Up/Down: the previous or next object, scrolled into view; nothing at the ends.
+KeyRequest selectObject(EditState& s, int d) {
+    level::LevelState& l = s.lvl;
+    const int before = l.selObj;
+    if (l.hasObjects())
+        moveWithin(l.selObj, d, l.lvlObjCount - 1);
+    if (l.selObj != before)
+        showobject(l, s.tables);
+    return {};
 }
 
-// The keys both level modes share: scrolling, next area, Space and Esc. Returns true
-// when the key was one of them.
-bool sharedLevelKey(EditState& s, int keyCode, int shift, bool objectMode, KeyRequest& request) {
-    if (scrollKey(s.lvl, keyCode))
-        return true;
-    if (keyCode == kKeyB) {
-        if (shift == 0)
-            request = {KeyRequest::NextArea};
-        return true;
+KeyRequest moveObjectX(EditState& s, int d) {
+    level::LevelState& l = s.lvl;
+    if (l.hasObjects()) {
+        moveWithin(l.objX[l.selObj], d, 255);
+        showobject(l, s.tables);
     }
-    if (keyCode == kKeySpace) {
-        s.mode = objectMode ? kEnemyEditingMode : kObjectEditingMode;
-        if (objectMode)
-            showenemy(s.lvl, s.tables);
-        else
-            showobject(s.lvl, s.tables);
-        return true;
-    }
-    if (keyCode == kKeyEsc) {
-        request = {KeyRequest::ExitLevelAfterRedraw};
-        return true;
-    }
-    return false;
+    return {};
 }
+
+KeyRequest moveObjectY(EditState& s, int d) {
+    level::LevelState& l = s.lvl;
+    if (l.hasObjects()) {
+        moveWithin(l.objY[l.selObj], d, 26);
+        showobject(l, s.tables);
+    }
+    return {};
+}
+
+// ---- Enemy Editing (every key does nothing in a level without enemies) --------
+
+KeyRequest changeEnemyType(EditState& s, int step) {
+    level::LevelState& l = s.lvl;
+    if (!l.hasEnemies())
+        return {};
+    const int type = floorMod(l.enemyType[l.selEnemy] + step, 256);
+    if (type != 0xFF) // 0xFF would end the enemy list in the file
+        l.enemyType[l.selEnemy] = static_cast<uint8_t>(type);
+    return {};
+}
+
+KeyRequest selectEnemy(EditState& s, int d) {
+    level::LevelState& l = s.lvl;
+    const int before = l.selEnemy;
+    if (l.hasEnemies())
+        moveWithin(l.selEnemy, d, l.lvlEnemyCount - 1);
+    if (l.selEnemy != before)
+        showenemy(l, s.tables);
+    return {};
+}
+
+KeyRequest moveEnemyX(EditState& s, int d) {
+    level::LevelState& l = s.lvl;
+    if (l.hasEnemies()) {
+        moveWithin(l.enemyX[l.selEnemy], d, 255);
+        showenemy(l, s.tables);
+    }
+    return {};
+}
+
+KeyRequest moveEnemyY(EditState& s, int d) {
+    level::LevelState& l = s.lvl;
+    if (l.hasEnemies()) {
+        moveWithin(l.enemyY[l.selEnemy], d, 26);
+        showenemy(l, s.tables);
+    }
+    return {};
+}
+
+// ---- the tables ---------------------------------------------------------------
+
+using enum Mods;
+
+// clang-format off
+constexpr KeyRow kSharedLevelRows[]{
+    {{kKeyLeft},  Any,  "scroll a column left",          scrollColumns, -1},
+    {{kKeyRight}, Any,  "scroll a column right",         scrollColumns, 1},
+    {{kKeyUp},    Any,  "scroll a row up",               scrollRows, -1},
+    {{kKeyDown},  Any,  "scroll a row down",             scrollRows, 1},
+    {{kKeyB},     None, "go to the next area",           nextArea},
+    {{kKeyEsc},   Any,  "back to the world map",         backToMap},
+    {{kKeyS},     Any,  "show or hide the level sheets", toggleSheets},
+};
+
+constexpr KeyRow kObjectRows[]{
+    {{kKeyPageUp},     Any,  "select the previous object",      selectObject, -1},
+    {{kKeyPageDown},   Any,  "select the next object",          selectObject, 1},
+    {kPad8Keys,        Any,  "move the object up",              moveObjectY, -1},
+    {kPad2Keys,        Any,  "move the object down",            moveObjectY, 1},
+    {kPad4Keys,        Any,  "move the object left",            moveObjectX, -1},
+    {kPad6Keys,        Any,  "move the object right",           moveObjectX, 1},
+    {kPadSubtractKeys, None, "previous object (bank and type)", changeObjectType, -1},
+    {kPadAddKeys,      None, "next object",                     changeObjectType, 1},
+    {kPadDivideKeys,   None, "object 16 back",                  changeObjectType, -16},
+    {kPadMultiplyKeys, None, "object 16 on",                    changeObjectType, 16},
+    {kPadSubtractKeys, Held, "shorter (a 4-byte object)",       changeObjectLength, -1},
+    {kPadAddKeys,      Held, "longer (a 4-byte object)",        changeObjectLength, 1},
+    {kPadDivideKeys,   Held, "16 shorter (a 4-byte object)",    changeObjectLength, -16},
+    {kPadMultiplyKeys, Held, "16 longer (a 4-byte object)",     changeObjectLength, 16},
+    {{kKeySpace},      Any,  "Enemy Editing mode",              goToLevelMode, kEnemyEditingMode},
+};
+
+constexpr KeyRow kEnemyRows[]{
+    {{kKeyPageUp},     Any, "select the previous enemy", selectEnemy, -1},
+    {{kKeyPageDown},   Any, "select the next enemy",     selectEnemy, 1},
+    {kPad8Keys,        Any, "move the enemy up",         moveEnemyY, -1},
+    {kPad2Keys,        Any, "move the enemy down",       moveEnemyY, 1},
+    {kPad4Keys,        Any, "move the enemy left",       moveEnemyX, -1},
+    {kPad6Keys,        Any, "move the enemy right",      moveEnemyX, 1},
+    {kPadSubtractKeys, Any, "previous enemy type",       changeEnemyType, -1},
+    {kPadAddKeys,      Any, "next enemy type",           changeEnemyType, 1},
+    {kPadDivideKeys,   Any, "enemy type 16 back",        changeEnemyType, -16},
+    {kPadMultiplyKeys, Any, "enemy type 16 on",          changeEnemyType, 16},
+    {{kKeySpace},      Any, "Object Editing mode",       goToLevelMode, kObjectEditingMode},
+};
+// clang-format on
+
+constexpr ModeKeys kObjectKeys{kObjectRows, kSharedLevelRows};
+constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 
 } // namespace
 
-KeyRequest objectKey(EditState& s, int keyCode, int shift) {
-    level::LevelState& l = s.lvl;
-    KeyRequest request;
-    if (sharedLevelKey(s, keyCode, shift, true, request) || !l.hasObjects())
-        return request; // without objects there is nothing to act on
-    const int o = l.selObj;
-    if (const int step = arithmeticStep(keyCode); step != 0) {
-        if (shift == 0)
-            changeBankAndType(l, o, step);
-        else if (l.objIs4[o])
-            l.objLen[o] = static_cast<uint8_t>(l.objLen[o] + step);
-    } else if (selectKey(keyCode, l.selObj, l.lvlObjCount) ||
-               moveKey(keyCode, l.objX[o], l.objY[o])) {
-        showobject(l, s.tables);
-    }
-    return request;
+void scrollLevel(level::LevelState& l, int columns, int rows) {
+    moveWithin(l.lvlScrollX, columns, 240);
+    moveWithin(l.lvlScrollY, rows, 12);
 }
 
-KeyRequest enemyKey(EditState& s, int keyCode, int shift) {
-    level::LevelState& l = s.lvl;
-    KeyRequest request;
-    if (sharedLevelKey(s, keyCode, shift, false, request) || !l.hasEnemies())
-        return request;
-    const int e = l.selEnemy;
-    if (const int step = arithmeticStep(keyCode); step != 0) {
-        const int type = floorMod(l.enemyType[e] + step, 256);
-        if (type != 0xFF) // 0xFF would end the enemy list in the file
-            l.enemyType[e] = static_cast<uint8_t>(type);
-    } else if (selectKey(keyCode, l.selEnemy, l.lvlEnemyCount) ||
-               moveKey(keyCode, l.enemyX[e], l.enemyY[e])) {
-        showenemy(l, s.tables);
-    }
-    return request;
+const ModeKeys& objectKeys() {
+    return kObjectKeys;
+}
+
+const ModeKeys& enemyKeys() {
+    return kEnemyKeys;
 }
 
 } // namespace smb3::edit

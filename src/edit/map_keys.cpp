@@ -1,12 +1,14 @@
 #include "edit/map_keys.h"
 
-#include <algorithm>
-
 namespace smb3::edit {
 
 using namespace worldmap;
 
 namespace {
+
+int lastColumn(const EditState& s) {
+    return s.map.mapMaxScroll + 15;
+}
 
 uint8_t& tileUnderCursor(EditState& s) {
     return s.map.mapTile[s.view.mapCurY][s.view.mapCurX];
@@ -15,248 +17,275 @@ uint8_t& tileUnderCursor(EditState& s) {
 // Keeps the view and the cursor inside the map after a follow rule.
 void keepViewOnMap(EditState& s) {
     s.view.mapScroll = std::clamp(s.view.mapScroll, 0, s.map.mapMaxScroll);
-    s.view.mapCurX = std::clamp(s.view.mapCurX, 0, s.map.mapMaxScroll + 15);
+    s.view.mapCurX = std::clamp(s.view.mapCurX, 0, lastColumn(s));
     s.view.mapCurY = std::clamp(s.view.mapCurY, 0, 8);
 }
 
-KeyRequest switchWorld(EditState& s, int keyCode) {
-    if (keyCode == kKeyPageUp && s.map.curWorld > 1)
-        return {KeyRequest::LoadWorld, s.map.curWorld - 1};
-    if (keyCode == kKeyPageDown && s.map.curWorld < 9)
-        return {KeyRequest::LoadWorld, s.map.curWorld + 1};
+// Scrolls the view just far enough to show `column` and puts the cursor on
+// (column, row).
+void cursorTo(EditState& s, int column, int row) {
+    MapView& v = s.view;
+    if (column > v.mapScroll + 15)
+        v.mapScroll = column - 15;
+    if (column < v.mapScroll)
+        v.mapScroll = column;
+    v.mapCurX = column;
+    v.mapCurY = row;
+}
+
+// ---- keys of every map mode ---------------------------------------------------
+
+KeyRequest scrollBy(EditState& s, int columns) {
+    scrollMap(s, columns);
     return {};
 }
 
-// Left and Right scroll by one column; Page Up and Page Down switch worlds.
-KeyRequest scrollOrSwitchWorld(EditState& s, int keyCode) {
-    if (keyCode == kKeyLeft && s.view.mapScroll > 0)
-        --s.view.mapScroll;
-    if (keyCode == kKeyRight && s.view.mapScroll < s.map.mapMaxScroll)
-        ++s.view.mapScroll;
-    return switchWorld(s, keyCode);
+KeyRequest switchWorld(EditState& s, int step) {
+    const int world = s.map.curWorld + step;
+    if (world < 1 || world > 9)
+        return {};
+    return {KeyRequest::LoadWorld, world};
 }
 
-void selectPointerOnCursor(EditState& s) {
+KeyRequest toggleHeaderCount(EditState& s, int) {
+    s.view.countHeader = !s.view.countHeader;
+    return {};
+}
+
+KeyRequest goToMode(EditState& s, int mode) {
+    s.mode = mode;
+    return {};
+}
+
+// ---- Map Editing --------------------------------------------------------------
+
+KeyRequest moveCursorX(EditState& s, int d) {
+    moveWithin(s.view.mapCurX, d, lastColumn(s));
+    return {};
+}
+
+KeyRequest moveCursorY(EditState& s, int d) {
+    moveWithin(s.view.mapCurY, d, 8);
+    return {};
+}
+
+KeyRequest changeTile(EditState& s, int d) {
+    tileUnderCursor(s) = static_cast<uint8_t>(tileUnderCursor(s) + d);
+    return {};
+}
+
+KeyRequest placeTile(EditState& s, int) {
+    tileUnderCursor(s) = s.curTile;
+    return {};
+}
+
+KeyRequest pickTile(EditState& s, int) {
+    s.curTile = tileUnderCursor(s);
+    return {};
+}
+
+KeyRequest goToPointerOnCursor(EditState& s, int) {
+    s.mode = kMapPointersMode;
     for (int i = 0; i < s.map.mptCount; ++i)
         if (s.map.mptScrCol[i] == s.view.mapCurX && s.map.mptRow[i] == s.view.mapCurY)
             s.map.mptSel = i;
+    return {};
 }
 
-} // namespace
-
-KeyRequest mapTileKey(EditState& s, int keyCode, int shift) {
+void afterTileKey(EditState& s, int keyCode) {
+    // Keys beyond the cursor block bring a cursor that left the view one column back
+    // towards it.
     MapView& v = s.view;
-    const int step = shift == kShift ? 16 : 1;
-    KeyRequest request;
-    switch (keyCode) {
-    case kKeyH:
-        v.countHeader = !v.countHeader;
-        break;
-    case kKeyLeft:
-        if (v.mapScroll > 0)
-            v.mapScroll = std::max(0, v.mapScroll - step);
-        break;
-    case kKeyRight:
-        if (v.mapScroll < s.map.mapMaxScroll)
-            v.mapScroll = std::min(s.map.mapMaxScroll, v.mapScroll + step);
-        break;
-    case kKeyPageUp:
-    case kKeyPageDown:
-        request = switchWorld(s, keyCode);
-        break;
-    case kKeyPad8:
-        if (v.mapCurY > 0)
-            --v.mapCurY;
-        break;
-    case kKeyPad2:
-        v.mapCurY = std::min(v.mapCurY + 1, 8);
-        break;
-    case kKeyPad4:
-        if (v.mapCurX > 0)
-            --v.mapCurX;
-        break;
-    case kKeyPad6:
-        v.mapCurX = std::min(v.mapCurX + 1, s.map.mapMaxScroll + 15);
-        break;
-    case kKeyPadSubtract:
-        --tileUnderCursor(s);
-        break;
-    case kKeyPadAdd:
-        ++tileUnderCursor(s);
-        break;
-    case kKeyPadDivide:
-        tileUnderCursor(s) -= 16;
-        break;
-    case kKeyPadMultiply:
-        tileUnderCursor(s) += 16;
-        break;
-    case kKeyEnter:
-        tileUnderCursor(s) = s.curTile;
-        break;
-    case kKeyPadDecimal:
-        s.curTile = tileUnderCursor(s);
-        break;
-    case kKeyP:
-        s.mode = kMapPointersMode;
-        selectPointerOnCursor(s);
-        break;
-    case kKeyE:
-        s.mode = kMapSpritesMode;
-        break;
-    default:
-        break;
-    }
-    if (keyCode > 40) {
+    if (keyCode > kKeyDown) {
         if (v.mapCurX > v.mapScroll + 15 && v.mapScroll < s.map.mapMaxScroll)
             ++v.mapScroll;
         if (v.mapCurX < v.mapScroll && v.mapScroll > 0)
             --v.mapScroll;
     }
     keepViewOnMap(s);
-    return request;
 }
 
-KeyRequest mapPointerKey(EditState& s, int keyCode, int shift) {
-    (void)shift;
-    WorldMap& m = s.map;
-    MapView& v = s.view;
-    const bool havePointers = m.mptCount > 0;
-    const int p = m.mptSel;
-    const int width = m.mapMaxScroll + 16;
-    KeyRequest request;
-    switch (keyCode) {
-    case kKeyH:
-        v.countHeader = !v.countHeader;
-        break;
-    case kKeyPad4:
-        if (havePointers)
-            m.mptScrCol[p] = static_cast<uint8_t>(floorMod(m.mptScrCol[p] + width - 1, width));
-        break;
-    case kKeyPad6:
-        if (havePointers)
-            m.mptScrCol[p] = static_cast<uint8_t>(floorMod(m.mptScrCol[p] + 1, width));
-        break;
-    case kKeyPad8:
-        if (havePointers)
-            m.mptRow[p] = static_cast<int8_t>(floorMod(m.mptRow[p] + 8, 9));
-        break;
-    case kKeyPad2:
-        if (havePointers)
-            m.mptRow[p] = static_cast<int8_t>(floorMod(m.mptRow[p] + 1, 9));
-        break;
-    case kKeyUp:
-        if (havePointers)
-            m.mptSel = (m.mptSel + m.mptCount - 1) % m.mptCount;
-        break;
-    case kKeyDown:
-        if (havePointers)
-            m.mptSel = (m.mptSel + 1) % m.mptCount;
-        break;
-    case kKeyLeft:
-    case kKeyRight:
-    case kKeyPageUp:
-    case kKeyPageDown:
-        request = scrollOrSwitchWorld(s, keyCode);
-        break;
-    case kKeySpace:
-        // Without pointers there is no level to enter.
-        return havePointers ? KeyRequest{KeyRequest::EnterLevel} : KeyRequest{};
-    case kKeyEnter:
-        if (havePointers)
-            request = {KeyRequest::EditMapPointer};
-        break;
-    case kKeyP:
-        s.mode = kMapEditingMode;
-        break;
-    case kKeyE:
-        s.mode = kMapSpritesMode;
-        break;
-    default:
-        break;
-    }
-    if (havePointers) {
-        const int column = m.mptScrCol[m.mptSel];
-        if (column > v.mapScroll + 15)
-            v.mapScroll = column - 15;
-        if (column < v.mapScroll)
-            v.mapScroll = column;
-        v.mapCurX = column;
-        v.mapCurY = m.mptRow[m.mptSel];
-    }
-    keepViewOnMap(s);
-    return request;
+// ---- Map Pointers (every key does nothing in a world without pointers) --------
+
+bool havePointers(const EditState& s) {
+    return s.map.mptCount > 0;
 }
 
-KeyRequest mapSpriteKey(EditState& s, int keyCode, int shift) {
-    WorldMap& m = s.map;
-    MapView& v = s.view;
-    const int i = m.mspSel;
-    const int w = (m.mapMaxScroll + 16) * 16;
-    const bool mod = shift != 0;
-    auto moveX = [&](int d) { m.mspX[i] = static_cast<uint16_t>(floorMod(m.mspX[i] + d, w)); };
-    auto typeOrItem = [&]() -> uint8_t& { return mod ? m.mspItem[i] : m.mspType[i]; };
-    KeyRequest request;
-    switch (keyCode) {
-    case kKeyPad4:
-        moveX(mod ? -1 : -16);
-        break;
-    case kKeyPad6:
-        moveX(mod ? 1 : 16);
-        break;
-    case kKeyPad8:
-        m.mspY[i] = static_cast<uint8_t>(m.mspY[i] - (mod ? 1 : 16));
-        break;
-    case kKeyPad2:
-        m.mspY[i] = static_cast<uint8_t>(m.mspY[i] + (mod ? 1 : 16));
-        break;
-    case kKeyPadSubtract:
-        --typeOrItem();
-        break;
-    case kKeyPadAdd:
-        ++typeOrItem();
-        break;
-    case kKeyPadDivide:
-        typeOrItem() -= 16;
-        break;
-    case kKeyPadMultiply:
-        typeOrItem() += 16;
-        break;
-    case kKeyUp:
-        m.mspSel = (m.mspSel + 8) % 9;
-        break;
-    case kKeyDown:
-        m.mspSel = (m.mspSel + 1) % 9;
-        break;
-    case kKeyLeft:
-    case kKeyRight:
-    case kKeyPageUp:
-    case kKeyPageDown:
-        request = scrollOrSwitchWorld(s, keyCode);
-        break;
-    case kKeyE:
-        s.mode = kMapEditingMode;
-        break;
-    case kKeyP:
-        s.mode = kMapPointersMode;
-        break;
-    default:
-        break;
+KeyRequest movePointerColumn(EditState& s, int d) {
+    if (havePointers(s)) {
+        uint8_t& column = s.map.mptScrCol[s.map.mptSel];
+        column = static_cast<uint8_t>(floorMod(column + d, lastColumn(s) + 1));
     }
-    const int c = m.mspX[m.mspSel] / 16;
-    if (c > v.mapScroll + 15)
-        v.mapScroll = c - 15;
-    if (c < v.mapScroll)
-        v.mapScroll = c;
-    v.mapCurX = c;
-    int r = m.mspY[m.mspSel] / 16;
-    if (r >= 2) {
-        r -= 2;
-        if (r < 2)
-            r = 0;
+    return {};
+}
+
+KeyRequest movePointerRow(EditState& s, int d) {
+    if (havePointers(s)) {
+        int8_t& row = s.map.mptRow[s.map.mptSel];
+        row = static_cast<int8_t>(floorMod(row + d, 9));
     }
-    v.mapCurY = r;
+    return {};
+}
+
+KeyRequest selectPointer(EditState& s, int d) {
+    if (havePointers(s))
+        s.map.mptSel = floorMod(s.map.mptSel + d, s.map.mptCount);
+    return {};
+}
+
+KeyRequest enterPointerLevel(EditState& s, int) {
+    return havePointers(s) ? KeyRequest{KeyRequest::EnterLevel} : KeyRequest{};
+}
+
+KeyRequest editPointer(EditState& s, int) {
+    return havePointers(s) ? KeyRequest{KeyRequest::EditMapPointer} : KeyRequest{};
+}
+
+void afterPointerKey(EditState& s, int) {
+    if (havePointers(s)) {
+        const int p = s.map.mptSel;
+        cursorTo(s, s.map.mptScrCol[p], s.map.mptRow[p]);
+    }
     keepViewOnMap(s);
-    return request;
+}
+
+// ---- Map Sprites --------------------------------------------------------------
+
+KeyRequest moveSpriteX(EditState& s, int d) {
+    uint16_t& x = s.map.mspX[s.map.mspSel];
+    x = static_cast<uint16_t>(floorMod(x + d, (lastColumn(s) + 1) * 16));
+    return {};
+}
+
+KeyRequest moveSpriteY(EditState& s, int d) {
+    uint8_t& y = s.map.mspY[s.map.mspSel];
+    y = static_cast<uint8_t>(y + d);
+    return {};
+}
+
+KeyRequest changeSpriteType(EditState& s, int d) {
+    uint8_t& type = s.map.mspType[s.map.mspSel];
+    type = static_cast<uint8_t>(type + d);
+    return {};
+}
+
+KeyRequest changeSpriteItem(EditState& s, int d) {
+    uint8_t& item = s.map.mspItem[s.map.mspSel];
+    item = static_cast<uint8_t>(item + d);
+    return {};
+}
+
+KeyRequest selectSprite(EditState& s, int d) {
+    s.map.mspSel = floorMod(s.map.mspSel + d, kSpriteSlots);
+    return {};
+}
+
+void afterSpriteKey(EditState& s, int) {
+    const int i = s.map.mspSel;
+    // A sprite stands two rows below its square; the top rows stay on row 0.
+    int row = s.map.mspY[i] / 16;
+    if (row >= 2) {
+        row -= 2;
+        if (row < 2)
+            row = 0;
+    }
+    cursorTo(s, s.map.mspX[i] / 16, row);
+    keepViewOnMap(s);
+}
+
+// ---- the tables ---------------------------------------------------------------
+
+using enum Mods;
+
+// clang-format off
+constexpr KeyRow kSharedMapRows[]{
+    {{kKeyPageUp},   Any, "previous world",                switchWorld, -1},
+    {{kKeyPageDown}, Any, "next world",                    switchWorld, 1},
+    {{kKeyS},        Any, "show or hide the level sheets", toggleSheets},
+};
+
+constexpr KeyRow kTileRows[]{
+    {kPad8Keys,        Any,   "move the cursor up",                      moveCursorY, -1},
+    {kPad2Keys,        Any,   "move the cursor down",                    moveCursorY, 1},
+    {kPad4Keys,        Any,   "move the cursor left",                    moveCursorX, -1},
+    {kPad6Keys,        Any,   "move the cursor right",                   moveCursorX, 1},
+    {kPadSubtractKeys, Any,   "previous tile under the cursor",          changeTile, -1},
+    {kPadAddKeys,      Any,   "next tile under the cursor",              changeTile, 1},
+    {kPadDivideKeys,   Any,   "tile 16 back under the cursor",           changeTile, -16},
+    {kPadMultiplyKeys, Any,   "tile 16 on under the cursor",             changeTile, 16},
+    {kEnterKeys,       Any,   "put the picked tile under the cursor",    placeTile},
+    {kPadDecimalKeys,  Any,   "pick the tile under the cursor",          pickTile},
+    {{kKeyLeft},       Shift, "scroll a screen left",                    scrollBy, -16},
+    {{kKeyLeft},       Any,   "scroll a column left",                    scrollBy, -1},
+    {{kKeyRight},      Shift, "scroll a screen right",                   scrollBy, 16},
+    {{kKeyRight},      Any,   "scroll a column right",                   scrollBy, 1},
+    {{kKeyH},          Any,   "offsets with/without the 16-byte header", toggleHeaderCount},
+    {{kKeyP},          Any,   "Map Pointers mode, at the cursor",        goToPointerOnCursor},
+    {{kKeyE},          Any,   "Map Sprites mode",                        goToMode, kMapSpritesMode},
+};
+
+constexpr KeyRow kPointerRows[]{
+    {{kKeyUp},    Any, "select the previous pointer",             selectPointer, -1},
+    {{kKeyDown},  Any, "select the next pointer",                 selectPointer, 1},
+    {kPad8Keys,   Any, "move the pointer up",                     movePointerRow, -1},
+    {kPad2Keys,   Any, "move the pointer down",                   movePointerRow, 1},
+    {kPad4Keys,   Any, "move the pointer left",                   movePointerColumn, -1},
+    {kPad6Keys,   Any, "move the pointer right",                  movePointerColumn, 1},
+    {kEnterKeys,  Any, "edit where the pointer leads",            editPointer},
+    {{kKeySpace}, Any, "enter the pointer's level",               enterPointerLevel},
+    {{kKeyLeft},  Any, "scroll a column left",                    scrollBy, -1},
+    {{kKeyRight}, Any, "scroll a column right",                   scrollBy, 1},
+    {{kKeyH},     Any, "offsets with/without the 16-byte header", toggleHeaderCount},
+    {{kKeyP},     Any, "Map Editing mode",                        goToMode, kMapEditingMode},
+    {{kKeyE},     Any, "Map Sprites mode",                        goToMode, kMapSpritesMode},
+};
+
+constexpr KeyRow kSpriteRows[]{
+    {{kKeyUp},         Any,  "select the previous sprite",     selectSprite, -1},
+    {{kKeyDown},       Any,  "select the next sprite",         selectSprite, 1},
+    {kPad8Keys,        None, "move the sprite up a square",    moveSpriteY, -16},
+    {kPad8Keys,        Held, "move the sprite up a pixel",     moveSpriteY, -1},
+    {kPad2Keys,        None, "move the sprite down a square",  moveSpriteY, 16},
+    {kPad2Keys,        Held, "move the sprite down a pixel",   moveSpriteY, 1},
+    {kPad4Keys,        None, "move the sprite left a square",  moveSpriteX, -16},
+    {kPad4Keys,        Held, "move the sprite left a pixel",   moveSpriteX, -1},
+    {kPad6Keys,        None, "move the sprite right a square", moveSpriteX, 16},
+    {kPad6Keys,        Held, "move the sprite right a pixel",  moveSpriteX, 1},
+    {kPadSubtractKeys, None, "previous sprite type",           changeSpriteType, -1},
+    {kPadAddKeys,      None, "next sprite type",               changeSpriteType, 1},
+    {kPadDivideKeys,   None, "sprite type 16 back",            changeSpriteType, -16},
+    {kPadMultiplyKeys, None, "sprite type 16 on",              changeSpriteType, 16},
+    {kPadSubtractKeys, Held, "previous item",                  changeSpriteItem, -1},
+    {kPadAddKeys,      Held, "next item",                      changeSpriteItem, 1},
+    {kPadDivideKeys,   Held, "item 16 back",                   changeSpriteItem, -16},
+    {kPadMultiplyKeys, Held, "item 16 on",                     changeSpriteItem, 16},
+    {{kKeyLeft},       Any,  "scroll a column left",           scrollBy, -1},
+    {{kKeyRight},      Any,  "scroll a column right",          scrollBy, 1},
+    {{kKeyE},          Any,  "Map Editing mode",               goToMode, kMapEditingMode},
+    {{kKeyP},          Any,  "Map Pointers mode",              goToMode, kMapPointersMode},
+};
+// clang-format on
+
+constexpr ModeKeys kTileKeys{kTileRows, kSharedMapRows, afterTileKey};
+constexpr ModeKeys kPointerKeys{kPointerRows, kSharedMapRows, afterPointerKey};
+constexpr ModeKeys kSpriteKeys{kSpriteRows, kSharedMapRows, afterSpriteKey};
+
+} // namespace
+
+void scrollMap(EditState& s, int columns) {
+    moveWithin(s.view.mapScroll, columns, s.map.mapMaxScroll);
+}
+
+const ModeKeys& mapTileKeys() {
+    return kTileKeys;
+}
+
+const ModeKeys& mapPointerKeys() {
+    return kPointerKeys;
+}
+
+const ModeKeys& mapSpriteKeys() {
+    return kSpriteKeys;
 }
 
 } // namespace smb3::edit

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "edit/edit_state.h"
+#include "edit/key_table.h"
 
 namespace smb3::edit {
 
-// Key handling in the three map modes.
-KeyRequest mapTileKey(EditState& s, int keyCode, int shift);
-KeyRequest mapPointerKey(EditState& s, int keyCode, int shift);
-KeyRequest mapSpriteKey(EditState& s, int keyCode, int shift);
+// The keys of the three map modes.
+const ModeKeys& mapTileKeys();
+const ModeKeys& mapPointerKeys();
+const ModeKeys& mapSpriteKeys();
+
+// Scrolls the map view by `columns` within 0 to mapMaxScroll (the scroll keys and the
+// wheel).
+void scrollMap(EditState& s, int columns);
 
 } // namespace smb3::edit

@@ -206,6 +206,31 @@ void limitScroll(level::LevelState& lv) {
     lv.lvlScrollY = std::max(0, std::min(lv.lvlScrollY, 12));
 }
 
+// What the handlers above do, mode by mode.
+struct ModeMouseHelp {
+    int mode;
+    MouseHelp help;
+};
+// clang-format off
+constexpr ModeMouseHelp kMouseHelp[]{
+    {kMapEditingMode,    {"Left click",        "put the cursor on the square"}},
+    {kMapEditingMode,    {"Shift+Left click",  "also place the picked tile there"}},
+    {kMapEditingMode,    {"Right click",       "pick the square's tile"}},
+    {kMapEditingMode,    {"Left click, Map objects shown",
+                                               "draw its tile there, or replace all such tiles"}},
+    {kMapEditingMode,    {"Drag",              "as a click, on every square passed"}},
+    {kMapPointersMode,   {"Click",             "select the pointer on the square"}},
+    {kMapPointersMode,   {"Drag",              "move the selected pointer"}},
+    {kMapSpritesMode,    {"Click",             "select the sprite there"}},
+    {kMapSpritesMode,    {"Left drag",         "move the sprite square by square"}},
+    {kMapSpritesMode,    {"Right drag",        "move the sprite pixel by pixel"}},
+    {kObjectEditingMode, {"Click",             "select the object there (else the enemy)"}},
+    {kObjectEditingMode, {"Drag",              "move what the click selected"}},
+    {kEnemyEditingMode,  {"Click",             "select the enemy there (else the object)"}},
+    {kEnemyEditingMode,  {"Drag",              "move what the click selected"}},
+};
+// clang-format on
+
 } // namespace
 
 BlockRect objectFootprint(const level::LevelState& l, const EditTables& t, int i) {
@@ -258,6 +283,14 @@ void showobject(level::LevelState& lv, const EditTables& t) {
                t.objects.objLeft[set][bank][type], t.objects.objTop[set][bank][type]);
     }
     limitScroll(lv);
+}
+
+std::vector<MouseHelp> mouseHelp(int mode) {
+    std::vector<MouseHelp> lines;
+    for (const ModeMouseHelp& row : kMouseHelp)
+        if (row.mode == mode)
+            lines.push_back(row.help);
+    return lines;
 }
 
 void showenemy(level::LevelState& lv, const EditTables& t) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "edit/edit_state.h"
 
 namespace smb3::edit {
@@ -21,5 +23,13 @@ struct BlockRect {
 };
 BlockRect objectFootprint(const level::LevelState& lvl, const EditTables& t, int i);
 BlockRect enemyFootprint(const level::LevelState& lvl, const EditTables& t, int i);
+
+// One mouse action, for the keys window.
+struct MouseHelp {
+    const char* input;
+    const char* does;
+};
+// What the buttons do in `mode`, in the order the keys window lists them.
+std::vector<MouseHelp> mouseHelp(int mode);
 
 } // namespace smb3::edit

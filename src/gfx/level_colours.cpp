@@ -1,5 +1,7 @@
 #include "gfx/level_colours.h"
 
+#include "game/object_sets.h"
+
 #include <cstddef>
 
 namespace smb3::gfx {
@@ -21,8 +23,7 @@ SlotPicture sheetSlots(const level::ChrSheets& chr, int sheet) {
 } // namespace
 
 int levelPaletteSet(int objSet) {
-    // Levels of object set 14 (Underground) are coloured with the palettes of set 3.
-    return objSet == 14 ? 3 : objSet;
+    return game::objectSet(objSet).paletteSet; // Underground borrows the Hills palettes
 }
 
 void colorlevel(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,

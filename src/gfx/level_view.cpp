@@ -4,14 +4,16 @@
 #include <cstring>
 #include <string>
 
+#include "game/editing_modes.h"
+#include "game/object_sets.h"
 #include "gfx/level_view_parts.h"
 #include "rom/hex.h"
 
 namespace smb3::gfx {
 
+using rom::decimalPad;
 using rom::hex;
 using rom::hexpad;
-using worldmap::decimalPad;
 
 TilePainter::TilePainter(const LevelDrawInput& in, Surface& target) : m_sheets{}, m_target(target) {
     const auto& sheets = in.gfxSetBanks[in.lvl.lvlHeader[7] % 32];
@@ -60,17 +62,13 @@ struct PatternBlock {
 };
 
 PatternBlock backgroundBlock(int objSet) {
-    switch (objSet) {
-    case 2:
+    if (game::objectSetIs(objSet, game::kFortressSet))
         return {objpics::cell(0x60626163), 2};
-    case 4:
-    case 12:
+    if (game::objectSet(objSet).family == game::PictureFamily::SkyIce)
         return {objpics::cell(0x05070608), 2};
-    case 7:
+    if (game::objectSetIs(objSet, game::kMushroomSet))
         return {objpics::cell(0x99999999), 1};
-    default:
-        return {objpics::cell(0x05070608), 3};
-    }
+    return {objpics::cell(0x05070608), 3};
 }
 
 // The pattern covers the whole surface and stays put when the view scrolls. Its
@@ -103,10 +101,10 @@ std::string positionText(int x, int y) {
 
 std::string objectSetText(const LevelDrawInput& in) {
     const int set = in.lvl.lvlObjSet;
-    return "Obj. set: " + hex(set) + " -- " + in.names.objSetNames[set];
+    return "Obj. set: " + hex(set) + " -- " + std::string(game::objectSet(set).name);
 }
 
-void describeObject(const LevelDrawInput& in, int i, worldmap::PanelTexts& panel) {
+void describeObject(const LevelDrawInput& in, int i, PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const bool is4 = L.objIs4[i];
     panel[0] = "Object #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.lvlObjCount, 3) +
@@ -119,7 +117,7 @@ void describeObject(const LevelDrawInput& in, int i, worldmap::PanelTexts& panel
         panel[3] += "\n\rObject length: " + hexpad(L.objLen[i], 2);
 }
 
-void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, worldmap::PanelTexts& panel) {
+void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const int i = L.selObj;
     // A level without objects has no record to outline or describe: the labels keep
@@ -140,7 +138,7 @@ void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, worldmap::Panel
     describeObject(in, i, panel);
 }
 
-void describeEnemy(const LevelDrawInput& in, int i, worldmap::PanelTexts& panel) {
+void describeEnemy(const LevelDrawInput& in, int i, PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.lvlEnemyCount, 3);
     panel[1] = positionText(L.enemyX[i], L.enemyY[i]);
@@ -148,10 +146,10 @@ void describeEnemy(const LevelDrawInput& in, int i, worldmap::PanelTexts& panel)
     panel[3] = "Enemy type: " + hexpad(L.enemyType[i], 2) + "\n\r" + in.enemyNames[L.enemyType[i]];
 }
 
-void drawEnemies(const LevelDrawInput& in, Surface& lvl, worldmap::PanelTexts& panel) {
+void drawEnemies(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const level::EnemyFootprints& f = in.enemySizes;
-    const bool showSelected = in.showSelection && in.mode == worldmap::kEnemyEditingMode;
+    const bool showSelected = in.showSelection && in.mode == game::kEnemyEditingMode;
     for (int i = 0; i < L.lvlEnemyCount; ++i) {
         const int type = L.enemyType[i];
         const int x0 = viewX(L, L.enemyX[i]), y0 = viewY(L, L.enemyY[i]);
@@ -176,7 +174,7 @@ void drawSheets(const LevelDrawInput& in, Surface& lvl) {
 
 } // namespace
 
-void drawlevel(const LevelDrawInput& in, Surface& lvl, worldmap::PanelTexts& panel) {
+void drawlevel(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel) {
     const TilePainter tiles(in, lvl);
     // The pattern's tiles have no transparent quarter: it covers every pixel the
     // clearing would.
@@ -185,7 +183,7 @@ void drawlevel(const LevelDrawInput& in, Surface& lvl, worldmap::PanelTexts& pan
     else
         clearToBackground(lvl);
     drawObjects(in, tiles, lvl);
-    if (in.showSelection && in.mode == worldmap::kObjectEditingMode)
+    if (in.showSelection && in.mode == game::kObjectEditingMode)
         drawObjectSelection(in, lvl, panel);
     drawEnemies(in, lvl, panel);
     if (in.viewSheets)

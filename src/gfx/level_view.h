@@ -1,14 +1,13 @@
 #pragma once
 
 #include "gfx/level_colours.h"
+#include "gfx/panel_texts.h"
 #include "level/enemy_names.h"
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
 #include "level/level_data.h"
 #include "objpics/obj_palette.h"
 #include "objpics/obj_pic_table.h"
-#include "worldmap/catalogues.h"
-#include "worldmap/map_view.h"
 
 namespace smb3::gfx {
 
@@ -26,7 +25,6 @@ struct LevelDrawInput {
     const objpics::ObjPalTable& objPal;
     const level::GfxSetBanks& gfxSetBanks;
     const LevelGraphics& graphics;
-    const worldmap::Catalogues& names;
     const level::EnemyNames& enemyNames;
 };
 
@@ -34,6 +32,6 @@ struct LevelDrawInput {
 // (cleared to its background colour first) and, for a selection, sets the panel.
 // The surface may be larger than 256 x 240 (whole-level renders): it shows as many
 // blocks as it holds.
-void drawlevel(const LevelDrawInput& in, Surface& lvl, worldmap::PanelTexts& panel);
+void drawlevel(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel);
 
 } // namespace smb3::gfx

@@ -1,8 +1,14 @@
 #include <algorithm>
 
+#include "game/object_sets.h"
 #include "gfx/level_view_parts.h"
 
 namespace smb3::gfx {
+
+using game::kFortressSet;
+using game::kPlainSet;
+using game::objectSetIs;
+using game::PictureFamily;
 
 using objpics::kPicBanks;
 using objpics::kPicCols;
@@ -20,23 +26,27 @@ BlockSize fourByteSize(const level::LevelState& lvl, int i) {
     const int across = lvl.objLen[i] + 1;
     const int down = lvl.objType[i] % 16 + 1;
     // Fortress bank 0 types F0-FF are vertical: the length runs downward.
-    if (lvl.lvlObjSet == 2 && lvl.objBank[i] == 0 && lvl.objType[i] >= 0xF0)
+    if (objectSetIs(lvl.lvlObjSet, kFortressSet) && lvl.objBank[i] == 0 && lvl.objType[i] >= 0xF0)
         return {down, across};
     return {across, down};
 }
 
 namespace {
 
+bool isFamily(int set, PictureFamily family) {
+    return game::objectSet(set).family == family;
+}
+
 // The kinds whose own palette entry some of their cells override.
 bool isFortressWall(int set, int bank, int type) {
-    return set == 2 && bank == 0 && type == 3;
+    return objectSetIs(set, kFortressSet) && bank == 0 && type == 3;
 }
 
 int baseSubPalette(const LevelDrawInput& in, int bank, int type) {
     const int set = in.lvl.lvlObjSet;
-    // Object sets 0 and 15 have no palette entries (the table holds zeros there):
-    // their objects use sub-palette 0.
-    if (set == 0 || set == 15 || bank >= kPicBanks)
+    // The world map and Spade bonus sets have no palette entries (the table holds
+    // zeros there): their objects use sub-palette 0.
+    if (!game::objectSet(set).hasLevels || bank >= kPicBanks)
         return 0;
     return in.objPal[set][bank][type];
 }
@@ -60,9 +70,9 @@ int fortressWallSubPalette(int k, int r, int c) {
 }
 
 int cellSubPalette(int k, int set, int bank, int type, int r, int c) {
-    if ((set == 3 || set == 14) && bank == 3 && type <= 0x01 && r == 0)
+    if (isFamily(set, PictureFamily::HillsUnderground) && bank == 3 && type <= 0x01 && r == 0)
         k = 0;
-    if ((set == 4 || set == 12) && bank == 0 && type >= 0x30 && type <= 0x4F && r == 0)
+    if (isFamily(set, PictureFamily::SkyIce) && bank == 0 && type >= 0x30 && type <= 0x4F && r == 0)
         k = 2;
     if (isFortressWall(set, bank, type))
         k = fortressWallSubPalette(k, r, c);
@@ -73,7 +83,7 @@ int cellSubPalette(int k, int set, int bank, int type, int r, int c) {
 // repeat their columns 16-19, except the bank 3 pictures of the Hills and
 // Underground sets, which are drawn 32 columns wide.
 int pictureColumn(int set, int bank, int c) {
-    if (c > 19 && !(bank == 3 && (set == 3 || set == 14)))
+    if (c > 19 && !(bank == 3 && isFamily(set, PictureFamily::HillsUnderground)))
         return 16 + c % 4;
     return c;
 }
@@ -98,8 +108,8 @@ ScanSpan scanSpan(const LevelDrawInput& in, int j) {
 int groundLast(const LevelDrawInput& in, int i, int last) {
     const level::LevelState& lvl = in.lvl;
     const int set = lvl.lvlObjSet, bank = lvl.objBank[i], type = lvl.objType[i];
-    const bool slope = type == 5 && (set == 5 || set == 11);
-    const bool pillar = type >= 0x60 && type <= 0x6F && (set == 4 || set == 12);
+    const bool slope = type == 5 && isFamily(set, PictureFamily::PirhanaGiant);
+    const bool pillar = type >= 0x60 && type <= 0x6F && isFamily(set, PictureFamily::SkyIce);
     if (bank != 0 || !(slope || pillar))
         return last;
     const int x = lvl.objX[i], y = lvl.objY[i];
@@ -136,7 +146,7 @@ int32_t threeByteCell(const LevelDrawInput& in, int i, int r, int c) {
     int32_t cell = in.objPic.at(bank, type, r, col);
     // Plain ground (set 1, bank 0, types 10-4F): level row 25 takes picture row 25 of
     // the unwrapped column, and nothing is drawn from row 26 down.
-    if (set == 1 && bank == 0 && type >= 0x10 && type <= 0x4F) {
+    if (objectSetIs(set, kPlainSet) && bank == 0 && type >= 0x10 && type <= 0x4F) {
         if (lvl.objY[i] + r == 25 && c < kPicCols)
             cell = in.objPic.at(bank, type, 25, c);
         else if (lvl.objY[i] + r >= 26)

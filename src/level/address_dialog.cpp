@@ -24,12 +24,12 @@ constexpr gfx::LayoutRow kLayout[] = {
 } // namespace
 
 AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader,
-                             ObjectSetTables sets, Accept onOk)
-    : m_kind(kind), m_d(displayOffset(countHeader)), m_banks(sets.tblObjSetBank),
-      m_onOk(std::move(onOk)), m_objSet(start.objSet & 15) {
+                             Accept onOk)
+    : m_kind(kind), m_d(displayOffset(countHeader)), m_onOk(std::move(onOk)),
+      m_objSet(start.objSet & 15) {
     setSize(408, 177);
     addLayout(kLayout);
-    control("objsetlist").items = objSetItems(sets.names);
+    control("objsetlist").items = objSetItems();
 
     m_shownObj = int64_t{start.objOfs} - 16 + m_d;
     control("ad0").text = rom::hex(m_shownObj);
@@ -44,7 +44,7 @@ std::string AddressDialog::title() const {
 }
 
 void AddressDialog::showHints() {
-    control("t9").text = objectRangeHint(m_banks[static_cast<size_t>(m_objSet)], m_d);
+    control("t9").text = objectRangeHint(objectSetBank(m_objSet), m_d);
     control("t1").text = enemyRangeHint(m_d);
 }
 
@@ -55,15 +55,14 @@ void AddressDialog::changed(const std::string& name) {
 
 // The held address is expressed in the new set's bank; whatever was typed is dropped.
 void AddressDialog::setChanged(int newSet) {
-    m_shownObj =
-        m_shownObj - m_banks[static_cast<size_t>(m_objSet)] + m_banks[static_cast<size_t>(newSet)];
+    m_shownObj = m_shownObj - objectSetBank(m_objSet) + objectSetBank(newSet);
     m_objSet = newSet;
     showHints();
     control("ad0").text = rom::hex(m_shownObj);
 }
 
 int32_t AddressDialog::objectFileOffset() const {
-    const int64_t base = m_banks[static_cast<size_t>(m_objSet)];
+    const int64_t base = objectSetBank(m_objSet);
     int64_t v = int64_t{rom::hexval(find("ad0")->text)} - m_d;
     // Steps of one 8 KB bank into the 64 KB the set's pointers can reach.
     while (v < base)

@@ -31,17 +31,15 @@ public:
     // What OK does with the address (file offsets); false keeps the dialog open.
     using Accept = std::function<bool(int32_t objOfs, int32_t enemyOfs, int objSet)>;
 
-    AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader,
-                  ObjectSetTables sets, Accept onOk);
+    AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader, Accept onOk);
 
     std::string title() const override;
     void changed(const std::string& name) override;
     void ok() override;
 
-    // The typed addresses as file offsets, and the selected object set.
+    // The typed addresses as file offsets.
     int32_t objectFileOffset() const;
     int32_t enemyFileOffset() const;
-    int objectSet() const { return m_objSet; }
 
 private:
     void showHints();
@@ -49,7 +47,6 @@ private:
 
     AddressDialogKind m_kind;
     int m_d = 0; // 16 when offsets are shown as file offsets
-    std::array<int32_t, 16> m_banks{};
     Accept m_onOk;
     int m_objSet = 0;
     int64_t m_shownObj = 0; // the object address as the dialog put it into ad0

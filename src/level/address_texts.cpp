@@ -1,14 +1,20 @@
 #include "level/address_texts.h"
 
+#include "game/object_sets.h"
 #include "rom/hex.h"
+#include "rom/offsets.h"
 
 namespace smb3::level {
 
-std::vector<std::string> objSetItems(const worldmap::Catalogues& names) {
+std::vector<std::string> objSetItems() {
     std::vector<std::string> items;
-    for (int i = 0; i < 16; ++i)
-        items.push_back(rom::hex(i) + " -- " + names.objSetNames[static_cast<size_t>(i)]);
+    for (const game::ObjectSetInfo& set : game::kObjectSets)
+        items.push_back(rom::hex(set.number) + " -- " + std::string(set.name));
     return items;
+}
+
+int32_t objectSetBank(int objSet) {
+    return rom::offsetTables().tblObjSetBank[static_cast<size_t>(objSet & 15)];
 }
 
 std::string objectRangeHint(int32_t bankBase, int d) {

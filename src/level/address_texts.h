@@ -6,16 +6,8 @@
 #include <vector>
 
 #include "gfx/dialog_model.h"
-#include "worldmap/catalogues.h"
 
 namespace smb3::level {
-
-// What the address dialogs show of the object sets: the names for their list and the
-// bank bases that turn a shown object address into a pointer.
-struct ObjectSetTables {
-    const worldmap::Catalogues& names;
-    const std::array<int32_t, 16>& tblObjSetBank;
-};
 
 // Offsets are shown as file offsets (16) or as offsets past the iNES header (0).
 constexpr int displayOffset(bool countHeader) {
@@ -23,7 +15,10 @@ constexpr int displayOffset(bool countHeader) {
 }
 
 // "0 -- World map" ... "F -- Spade bonus".
-std::vector<std::string> objSetItems(const worldmap::Catalogues& names);
+std::vector<std::string> objSetItems();
+
+// What a set's object pointers are added to: its bank base.
+int32_t objectSetBank(int objSet);
 
 // "(hex) (between ... and ...)": the 8 KB window a set's pointers 0xA000-0xBFFF reach,
 // and the enemy pointers 0xC000-0xFFFF.

@@ -48,7 +48,7 @@ void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k)
     sheets.chrLoaded[n] = true;
 }
 
-void readchrsheet(ChrSheets& sheets, int n, rom::RomFile& file) {
+void readchrsheet(ChrSheets& sheets, int n, const rom::RomFile& file) {
     decodeChrBank(sheets, n, file.readBlock(rom::offsetTables().tblChrBankPos[n], kChrBankBytes));
 }
 

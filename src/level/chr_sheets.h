@@ -38,6 +38,6 @@ struct ChrSheets {
 void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k);
 
 // readchrsheet: reads the bank of sheet n from the open image and decodes it.
-void readchrsheet(ChrSheets& sheets, int n, rom::RomFile& file);
+void readchrsheet(ChrSheets& sheets, int n, const rom::RomFile& file);
 
 } // namespace smb3::level

@@ -1,5 +1,7 @@
 #include "level/footprints.h"
 
+#include "game/object_sets.h"
+
 namespace smb3::level {
 
 namespace {
@@ -217,7 +219,10 @@ constexpr ObjectRow kObjectRows[] = {
 struct SetCopy {
     uint8_t from, to;
 };
-constexpr SetCopy kSetCopies[] = {{3, 14}, {4, 12}, {5, 11}, {6, 8}};
+constexpr SetCopy kSetCopies[] = {{game::kHillsSet, game::kUndergroundSet},
+                                  {game::kSkySet, game::kIceSet},
+                                  {game::kPirhanaPlantSet, game::kGiantSet},
+                                  {game::kWaterSet, game::kPipeSet}};
 
 // Applied after the copies, so object set 12 keeps height 2 there while set 4 ends
 // with height 1.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "level/header_fields.h"
 #include "rom/hex.h"
 
 namespace smb3::level {
@@ -55,6 +54,21 @@ constexpr gfx::LayoutRow kLayout[] = {
     {"Cancel", ControlKind::Button, 488, 550, 73, 25, "Cancel"},
 };
 
+using game::HeaderField;
+
+// The control that shows each header field but the two pointers: a list's selection,
+// a scroll bar's value or a check box.
+constexpr std::pair<const char*, HeaderField> kFieldControls[] = {
+    {"HScroll1_1", HeaderField::StartY},  {"Check1_0", HeaderField::Bit4_4},
+    {"HScroll1_2", HeaderField::Length},  {"Check1_1", HeaderField::Bit5_7},
+    {"HScroll1_0", HeaderField::StartX},  {"List3", HeaderField::EnemyPalette},
+    {"List2", HeaderField::LevelPalette}, {"Check1_2", HeaderField::PipesStayIn},
+    {"List7", HeaderField::Scrolling},    {"objsetlist", HeaderField::NextObjectSet},
+    {"List1", HeaderField::StartAction},  {"List5", HeaderField::GraphicSet},
+    {"List4", HeaderField::Time},         {"Check1_3", HeaderField::Bit8_5},
+    {"Check1_4", HeaderField::Bit8_4},    {"List6", HeaderField::Music},
+};
+
 constexpr const char* kScrollNames[3] = {"HScroll1_0", "HScroll1_1", "HScroll1_2"};
 constexpr int kScrollMaximum[3] = {3, 7, 15}; // start X, start Y, length
 
@@ -71,57 +85,50 @@ std::vector<std::string> paletteItems(int count) {
 
 } // namespace
 
-HeaderDialog::HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, ObjectSetTables sets,
-                           WriteHeader onOk)
-    : m_d(displayOffset(countHeader)), m_banks(sets.tblObjSetBank), m_onOk(std::move(onOk)) {
+HeaderDialog::HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, WriteHeader onOk)
+    : m_d(displayOffset(countHeader)), m_onOk(std::move(onOk)) {
     setSize(568, 584);
     addLayout(kLayout);
     for (int i = 0; i < 3; ++i)
         control(kScrollNames[i]).maximum = kScrollMaximum[i];
-    fillLists(sets.names);
+    fillLists();
     open(lvlHeader);
 }
 
-void HeaderDialog::fillLists(const worldmap::Catalogues& names) {
-    control("objsetlist").items = objSetItems(names);
-    control("List1").items = texts(kStartActionNames);
+void HeaderDialog::fillLists() {
+    control("objsetlist").items = objSetItems();
+    control("List1").items = texts(game::kStartActionNames);
     control("List2").items = paletteItems(8);
     control("List3").items = paletteItems(4);
-    control("List4").items = texts(kTimeNames);
-    control("List5").items = texts(kGraphicSetNames);
-    control("List6").items = texts(kMusicNames);
-    control("List7").items = texts(kScrollingNames);
+    control("List4").items = texts(game::kTimeNames);
+    control("List5").items = texts(game::kGraphicSetNames);
+    control("List6").items = texts(game::kMusicNames);
+    control("List7").items = texts(game::kScrollingNames);
 }
 
 void HeaderDialog::open(const HeaderBytes& h) {
-    const int s = h[6] % 16;
+    const int s = game::headerField(h, HeaderField::NextObjectSet);
     control("objsetlist").value = s;
-    control("ad0").text = rom::hex((h[1] * 256 + h[0]) + m_banks[s] + m_d);
-    control("ad1").text = rom::hex((h[3] * 256 + h[2]) + m_d);
+    control("ad0").text =
+        rom::hex(game::headerField(h, HeaderField::NextObjects) + objectSetBank(s) + m_d);
+    control("ad1").text = rom::hex(game::headerField(h, HeaderField::NextEnemies) + m_d);
     showHints(s);
 
-    setScroll(0, (h[5] / 32) % 4);
-    setScroll(1, h[4] / 32);
-    control("List1").value = h[7] / 32;
-    setScroll(2, h[4] % 16);
-    control("List2").value = h[5] % 8;
-    control("List3").value = (h[5] / 8) % 4;
-    control("List4").value = h[8] / 64;
-    control("List5").value = h[7] % 32;
-    control("List6").value = h[8] % 16;
-    control("List7").value = (h[6] / 16) % 8;
-    control("Check1_0").value = (h[4] >> 4) & 1;
-    control("Check1_1").value = (h[5] >> 7) & 1;
-    control("Check1_2").value = (h[6] >> 7) & 1;
-    control("Check1_3").value = (h[8] >> 5) & 1;
-    control("Check1_4").value = (h[8] >> 4) & 1;
-
+    for (const auto& [name, field] : kFieldControls) {
+        const int value = game::headerField(h, field);
+        const auto scroll =
+            std::find(std::begin(kScrollNames), std::end(kScrollNames), std::string_view(name));
+        if (scroll != std::end(kScrollNames))
+            setScroll(static_cast<int>(scroll - std::begin(kScrollNames)), value);
+        else
+            control(name).value = value;
+    }
     checkheaderbytes();
     refreshStartLabels();
 }
 
 void HeaderDialog::showHints(int objSet) {
-    control("t9").text = objectRangeHint(m_banks[static_cast<size_t>(objSet)], m_d);
+    control("t9").text = objectRangeHint(objectSetBank(objSet), m_d);
     control("t1").text = enemyRangeHint(m_d);
 }
 
@@ -144,8 +151,8 @@ void HeaderDialog::scrollChanged(int index) {
 void HeaderDialog::refreshStartLabels() {
     const int x = std::clamp(control("HScroll1_0").value, 0, 3);
     const int y = std::clamp(control("HScroll1_1").value, 0, 7);
-    control("t3").text = "X : " + rom::hexpad(kStartXValues[static_cast<size_t>(x)], 2);
-    control("t5").text = "Y : " + rom::hexpad(kStartYValues[static_cast<size_t>(y)], 2);
+    control("t3").text = "X : " + rom::hexpad(game::kStartXValues[static_cast<size_t>(x)], 2);
+    control("t5").text = "Y : " + rom::hexpad(game::kStartYValues[static_cast<size_t>(y)], 2);
 }
 
 void HeaderDialog::changed(const std::string& name) {
@@ -167,21 +174,16 @@ int HeaderDialog::checked(const std::string& name) {
 
 void HeaderDialog::checkheaderbytes() {
     const int objSet = selection("objsetlist") & 15;
-    const int64_t a =
-        int64_t{rom::hexval(control("ad0").text)} - m_banks[static_cast<size_t>(objSet)] - m_d;
+    const int64_t a = int64_t{rom::hexval(control("ad0").text)} - objectSetBank(objSet) - m_d;
     const int64_t e = int64_t{rom::hexval(control("ad1").text)} - m_d;
-    const auto byte = [](int v) { return static_cast<uint8_t>(v & 0xFF); };
     HeaderBytes& p = m_pending;
-    p[0] = byte(low16(a)), p[1] = byte(low16(a) >> 8);
-    p[2] = byte(low16(e)), p[3] = byte(low16(e) >> 8);
-    p[4] = byte((selection("HScroll1_1") & 7) * 32 + checked("Check1_0") * 16 +
-                (selection("HScroll1_2") & 15));
-    p[5] = byte(checked("Check1_1") * 128 + (selection("HScroll1_0") & 3) * 32 +
-                (selection("List3") & 3) * 8 + (selection("List2") & 7));
-    p[6] = byte(checked("Check1_2") * 128 + (selection("List7") & 7) * 16 + objSet);
-    p[7] = byte((selection("List1") & 7) * 32 + (selection("List5") & 31));
-    p[8] = byte((selection("List4") & 3) * 64 + checked("Check1_3") * 32 +
-                checked("Check1_4") * 16 + (selection("List6") & 15));
+    p.fill(0);
+    game::setHeaderField(p, HeaderField::NextObjects, low16(a));
+    game::setHeaderField(p, HeaderField::NextEnemies, low16(e));
+    for (const auto& [name, field] : kFieldControls)
+        game::setHeaderField(p, field,
+                             control(name).kind == gfx::ControlKind::CheckBox ? checked(name)
+                                                                              : selection(name));
 
     std::string line;
     for (uint8_t b : p)

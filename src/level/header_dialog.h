@@ -5,12 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "game/header_fields.h"
 #include "gfx/dialog_model.h"
 #include "level/address_texts.h"
 
 namespace smb3::level {
 
-using HeaderBytes = std::array<uint8_t, 9>;
+using game::HeaderBytes;
 
 // "Edit level header": every field of the level's 9-byte header as a control, with
 // the bytes the controls describe shown live in t16. The dialog works on its own copy
@@ -21,8 +22,7 @@ public:
     // Writes the header into the image; false when that failed (the dialog stays open).
     using WriteHeader = std::function<bool(const HeaderBytes&)>;
 
-    HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, ObjectSetTables sets,
-                 WriteHeader onOk);
+    HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, WriteHeader onOk);
 
     std::string title() const override { return "Edit level header"; }
     // Any control: its own handling, then checkheaderbytes (the dialog's polling timer).
@@ -34,7 +34,7 @@ public:
     const HeaderBytes& pendingHeader() const { return m_pending; }
 
 private:
-    void fillLists(const worldmap::Catalogues& names);
+    void fillLists();
     void open(const HeaderBytes& h);
     void showHints(int objSet);
     void setScroll(int index, int value);
@@ -44,7 +44,6 @@ private:
     int checked(const std::string& name);
 
     int m_d = 0; // 16 when offsets are shown as file offsets
-    std::array<int32_t, 16> m_banks{};
     WriteHeader m_onOk;
     HeaderBytes m_pending{};
     // Scroll values the change handling last saw: it runs only when a value differs.

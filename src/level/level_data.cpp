@@ -1,5 +1,7 @@
 #include "level/level_data.h"
 
+#include "game/object_sets.h"
+
 #include <utility>
 
 namespace smb3::level {
@@ -15,31 +17,39 @@ void clearFrom(LevelState& lvl, int firstObject, int firstEnemy) {
         lvl.enemyType[i] = lvl.enemyX[i] = lvl.enemyY[i] = 0;
 }
 
-void readEnemies(LevelState& lvl, rom::RomFile& file) {
+void readEnemies(LevelState& lvl, const rom::RomFile& file) {
     lvl.lvlEnemyCount = 0;
-    if (lvl.lvlObjSet == 0)
+    lvl.lvlEnemyRoom = 0;
+    if (game::objectSetIs(lvl.lvlObjSet, game::kWorldMapSet))
         return;
-    int64_t p = lvl.lvlEnemyOfs + 1;
+    const int64_t start = lvl.lvlEnemyOfs + 1;
+    int64_t p = start;
     while (lvl.lvlEnemyCount < kMaxRecords) {
         const uint8_t type = file.read8(p);
-        if (type == 0xFF)
-            break;
+        if (type == 0xFF) {
+            lvl.lvlEnemyRoom = static_cast<int>(p + 1 - start);
+            return;
+        }
         const int i = lvl.lvlEnemyCount++;
         lvl.enemyType[i] = type;
         lvl.enemyX[i] = file.read8(p + 1);
         lvl.enemyY[i] = file.read8(p + 2);
         p += 3;
     }
+    lvl.lvlEnemyRoom = static_cast<int>(p - start); // 255 records and no end byte
 }
 
-void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& file) {
+void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file) {
     lvl.lvlObjCount = 0;
-    int64_t p = lvl.lvlHdrOfs + 9;
+    const int64_t start = lvl.lvlHdrOfs + 9;
+    int64_t p = start;
     const int set = lvl.lvlObjSet & 15;
     while (lvl.lvlObjCount < kMaxRecords) {
         const uint8_t b0 = file.read8(p);
-        if (b0 == 0xFF) // ends the list whatever follows, even meant as bank 7 row 31
-            break;
+        if (b0 == 0xFF) { // ends the list whatever follows, even meant as bank 7 row 31
+            lvl.lvlObjRoom = static_cast<int>(p + 1 - start);
+            return;
+        }
         const int i = lvl.lvlObjCount++;
         lvl.objY[i] = b0 % 32;
         lvl.objBank[i] = b0 / 32;
@@ -53,13 +63,14 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& f
             p += 1;
         }
     }
+    lvl.lvlObjRoom = static_cast<int>(p - start); // 255 records and no end byte
 }
 
 } // namespace
 
-void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& file) {
-    if (lvl.lvlObjSet == 7)
-        lvl.lvlEnemyOfs = kMushroomEnemyOfs;
+void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file) {
+    if (game::objectSetIs(lvl.lvlObjSet, game::kMushroomSet))
+        lvl.lvlEnemyOfs = game::kMushroomEnemyOfs;
     readEnemies(lvl, file);
     for (int k = 0; k < 9; ++k)
         lvl.lvlHeader[k] = file.read8(lvl.lvlHdrOfs + k);
@@ -88,13 +99,17 @@ rom::RomPatch savelevel(LevelState& lvl) {
 
 rom::RomPatch levelRecordWrites(const LevelState& lvl) {
     rom::RomPatch patch;
+    const int64_t enemyStart = lvl.lvlEnemyOfs + 1;
     for (int e = 0; e < lvl.lvlEnemyCount; ++e) {
-        const int64_t ofs = lvl.lvlEnemyOfs + 1 + 3 * e;
+        const int64_t ofs = enemyStart + 3 * e;
         patch.put8(ofs, lvl.enemyType[e]);
         patch.put8(ofs + 1, lvl.enemyX[e]);
         patch.put8(ofs + 2, lvl.enemyY[e]);
     }
-    int64_t p = lvl.lvlHdrOfs + 9;
+    if (3 * lvl.lvlEnemyCount < lvl.lvlEnemyRoom)
+        patch.put8(enemyStart + 3 * lvl.lvlEnemyCount, 0xFF);
+    const int64_t objStart = lvl.lvlHdrOfs + 9;
+    int64_t p = objStart;
     for (int o = 0; o < lvl.lvlObjCount; ++o) {
         patch.put8(p, static_cast<uint8_t>(lvl.objBank[o] * 32 + lvl.objY[o]));
         patch.put8(p + 1, lvl.objX[o]);
@@ -105,7 +120,28 @@ rom::RomPatch levelRecordWrites(const LevelState& lvl) {
             p += 1;
         }
     }
+    if (p - objStart < lvl.lvlObjRoom)
+        patch.put8(p, 0xFF);
     return patch;
+}
+
+int objectListBytes(const LevelState& lvl) {
+    int bytes = 1; // the end byte
+    for (int o = 0; o < lvl.lvlObjCount; ++o)
+        bytes += lvl.objIs4[o] ? 4 : 3;
+    return bytes;
+}
+
+bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte) {
+    const bool is4 = tbl4Byte[lvl.lvlObjSet & 15][bank][type];
+    if (is4 && !lvl.objIs4[o] && objectListBytes(lvl) + 1 > lvl.lvlObjRoom)
+        return false;
+    if (is4 != lvl.objIs4[o])
+        lvl.objLen[o] = 0; // a new length byte starts at 0; a dropped one is gone
+    lvl.objIs4[o] = is4;
+    lvl.objBank[o] = static_cast<uint8_t>(bank);
+    lvl.objType[o] = static_cast<uint8_t>(type);
+    return true;
 }
 
 bool headerHasNoNextArea(const LevelState& lvl) {

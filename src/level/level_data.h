@@ -12,8 +12,8 @@ constexpr int kMaxRecords = 255;
 constexpr int kLevelRows = 27; // rows 0-26 of a level
 
 // The level being edited: where it was read from, its header, its object and enemy
-// records as read (each object keeps the size it had in the file) and the selection.
-// Counts are plain ints so that "count - 1" of an empty list is -1.
+// records and the selection. A record's size follows its type (objIs4). Counts are
+// plain ints so that "count - 1" of an empty list is -1.
 struct LevelState {
     int32_t lvlHdrOfs = 0;   // file offset of the 9-byte header; objects follow
     int32_t lvlEnemyOfs = 0; // file offset of the enemy block's leading byte
@@ -27,6 +27,11 @@ struct LevelState {
     std::array<uint8_t, 256> objType{};
     std::array<uint8_t, 256> objLen{};
     std::array<bool, 256> objIs4{};
+
+    // The bytes each list had in the file when the level was loaded, its end byte
+    // included: the room its records may use. The image never grows and no data moves.
+    int lvlObjRoom = 0;
+    int lvlEnemyRoom = 0;
 
     int lvlEnemyCount = 0;
     std::array<uint8_t, 256> enemyType{};
@@ -42,21 +47,31 @@ struct LevelState {
 
     bool hasObjects() const { return lvlObjCount > 0; }
     bool hasEnemies() const { return lvlEnemyCount > 0; }
-};
 
-// The object set 7 reads its enemies from here, whatever the pointer says.
-constexpr int32_t kMushroomEnemyOfs = 0xC043;
+    bool operator==(const LevelState&) const = default;
+};
 
 // Reads the enemy block, header and object records of the level described by
 // lvlHdrOfs, lvlEnemyOfs and lvlObjSet (steps of loadlevel that read the image).
 // Entries at and beyond the counts are cleared; selections reset to 0.
-void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, rom::RomFile& file);
+void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file);
 
 // savelevel's writes: sorts the enemies by column in memory (stable adjacent
-// exchange), then gives every record's bytes at the offset it was read from.
+// exchange), then gives each list's records in their sizes one after another from the
+// list's start, then its end byte where the list's room holds it. Bytes after the end
+// byte stay as they are.
 rom::RomPatch savelevel(LevelState& lvl);
 // The writes of every record at the offset it was read from, in the order held.
 rom::RomPatch levelRecordWrites(const LevelState& lvl);
+
+// The bytes the object records take now, their end byte included.
+int objectListBytes(const LevelState& lvl);
+
+// Gives object o another bank and type; the record's size follows the new type: a
+// 4-byte record that becomes a 3-byte one drops its length byte, a 3-byte record that
+// becomes a 4-byte one takes one byte of the list's room, with a length of 0. False,
+// changing nothing, when there is no room for that byte.
+bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte);
 
 // The next-area pointers of the header are all zero.
 bool headerHasNoNextArea(const LevelState& lvl);

@@ -1,32 +1,30 @@
+#include "game/object_sets.h"
 #include "objpics/families.h"
 #include "objpics/obj_pic_table.h"
 
 namespace smb3::objpics {
 
-void buildobjpics(ObjPicTable& table, int objSet, const level::ObjectFootprints& footprints) {
+void buildobjpics(ObjPicTable& table, int objSet) {
     // Nothing is cleared: banks an object set has no own pictures for keep what the
     // last build of a family with pictures left there.
-    commonobjpics(table, footprints);
-    switch (objSet) {
-    case 1:
+    commonobjpics(table);
+    switch (game::objectSet(objSet).family) {
+    case game::PictureFamily::Plain:
         plainObjPics(table);
         break;
-    case 2:
+    case game::PictureFamily::Fortress:
         fortressObjPics(table);
         break;
-    case 3:
-    case 14:
+    case game::PictureFamily::HillsUnderground:
         hillsObjPics(table);
         break;
-    case 4:
-    case 12:
+    case game::PictureFamily::SkyIce:
         skyObjPics(table, objSet);
         break;
-    case 5:
-    case 11:
+    case game::PictureFamily::PirhanaGiant:
         giantObjPics(table);
         break;
-    default: // world map, Water, Mushroom, Pipe, Desert, Ship, Clouds, Spade bonus
+    case game::PictureFamily::None: // only the common pictures
         break;
     }
 }

@@ -67,10 +67,7 @@ types D0-DF: top: 3C37373C×3; middle: 3C371634×3; bottom: 3C371634×3
 
 } // namespace
 
-void commonobjpics(ObjPicTable& table, const level::ObjectFootprints& footprints) {
-    // The corner groups are sized by their type alone, as in every object set that
-    // draws them, so the footprints are not consulted.
-    (void)footprints;
+void commonobjpics(ObjPicTable& table) {
     writePictures(table, kCommonText);
 }
 

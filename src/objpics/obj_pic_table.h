@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "level/footprints.h"
-
 namespace smb3::objpics {
 
 constexpr int kPicBanks = 7; // banks 0-6; bank 7 has no pictures
@@ -46,11 +44,10 @@ private:
 };
 
 // Writes the pictures of object set `objSet` over the table: the common pictures of
-// banks 1 and 2 first, then the set's own family. The footprints give the drawn
-// size of each kind where a picture is a corner of a larger one.
-void buildobjpics(ObjPicTable& table, int objSet, const level::ObjectFootprints& footprints);
+// banks 1 and 2 first, then the set's own family (game::PictureFamily).
+void buildobjpics(ObjPicTable& table, int objSet);
 
 // The pictures shared by every object set (banks 1 and 2).
-void commonobjpics(ObjPicTable& table, const level::ObjectFootprints& footprints);
+void commonobjpics(ObjPicTable& table);
 
 } // namespace smb3::objpics

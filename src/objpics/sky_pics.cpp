@@ -1,5 +1,5 @@
+#include "game/object_sets.h"
 #include "objpics/families.h"
-
 #include "objpics/pic_notation.h"
 
 namespace smb3::objpics {
@@ -88,7 +88,7 @@ types 80-8F: row 0: 7C7E7D7F×16
 
 void skyObjPics(ObjPicTable& table, int objSet) {
     writePictures(table, kSkyText);
-    if (objSet == 12)
+    if (game::objectSetIs(objSet, game::kIceSet))
         writePictures(table, kIceOnlyText);
 }
 

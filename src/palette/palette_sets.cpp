@@ -22,7 +22,7 @@ int worldPalette(int world) {
     return std::clamp(world - 1, 0, 7);
 }
 
-void readpalettes(PaletteSets& sets, rom::RomFile& file) {
+void readpalettes(PaletteSets& sets, const rom::RomFile& file) {
     const auto block = file.readBlock(rom::kPaletteSetsOfs, 16 * 192);
     for (int s = 0; s < 16; ++s) {
         for (int p = 0; p < 8; ++p)

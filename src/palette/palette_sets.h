@@ -22,7 +22,7 @@ int32_t enemyPaletteOfs(int set, int pal, int slot);
 // takes palette 0 and world 9 palette 2.
 int worldPalette(int world);
 
-void readpalettes(PaletteSets& sets, rom::RomFile& file);
+void readpalettes(PaletteSets& sets, const rom::RomFile& file);
 rom::RomPatch writepalettes(const PaletteSets& sets);
 
 } // namespace smb3::palette

@@ -58,4 +58,11 @@ int32_t hexval(const std::string& text) {
     return static_cast<int32_t>(total);
 }
 
+std::string decimalPad(int value, int digits) {
+    std::string s = std::to_string(value);
+    while (static_cast<int>(s.size()) < digits)
+        s.insert(s.begin(), '0');
+    return s;
+}
+
 } // namespace smb3::rom

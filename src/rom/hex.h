@@ -16,4 +16,7 @@ std::string hex(int64_t value);
 // is skipped. Computed without overflowing.
 int32_t hexval(const std::string& text);
 
+// A decimal number padded with leading zeros to `digits`.
+std::string decimalPad(int value, int digits);
+
 } // namespace smb3::rom

@@ -1,5 +1,7 @@
 #include "rom/offsets.h"
 
+#include "game/object_sets.h"
+
 namespace smb3::rom {
 
 void setmapoffsets(OffsetTables& t) {
@@ -13,8 +15,8 @@ void setpointeroffsets(OffsetTables& t) {
 }
 
 void setobjsetbanks(OffsetTables& t) {
-    t.tblObjSetBank = {0xE000,  0x14000, 0x20000, 0x16000, 0x18000, 0x1C000, 0x1A000, 0x1A000,
-                       0x1A000, 0x1E000, 0x24000, 0x1C000, 0x18000, 0x1C000, 0x10000, 0};
+    for (const game::ObjectSetInfo& set : game::kObjectSets)
+        t.tblObjSetBank[static_cast<size_t>(set.number)] = set.bankBase;
 }
 
 void setchrbanks(OffsetTables& t) {

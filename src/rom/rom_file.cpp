@@ -1,107 +1,115 @@
 #include "rom/rom_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
+
+#include "rom/safe_write.h"
 
 namespace smb3::rom {
 
 namespace {
 
-std::string describeOpenFailure(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return "File '" + path + "' can't be found.";
-    if (std::filesystem::is_directory(path, ec))
-        return "'" + path + "' is a folder, not a file.";
-    const int err = errno;
-    std::string reason = err ? std::strerror(err) : "unknown error";
-    return "File '" + path + "' can't be opened for reading and writing (" + reason + ").";
+std::string quoted(const std::string& path) {
+    return "File '" + path + "'";
+}
+
+std::string readFailure(const std::string& path, int error) {
+    if (error == ENOENT)
+        return quoted(path) + " does not exist.";
+    if (error == EISDIR)
+        return quoted(path) + " is a folder.";
+    return quoted(path) + " can't be read: " + systemReason(error) + ".";
+}
+
+bool readAll(int fd, std::vector<uint8_t>& bytes, FileOps& ops) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ops.read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break; // the file became shorter while it was read
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
 }
 
 } // namespace
 
+std::optional<RomFile> RomFile::read(const std::string& path, FileOps& ops, RomError* error) {
+    auto fail = [&](int err) -> std::optional<RomFile> {
+        if (error)
+            *error = RomError{readFailure(path, err), true};
+        return std::nullopt;
+    };
+    const int fd = ops.open(path.c_str(), O_RDONLY, 0);
+    if (fd < 0)
+        return fail(errno);
+    struct stat info {};
+    if (ops.fstat(fd, &info) != 0) {
+        const int err = errno;
+        ops.close(fd);
+        return fail(err);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ops.close(fd);
+        return fail(EISDIR);
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
+    const bool ok = readAll(fd, bytes, ops);
+    const int err = errno;
+    ops.close(fd);
+    if (!ok)
+        return fail(err);
+    return RomFile(std::move(bytes));
+}
+
 std::optional<RomFile> RomFile::open(const std::string& path, RomError* error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        if (error)
-            error->text = describeOpenFailure(path);
-        return std::nullopt;
-    }
-    errno = 0;
-    // in|out without trunc neither creates nor truncates: a missing file fails.
-    std::fstream stream(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!stream.is_open()) {
-        if (error)
-            error->text = describeOpenFailure(path);
-        return std::nullopt;
-    }
-    stream.seekg(0, std::ios::end);
-    const int64_t size = static_cast<int64_t>(stream.tellg());
-    stream.seekg(0, std::ios::beg);
-    return RomFile(std::move(stream), size < 0 ? 0 : size, path);
+    FileOps system;
+    return read(path, system, error);
 }
 
-uint8_t RomFile::read8(int64_t fileOfs) {
-    if (fileOfs < 0 || fileOfs >= m_size)
+uint8_t RomFile::read8(int64_t fileOfs) const {
+    if (fileOfs < 0 || fileOfs >= size())
         return 0xFF;
-    m_stream.clear();
-    m_stream.seekg(fileOfs);
-    char c = 0;
-    if (!m_stream.get(c))
-        return 0xFF;
-    return static_cast<uint8_t>(c);
+    return m_bytes[static_cast<size_t>(fileOfs)];
 }
 
-uint16_t RomFile::read16(int64_t fileOfs) {
+uint16_t RomFile::read16(int64_t fileOfs) const {
     return static_cast<uint16_t>(read8(fileOfs) | (read8(fileOfs + 1) << 8));
 }
 
-std::vector<uint8_t> RomFile::readBlock(int64_t fileOfs, int64_t count) {
-    std::vector<uint8_t> out(static_cast<size_t>(count), 0xFF);
+std::vector<uint8_t> RomFile::readBlock(int64_t fileOfs, int64_t count) const {
+    std::vector<uint8_t> out(static_cast<size_t>(std::max<int64_t>(count, 0)), 0xFF);
     const int64_t first = std::max<int64_t>(fileOfs, 0);
-    const int64_t last = std::min<int64_t>(fileOfs + count, m_size);
-    if (last > first) {
-        m_stream.clear();
-        m_stream.seekg(first);
-        m_stream.read(reinterpret_cast<char*>(out.data() + (first - fileOfs)), last - first);
-    }
+    const int64_t last = std::min<int64_t>(fileOfs + count, size());
+    if (last > first)
+        std::copy(m_bytes.begin() + first, m_bytes.begin() + last, out.begin() + (first - fileOfs));
     return out;
 }
 
-bool RomFile::commit(const RomPatch& patch, RomError* error) {
+bool RomFile::holds(const RomPatch& patch, int64_t* outside) const {
     for (const auto& [ofs, value] : patch.writes()) {
         (void)value;
-        if (ofs < 0 || ofs >= m_size) {
-            if (error) {
-                char buf[32];
-                std::snprintf(buf, sizeof buf, "0x%llX", static_cast<long long>(ofs));
-                error->text = "Nothing was written to '" + m_path + "': offset " + buf +
-                              " lies outside the file.";
-            }
+        if (ofs < 0 || ofs >= size()) {
+            if (outside)
+                *outside = ofs;
             return false;
         }
-    }
-    for (const auto& [ofs, value] : patch.writes()) {
-        m_stream.clear();
-        m_stream.seekp(ofs);
-        m_stream.put(static_cast<char>(value));
-    }
-    m_stream.flush();
-    if (!m_stream) {
-        if (error)
-            error->text = "Writing to '" + m_path + "' failed.";
-        return false;
     }
     return true;
 }
 
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+void RomFile::apply(const RomPatch& patch) {
+    for (const auto& [ofs, value] : patch.writes())
+        if (ofs >= 0 && ofs < size())
+            m_bytes[static_cast<size_t>(ofs)] = value;
 }
 
 } // namespace smb3::rom

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "rom/file_ops.h"
+
 namespace smb3::rom {
 
 // Byte writes of one operation, collected first so that the whole batch can be
-// checked against the file length before a single byte reaches the file.
+// checked before a single byte reaches the file. A later write to the same offset
+// wins.
 class RomPatch {
 public:
     void put8(int64_t fileOfs, uint8_t value) { m_writes.emplace_back(fileOfs, value); }
     void put16(int64_t fileOfs, uint16_t value) {
         put8(fileOfs, static_cast<uint8_t>(value & 0xFF));
         put8(fileOfs + 1, static_cast<uint8_t>(value >> 8));
+    }
+    void append(const RomPatch& other) {
+        m_writes.insert(m_writes.end(), other.m_writes.begin(), other.m_writes.end());
     }
     const std::vector<std::pair<int64_t, uint8_t>>& writes() const { return m_writes; }
     bool empty() const { return m_writes.empty(); }
@@ -28,34 +33,34 @@ private:
 // Why an operation on the image failed; `text` is a sentence for the user.
 struct RomError {
     std::string text;
+    bool cantOpen = false; // the file could not be read at all
 };
 
-// The ROM image, open for the length of one operation (RAII). Opening never
-// creates or truncates the file. Reads past the end give 0xFF; writes are
-// committed as one checked batch that is refused whole when any byte would
-// land outside the file, so the file length never changes.
+// The bytes of the image as one operation read them: the file is opened, read whole
+// and closed again, so no handle stays open between operations. Reads past the end
+// give 0xFF.
 class RomFile {
 public:
+    // Opening never creates or truncates the file.
+    static std::optional<RomFile> read(const std::string& path, FileOps& ops, RomError* error);
     static std::optional<RomFile> open(const std::string& path, RomError* error);
+    static RomFile fromBytes(std::vector<uint8_t> bytes) { return RomFile(std::move(bytes)); }
 
-    int64_t size() const { return m_size; }
-    uint8_t read8(int64_t fileOfs);
-    uint16_t read16(int64_t fileOfs); // little-endian
-    std::vector<uint8_t> readBlock(int64_t fileOfs, int64_t count);
+    int64_t size() const { return static_cast<int64_t>(m_bytes.size()); }
+    uint8_t read8(int64_t fileOfs) const;
+    uint16_t read16(int64_t fileOfs) const; // little-endian
+    std::vector<uint8_t> readBlock(int64_t fileOfs, int64_t count) const;
+    const std::vector<uint8_t>& bytes() const { return m_bytes; }
 
-    // Writes every byte of the patch, or nothing when one lies outside the file.
-    bool commit(const RomPatch& patch, RomError* error);
+    // True when every offset of the patch lies inside the file.
+    bool holds(const RomPatch& patch, int64_t* outside = nullptr) const;
+    // Takes the patch's bytes in (offsets outside the file are skipped).
+    void apply(const RomPatch& patch);
 
 private:
-    RomFile(std::fstream stream, int64_t size, std::string path)
-        : m_stream(std::move(stream)), m_size(size), m_path(std::move(path)) {}
+    explicit RomFile(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
 
-    std::fstream m_stream;
-    int64_t m_size = 0;
-    std::string m_path;
+    std::vector<uint8_t> m_bytes;
 };
-
-// Reads a whole patch-free operation: open, read, close. Convenience for tests.
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path);
 
 } // namespace smb3::rom

@@ -13,36 +13,33 @@ using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
     colorframe(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
-    auto file = openRom();
-    if (!file)
+    auto shown = openRom();
+    if (!shown)
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_map.curWorld;
-    const uint8_t startY = file->read8(ofs);
-    file.reset();
+    const uint8_t startY = shown->read8(ofs);
     StartPositionDialog dialog(startY, {m_map, *m_mapGfx, m_pal, m_nesColor},
-                               [this, ofs](uint8_t y) {
-                                   return writeRom([&](rom::RomFile&) {
-                                       rom::RomPatch p;
-                                       p.put8(ofs, y);
-                                       return p;
-                                   });
+                               [this, ofs, &shown](uint8_t y) {
+                                   rom::RomPatch p;
+                                   p.put8(ofs, y);
+                                   if (!writeRom(p, *shown))
+                                       return false;
+                                   shown->apply(p); // a second OK expects this byte
+                                   return true;
                                });
     m_host.runDialog(dialog);
 }
 
 bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
-    const bool written = writeRom([&](rom::RomFile&) {
-        rom::RomPatch p;
-        for (int k = 0; k < 9; ++k)
-            p.put8(m_level.lvlHdrOfs + k, header[k]);
-        return p;
-    });
-    if (!written)
+    rom::RomPatch p;
+    for (int k = 0; k < 9; ++k)
+        p.put8(m_level.lvlHdrOfs + k, header[k]);
+    if (!writeRom(p, m_levelBase))
         return false; // the header, sheets and colours stay as they were
     m_level.lvlHeader = header;
-    if (auto file = openRom())
-        for (int half = 0; half < 2; ++half)
-            level::readchrsheet(m_levelGfx->chr, m_tables.gfxSetBanks[header[7] % 32][half], *file);
+    for (int half = 0; half < 2; ++half)
+        level::readchrsheet(m_levelGfx->chr, m_tables.gfxSetBanks[header[7] % 32][half],
+                            m_levelBase);
     colourLevel();
     redraw();
     return true;
@@ -50,7 +47,6 @@ bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
 
 void Editor::openHeaderDialog() {
     level::HeaderDialog dialog(m_level.lvlHeader, m_mapView.countHeader,
-                               {m_tables.names, rom::offsetTables().tblObjSetBank},
                                [this](const level::HeaderBytes& h) { return writeHeader(h); });
     m_host.runDialog(dialog);
 }
@@ -58,10 +54,9 @@ void Editor::openHeaderDialog() {
 void Editor::openAddressDialog(bool editMapPointer) {
     const int p = m_map.mptSel;
     const level::LevelAddress start{m_map.mptObjOfs[p], m_map.mptEnemyOfs[p], m_map.mptObjSet[p]};
-    const level::ObjectSetTables sets{m_tables.names, rom::offsetTables().tblObjSetBank};
     if (editMapPointer) {
         level::AddressDialog dialog(level::AddressDialogKind::EditMapPointer, start,
-                                    m_mapView.countHeader, sets,
+                                    m_mapView.countHeader,
                                     [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                         // Written by the next Save in a map mode.
                                         m_map.mptObjOfs[p] = objOfs;
@@ -73,7 +68,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
         return;
     }
     level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start, m_mapView.countHeader,
-                                sets, [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                                [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                     const level::LevelState before = m_level;
                                     m_level.lvlHdrOfs = objOfs;
                                     m_level.lvlEnemyOfs = enemyOfs;
@@ -94,7 +89,7 @@ void Editor::openPaletteDialog() {
                                             m_level.lvlHeader[5]};
     palette::PaletteDialogActions actions;
     actions.onOk = [this] {
-        if (!writeRom([this](rom::RomFile&) { return palette::writepalettes(m_pal); }))
+        if (!writeRom(palette::writepalettes(m_pal), m_paletteBase))
             return false;
         if (isMapMode(m_mode)) {
             colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
@@ -111,6 +106,7 @@ void Editor::openPaletteDialog() {
         if (!file)
             return false;
         palette::readpalettes(m_pal, *file);
+        m_paletteBase = std::move(*file);
         return true;
     };
     palette::PaletteDialog dialog(m_pal, m_nesColor, start, std::move(actions));

@@ -8,38 +8,57 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
+std::string noRoomText(const std::string& list, int roomBytes) {
+    return "the " + list + " list of this level has no room for it: all of its " +
+           std::to_string(roomBytes) + " bytes are in use.";
+}
+
 Editor::Editor(Host& host, std::string settingsDir)
     : m_host(host), m_settingsDir(std::move(settingsDir)),
       m_objPic(std::make_unique<objpics::ObjPicTable>()), m_mapGfx(std::make_unique<MapGraphics>()),
-      m_levelGfx(std::make_unique<gfx::LevelGraphics>()), m_menus(buildMenus()) {}
+      m_levelGfx(std::make_unique<gfx::LevelGraphics>()),
+      m_menus(buildMenus(topMenus(), menuTable())) {}
 
 Editor::~Editor() = default;
 
+void Editor::setFileOps(std::shared_ptr<rom::FileOps> ops) {
+    m_fileOps = ops;
+    m_image.setOps(std::move(ops));
+}
+
 std::optional<rom::RomFile> Editor::openRom() {
     rom::RomError error;
-    auto file = rom::RomFile::open(m_romFileName, &error);
+    auto file = m_image.read(&error);
     if (!file)
         m_host.showMessage("Can't open file!", error.text, MessageIcon::Critical);
     return file;
 }
 
-bool Editor::writeRom(const std::function<rom::RomPatch(rom::RomFile&)>& makePatch) {
-    auto file = openRom();
-    if (!file)
-        return false;
+bool Editor::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
     rom::RomError error;
-    if (!file->commit(makePatch(*file), &error)) {
-        m_host.showMessage("Can't write file!", error.text, MessageIcon::Critical);
+    if (!m_image.write(patch, known, &error)) {
+        m_host.showMessage(error.cantOpen ? "Can't open file!" : "Can't write file!", error.text,
+                           MessageIcon::Critical);
         return false;
     }
+    // The editor wrote these bytes itself: every image it keeps now expects them.
+    for (rom::RomFile* base : {&m_worldBase, &m_levelBase, &m_paletteBase})
+        base->apply(patch);
     return true;
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{
-        m_mode,     m_map,        m_mapView, m_level,
-        m_curTile,  m_viewSheets, m_tool,    {m_tables.objSizes, m_tables.enemySizes},
-        m_dragOfsX, m_dragOfsY};
+    return edit::EditState{m_mode,
+                           m_map,
+                           m_mapView,
+                           m_level,
+                           m_curTile,
+                           m_viewSheets,
+                           m_tool,
+                           {m_tables.objSizes, m_tables.enemySizes},
+                           m_tables.tbl4Byte,
+                           m_dragOfsX,
+                           m_dragOfsY};
 }
 
 void Editor::redraw() {
@@ -49,8 +68,7 @@ void Editor::redraw() {
         gfx::drawlevel(gfx::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets, true,
                                            m_tables.objSizes, m_tables.enemySizes,
                                            m_tables.tbl4Byte, *m_objPic, m_tables.objPal,
-                                           m_tables.gfxSetBanks, *m_levelGfx, m_tables.names,
-                                           m_tables.enemyNames},
+                                           m_tables.gfxSetBanks, *m_levelGfx, m_tables.enemyNames},
                        m_lvl, m_panel);
     }
 }
@@ -128,6 +146,12 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
     case edit::KeyRequest::EditMapPointer:
         openAddressDialog(true);
         break;
+    case edit::KeyRequest::NoRoomForLengthByte:
+        m_host.showMessage("No room",
+                           "An object of that type needs a fourth (length) byte, and " +
+                               noRoomText("object", m_level.lvlObjRoom),
+                           MessageIcon::Exclamation);
+        break;
     case edit::KeyRequest::None:
         break;
     }
@@ -148,6 +172,17 @@ void Editor::mouseMove(int button, int shift, double x, double y) {
         return;
     auto state = editState();
     edit::mouseMove(state, button, shift, x, y);
+    redraw();
+}
+
+void Editor::wheel(int delta, int shift, double x, double y) {
+    if (x < 0 || y < 0 || x >= kViewWidth || y >= kViewHeight)
+        return;
+    const int notches = m_wheelNotches.add(delta);
+    if (notches == 0)
+        return;
+    auto state = editState();
+    edit::mouseWheel(state, notches, shift);
     redraw();
 }
 

@@ -2,16 +2,19 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "edit/edit_state.h"
+#include "edit/wheel.h"
 #include "gfx/level_colours.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
 #include "level/level_data.h"
 #include "objpics/obj_pic_table.h"
 #include "palette/palette_sets.h"
+#include "rom/image_file.h"
 #include "rom/rom_file.h"
 #include "shell/host.h"
 #include "shell/menus.h"
@@ -28,6 +31,9 @@ constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
 constexpr int kViewWidth = 256;
 constexpr int kViewHeight = 240;
 
+// The end of a message about a full object or enemy list ("object", "enemy").
+std::string noRoomText(const std::string& list, int roomBytes);
+
 // The whole state of one run of the editor and every command of its main window.
 // The Qt window and the headless replay both drive it through the event methods
 // (keys, mouse, menu items, closing) and show what it draws; it owns everything by
@@ -37,9 +43,11 @@ public:
     Editor(Host& host, std::string settingsDir);
     ~Editor();
 
-    // Start-up: asks for the image unless `romPath` is given, checks it, builds the
-    // tables and shows the first world. False when the program must end.
-    bool startup(const std::optional<std::string>& romPath);
+    // Start-up: checks the image `romPath` (asking for one when there is none or it
+    // can't be used), builds the tables and shows the first world. False when the
+    // program must end. With `readOnlyUse` the image is opened read-only at once,
+    // for commands that only read.
+    bool startup(const std::optional<std::string>& romPath, bool readOnlyUse = false);
     // Closing the main window: writes the settings. "&Quit" ends without them.
     void close();
     bool quitRequested() const { return m_quit; }
@@ -48,7 +56,15 @@ public:
     void keyDown(int keyCode, int shift);
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
-    void menuCommand(const std::string& name);
+    // The wheel over the view: `delta` in eighths of a degree (120 a notch), x and y in
+    // view pixels; a position outside the view does nothing.
+    void wheel(int delta, int shift, double x, double y);
+    // Runs the menu item with that internal name; false for a name that is no item
+    // of the menu command table (separators and submenus included).
+    bool menuCommand(const std::string& name);
+    static const MenuCommand* findMenuCommand(const std::string& name);
+    static std::span<const TopMenu> topMenus();
+    static std::span<const MenuCommand> menuTable();
     void openLevelsMenu(); // adapts "&Levels" before it drops down
     void save();           // the Save command and the "Save" button
 
@@ -59,7 +75,10 @@ public:
     int mode() const { return m_mode; }
     const std::vector<Menu>& menus() const { return m_menus; }
     int zoom() const { return m_settings.zoom; }
-    const std::string& romFileName() const { return m_romFileName; }
+    const std::string& romFileName() const { return m_image.path(); }
+    bool readOnly() const { return m_image.readOnly(); }
+    // The calls that reach the image file; tests replace them to make a step fail.
+    void setFileOps(std::shared_ptr<rom::FileOps> ops);
     const edit::MapToolState& mapTool() const { return m_tool; }
     // The map tool window's model while the window is shown, else nullptr.
     worldmap::MapToolModel* mapToolWindow() { return m_toolWindow.get(); }
@@ -92,15 +111,17 @@ public:
     const Tables& tables() const { return m_tables; }
     Host& host() { return m_host; }
 
-    // Opens the image for one operation, or reports why it can't with a message box.
+    // Reads the image in one operation, or reports why it can't with a message box.
     std::optional<rom::RomFile> openRom();
-    // Writes a patch in one operation; reports and writes nothing on failure.
-    bool writeRom(const std::function<rom::RomPatch(rom::RomFile&)>& makePatch);
+    // Writes a patch whole or not at all; `known` is the image as the editor read the
+    // bytes the patch replaces. Reports and writes nothing on failure.
+    bool writeRom(const rom::RomPatch& patch, const rom::RomFile& known);
 
 private:
     friend class StateValues;
 
-    bool checkRomFile();
+    bool acceptImage(const std::string& path, bool readOnlyUse);
+    std::optional<std::string> askForImage();
     void buildTables();
     void applyKeyRequest(const edit::KeyRequest& request);
     edit::EditState editState();
@@ -109,6 +130,8 @@ private:
     void updateMenuState();
     void toggleCheck(const std::string& item, bool& flag);
     void toggleMapTool();
+    void firstModeSwitch();
+    void secondModeSwitch();
     void showMapTool(bool visible);
     void placeMapTool();
     void openStartPositionDialog();
@@ -124,7 +147,13 @@ private:
     Host& m_host;
     std::string m_settingsDir;
     Settings m_settings;
-    std::string m_romFileName;
+    std::shared_ptr<rom::FileOps> m_fileOps = std::make_shared<rom::FileOps>();
+    rom::ImageFile m_image;
+    // The image as read when the world, the level and the palettes were loaded: what
+    // a write may expect to find in the file before it replaces those bytes.
+    rom::RomFile m_worldBase = rom::RomFile::fromBytes({});
+    rom::RomFile m_levelBase = rom::RomFile::fromBytes({});
+    rom::RomFile m_paletteBase = rom::RomFile::fromBytes({});
     bool m_quit = false;
 
     int m_mode = worldmap::kMapEditingMode;
@@ -136,6 +165,7 @@ private:
     bool m_viewBg = false;
     int m_dragOfsX = 0;
     int m_dragOfsY = 0;
+    edit::WheelNotches m_wheelNotches;
     edit::MapToolState m_tool;
     std::unique_ptr<worldmap::MapToolModel> m_toolWindow;
 

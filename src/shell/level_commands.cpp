@@ -1,4 +1,5 @@
 #include "edit/mouse.h"
+#include "game/object_sets.h"
 #include "gfx/level_view.h"
 #include "rom/offsets.h"
 #include "shell/editor.h"
@@ -23,9 +24,10 @@ bool Editor::loadlevel() {
             level::readchrsheet(m_levelGfx->chr, sheet, *file);
     }
     m_level = loaded;
+    m_levelBase = std::move(*file);
     setCaption(true);
     if (m_level.lvlObjSet != m_level.lastObjSet)
-        objpics::buildobjpics(*m_objPic, m_level.lvlObjSet & 15, m_tables.objSizes);
+        objpics::buildobjpics(*m_objPic, m_level.lvlObjSet & 15);
     m_level.lastObjSet = m_level.lvlObjSet;
     colourLevel();
     return true;
@@ -49,7 +51,7 @@ void Editor::enterlevel() {
     if (m_map.mptCount == 0)
         return; // no record of this world to enter
     const int p = m_map.mptSel;
-    if (m_map.mptObjSet[p] == 0 || m_map.mptObjSet[p] == 15)
+    if (!game::objectSet(m_map.mptObjSet[p]).hasLevels)
         return;
     m_host.playEntryTransition([this](double e) { drawTransitionFrame(e); });
     const level::LevelState before = m_level;
@@ -123,7 +125,7 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     gfx::drawlevel(gfx::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false, false,
                                        m_tables.objSizes, m_tables.enemySizes, m_tables.tbl4Byte,
                                        *m_objPic, m_tables.objPal, m_tables.gfxSetBanks,
-                                       *m_levelGfx, m_tables.names, m_tables.enemyNames},
+                                       *m_levelGfx, m_tables.enemyNames},
                    out, panel);
     const int lastObjSet = m_level.lastObjSet;
     m_level = savedLevel;

@@ -12,6 +12,7 @@ bool Editor::loadworld() {
     readlayout(loaded, *file);
     readpointers(loaded, *file);
     m_map = loaded;
+    m_worldBase = std::move(*file);
     colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
     m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_map.mapMaxScroll);
     redraw();
@@ -26,15 +27,11 @@ bool Editor::loadworld() {
 void Editor::save() {
     if (isMapMode(m_mode)) {
         // One patch for the layout, sprites and pointers: all of it or nothing.
-        writeRom([this](rom::RomFile& file) {
-            rom::RomPatch patch = savemap(m_map, file);
-            const rom::RomPatch pointers = savepointers(m_map, file);
-            for (const auto& [ofs, value] : pointers.writes())
-                patch.put8(ofs, value);
-            return patch;
-        });
+        rom::RomPatch patch = savemap(m_map, m_worldBase);
+        patch.append(savepointers(m_map, m_worldBase));
+        writeRom(patch, m_worldBase);
     } else {
-        writeRom([this](rom::RomFile&) { return level::savelevel(m_level); });
+        writeRom(level::savelevel(m_level), m_levelBase);
     }
     redraw();
 }

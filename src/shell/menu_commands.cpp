@@ -5,6 +5,90 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
+std::span<const TopMenu> Editor::topMenus() {
+    static constexpr TopMenu kTop[] = {
+        {"Levels", "&Levels"}, {"Options", "&Options"}, {"Other", "O&ther"}};
+    return kTop;
+}
+
+std::span<const MenuCommand> Editor::menuTable() {
+    using E = Editor&;
+    // parent, name, caption, shortcut, checkable, action
+    static constexpr MenuCommand kRows[] = {
+        {"Levels", "MSave", "&Save", "Ctrl+S", false, [](E e) { e.save(); }},
+        {"Levels", kSeparator, "", "", false, nullptr},
+        {"Levels", "emodswitch", "&Go to Map Pointers mode", "", false,
+         [](E e) { e.firstModeSwitch(); }},
+        {"Levels", "emodswitch2", "G&o to Map Sprites mode", "", false,
+         [](E e) { e.secondModeSwitch(); }},
+        {"Levels", "movestart", "&Move start point on map ...", "", false,
+         [](E e) {
+             if (isMapMode(e.m_mode))
+                 e.openStartPositionDialog();
+             else
+                 e.openHeaderDialog();
+         }},
+        {"Levels", kSeparator, "", "", false, nullptr},
+        {"Levels", "enterlevelM", "&Enter level", "Ctrl+E", false,
+         [](E e) {
+             if (isMapMode(e.m_mode))
+                 e.enterlevel();
+         }},
+        {"Levels", "enterlevelspec", "E&nter level from specified offset and object set ...",
+         "Ctrl+L", false, [](E e) { e.openAddressDialog(false); }},
+        {"Levels", "exitlevelM", "E&xit level", "Ctrl+X", false,
+         [](E e) {
+             if (!isMapMode(e.m_mode))
+                 e.exitlevel();
+         }},
+        {"Levels", kSeparator, "", "", false, nullptr},
+        {"Levels", "Quit", "&Quit", "Ctrl+Q", false, [](E e) { e.m_quit = true; }},
+
+        {"Options", "viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V",
+         true, [](E e) { e.toggleCheck("viewmapsprites", e.m_mapView.viewMapSprites); }},
+        {"Options", "viewlvlbg", "View level &background", "Ctrl+B", true,
+         [](E e) { e.toggleCheck("viewlvlbg", e.m_viewBg); }},
+        {"Options", "usemapobjtb", "Use Map Objects &toolbox", "Ctrl+J", true,
+         [](E e) { e.toggleMapTool(); }},
+        {"Options", kSeparator, "", "", false, nullptr},
+        {"Options", "zoom", "&Zoom", "", false, nullptr},
+        {"zoom", "zoom1", "&1x", "Ctrl+1", true, [](E e) { e.setZoom(1); }},
+        {"zoom", "zoom2", "&2x", "Ctrl+2", true, [](E e) { e.setZoom(2); }},
+        {"zoom", "zoom3", "&3x", "Ctrl+3", true, [](E e) { e.setZoom(3); }},
+        {"zoom", "zoom4", "&4x", "Ctrl+4", true, [](E e) { e.setZoom(4); }},
+
+        {"Other", "editmappalettes", "Edit &color palettes ...", "Ctrl+P", false,
+         [](E e) { e.openPaletteDialog(); }},
+        // Present in the menu, without a command behind them.
+        {"Other", "editstartingtime", "Edit starting &time for levels", "Ctrl+T", false, nullptr},
+        {"Other", "editstartingstatus", "Edit starting &status ...", "Ctrl+A", false, nullptr},
+    };
+    return kRows;
+}
+
+// The row of a menu item that can be chosen: not a separator, not a submenu.
+const MenuCommand* Editor::findMenuCommand(const std::string& name) {
+    if (name == kSeparator)
+        return nullptr;
+    const auto rows = menuTable();
+    for (const MenuCommand& row : rows)
+        if (row.parent == name)
+            return nullptr; // a submenu
+    for (const MenuCommand& row : rows)
+        if (row.name == name)
+            return &row;
+    return nullptr;
+}
+
+bool Editor::menuCommand(const std::string& name) {
+    const MenuCommand* row = findMenuCommand(name);
+    if (!row)
+        return false;
+    if (row->action)
+        row->action(*this);
+    return true;
+}
+
 void Editor::toggleCheck(const std::string& name, bool& flag) {
     MenuItem* item = findMenuItem(m_menus, name);
     item->checked = !item->checked;
@@ -29,69 +113,40 @@ void Editor::toggleMapTool() {
     showMapTool(item->checked);
 }
 
-void Editor::menuCommand(const std::string& name) {
+void Editor::firstModeSwitch() {
     const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
-    if (name == "MSave") {
-        save();
-    } else if (name == "emodswitch") {
-        switch (m_mode) {
-        case kMapEditingMode:
-            setMode(kMapPointersMode);
-            break;
-        case kMapPointersMode:
-            setMode(kMapEditingMode);
-            break;
-        case kMapSpritesMode:
-            setMode(kMapPointersMode);
-            break;
-        case kObjectEditingMode:
-            setMode(kEnemyEditingMode);
-            edit::showenemy(m_level, tables);
-            break;
-        case kEnemyEditingMode:
-            setMode(kObjectEditingMode);
-            edit::showobject(m_level, tables);
-            break;
-        }
-        redraw();
-    } else if (name == "emodswitch2") {
-        if (isMapMode(m_mode)) {
-            setMode(m_mode == kMapSpritesMode ? kMapEditingMode : kMapSpritesMode);
-        } else {
-            nextarea();
-            if (m_mode == kObjectEditingMode)
-                edit::showobject(m_level, tables);
-            else
-                edit::showenemy(m_level, tables);
-        }
-        redraw();
-    } else if (name == "enterlevelM") {
-        if (isMapMode(m_mode))
-            enterlevel();
-    } else if (name == "exitlevelM") {
-        if (!isMapMode(m_mode))
-            exitlevel();
-    } else if (name == "Quit") {
-        m_quit = true;
-    } else if (name == "viewmapsprites") {
-        toggleCheck(name, m_mapView.viewMapSprites);
-    } else if (name == "viewlvlbg") {
-        toggleCheck(name, m_viewBg);
-    } else if (name == "usemapobjtb") {
-        toggleMapTool();
-    } else if (name.rfind("zoom", 0) == 0 && name.size() == 5) {
-        setZoom(name[4] - '0');
-    } else if (name == "movestart") {
-        if (isMapMode(m_mode))
-            openStartPositionDialog();
-        else
-            openHeaderDialog();
-    } else if (name == "enterlevelspec") {
-        openAddressDialog(false);
-    } else if (name == "editmappalettes") {
-        openPaletteDialog();
+    switch (m_mode) {
+    case kMapEditingMode:
+    case kMapSpritesMode:
+        setMode(kMapPointersMode);
+        break;
+    case kMapPointersMode:
+        setMode(kMapEditingMode);
+        break;
+    case kObjectEditingMode:
+        setMode(kEnemyEditingMode);
+        edit::showenemy(m_level, tables);
+        break;
+    case kEnemyEditingMode:
+        setMode(kObjectEditingMode);
+        edit::showobject(m_level, tables);
+        break;
     }
-    // "editstartingtime" and "editstartingstatus" have no action.
+    redraw();
+}
+
+void Editor::secondModeSwitch() {
+    if (isMapMode(m_mode)) {
+        setMode(m_mode == kMapSpritesMode ? kMapEditingMode : kMapSpritesMode);
+    } else {
+        const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
+        nextarea();
+        if (m_mode == kObjectEditingMode)
+            edit::showobject(m_level, tables);
+        else
+            edit::showenemy(m_level, tables);
+    }
+    redraw();
 }
 
 } // namespace smb3::shell

@@ -4,17 +4,36 @@ namespace smb3::shell {
 
 namespace {
 
-MenuItem item(std::string name, std::string caption, char shortcut = 0, bool checkable = false) {
-    MenuItem m;
-    m.name = std::move(name);
-    m.caption = std::move(caption);
-    m.shortcut = shortcut;
-    m.checkable = checkable;
-    return m;
+std::vector<std::string> splitShortcuts(std::string_view text) {
+    std::vector<std::string> out;
+    while (!text.empty()) {
+        const size_t cut = text.find(';');
+        out.emplace_back(text.substr(0, cut));
+        if (cut == std::string_view::npos)
+            break;
+        text.remove_prefix(cut + 1);
+    }
+    return out;
 }
 
-MenuItem separator() {
-    return MenuItem{};
+std::vector<MenuItem> itemsUnder(std::string_view parent, std::span<const MenuCommand> rows) {
+    std::vector<MenuItem> items;
+    for (const MenuCommand& row : rows) {
+        if (row.parent != parent)
+            continue;
+        if (row.name == kSeparator) {
+            items.emplace_back();
+            continue;
+        }
+        MenuItem item;
+        item.name = row.name;
+        item.caption = row.caption;
+        item.shortcuts = splitShortcuts(row.shortcut);
+        item.checkable = row.checkable;
+        item.submenu = itemsUnder(row.name, rows);
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 template <class Items> MenuItem* findIn(Items& items, const std::string& name) {
@@ -29,31 +48,12 @@ template <class Items> MenuItem* findIn(Items& items, const std::string& name) {
 
 } // namespace
 
-std::vector<Menu> buildMenus() {
-    MenuItem zoom = item("zoom", "&Zoom");
-    for (int z = 1; z <= 4; ++z)
-        zoom.submenu.push_back(item("zoom" + std::to_string(z), "&" + std::to_string(z) + "x",
-                                    static_cast<char>('0' + z), true));
-    return {
-        {"Levels",
-         "&Levels",
-         {item("MSave", "&Save", 'S'), separator(), item("emodswitch", "&Go to Map Pointers mode"),
-          item("emodswitch2", "G&o to Map Sprites mode"),
-          item("movestart", "&Move start point on map ..."), separator(),
-          item("enterlevelM", "&Enter level", 'E'),
-          item("enterlevelspec", "E&nter level from specified offset and object set ...", 'L'),
-          item("exitlevelM", "E&xit level", 'X'), separator(), item("Quit", "&Quit", 'Q')}},
-        {"Options",
-         "&Options",
-         {item("viewmapsprites", "&View map sprites when not in Map Sprites mode", 'V', true),
-          item("viewlvlbg", "View level &background", 'B', true),
-          item("usemapobjtb", "Use Map Objects &toolbox", 'J', true), separator(), zoom}},
-        {"Other",
-         "O&ther",
-         {item("editmappalettes", "Edit &color palettes ...", 'P'),
-          item("editstartingtime", "Edit starting &time for levels", 'T'),
-          item("editstartingstatus", "Edit starting &status ...", 'A')}},
-    };
+std::vector<Menu> buildMenus(std::span<const TopMenu> top, std::span<const MenuCommand> rows) {
+    std::vector<Menu> menus;
+    for (const TopMenu& menu : top)
+        menus.push_back(
+            {std::string(menu.name), std::string(menu.caption), itemsUnder(menu.name, rows)});
+    return menus;
 }
 
 MenuItem* findMenuItem(std::vector<Menu>& menus, const std::string& name) {

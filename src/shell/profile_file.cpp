@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <vector>
+
+#include "rom/safe_write.h"
 
 namespace smb3::shell {
 
@@ -74,9 +77,12 @@ std::string readini(const std::string& file, const std::string& section, const s
     return "";
 }
 
-bool writeini(const std::string& file, const std::string& section, const std::string& key,
-              const std::string& value) {
-    std::vector<std::string> lines = readLines(file);
+namespace {
+
+// Sets the value of the first matching key in the lines of a profile file, adding
+// the section and the key when missing.
+void setKey(std::vector<std::string>& lines, const std::string& section, const std::string& key,
+            const std::string& value) {
     int sectionLine = -1;
     int insertAt = -1;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -93,8 +99,7 @@ bool writeini(const std::string& file, const std::string& section, const std::st
         if (sectionLine >= 0) {
             if (isKey(lines[i], key, &old)) {
                 lines[i] = key + "=" + value;
-                insertAt = -2;
-                break;
+                return;
             }
             if (!trim(lines[i]).empty())
                 insertAt = static_cast<int>(i) + 1;
@@ -105,17 +110,42 @@ bool writeini(const std::string& file, const std::string& section, const std::st
             lines.push_back("");
         lines.push_back("[" + section + "]");
         lines.push_back(key + "=" + value);
-    } else if (insertAt >= 0) {
+    } else {
         lines.insert(lines.begin() + insertAt, key + "=" + value);
     }
+}
+
+// The whole file is replaced at once, so a crash or a full disk never leaves half of it.
+bool writeLines(const std::string& file, const std::vector<std::string>& lines, rom::FileOps& ops) {
     std::error_code ec;
     const auto folder = std::filesystem::path(file).parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, ec);
-    std::ofstream out(file, std::ios::trunc);
+    std::string text;
     for (const auto& line : lines)
-        out << line << "\n";
-    return static_cast<bool>(out);
+        text += line + "\n";
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return !rom::replaceFile(file, bytes, ops);
+}
+
+} // namespace
+
+bool writeini(const std::string& file, const std::string& section, const std::string& key,
+              const std::string& value) {
+    return writeiniAll(file, {{section, key, value}});
+}
+
+bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries) {
+    rom::FileOps system;
+    return writeiniAll(file, entries, system);
+}
+
+bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries,
+                 rom::FileOps& ops) {
+    std::vector<std::string> lines = readLines(file);
+    for (const ProfileEntry& e : entries)
+        setKey(lines, e.section, e.key, e.value);
+    return writeLines(file, lines, ops);
 }
 
 std::string windowsdir() {

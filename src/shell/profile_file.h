@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "rom/file_ops.h"
 
 namespace smb3::shell {
 
@@ -10,10 +13,18 @@ namespace smb3::shell {
 std::string readini(const std::string& file, const std::string& section, const std::string& key);
 
 // Sets the value of the first matching key (adding section and key when missing),
-// keeping every other line. Creates the file and its folder when needed. False when
-// the file can't be written.
+// keeping every other line. Creates the file and its folder when needed; the file is
+// replaced whole, never left half written. False when the file can't be written.
 bool writeini(const std::string& file, const std::string& section, const std::string& key,
               const std::string& value);
+
+struct ProfileEntry {
+    std::string section, key, value;
+};
+// Sets several keys in order with one write of the file.
+bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries);
+bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries,
+                 rom::FileOps& ops);
 
 // The folder the settings file lives in, with a trailing "/": $XDG_CONFIG_HOME, or
 // $HOME/.config when that is unset.

@@ -51,11 +51,11 @@ Settings readSettings(const std::string& file) {
 }
 
 void writeSettings(const std::string& file, const Settings& s) {
-    writeini(file, "Load", "Filename", s.lastFileName);
-    writeini(file, "Options", "StartMapNumber", formatNumber(s.startMapNumber));
-    writeini(file, "Options", "ViewMapSprites", formatNumber(s.viewMapSprites ? -1 : 0));
-    writeini(file, "Options", "ViewLevelBackg", formatNumber(s.viewLevelBackg ? -1 : 0));
-    writeini(file, "Options", "Zoom", formatNumber(s.zoom));
+    writeiniAll(file, {{"Load", "Filename", s.lastFileName},
+                       {"Options", "StartMapNumber", formatNumber(s.startMapNumber)},
+                       {"Options", "ViewMapSprites", formatNumber(s.viewMapSprites ? -1 : 0)},
+                       {"Options", "ViewLevelBackg", formatNumber(s.viewLevelBackg ? -1 : 0)},
+                       {"Options", "Zoom", formatNumber(s.zoom)}});
 }
 
 } // namespace smb3::shell

@@ -21,39 +21,43 @@ void Editor::progress(int value) {
     m_host.splashProgress(value);
 }
 
-bool Editor::checkRomFile() {
-    // The file must exist and hold something; neither check may create or delete
-    // anything, and a path that can't be opened at all ends the program as well.
-    rom::RomError error;
-    auto file = rom::RomFile::open(m_romFileName, &error);
-    if (!file || file->size() == 0) {
-        m_host.showMessage("Can't open file!",
-                           "File '" + m_romFileName + "' is either empty or can't be found.",
-                           MessageIcon::Critical);
+// Checks the image and takes it as the one to edit; every problem is named in a
+// message. False when it can't be used at all.
+bool Editor::acceptImage(const std::string& path, bool readOnlyUse) {
+    m_image = rom::ImageFile(path, m_fileOps);
+    const rom::ImageCheck check = m_image.check(!readOnlyUse);
+    if (!check.problem.empty()) {
+        m_host.showMessage("Can't open file!", check.problem, MessageIcon::Critical);
         return false;
     }
+    if (!check.readOnlyText.empty())
+        m_host.showMessage("Read-only image", check.readOnlyText, MessageIcon::Information);
+    if (!check.warning.empty())
+        m_host.showMessage("Unexpected image", check.warning, MessageIcon::Exclamation);
     return true;
 }
 
-bool Editor::startup(const std::optional<std::string>& romPath) {
-    const std::string iniFile = settingsFilePath(m_settingsDir);
-    m_settings = readSettings(iniFile);
-    if (romPath) {
-        m_romFileName = *romPath;
-    } else {
-        auto answer =
-            m_host.inputBox("Enter the filename and path :", "Super Mario Bros 3 level editor",
-                            m_settings.lastFileName);
-        if (!answer || answer->empty())
-            return false;
-        m_romFileName = *answer;
-    }
-    if (m_romFileName.empty())
+std::optional<std::string> Editor::askForImage() {
+    auto answer =
+        m_host.inputBox("Enter the filename and path :", "Super Mario Bros 3 level editor",
+                        m_settings.lastFileName);
+    if (!answer || answer->empty())
+        return std::nullopt;
+    return answer;
+}
+
+bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse) {
+    m_settings = readSettings(settingsFilePath(m_settingsDir));
+    // An image given on the command line is checked first; one that can't be used
+    // is reported and then asked for, as without one.
+    const bool checked = romPath && acceptImage(*romPath, readOnlyUse);
+    const std::optional<std::string> path = checked ? romPath : askForImage();
+    if (!path)
         return false;
 
     m_host.splashShow(kVersionText);
     progress(0);
-    if (!checkRomFile()) {
+    if (!checked && !acceptImage(*path, readOnlyUse)) {
         m_host.splashClose();
         return false;
     }
@@ -95,8 +99,10 @@ void Editor::buildTables() {
         {600000, [this] { m_nesColor = gfx::readnespal(resources::makeNesPalettePicture()); }},
         {700000,
          [this] {
-             if (auto file = openRom())
+             if (auto file = openRom()) {
                  palette::readpalettes(m_pal, *file);
+                 m_paletteBase = std::move(*file);
+             }
          }},
         {760000, [] {}}, // object set bank bases: constants as well
         {780000, [this] { worldmap::objsetnames(m_tables.names); }},
@@ -113,7 +119,7 @@ void Editor::buildTables() {
 }
 
 void Editor::close() {
-    m_settings.lastFileName = m_romFileName;
+    m_settings.lastFileName = m_image.path();
     m_settings.startMapNumber = m_map.curWorld;
     m_settings.viewMapSprites = m_mapView.viewMapSprites;
     m_settings.viewLevelBackg = m_viewBg;

@@ -94,6 +94,8 @@ const std::map<std::string, Getter>& StateValues::table() {
         {"lvlHeader", array1([](E e, int i) { return e.m_level.lvlHeader[i]; }, 9)},
         {"lvlObjCount", scalar([](E e) { return e.m_level.lvlObjCount; })},
         {"lvlEnemyCount", scalar([](E e) { return e.m_level.lvlEnemyCount; })},
+        {"lvlObjRoom", scalar([](E e) { return e.m_level.lvlObjRoom; })},
+        {"lvlEnemyRoom", scalar([](E e) { return e.m_level.lvlEnemyRoom; })},
         {"objY", array1([](E e, int i) { return e.m_level.objY[i]; }, 256)},
         {"objBank", array1([](E e, int i) { return e.m_level.objBank[i]; }, 256)},
         {"objX", array1([](E e, int i) { return e.m_level.objX[i]; }, 256)},

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "level/header_fields.h"
-#include "level/list_room.h"
+#include "game/header_fields.h"
+#include "game/object_sets.h"
 #include "rom/hex.h"
 #include "textio/text_fields.h"
 #include "textio/text_lists.h"
@@ -16,7 +16,7 @@ using level::LevelState;
 
 constexpr const char* kObjectFields[] = {"bank", "type", "x", "y", "length"};
 
-LevelState loadLevel(rom::RomFile& file, const level::LevelAddress& a,
+LevelState loadLevel(const rom::RomFile& file, const level::LevelAddress& a,
                      const level::FourByteTable& tbl4Byte) {
     LevelState lvl;
     lvl.lvlHdrOfs = a.objOfs;
@@ -65,21 +65,25 @@ std::string levelText(const LevelState& l) {
 } // namespace
 
 std::string headerInWords(const LevelState& l) {
+    using game::HeaderField;
     using rom::hex;
-    const auto& h = l.lvlHeader;
+    const auto field = [&](HeaderField f) { return game::headerField(l.lvlHeader, f); };
     std::ostringstream s;
-    s << "graphic set " << h[7] % 32 << " (" << level::kGraphicSetNames[h[7] % 32] << "), "
-      << "level palette " << h[5] % 8 << ", enemy palette " << (h[5] / 8) % 4 << ", length "
-      << h[4] % 16 << " (last column " << hex((h[4] % 16) * 16 + 15) << "), ";
+    const int graphicSet = field(HeaderField::GraphicSet);
+    s << "graphic set " << graphicSet << " (" << game::kGraphicSetNames[graphicSet] << "), "
+      << "level palette " << field(HeaderField::LevelPalette) << ", enemy palette "
+      << field(HeaderField::EnemyPalette) << ", length " << field(HeaderField::Length)
+      << " (last column " << hex(game::levelColumns(l.lvlHeader) - 1) << "), ";
     if (level::headerHasNoNextArea(l))
         s << "no next area";
     else
-        s << "next area objects " << hex(h[1] * 256 + h[0]) << " enemies " << hex(h[3] * 256 + h[2])
-          << " object set " << h[6] % 16;
+        s << "next area objects " << hex(field(HeaderField::NextObjects)) << " enemies "
+          << hex(field(HeaderField::NextEnemies)) << " object set "
+          << field(HeaderField::NextObjectSet);
     return s.str();
 }
 
-std::optional<std::string> exportLevel(rom::RomFile& file, const level::LevelAddress& address,
+std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
                                        const level::FourByteTable& tbl4Byte, std::string& error) {
     const int64_t size = file.size();
     if (address.objSet < 0 || address.objSet > 15) {
@@ -124,14 +128,15 @@ public:
         return true;
     }
 
-    bool objects(std::optional<int64_t> room) {
+    bool objects() {
         const JsonValue* list = m_top.array("objects", -1);
         if (!list)
             return false;
-        if (!room)
+        const int room = m_lvl.lvlObjRoom;
+        if (level::objectListBytes(m_lvl) > room)
             return m_top.fail("objects", "the level's object list has no end byte in the image");
         m_lvl.lvlObjCount = 0;
-        int64_t used = 1; // the end byte
+        int used = 1; // the end byte
         for (size_t i = 0; i < list->items.size(); ++i) {
             const std::string path = m_top.pathOf("objects", i);
             if (i >= level::kMaxRecords)
@@ -139,35 +144,34 @@ public:
             FieldReader f(list->items[i], path, m_error);
             if (!object(f, static_cast<int>(i)))
                 return false;
-            used += level::objectRecordBytes(m_lvl, static_cast<int>(i));
-            if (used > *room)
+            used += m_lvl.objIs4[i] ? 4 : 3;
+            if (used > room)
                 return m_top.fail(path, "doesn't fit: the object list has room for " +
-                                            std::to_string(*room) +
-                                            " bytes, its end byte included");
+                                            std::to_string(room) + " bytes, its end byte included");
             m_lvl.lvlObjCount = static_cast<int>(i) + 1;
         }
         return true;
     }
 
-    bool enemies(std::optional<int64_t> room) {
+    bool enemies() {
         const JsonValue* list = m_top.array("enemies", -1);
         if (!list)
             return false;
-        m_lvl.lvlEnemyCount = 0;
-        if (m_lvl.lvlObjSet == 0)
+        const int room = m_lvl.lvlEnemyRoom;
+        if (game::objectSetIs(m_lvl.lvlObjSet, game::kWorldMapSet))
             return list->items.empty() ||
                    m_top.fail("enemies", "levels of object set 0 have no enemy list");
-        if (!room)
+        if (3 * m_lvl.lvlEnemyCount + 1 > room)
             return m_top.fail("enemies", "the level's enemy list has no end byte in the image");
+        m_lvl.lvlEnemyCount = 0;
         for (size_t i = 0; i < list->items.size(); ++i) {
             const std::string path = m_top.pathOf("enemies", i);
             FieldReader f(list->items[i], path, m_error);
             if (i >= level::kMaxRecords)
                 return m_top.fail(path, "a level holds at most 255 enemies");
-            if (3 * static_cast<int64_t>(i + 1) + 1 > *room)
+            if (3 * static_cast<int>(i + 1) + 1 > room)
                 return m_top.fail(path, "doesn't fit: the enemy list has room for " +
-                                            std::to_string(*room) +
-                                            " bytes, its end byte included");
+                                            std::to_string(room) + " bytes, its end byte included");
             if (!enemy(f, static_cast<int>(i)))
                 return false;
             m_lvl.lvlEnemyCount = static_cast<int>(i) + 1;
@@ -232,41 +236,28 @@ bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
         !top.number("enemyOffset", 0, fileSize - 1, enemyOfs) ||
         !top.number("objectSet", 0, 15, set))
         return false;
-    if (set == 7 && enemyOfs != level::kMushroomEnemyOfs)
+    if (set == 7 && enemyOfs != game::kMushroomEnemyOfs)
         return top.fail("enemyOffset", "levels of object set 7 read their enemies from " +
-                                           hexText(level::kMushroomEnemyOfs, 5));
+                                           hexText(game::kMushroomEnemyOfs, 5));
     a = {static_cast<int32_t>(objOfs), static_cast<int32_t>(enemyOfs), static_cast<int>(set)};
     return true;
 }
 
-void addEndBytes(const LevelState& lvl, rom::RomPatch& patch) {
-    int64_t objEnd = int64_t{lvl.lvlHdrOfs} + 9;
-    for (int i = 0; i < lvl.lvlObjCount; ++i)
-        objEnd += level::objectRecordBytes(lvl, i);
-    patch.put8(objEnd, 0xFF);
-    if (lvl.lvlObjSet != 0)
-        patch.put8(int64_t{lvl.lvlEnemyOfs} + 1 + 3 * lvl.lvlEnemyCount, 0xFF);
-}
-
 } // namespace
 
-std::optional<rom::RomPatch> importLevel(const JsonValue& doc, rom::RomFile& file,
+std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
                                          const level::FourByteTable& tbl4Byte, std::string& error) {
     FieldReader top(doc, "", error);
     level::LevelAddress address;
     if (!readAddress(top, file.size(), address))
         return std::nullopt;
     LevelState lvl = loadLevel(file, address, tbl4Byte);
-    const level::ListRoom room = level::listRoom(lvl, file);
     LevelReader reader(top, lvl, tbl4Byte, error);
     rom::RomPatch patch;
-    if (!reader.header(patch) || !reader.objects(room.objectBytes) ||
-        !reader.enemies(room.enemyBytes))
+    if (!reader.header(patch) || !reader.objects() || !reader.enemies())
         return std::nullopt;
-    const rom::RomPatch records = level::levelRecordWrites(lvl);
-    for (const auto& [ofs, value] : records.writes())
-        patch.put8(ofs, value);
-    addEndBytes(lvl, patch);
+    // The records in the text's order, each list's end byte after them.
+    patch.append(level::levelRecordWrites(lvl));
     return patch;
 }
 

@@ -6,7 +6,7 @@
 
 namespace smb3::textio {
 
-std::optional<rom::RomPatch> importText(std::string_view json, rom::RomFile& file,
+std::optional<rom::RomPatch> importText(std::string_view json, const rom::RomFile& file,
                                         const level::FourByteTable& tbl4Byte, std::string& error) {
     const auto doc = parseJson(json, &error);
     if (!doc)

@@ -21,7 +21,7 @@ int spriteCountOf(const WorldMap& m) {
     return m.curWorld <= 8 ? kSpriteSlots : 0; // world 9 has no sprites of its own
 }
 
-WorldMap loadWorld(rom::RomFile& file, int world) {
+WorldMap loadWorld(const rom::RomFile& file, int world) {
     WorldMap m;
     m.curWorld = world;
     worldmap::readlayout(m, file);
@@ -62,7 +62,7 @@ std::string spriteLine(const WorldMap& m, int i, const worldmap::Catalogues& nam
 
 } // namespace
 
-std::string exportWorld(rom::RomFile& file, int world, const worldmap::Catalogues& names) {
+std::string exportWorld(const rom::RomFile& file, int world, const worldmap::Catalogues& names) {
     const WorldMap m = loadWorld(file, world);
     std::vector<std::string> pointers, sprites;
     for (int i = 0; i < m.mptCount; ++i)
@@ -167,7 +167,7 @@ bool checkCounts(FieldReader& top, const WorldMap& m) {
 
 } // namespace
 
-std::optional<rom::RomPatch> importWorld(const JsonValue& doc, rom::RomFile& file,
+std::optional<rom::RomPatch> importWorld(const JsonValue& doc, const rom::RomFile& file,
                                          std::string& error) {
     FieldReader top(doc, "", error);
     int64_t world = 0;
@@ -183,9 +183,7 @@ std::optional<rom::RomPatch> importWorld(const JsonValue& doc, rom::RomFile& fil
     if (!read)
         return std::nullopt;
     rom::RomPatch patch = worldmap::savemap(m, file);
-    const rom::RomPatch pointers = worldmap::pointerRecordWrites(m);
-    for (const auto& [ofs, value] : pointers.writes())
-        patch.put8(ofs, value);
+    patch.append(worldmap::pointerRecordWrites(m));
     return patch;
 }
 

@@ -30,6 +30,20 @@ constexpr std::array kKeypadKeys{
     KeyCode{Qt::Key_Period, 110},   KeyCode{Qt::Key_Comma, 110}, KeyCode{Qt::Key_Slash, 111},
 };
 
+// Main keyboard keys that act as keypad keys: = - ] [ . and, as a US layout gives them
+// with Shift held, + _ } { > and the @ $ ^ * above 2 4 6 8 (Shift is reported apart).
+// clang-format off
+constexpr std::array kMainKeys{
+    KeyCode{Qt::Key_Equal, 187},        KeyCode{Qt::Key_Plus, 187},
+    KeyCode{Qt::Key_Minus, 189},        KeyCode{Qt::Key_Underscore, 189},
+    KeyCode{Qt::Key_Period, 190},       KeyCode{Qt::Key_Greater, 190},
+    KeyCode{Qt::Key_BracketLeft, 219},  KeyCode{Qt::Key_BraceLeft, 219},
+    KeyCode{Qt::Key_BracketRight, 221}, KeyCode{Qt::Key_BraceRight, 221},
+    KeyCode{Qt::Key_At, 50},            KeyCode{Qt::Key_Dollar, 52},
+    KeyCode{Qt::Key_AsciiCircum, 54},   KeyCode{Qt::Key_Asterisk, 56},
+};
+// clang-format on
+
 template <class Table> int lookUp(const Table& table, int qtKey) {
     for (const KeyCode& k : table)
         if (k.qtKey == qtKey)
@@ -47,9 +61,12 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
         return 65 + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return 112 + (qtKey - Qt::Key_F1);
-    if (keypad)
+    if (keypad) {
         if (const int code = lookUp(kKeypadKeys, qtKey))
             return code;
+    } else if (const int code = lookUp(kMainKeys, qtKey)) {
+        return code;
+    }
     return lookUp(kKeys, qtKey);
 }
 

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     smb3::ui::QtHost host;
     smb3::shell::Editor editor(host, smb3::shell::windowsdir());
     if (!editor.startup(romPath))
-        return 0;
+        return 1; // no image to edit: cancelled, or the one chosen can't be used
     smb3::ui::MainWindow window(editor, host);
     window.show();
     return QApplication::exec();

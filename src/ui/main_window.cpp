@@ -1,7 +1,5 @@
 #include "ui/main_window.h"
 
-#include <cctype>
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -92,6 +90,10 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
         m_editor.mouseMove(button, shift, x, y);
         afterCommand();
     });
+    m_view->onWheel([this](int delta, int shift, double x, double y) {
+        m_editor.wheel(delta, shift, x, y);
+        afterCommand();
+    });
     for (QLabel*& label : m_labels) {
         label = new QLabel(m_central);
         label->setTextFormat(Qt::PlainText);
@@ -148,11 +150,10 @@ void MainWindow::addItems(QMenu* menu, const std::vector<shell::MenuItem>& items
             continue;
         }
         QAction* action = menu->addAction(QString::fromStdString(item.caption));
-        if (item.shortcut != 0) {
-            const auto key =
-                static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(item.shortcut)));
-            action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, key)));
-        }
+        QList<QKeySequence> shortcuts;
+        for (const std::string& text : item.shortcuts)
+            shortcuts << QKeySequence(QString::fromStdString(text), QKeySequence::PortableText);
+        action->setShortcuts(shortcuts);
         action->setCheckable(item.checkable);
         connect(action, &QAction::triggered, this, [this, name = item.name] {
             m_editor.menuCommand(name);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "ui/key_codes.h"
 
@@ -39,6 +40,17 @@ void ViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
     deliver(m_move, buttonSet(event->buttons()), event);
+}
+
+void ViewWidget::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (!m_wheel)
+        return;
+    // Some systems turn Shift+wheel into a sideways delta: it is the same wheel.
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    const QPointF pos = event->position() / m_zoom;
+    m_wheel(delta, modifierSet(event->modifiers()), pos.x(), pos.y());
 }
 
 void ViewWidget::deliver(const MouseHandler& handler, int button, QMouseEvent* event) {

@@ -11,11 +11,14 @@ namespace smb3::ui {
 // The main window's drawing surface: shows the editor's view surface enlarged by
 // the integer zoom without smoothing, and hands presses and moves on to the editor
 // in view pixels (the position divided by the zoom), with the button and modifier
-// sets the editor's handlers take. The surface belongs to the editor.
+// sets the editor's handlers take, and the wheel's angle delta likewise. The surface
+// belongs to the editor.
 class ViewWidget : public QWidget {
 public:
     // button, modifier set, x and y in view pixels
     using MouseHandler = std::function<void(int, int, double, double)>;
+    // angle delta (eighths of a degree), modifier set, x and y in view pixels
+    using WheelHandler = std::function<void(int, int, double, double)>;
 
     ViewWidget(const gfx::Surface& surface, QWidget* parent);
 
@@ -23,11 +26,13 @@ public:
     int zoom() const { return m_zoom; }
     void onPress(MouseHandler handler) { m_press = std::move(handler); }
     void onMove(MouseHandler handler) { m_move = std::move(handler); }
+    void onWheel(WheelHandler handler) { m_wheel = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void deliver(const MouseHandler& handler, int button, QMouseEvent* event);
@@ -36,6 +41,7 @@ private:
     int m_zoom = 1;
     MouseHandler m_press;
     MouseHandler m_move;
+    WheelHandler m_wheel;
 };
 
 } // namespace smb3::ui

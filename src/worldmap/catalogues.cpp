@@ -1,5 +1,7 @@
 #include "worldmap/catalogues.h"
 
+#include "game/object_sets.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -207,13 +209,6 @@ constexpr bool strictlyIncreasing(const TileName* first, const TileName* last) {
 }
 static_assert(strictlyIncreasing(std::begin(kTileNames), std::end(kTileNames)));
 
-constexpr std::string_view kObjSetNames[] = {
-    "World map", "Plain",    "Fortress",    "Hills",       "Sky",  "Pirhana plant",
-    "Water",     "Mushroom", "Pipe",        "Desert",      "Ship", "Giant",
-    "Ice",       "Clouds",   "Underground", "Spade bonus",
-};
-static_assert(std::size(kObjSetNames) == 16);
-
 // Map sprite types 00-10; every higher type crashes the game.
 constexpr std::string_view kSpriteNames[] = {
     "Ship start point (or nothing when unused)", // 00
@@ -275,7 +270,8 @@ void tilenames(Catalogues& c) {
 }
 
 void objsetnames(Catalogues& c) {
-    fillNames(c.objSetNames, kObjSetNames, {});
+    for (const game::ObjectSetInfo& set : game::kObjectSets)
+        c.objSetNames[static_cast<size_t>(set.number)] = std::string(set.name);
 }
 
 void spritenames(Catalogues& c) {

@@ -5,15 +5,9 @@
 namespace smb3::worldmap {
 
 using gfx::rgb;
+using rom::decimalPad;
 using rom::hex;
 using rom::hexpad;
-
-std::string decimalPad(int value, int digits) {
-    std::string s = std::to_string(value);
-    while (static_cast<int>(s.size()) < digits)
-        s.insert(s.begin(), '0');
-    return s;
-}
 
 void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner) {
     s.rectOutline(x, y, x + 15, y + 15, outer);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "game/editing_modes.h"
+#include "gfx/panel_texts.h"
 #include "gfx/surface.h"
 #include "worldmap/catalogues.h"
 #include "worldmap/map_colours.h"
@@ -10,17 +12,13 @@
 
 namespace smb3::worldmap {
 
-// The editing modes of the main window.
-enum Mode : int {
-    kMapEditingMode = 0,
-    kMapPointersMode = 1,
-    kObjectEditingMode = 2,
-    kEnemyEditingMode = 3,
-    kMapSpritesMode = 4,
-};
-inline bool isMapMode(int mode) {
-    return mode == 0 || mode == 1 || mode == 4;
-}
+using game::isMapMode;
+using game::kEnemyEditingMode;
+using game::kMapEditingMode;
+using game::kMapPointersMode;
+using game::kMapSpritesMode;
+using game::kObjectEditingMode;
+using game::Mode;
 
 // Position of the 16-column map view and the map tile cursor, in map columns/rows.
 struct MapView {
@@ -30,10 +28,11 @@ struct MapView {
     int mapCurY = 0;    // row 0-8
     bool viewMapSprites = false;
     bool countHeader = true;
+
+    bool operator==(const MapView&) const = default;
 };
 
-// The four texts of the information panel; a line break is "\n\r".
-using PanelTexts = std::array<std::string, 4>;
+using gfx::PanelTexts;
 
 struct MapDrawInput {
     const WorldMap& map;
@@ -48,8 +47,5 @@ void drawmap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel);
 
 // A pair of outlines around the 16 x 16 square at (x, y).
 void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner);
-
-// Pads a decimal number with leading zeros to `digits`.
-std::string decimalPad(int value, int digits);
 
 } // namespace smb3::worldmap

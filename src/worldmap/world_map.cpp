@@ -38,7 +38,7 @@ int pointerRecordCount(uint8_t countByte) {
     return countByte == 35 ? 41 : countByte;
 }
 
-void readlayout(WorldMap& map, rom::RomFile& file) {
+void readlayout(WorldMap& map, const rom::RomFile& file) {
     const auto& t = rom::offsetTables();
     map.mptSel = 0;
     map.mspSel = 0;
@@ -70,7 +70,7 @@ void readlayout(WorldMap& map, rom::RomFile& file) {
     map.mapMaxScroll = std::max(0, 16 * (bytesRead / kScreenBytes) - 16);
 }
 
-void readpointers(WorldMap& map, rom::RomFile& file) {
+void readpointers(WorldMap& map, const rom::RomFile& file) {
     const int s = rom::offsetTables().tblMapPtrPos[map.curWorld];
     const int n = pointerRecordCount(file.read8(s));
     map.mptCount = n;
@@ -95,7 +95,7 @@ void readpointers(WorldMap& map, rom::RomFile& file) {
     map.mptSel = 0;
 }
 
-rom::RomPatch savemap(const WorldMap& map, rom::RomFile& file) {
+rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file) {
     rom::RomPatch patch;
     const int start = rom::offsetTables().tblWorldMapPos[map.curWorld];
     // Walk the layout as loading does; the end byte stays and nothing beyond the
@@ -123,7 +123,7 @@ rom::RomPatch savemap(const WorldMap& map, rom::RomFile& file) {
     return patch;
 }
 
-rom::RomPatch savepointers(WorldMap& map, rom::RomFile& file) {
+rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file) {
     const int n = map.mptCount;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)

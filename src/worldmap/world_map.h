@@ -40,8 +40,7 @@ struct WorldMap {
     int mspSel = 0;
 
     int mapWidthColumns() const { return mapMaxScroll + 16; }
-    // True when the pointer's row names a map row (0-8).
-    bool pointerRowOnMap(int i) const { return mptRow[i] >= 0 && mptRow[i] < kMapRows; }
+    bool operator==(const WorldMap&) const = default;
 };
 
 // File offset of the pointer to sprite table t (0-4) of world w (1-8).
@@ -49,13 +48,13 @@ int32_t spriteTablePointerOfs(int table, int world);
 
 // Steps of loading a world that read the image: the layout (mapTile filled with 0xFE
 // first), the sprites of worlds 1-8 and mapMaxScroll. Resets mptSel and mspSel.
-void readlayout(WorldMap& map, rom::RomFile& file);
-void readpointers(WorldMap& map, rom::RomFile& file);
+void readlayout(WorldMap& map, const rom::RomFile& file);
+void readpointers(WorldMap& map, const rom::RomFile& file);
 
 // The writes of the Save command in the map modes. savepointers sorts the records
 // in memory first (by screen, row, column).
-rom::RomPatch savemap(const WorldMap& map, rom::RomFile& file);
-rom::RomPatch savepointers(WorldMap& map, rom::RomFile& file);
+rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file);
+rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file);
 // The writes of the pointer records in the order they are held, unsorted.
 rom::RomPatch pointerRecordWrites(const WorldMap& map);
 

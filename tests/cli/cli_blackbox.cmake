@@ -32,3 +32,17 @@ execute_process(COMMAND ${SMB3CLI} frobnicate RESULT_VARIABLE rc ERROR_VARIABLE 
 if(NOT rc EQUAL 1 OR err STREQUAL "")
   message(FATAL_ERROR "an unknown command must fail with a message")
 endif()
+# Every file smb3cli can't use gives status 1 and a line naming the file and the fault.
+execute_process(COMMAND ${SMB3CLI} replay ${WORK}/x.nes ${WORK} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "is a folder")
+  message(FATAL_ERROR "a replay script that is a folder must fail: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${SMB3CLI} info ${WORK}/missing.nes RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "missing.nes' does not exist")
+  message(FATAL_ERROR "info on a missing image must fail: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${SMB3CLI} replay ${WORK}/missing.nes ${WORK}/script.txt
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "refused")
+  message(FATAL_ERROR "replay on a missing image must fail: ${rc} ${err}")
+endif()

@@ -66,13 +66,10 @@ TEST(Replay, CloseWritesSettingsAndEndOfInputDoesNot) {
 
 TEST(Replay, BadInputGivesAMessageAndStatusOne) {
     ReplayFixture f;
-    const char* bad[] = {"jump 3\n",
-                         "key\n",
-                         "key x\n",
-                         "down 1 0 5\n",
-                         "menu Nonsense\n",
-                         "print nothing\n",
-                         "print mapTile 99 0\n",
+    const char* bad[] = {"jump 3\n",        "key\n",           "key x\n",
+                         "down 1 0 5\n",    "menu Nonsense\n",
+                         "menu zoom\n", // a submenu, not a command
+                         "menu -\n",        "print nothing\n", "print mapTile 99 0\n",
                          "menuopen Other\n"};
     for (const char* script : bad) {
         EXPECT_EQ(f.run(script), 1) << script;
@@ -81,6 +78,20 @@ TEST(Replay, BadInputGivesAMessageAndStatusOne) {
     f.rom = f.dir.file("missing.nes");
     EXPECT_EQ(f.run("print caption\n"), 1);
     EXPECT_NE(f.out.find("message: Can't open file! | "), std::string::npos);
+}
+
+TEST(Replay, WheelTurnsOverTheViewAndNeedsFourNumbers) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("key 80\nkey 32\nprint lvlScrollY\nwheel -120 1 10 10\nprint lvlScrollX\n"
+                    "wheel 60 0 10.5 10\nwheel 60 0 10 10\nprint lvlScrollY\n"
+                    "wheel 120 0 300 10\nprint lvlScrollY\n"),
+              0)
+        << f.err;
+    EXPECT_EQ(f.out, "lvlScrollY: 12\nlvlScrollX: 1\nlvlScrollY: 11\nlvlScrollY: 11\n");
+    for (const char* script : {"wheel 120 0 5\n", "wheel x 0 5 5\n", "wheel 9999999999 0 5 5\n"}) {
+        EXPECT_EQ(f.run(script), 1) << script;
+        EXPECT_NE(f.err.find("wheel"), std::string::npos) << script;
+    }
 }
 
 TEST(Replay, MessagesArePrintedAndQuitEndsTheSession) {

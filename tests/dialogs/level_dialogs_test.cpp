@@ -15,19 +15,6 @@ using test::typeText;
 
 namespace {
 
-const worldmap::Catalogues& names() {
-    static const worldmap::Catalogues c = [] {
-        worldmap::Catalogues n;
-        worldmap::objsetnames(n);
-        return n;
-    }();
-    return c;
-}
-
-ObjectSetTables sets() {
-    return {names(), rom::offsetTables().tblObjSetBank};
-}
-
 // A header dialog whose OK records what it was asked to write.
 struct HeaderFixture {
     std::optional<HeaderBytes> written;
@@ -35,7 +22,7 @@ struct HeaderFixture {
     HeaderDialog dialog;
 
     HeaderFixture(const HeaderBytes& h, bool countHeader)
-        : dialog(h, countHeader, sets(), [this](const HeaderBytes& b) {
+        : dialog(h, countHeader, [this](const HeaderBytes& b) {
               written = b;
               return writeWorks;
           }) {}
@@ -221,7 +208,7 @@ struct AddressFixture {
 
     AddressFixture(const LevelAddress& start, bool countHeader,
                    AddressDialogKind kind = AddressDialogKind::EditMapPointer)
-        : dialog(kind, start, countHeader, sets(), [this](int32_t obj, int32_t enemy, int set) {
+        : dialog(kind, start, countHeader, [this](int32_t obj, int32_t enemy, int set) {
               accepted = LevelAddress{obj, enemy, set};
               return true;
           }) {}
@@ -307,7 +294,7 @@ TEST(AddressDialog, ChangingTheSetShowsTheHeldAddressInTheNewBank) {
 
 TEST(AddressDialog, RefusedOkStaysOpenAndCancelAcceptsNothing) {
     int calls = 0;
-    AddressDialog d(AddressDialogKind::EditMapPointer, kPlainLevel, true, sets(),
+    AddressDialog d(AddressDialogKind::EditMapPointer, kPlainLevel, true,
                     [&](int32_t, int32_t, int) { return ++calls > 1; });
     EXPECT_EQ(d.title(), "Edit map pointer");
     d.ok();

@@ -51,7 +51,6 @@ LevelScene::LevelScene(int objSet, int width, int height) : view(width, height) 
         for (auto& p : set)
             p = kSlotColours;
     nesColor = readnespal(resources::makeNesPalettePicture());
-    worldmap::objsetnames(names);
     for (int t = 0; t < 256; ++t)
         enemyNames[t] = "Enemy " + rom::hexpad(t, 2);
 }
@@ -104,9 +103,9 @@ int LevelScene::enemy(int type, int x, int y) {
 
 void LevelScene::draw() {
     colorlevel(graphics, lvl, banks, pal, nesColor, view);
-    const LevelDrawInput in{lvl,      mode,       viewBg,   viewSheets, showSelection,
-                            objSizes, enemySizes, tbl4Byte, objPic,     objPal,
-                            banks,    graphics,   names,    enemyNames};
+    const LevelDrawInput in{lvl,      mode,       viewBg,    viewSheets, showSelection,
+                            objSizes, enemySizes, tbl4Byte,  objPic,     objPal,
+                            banks,    graphics,   enemyNames};
     drawlevel(in, view, panel);
 }
 

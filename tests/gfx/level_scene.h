@@ -45,12 +45,11 @@ struct LevelScene {
     objpics::ObjPalTable objPal{};
     level::GfxSetBanks banks{};
     LevelGraphics graphics;
-    worldmap::Catalogues names;
     level::EnemyNames enemyNames;
     palette::PaletteSets pal;
     NesColors nesColor{};
     Surface view;
-    worldmap::PanelTexts panel;
+    PanelTexts panel;
 
     int set() const { return lvl.lvlObjSet; }
     void footprint(int bank, int type, int w, int h, int l = 0, int u = 0);

@@ -131,10 +131,10 @@ TEST(LevelViewFourByte, ObjectsWithoutAPictureAreBlueHatchedDoubleBoxes) {
 struct PanelCase {
     const char* what;
     std::function<void(LevelScene&)> setup;
-    worldmap::PanelTexts expected;
+    PanelTexts expected;
 };
 
-const worldmap::PanelTexts kKept = {"keep 0", "keep 1", "keep 2", "keep 3"};
+const PanelTexts kKept = {"keep 0", "keep 1", "keep 2", "keep 3"};
 
 TEST(LevelViewPanel, DescribesTheSelectionWithItsNumberFormats) {
     const PanelCase cases[] = {

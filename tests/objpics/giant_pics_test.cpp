@@ -23,7 +23,7 @@ using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureAll;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 using testing_support::Written;
@@ -41,7 +41,7 @@ std::unique_ptr<ObjPicTable> builtOverMarks(int objSet) {
             for (int r = 0; r < kPicRows; ++r)
                 for (int c = 0; c < kPicCols; ++c)
                     t->set(b, type, r, c, kMark);
-    buildobjpics(*t, objSet, footprints());
+    buildobjpics(*t, objSet);
     return t;
 }
 
@@ -57,7 +57,7 @@ constexpr uint32_t k40 = 0x40404141, k42 = 0x42424343, k50 = 0x50705171, k52 = 0
 struct PictureCase {
     const char* what;
     int objSet, bank, type;
-    std::vector<RowSpec> rows; // the drawn part of the picture
+    std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 const PictureCase kCases[] = {
@@ -307,8 +307,8 @@ TEST(GiantObjPics, CommonGroupsNotReplacedStayCommon) {
 
 TEST(GiantObjPics, BuildsBeforeAndAfterKeepWhatTheyDoNotWrite) {
     ObjPicTable t;
-    buildobjpics(t, 2, footprints()); // Fortress
-    buildobjpics(t, kGiant, footprints());
+    buildobjpics(t, 2); // Fortress
+    buildobjpics(t, kGiant);
     // Fortress bank 3, 20-2F and bank 0, 03: not written here.
     EXPECT_TRUE(pictureIs(t, 3, 0x25, {{0, 2, times(0x10121113, 3)}}));
     EXPECT_TRUE(pictureIs(t, 0, 0x03, {{15, 15, times(0x40424143, 16)}}));
@@ -318,7 +318,7 @@ TEST(GiantObjPics, BuildsBeforeAndAfterKeepWhatTheyDoNotWrite) {
                            {2, 2, {0x22232223, kE, kE, kE}},
                            {3, 3, {0x22232425, kE, kE, kE}}}));
 
-    buildobjpics(t, kWater, footprints());
+    buildobjpics(t, kWater);
     // The replaced common groups come back; banks 0 and 3 keep these pictures.
     EXPECT_TRUE(pictureIs(t, 2, 0xB3, {{0, 2, times(0x0E676465, 3)}}));
     EXPECT_TRUE(pictureIs(t, 1, 0xE0, {{0, 0, {0x74787579}}, {1, 1, {0x767A777B}}}));

@@ -19,7 +19,7 @@ using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureAll;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 
@@ -45,7 +45,7 @@ constexpr uint32_t k78 = 0x78797CFE, k7A = 0x7A7BFE7D, kF6 = 0xFE6FFE6F;
 struct PictureCase {
     const char* what;
     int bank, type;
-    std::vector<RowSpec> rows; // the drawn part of the picture
+    std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 const PictureCase kDocumentedCases[] = {
@@ -293,7 +293,7 @@ TEST(HillsObjPics, KindsWithoutPicturesKeepTheirCells) {
         {4, 0x10, 0x9F}, {4, 0xB0, 0xFF}, {5, 0x10, 0x1F}, {5, 0x30, 0x3F},
     };
     const auto t = markedTable();
-    buildobjpics(*t, kHills, footprints());
+    buildobjpics(*t, kHills);
     for (int b = 0; b < kPicBanks; ++b)
         for (int type = 0; type < kPicTypes; ++type) {
             bool written = false;
@@ -307,7 +307,7 @@ TEST(HillsObjPics, KindsWithoutPicturesKeepTheirCells) {
 // column 19 as it was.
 TEST(HillsObjPics, Bank4TypeF0LeavesColumn19AsItWas) {
     const auto t = markedTable();
-    buildobjpics(*t, kHills, footprints());
+    buildobjpics(*t, kHills);
     for (int r = 0; r < 2; ++r) {
         EXPECT_EQ(t->at(4, 0xF0, r, 19), kMark) << "row " << r;
         EXPECT_NE(t->at(4, 0xF0, r, 18), kMark) << "row " << r;
@@ -341,8 +341,8 @@ TEST(HillsObjPics, AddedBank2PicturesOutlastLaterBuilds) {
             continue;
         SCOPED_TRACE("object set " + std::to_string(s));
         ObjPicTable t;
-        buildobjpics(t, kHills, footprints());
-        buildobjpics(t, s, footprints());
+        buildobjpics(t, kHills);
+        buildobjpics(t, s);
         for (int type : {0x0A, 0x0B, 0x0C, 0x0F})
             EXPECT_TRUE(samePicture(t, *hills, 2, type)) << "type " << type;
         // Fortress, Sky, Ice, Pirhana plant and Giant replace some of them themselves.

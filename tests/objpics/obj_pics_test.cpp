@@ -20,7 +20,7 @@ using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureAll;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 using testing_support::Written;
@@ -30,7 +30,7 @@ constexpr uint32_t k8C = 0x8C8D9C9D, k8E = 0x8E8F9E9F, kAC = 0xACADACAD, kAE = 0
 struct PictureCase {
     const char* what;
     int objSet, bank, type;
-    std::vector<RowSpec> rows; // the drawn part of the picture
+    std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 const PictureCase kCommonCases[] = {
@@ -213,7 +213,7 @@ TEST(ObjPics, TypesNotListedAreNotWritten) {
                 for (int r = 0; r < kPicRows; ++r)
                     for (int col = 0; col < kPicCols; ++col)
                         t.set(b, type, r, col, kMark);
-        buildobjpics(t, c.objSet, footprints());
+        buildobjpics(t, c.objSet);
         for (int b = 0; b < kPicBanks; ++b)
             for (int type = 0; type < kPicTypes; ++type)
                 EXPECT_EQ(pictureAll(t, b, type, kMark), !isWritten(c.written, b, type))
@@ -234,9 +234,9 @@ TEST(ObjPics, ObjectSetsWithoutOwnPicturesGetTheCommonOnesOnly) {
 
 TEST(ObjPics, AWaterLevelAfterAPlainOneKeepsThePlainPictures) {
     ObjPicTable t;
-    buildobjpics(t, 1, footprints());
+    buildobjpics(t, 1);
     const auto plain = std::make_unique<ObjPicTable>(t);
-    buildobjpics(t, 6, footprints());
+    buildobjpics(t, 6);
     for (int b = 0; b < kPicBanks; ++b)
         for (int type = 0; type < kPicTypes; ++type)
             ASSERT_TRUE(samePicture(t, *plain, b, type)) << "bank " << b << " type " << type;
@@ -244,8 +244,8 @@ TEST(ObjPics, AWaterLevelAfterAPlainOneKeepsThePlainPictures) {
 
 TEST(ObjPics, ALaterBuildKeepsWhatItDoesNotWrite) {
     ObjPicTable t;
-    buildobjpics(t, 2, footprints());
-    buildobjpics(t, 1, footprints());
+    buildobjpics(t, 2);
+    buildobjpics(t, 1);
     // Fortress bank 3, 20-2F: Plain writes only 10-1F of bank 3.
     EXPECT_TRUE(pictureIs(t, 3, 0x25, {{0, 2, times(0x10121113, 3)}}));
     // Fortress bank 0, 11 beyond the three cells of Plain's row 0.
@@ -260,7 +260,7 @@ TEST(ObjPics, ALaterBuildKeepsWhatItDoesNotWrite) {
 TEST(ObjPics, PlainLeavesTheTopCellOfBank0Type06AsItWas) {
     ObjPicTable t;
     t.set(0, 0x06, 0, 0, 0x12345678);
-    buildobjpics(t, 1, footprints());
+    buildobjpics(t, 1);
     EXPECT_EQ(t.at(0, 0x06, 0, 0), 0x12345678);
     EXPECT_TRUE(pictureIs(t, 0, 0x06, {{1, 25, {0xC4C6C4C6}}}));
 }

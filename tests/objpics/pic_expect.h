@@ -17,7 +17,7 @@ namespace smb3::objpics::testing_support {
 constexpr uint32_t kE = 0xFFFFFFFF; // an empty cell, as the tests write it
 
 // Rows first..last of a picture, each the cells from column 0 rightwards.
-struct RowSpec {
+struct RowPlan {
     int first, last;
     std::vector<uint32_t> cells;
 };
@@ -30,15 +30,15 @@ inline std::string hex8(uint32_t v) {
 
 // Compares the listed cells of (bank, type) and names every cell that differs.
 inline ::testing::AssertionResult pictureIs(const ObjPicTable& t, int bank, int type,
-                                            const std::vector<RowSpec>& rows) {
+                                            const std::vector<RowPlan>& rows) {
     std::string diff;
-    for (const RowSpec& spec : rows)
-        for (int r = spec.first; r <= spec.last; ++r)
-            for (size_t c = 0; c < spec.cells.size(); ++c) {
+    for (const RowPlan& plan : rows)
+        for (int r = plan.first; r <= plan.last; ++r)
+            for (size_t c = 0; c < plan.cells.size(); ++c) {
                 const auto got = static_cast<uint32_t>(t.at(bank, type, r, static_cast<int>(c)));
-                if (got != spec.cells[c])
+                if (got != plan.cells[c])
                     diff += " (" + std::to_string(r) + "," + std::to_string(c) + "): " + hex8(got) +
-                            " not " + hex8(spec.cells[c]) + ";";
+                            " not " + hex8(plan.cells[c]) + ";";
             }
     if (diff.empty())
         return ::testing::AssertionSuccess();
@@ -68,7 +68,7 @@ inline const level::ObjectFootprints& footprints() {
 // A fresh table built for one object set.
 inline std::unique_ptr<ObjPicTable> builtFor(int objSet) {
     auto t = std::make_unique<ObjPicTable>();
-    buildobjpics(*t, objSet, footprints());
+    buildobjpics(*t, objSet);
     return t;
 }
 

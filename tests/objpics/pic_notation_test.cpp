@@ -12,7 +12,7 @@ namespace {
 
 using testing_support::kE;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 
 // What a cell held before the text was written; cells the text skips keep it.
 constexpr uint32_t kOld = 0x0BADF00D;
@@ -26,12 +26,12 @@ void fillPicture(ObjPicTable& t, int bank, int type, uint32_t v) {
 
 // Cells of the picture that differ from kOld, outside the listed rows and columns.
 int cellsChangedOutside(const ObjPicTable& t, int bank, int type,
-                        const std::vector<RowSpec>& rows) {
+                        const std::vector<RowPlan>& rows) {
     int changed = 0;
     for (int r = 0; r < kPicRows; ++r)
         for (int c = 0; c < kPicCols; ++c) {
             bool listed = false;
-            for (const RowSpec& s : rows)
+            for (const RowPlan& s : rows)
                 listed |= r >= s.first && r <= s.last && c < static_cast<int>(s.cells.size());
             changed += !listed && static_cast<uint32_t>(t.at(bank, type, r, c)) != kOld;
         }
@@ -42,7 +42,7 @@ struct NotationCase {
     const char* what;
     const char* text; // "bank 0" comes before it
     int type;
-    std::vector<RowSpec> rows; // every other cell of the picture must keep kOld
+    std::vector<RowPlan> rows; // every other cell of the picture must keep kOld
 };
 
 const NotationCase kCases[] = {

@@ -21,7 +21,7 @@ using testing_support::isWritten;
 using testing_support::join;
 using testing_support::kE;
 using testing_support::pictureIs;
-using testing_support::RowSpec;
+using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 using testing_support::Written;
@@ -41,7 +41,7 @@ std::vector<uint32_t> repeated(const std::vector<uint32_t>& seq, int k) {
 struct PictureCase {
     const char* what;
     int objSet, bank, type;
-    std::vector<RowSpec> rows; // the drawn part of the picture
+    std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 void checkCases(const std::vector<PictureCase>& cases) {
@@ -269,7 +269,7 @@ TEST(SkyObjPics, IceAndSkyBuildsInTurnEachShowTheirOwnBank1Row) {
     ObjPicTable t;
     for (int s : {kIce, kSky, kIce, 6}) {
         SCOPED_TRACE("object set " + std::to_string(s));
-        buildobjpics(t, s, footprints());
+        buildobjpics(t, s);
         EXPECT_TRUE(
             pictureIs(t, 1, 0x8F, {{0, 0, times(s == kIce ? 0x7C7E7D7F : 0xDCDEDDDF, 16)}}));
     }
@@ -294,7 +294,7 @@ TEST(SkyObjPics, CellsNotWrittenKeepTheirValues) {
                 for (int r = 0; r < kPicRows; ++r)
                     for (int c = 0; c < kPicCols; ++c)
                         t.set(b, type, r, c, kMark);
-        buildobjpics(t, s, footprints());
+        buildobjpics(t, s);
         for (int b = 0; b < kPicBanks; ++b)
             for (int type = 0; type < kPicTypes; ++type) {
                 bool untouched = true;

@@ -21,43 +21,31 @@ TEST(RomFile, ReadsBytesAndLittleEndianWordsAndGivesFFPastTheEnd) {
     EXPECT_EQ(f->read16(2), 0xFF56);
     EXPECT_EQ(f->read8(-1), 0xFF);
     EXPECT_EQ(f->readBlock(1, 4), (std::vector<uint8_t>{0x34, 0x56, 0xFF, 0xFF}));
+    EXPECT_EQ(f->readBlock(-2, 3), (std::vector<uint8_t>{0xFF, 0xFF, 0x12}));
 }
 
-TEST(RomFile, NeverCreatesAMissingFileOrOpensAFolder) {
+TEST(RomFile, NeverCreatesAMissingFileAndNamesWhatIsWrong) {
     test::TempDir dir;
     rom::RomError error;
     EXPECT_FALSE(rom::RomFile::open(dir.file("missing.nes"), &error));
-    EXPECT_NE(error.text.find("missing.nes"), std::string::npos);
+    EXPECT_EQ(error.text, "File '" + dir.file("missing.nes") + "' does not exist.");
+    EXPECT_TRUE(error.cantOpen);
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.nes")));
     EXPECT_FALSE(rom::RomFile::open(dir.path(), &error));
+    EXPECT_EQ(error.text, "File '" + dir.path() + "' is a folder.");
 }
 
-TEST(RomFile, CommitsAPatchInPlaceWithoutChangingTheLength) {
-    test::TempDir dir;
-    const auto path = dir.file("a.nes");
-    test::writeFile(path, std::vector<uint8_t>(8, 0));
-    {
-        auto f = rom::RomFile::open(path, nullptr);
-        rom::RomPatch p;
-        p.put8(2, 0xAB);
-        p.put16(6, 0x1234);
-        rom::RomError error;
-        ASSERT_TRUE(f->commit(p, &error));
-    }
-    EXPECT_EQ(test::readFile(path), (std::vector<uint8_t>{0, 0, 0xAB, 0, 0, 0, 0x34, 0x12}));
-}
-
-TEST(RomFile, RefusesAWholePatchWhenOneByteLiesOutsideTheFile) {
-    test::TempDir dir;
-    const auto path = dir.file("a.nes");
-    test::writeFile(path, std::vector<uint8_t>(4, 0));
-    auto f = rom::RomFile::open(path, nullptr);
+TEST(RomFile, ApplyTakesAPatchInWhereItFitsAndALaterWriteWins) {
+    auto f = rom::RomFile::fromBytes({0, 0, 0, 0});
     rom::RomPatch p;
-    p.put8(0, 0x11);
-    p.put8(4, 0x22); // one past the end
-    rom::RomError error;
-    EXPECT_FALSE(f->commit(p, &error));
-    EXPECT_NE(error.text.find("0x4"), std::string::npos);
-    f.reset();
-    EXPECT_EQ(test::readFile(path), std::vector<uint8_t>(4, 0));
+    p.put8(1, 0xAA);
+    p.put16(2, 0x1234);
+    p.put8(1, 0xBB);
+    int64_t outside = 0;
+    EXPECT_TRUE(f.holds(p));
+    f.apply(p);
+    EXPECT_EQ(f.bytes(), (std::vector<uint8_t>{0, 0xBB, 0x34, 0x12}));
+    p.put8(4, 0x55);
+    EXPECT_FALSE(f.holds(p, &outside));
+    EXPECT_EQ(outside, 4);
 }

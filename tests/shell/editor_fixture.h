@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo/demo_description.h"
+#include "edit/edit_state.h"
 #include "gfx/dialog_model.h"
 #include "shell/editor.h"
 #include "support/temp_file.h"
@@ -73,6 +74,28 @@ struct EditorFixture {
     std::vector<uint8_t> image() const { return readFile(romPath); }
     long long value(const std::string& name, std::vector<int> index = {}) const {
         return editor->stateValue(name, index).value();
+    }
+
+    // Goes to the world of a map pointer that leads to demo level `levelIndex` and
+    // enters it; false when no pointer leads there or the level was not entered.
+    bool enterLevel(int levelIndex) {
+        const auto& worlds = demo.description.worlds;
+        for (size_t w = 0; w < 8; ++w)
+            for (size_t i = 0; i < worlds[w].pointers.size(); ++i)
+                if (worlds[w].pointers[i].level == levelIndex)
+                    return enterPointer(static_cast<int>(w + 1), static_cast<int>(i));
+        return false;
+    }
+    bool enterPointer(int world, int pointer) {
+        while (value("curWorld") < world)
+            editor->keyDown(edit::kKeyPageDown, 0);
+        while (value("curWorld") > world)
+            editor->keyDown(edit::kKeyPageUp, 0);
+        if (editor->mode() == 0)
+            editor->keyDown(edit::kKeyP, 0);
+        editor->world().mptSel = pointer;
+        editor->keyDown(edit::kKeySpace, 0);
+        return editor->mode() == 2;
     }
 };
 

@@ -72,7 +72,7 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         const auto& lv = e.level();
         const auto& t = e.tables();
         objpics::ObjPicTable pics;
-        objpics::buildobjpics(pics, objSet, t.objSizes);
+        objpics::buildobjpics(pics, objSet);
         level::ChrSheets chr;
         const auto image = f.image();
         const auto nes = gfx::readnespal(resources::makeNesPalettePicture());

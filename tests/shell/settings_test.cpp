@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "shell/profile_file.h"
 #include "shell/settings.h"
+#include "support/failing_file_ops.h"
 #include "support/temp_file.h"
 
 using namespace smb3;
@@ -88,4 +90,20 @@ TEST(SettingsDirectory, FollowsXdgConfigHomeThenHome) {
     EXPECT_EQ(windowsdir(), std::string(std::getenv("HOME")) + "/.config/");
     if (oldXdg)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+}
+
+TEST(Settings, AWriteThatFailsLeavesTheOldFileWholeAndNoTemporaryFile) {
+    test::TempDir dir;
+    const auto file = dir.file("Tarnek.ini");
+    ASSERT_TRUE(writeini(file, "Load", "Filename", "old.nes"));
+    const auto before = test::readFile(file);
+    for (const auto step : {test::FailingFileOps::Step::Write, test::FailingFileOps::Step::Flush,
+                            test::FailingFileOps::Step::Rename}) {
+        test::FailingFileOps ops(step, ENOSPC);
+        EXPECT_FALSE(writeiniAll(file, {{"Load", "Filename", "new.nes"}}, ops));
+        EXPECT_EQ(test::readFile(file), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
 }

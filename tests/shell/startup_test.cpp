@@ -6,6 +6,7 @@
 #include "shell/editor_fixture.h"
 #include "shell/profile_file.h"
 #include "shell/settings.h"
+#include "support/failing_file_ops.h"
 
 using namespace smb3;
 using test::EditorFixture;
@@ -44,23 +45,78 @@ TEST(StartUp, AGivenPathSkipsTheInputBoxAndAnEmptyAnswerEndsSilently) {
     EXPECT_FALSE(std::filesystem::exists(g.settingsDir + "Tarnek.ini"));
 }
 
-TEST(StartUp, RefusesMissingEmptyAndUnopenablePathsWithoutCreatingOrDeletingFiles) {
+TEST(StartUp, RefusesMissingEmptyAndFolderPathsNamingWhatIsWrong) {
     EditorFixture f;
     const std::string missing = f.dir.file("nothing.nes");
     const std::string empty = f.dir.file("empty.nes");
     test::writeFile(empty, {});
-    for (const std::string& path : {missing, empty, f.dir.path()}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "File '" + missing + "' does not exist."},
+        {empty, "File '" + empty + "' is empty."},
+        {f.dir.path(), "File '" + f.dir.path() + "' is a folder."},
+    };
+    for (const auto& [path, text] : cases) {
         f.host.messages.clear();
         EXPECT_FALSE(startWithAnswer(f, path)) << path;
         ASSERT_EQ(f.host.messages.size(), 1u) << path;
         EXPECT_EQ(f.host.messages[0].title, "Can't open file!");
-        EXPECT_EQ(f.host.messages[0].text,
-                  "File '" + path + "' is either empty or can't be found.");
+        EXPECT_EQ(f.host.messages[0].text, text);
         EXPECT_EQ(f.host.messages[0].icon, shell::MessageIcon::Critical);
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_TRUE(std::filesystem::exists(empty));
     EXPECT_EQ(std::filesystem::file_size(empty), 0u);
+}
+
+TEST(StartUp, AnImageGivenThatCantBeUsedIsReportedAndThenAskedFor) {
+    EditorFixture f;
+    f.host.answer = f.romPath;
+    f.editor = std::make_unique<shell::Editor>(f.host, f.settingsDir);
+    ASSERT_TRUE(f.editor->startup(f.dir.file("nothing.nes")));
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text, "File '" + f.dir.file("nothing.nes") + "' does not exist.");
+    EXPECT_EQ(f.host.inputBoxes, 1);
+    EXPECT_EQ(f.editor->romFileName(), f.romPath);
+
+    EditorFixture g;
+    g.host.answer = std::nullopt; // cancelled: the program ends
+    g.editor = std::make_unique<shell::Editor>(g.host, g.settingsDir);
+    EXPECT_FALSE(g.editor->startup(g.dir.file("nothing.nes")));
+    EXPECT_EQ(g.host.inputBoxes, 1);
+}
+
+TEST(StartUp, AnImageThatCantBeWrittenOpensReadOnlyAndEveryWriteRefuses) {
+    EditorFixture f;
+    f.editor = std::make_unique<shell::Editor>(f.host, f.settingsDir);
+    f.editor->setFileOps(
+        std::make_shared<test::FailingFileOps>(test::FailingFileOps::Step::OpenForWriting, EACCES));
+    ASSERT_TRUE(f.editor->startup(f.romPath));
+    EXPECT_TRUE(f.editor->readOnly());
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text,
+              "File '" + f.romPath + "' can't be written: Permission denied (opened read-only).");
+    const auto before = f.image();
+    f.editor->world().mapTile[0][0] ^= 1;
+    f.editor->save();
+    ASSERT_EQ(f.host.messages.size(), 2u);
+    EXPECT_EQ(f.host.messages[1].title, "Can't write file!");
+    EXPECT_EQ(f.host.messages[1].text,
+              "File '" + f.romPath + "' is open read-only: nothing was written.");
+    EXPECT_EQ(f.image(), before);
+}
+
+TEST(StartUp, AnImageThatDoesNotLookLikeTheGamesGivesOneWarningAndOpens) {
+    EditorFixture f;
+    auto bytes = f.demo.image;
+    bytes.resize(100);
+    test::writeFile(f.romPath, bytes);
+    ASSERT_TRUE(f.start().romFileName() == f.romPath);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].title, "Unexpected image");
+    EXPECT_EQ(f.host.messages[0].text, "File '" + f.romPath +
+                                           "' does not look like a Super Mario Bros. 3 image: it "
+                                           "is 100 bytes long, not 393,232.");
+    EXPECT_EQ(f.host.messages[0].icon, shell::MessageIcon::Exclamation);
 }
 
 TEST(StartUp, ReadsTheSettingsAndCloseWritesThemWhileQuitDoesNot) {

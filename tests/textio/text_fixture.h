@@ -8,6 +8,7 @@
 
 #include "demo/demo_fixture.h"
 #include "level/four_byte_table.h"
+#include "rom/image_file.h"
 #include "support/temp_file.h"
 #include "textio/level_text.h"
 #include "textio/text_import.h"
@@ -49,7 +50,8 @@ struct TextFixture {
         std::string error;
         const auto patch = importText(text, file, tbl4Byte, error);
         rom::RomError writeError;
-        if (patch && !file.commit(*patch, &writeError))
+        rom::ImageFile image(path);
+        if (patch && !image.write(*patch, file, &writeError))
             return writeError.text;
         return patch ? "" : error;
     }

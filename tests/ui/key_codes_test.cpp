@@ -23,11 +23,40 @@ TEST(VirtualKeyCode, GivesTheCodesTheKeyHandlerKnows) {
         {Qt::Key_8, pad, 104},      {Qt::Key_9, pad, 105},      {Qt::Key_Asterisk, pad, 106},
         {Qt::Key_Plus, pad, 107},   {Qt::Key_Minus, pad, 109},  {Qt::Key_Period, pad, 110},
         {Qt::Key_Slash, pad, 111},  {Qt::Key_Up, pad, 38}, // keypad 8 with Num Lock off
-        {Qt::Key_Plus, none, 0},    {Qt::Key_Minus, none, 0},   {Qt::Key_Launch0, none, 0},
+        {Qt::Key_Plus, none, 187},  {Qt::Key_Minus, none, 189}, {Qt::Key_Launch0, none, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(virtualKeyCode(c.qtKey, c.modifiers), c.code)
             << "Qt key 0x" << std::hex << c.qtKey;
+}
+
+TEST(VirtualKeyCode, MainKeyboardKeysGetTheCodesOfTheKeysTheyStandFor) {
+    // With Shift a key gives the symbol above it (here a US layout's); the code is the
+    // key's all the same, and Shift comes in the modifier set.
+    struct Case {
+        int plainKey;
+        int shiftedKey;
+        int code;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Qt::Key_2,            Qt::Key_At,          50},
+        {Qt::Key_4,            Qt::Key_Dollar,      52},
+        {Qt::Key_6,            Qt::Key_AsciiCircum, 54},
+        {Qt::Key_8,            Qt::Key_Asterisk,    56},
+        {Qt::Key_Equal,        Qt::Key_Plus,        187},
+        {Qt::Key_Minus,        Qt::Key_Underscore,  189},
+        {Qt::Key_Period,       Qt::Key_Greater,     190},
+        {Qt::Key_BracketLeft,  Qt::Key_BraceLeft,   219},
+        {Qt::Key_BracketRight, Qt::Key_BraceRight,  221},
+        {Qt::Key_Comma,        Qt::Key_Less,        0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(virtualKeyCode(c.plainKey, {}), c.code) << "Qt key 0x" << std::hex << c.plainKey;
+        EXPECT_EQ(virtualKeyCode(c.shiftedKey, Qt::ShiftModifier), c.code)
+            << "Qt key 0x" << std::hex << c.shiftedKey;
+    }
 }
 
 TEST(VirtualKeyCode, ModifierAndButtonSetsAreSums) {

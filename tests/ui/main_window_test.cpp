@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "support/temp_file.h"
 #include "ui/main_window.h"
@@ -219,6 +220,36 @@ TEST_F(MainWindowTest, DraggingAnObjectInTheViewMovesItAndCtrlSSavesIt) {
         record += s.editor.level().objIs4[static_cast<size_t>(i)] ? 4 : 3;
     EXPECT_EQ(before[record + 1], oldX);
     EXPECT_EQ(after[record + 1], newX);
+}
+
+TEST_F(MainWindowTest, MainKeyboardKeysAndTheWheelReachTheEditor) {
+    s.key(Qt::Key_6);
+    s.key(Qt::Key_2);
+    EXPECT_EQ(s.label(1).toStdString(), "X: 01   Y: 01");
+    s.editor.world().mapTile[1][1] = 0x40;
+    s.key(Qt::Key_Plus, Qt::ShiftModifier); // Shift+= as keypad +
+    s.key(Qt::Key_BracketRight);            // ] as keypad *
+    EXPECT_EQ(s.value("mapTile", {1, 1}), 0x51);
+
+    s.key(Qt::Key_P);
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 2);
+    s.editor.level().lvlScrollX = 3;
+    s.editor.level().lvlScrollY = 5;
+    ViewWidget* view = s.window->view();
+    auto turn = [&](QPoint angle, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(100, 100);
+        QWheelEvent wheel(at, view->mapToGlobal(at), {}, angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    };
+    turn({0, 120}, {});
+    EXPECT_EQ(s.value("lvlScrollY"), 4);
+    turn({0, -60}, Qt::ShiftModifier);
+    turn({0, -60}, Qt::ShiftModifier);
+    EXPECT_EQ(s.value("lvlScrollX"), 4);
+    turn({120, 0}, Qt::ShiftModifier); // Shift+wheel given as a sideways turn
+    EXPECT_EQ(s.value("lvlScrollX"), 3);
 }
 
 TEST(MainWindowShutdown, ClosingWritesTheSettingsButQuitDoesNot) {

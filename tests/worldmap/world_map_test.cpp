@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rom/image_file.h"
+
 #include "rom/offsets.h"
 #include "support/temp_file.h"
 #include "worldmap/world_map.h"
@@ -131,7 +133,7 @@ TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
     auto patch = savepointers(m, f);
     EXPECT_EQ(m.mptScrCol[0], 0x05); // screen 0 first now
     rom::RomError e;
-    ASSERT_TRUE(f.commit(patch, &e));
+    ASSERT_TRUE(rom::ImageFile(img.path).write(patch, f, &e));
     const auto after = test::readFile(img.path);
     EXPECT_EQ(after[s + 1], 0x11); // nibble 1 written back unchanged
     EXPECT_EQ(after[s + 2], 0x41);
@@ -163,7 +165,7 @@ TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     m.mspType[0] = 7;
     auto f = img.open();
     rom::RomError e;
-    ASSERT_TRUE(f.commit(savemap(m, f), &e));
+    ASSERT_TRUE(rom::ImageFile(img.path).write(savemap(m, f), f, &e));
     const auto after = test::readFile(img.path);
     const int start = rom::offsetTables().tblWorldMapPos[2];
     EXPECT_EQ(after[start + 3 * 16 + 4], 0xFE);

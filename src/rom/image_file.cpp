@@ -1,0 +1,205 @@
+#include "rom/image_file.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "rom/safe_write.h"
+
+namespace smb3::rom {
+
+namespace {
+
+std::string named(const std::string& path) {
+    return "File '" + path + "'";
+}
+
+std::string hexOffset(int64_t ofs) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "0x%llX", static_cast<long long>(ofs));
+    return buf;
+}
+
+std::string lookWarning(const RomFile& image) {
+    const bool header = image.read8(0) == 'N' && image.read8(1) == 'E' && image.read8(2) == 'S' &&
+                        image.read8(3) == 0x1A;
+    const bool length = image.size() == kGameImageSize;
+    if (header && length)
+        return "";
+    std::string what;
+    if (!header)
+        what = "it has no iNES header (\"NES\" 0x1A)";
+    if (!length) {
+        if (!what.empty())
+            what += ", and ";
+        what += "it is " + std::to_string(image.size()) + " bytes long, not 393,232";
+    }
+    return what;
+}
+
+// A run of consecutive bytes to write in place.
+struct Run {
+    int64_t ofs;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<Run> runsOf(const RomPatch& patch) {
+    std::map<int64_t, uint8_t> last; // a later write to an offset wins
+    for (const auto& [ofs, value] : patch.writes())
+        last[ofs] = value;
+    std::vector<Run> runs;
+    for (const auto& [ofs, value] : last) {
+        if (runs.empty() || runs.back().ofs + static_cast<int64_t>(runs.back().bytes.size()) != ofs)
+            runs.push_back({ofs, {}});
+        runs.back().bytes.push_back(value);
+    }
+    return runs;
+}
+
+bool writeRuns(int fd, const std::vector<Run>& runs, FileOps& ops) {
+    for (const Run& run : runs) {
+        size_t done = 0;
+        while (done < run.bytes.size()) {
+            const ssize_t n = ops.pwrite(fd, run.bytes.data() + done, run.bytes.size() - done,
+                                         static_cast<off_t>(run.ofs + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+    }
+    return true;
+}
+
+std::vector<Run> oldBytesOf(const std::vector<Run>& runs, const RomFile& current) {
+    std::vector<Run> old;
+    for (const Run& run : runs)
+        old.push_back(
+            {run.ofs, current.readBlock(run.ofs, static_cast<int64_t>(run.bytes.size()))});
+    return old;
+}
+
+bool changedSince(const RomFile& known, const RomFile& current, const RomPatch& patch) {
+    if (known.size() != current.size())
+        return true;
+    for (const auto& [ofs, value] : patch.writes()) {
+        (void)value;
+        if (known.read8(ofs) != current.read8(ofs))
+            return true;
+    }
+    return false;
+}
+
+bool changesNothing(const RomFile& current, const RomPatch& patch) {
+    for (const Run& run : runsOf(patch))
+        if (current.readBlock(run.ofs, static_cast<int64_t>(run.bytes.size())) != run.bytes)
+            return false;
+    return true;
+}
+
+} // namespace
+
+ImageCheck ImageFile::check(bool forWriting) {
+    ImageCheck result;
+    RomError error;
+    const auto image = RomFile::read(m_path, *m_ops, &error);
+    if (!image) {
+        result.problem = error.text;
+        return result;
+    }
+    if (image->size() == 0) {
+        result.problem = named(m_path) + " is empty.";
+        return result;
+    }
+    const int fd = forWriting ? m_ops->open(m_path.c_str(), O_RDWR, 0) : -1;
+    m_readOnly = fd < 0;
+    if (m_readOnly && forWriting)
+        result.readOnlyText =
+            named(m_path) + " can't be written: " + systemReason(errno) + " (opened read-only).";
+    else
+        m_ops->close(fd);
+    if (const std::string what = lookWarning(*image); !what.empty())
+        result.warning =
+            named(m_path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";
+    return result;
+}
+
+std::optional<RomFile> ImageFile::read(RomError* error) const {
+    return RomFile::read(m_path, *m_ops, error);
+}
+
+bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* error) {
+    auto fail = [&](const std::string& text) {
+        if (error)
+            error->text = text;
+        return false;
+    };
+    if (m_readOnly)
+        return fail(named(m_path) + " is open read-only: nothing was written.");
+    RomError readError;
+    const auto current = read(&readError);
+    if (!current) {
+        fail(readError.text + " Nothing was written.");
+        if (error)
+            error->cantOpen = true;
+        return false;
+    }
+    if (int64_t outside = 0; !current->holds(patch, &outside))
+        return fail("Nothing was written to '" + m_path + "': offset " + hexOffset(outside) +
+                    " lies outside the file.");
+    if (changedSince(known, *current, patch))
+        return fail(named(m_path) +
+                    " changed on disk since it was read: nothing was written. Reload to see "
+                    "what it holds now.");
+    if (changesNothing(*current, patch))
+        return true;
+    RomFile next = *current;
+    next.apply(patch);
+    const auto failure = replaceFile(m_path, next.bytes(), *m_ops);
+    if (!failure)
+        return true;
+    if (failure->noTemporaryFile)
+        return writeInPlace(patch, *current, error);
+    return fail("Nothing was written to '" + m_path + "': " + failure->text() + ".");
+}
+
+// For a folder that can't take a temporary file: the bytes are written where they
+// stand, and on failure the old ones are written back before reporting.
+bool ImageFile::writeInPlace(const RomPatch& patch, const RomFile& current, RomError* error) {
+    auto fail = [&](const std::string& text) {
+        if (error)
+            error->text = text;
+        return false;
+    };
+    const int fd = m_ops->open(m_path.c_str(), O_RDWR, 0);
+    if (fd < 0)
+        return fail("Nothing was written to '" + m_path +
+                    "': opening it for writing failed: " + systemReason(errno) + ".");
+    const std::vector<Run> runs = runsOf(patch);
+    bool written = writeRuns(fd, runs, *m_ops);
+    if (written && m_ops->fsync(fd) != 0)
+        written = false;
+    if (written) {
+        m_ops->close(fd);
+        return true;
+    }
+    const int cause = errno;
+    const bool restored = writeRuns(fd, oldBytesOf(runs, current), *m_ops) && m_ops->fsync(fd) == 0;
+    const int restoreCause = errno;
+    m_ops->close(fd);
+    if (restored)
+        return fail("Nothing was written to '" + m_path + "': writing it in place failed: " +
+                    systemReason(cause) + ". The old bytes were written back.");
+    return fail("Writing '" + m_path + "' in place failed: " + systemReason(cause) +
+                ", and writing the old bytes back failed too: " + systemReason(restoreCause) +
+                ". The file may be damaged.");
+}
+
+} // namespace smb3::rom

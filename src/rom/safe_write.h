@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "rom/file_ops.h"
+
+namespace smb3::rom {
+
+// Why a write did not land: the step that failed and the system's reason (errno).
+struct WriteFailure {
+    std::string step; // "writing the temporary file", ...
+    int error = 0;
+    // The temporary file could not be made because its folder can't be written to.
+    bool noTemporaryFile = false;
+
+    std::string text() const; // "<step> failed: <reason>"
+};
+
+// The system's own words for an errno value ("No space left on device").
+std::string systemReason(int error);
+
+// Replaces the file at `path` (a symbolic link is followed) by `bytes`, whole or not
+// at all: the bytes go into a temporary file beside it with the old file's permission
+// bits, are flushed to disk and renamed over the old file. On failure the temporary
+// file is removed and the old file is as it was.
+std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const uint8_t> bytes,
+                                        FileOps& ops);
+
+} // namespace smb3::rom

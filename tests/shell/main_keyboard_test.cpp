@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "edit/edit_state.h"
+#include "shell/editor_snapshot.h"
+
+using namespace smb3;
+using namespace smb3::edit;
+using test::EditorFixture;
+
+namespace {
+
+// Enters the first level, world by world, that has enemies and a 4-byte object.
+bool enterLevelWithFourByteObjects(EditorFixture& f) {
+    auto& e = *f.editor;
+    const auto& d = f.demo.description;
+    for (int w = 0; w < 8; ++w) {
+        if (w > 0)
+            e.keyDown(kKeyPageDown, 0);
+        const auto& pointers = d.worlds[w].pointers;
+        for (size_t i = 0; i < pointers.size(); ++i) {
+            const int li = pointers[i].level;
+            if (li < 0 || d.levels[li].fourByteCount == 0 || d.levels[li].enemyCount == 0)
+                continue;
+            e.keyDown(kKeyP, 0);
+            e.world().mptSel = static_cast<int>(i);
+            e.keyDown(kKeySpace, 0);
+            return e.mode() == 2;
+        }
+    }
+    return false;
+}
+
+// The cursor in the middle of the map, on a tile that is not the picked one.
+void middleOfMap(EditorFixture& f) {
+    auto& e = *f.editor;
+    e.mapView().mapCurX = 5;
+    e.mapView().mapCurY = 4;
+    e.world().mapTile[4][5] = 0x42;
+}
+
+void objectsMode(EditorFixture& f) {
+    ASSERT_TRUE(enterLevelWithFourByteObjects(f));
+    auto& l = f.editor->level();
+    while (!l.objIs4[l.selObj])
+        ++l.selObj;
+    l.objX[l.selObj] = 20;
+    l.objY[l.selObj] = 10;
+}
+
+void enemiesMode(EditorFixture& f) {
+    ASSERT_TRUE(enterLevelWithFourByteObjects(f));
+    f.editor->keyDown(kKeySpace, 0);
+    auto& l = f.editor->level();
+    l.enemyX[0] = 20;
+    l.enemyY[0] = 10;
+    l.enemyType[0] = 0x10;
+}
+
+struct Scene {
+    const char* name;
+    std::function<void(EditorFixture&)> prepare;
+    std::set<int> keypadKeysWithoutMeaning;
+};
+
+} // namespace
+
+TEST(MainKeyboard, EachKeyGivesTheStateOfItsKeypadKeyInEveryMode) {
+    // keypad key, main keyboard key
+    const std::pair<int, int> keys[] = {{98, 50},   {100, 52},  {102, 54},  {104, 56}, {107, 187},
+                                        {109, 189}, {106, 221}, {111, 219}, {110, 190}};
+    const Scene scenes[] = {
+        {"Map Editing", middleOfMap, {}},
+        {"Map Editing with Map objects",
+         [](EditorFixture& f) {
+             middleOfMap(f);
+             f.editor->menuCommand("usemapobjtb");
+         },
+         {}},
+        {"Map Pointers",
+         [](EditorFixture& f) { f.editor->keyDown(kKeyP, 0); },
+         {107, 109, 106, 111, 110}},
+        {"Map Sprites", [](EditorFixture& f) { f.editor->keyDown(kKeyE, 0); }, {110}},
+        {"Object Editing", objectsMode, {110}},
+        {"Enemy Editing", enemiesMode, {110}},
+    };
+    for (const Scene& scene : scenes) {
+        for (const int shift : {0, kShift}) {
+            SCOPED_TRACE(std::string(scene.name) + (shift ? " with Shift" : ""));
+            EditorFixture withKeypad, withMain;
+            withKeypad.start();
+            withMain.start();
+            scene.prepare(withKeypad);
+            scene.prepare(withMain);
+            ASSERT_NE(withKeypad.value("curTile"), 0x42);
+            for (const auto& [keypad, main] : keys) {
+                const auto before = snapshot(withKeypad);
+                withKeypad.editor->keyDown(keypad, shift);
+                withMain.editor->keyDown(main, shift);
+                EXPECT_TRUE(snapshot(withKeypad) == snapshot(withMain)) << "key " << main;
+                if (!scene.keypadKeysWithoutMeaning.contains(keypad)) {
+                    EXPECT_FALSE(snapshot(withKeypad) == before) << "keypad key " << keypad;
+                }
+            }
+        }
+    }
+}

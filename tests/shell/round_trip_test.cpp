@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "shell/editor_fixture.h"
+
+using namespace smb3;
+using namespace smb3::edit;
+using test::EditorFixture;
+
+namespace {
+
+// File offset ranges [first, last) that a save may change.
+using Ranges = std::vector<std::pair<int64_t, int64_t>>;
+
+void expectChangesOnlyWithin(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after,
+                             const Ranges& allowed, const std::string& what) {
+    ASSERT_EQ(before.size(), after.size()) << what;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i])
+            continue;
+        bool inside = false;
+        for (const auto& [first, last] : allowed)
+            inside = inside || (static_cast<int64_t>(i) >= first && static_cast<int64_t>(i) < last);
+        ASSERT_TRUE(inside) << what << ": byte 0x" << std::hex << i << " changed";
+    }
+}
+
+void expectSameLevel(const level::LevelState& a, const level::LevelState& b, const std::string& w) {
+    EXPECT_EQ(a.lvlHeader, b.lvlHeader) << w;
+    ASSERT_EQ(a.lvlObjCount, b.lvlObjCount) << w;
+    ASSERT_EQ(a.lvlEnemyCount, b.lvlEnemyCount) << w;
+    for (int i = 0; i < a.lvlObjCount; ++i) {
+        EXPECT_EQ(a.objY[i], b.objY[i]) << w << " object " << i;
+        EXPECT_EQ(a.objBank[i], b.objBank[i]) << w << " object " << i;
+        EXPECT_EQ(a.objX[i], b.objX[i]) << w << " object " << i;
+        EXPECT_EQ(a.objType[i], b.objType[i]) << w << " object " << i;
+        EXPECT_EQ(a.objIs4[i], b.objIs4[i]) << w << " object " << i;
+        if (a.objIs4[i]) {
+            EXPECT_EQ(a.objLen[i], b.objLen[i]) << w << " object " << i;
+        }
+    }
+    for (int i = 0; i < a.lvlEnemyCount; ++i) {
+        EXPECT_EQ(a.enemyType[i], b.enemyType[i]) << w << " enemy " << i;
+        EXPECT_EQ(a.enemyX[i], b.enemyX[i]) << w << " enemy " << i;
+        EXPECT_EQ(a.enemyY[i], b.enemyY[i]) << w << " enemy " << i;
+    }
+}
+
+// A random valid key edit in a level mode: a move, a type change or a length change of
+// the selected record, or another selection.
+void randomLevelKey(shell::Editor& e, std::mt19937& rng) {
+    static const int kKeys[] = {kKeyPad2,   kKeyPad4,        kKeyPad6,        kKeyPad8,
+                                kKeyPadAdd, kKeyPadSubtract, kKeyPadMultiply, kKeyPadDivide,
+                                kKeyPageUp, kKeyPageDown,    kKeySpace};
+    const int key = kKeys[rng() % std::size(kKeys)];
+    e.keyDown(key, key >= kKeyPadMultiply && rng() % 3 == 0 ? kShift : 0);
+}
+
+void randomMapKey(shell::Editor& e, std::mt19937& rng) {
+    static const int kKeys[] = {kKeyPad2,   kKeyPad4,        kKeyPad6,        kKeyPad8,
+                                kKeyPadAdd, kKeyPadSubtract, kKeyPadMultiply, kKeyPadDivide,
+                                kKeyUp,     kKeyDown,        kKeyP,           kKeyE};
+    const int key = kKeys[rng() % std::size(kKeys)];
+    e.keyDown(key, (key == kKeyPadAdd || key == kKeyPad6) && rng() % 3 == 0 ? kShift : 0);
+}
+
+Ranges levelRanges(const level::LevelState& l) {
+    return {{l.lvlHdrOfs + 9, l.lvlHdrOfs + 9 + l.lvlObjRoom},
+            {l.lvlEnemyOfs + 1, l.lvlEnemyOfs + 1 + l.lvlEnemyRoom}};
+}
+
+Ranges worldRanges(const demo::DemoWorld& w) {
+    Ranges r{{w.layoutOfs, w.layoutOfs + 144 * w.screens},
+             {w.pointerBlockOfs, w.pointerBlockOfs + 1 + 6 * static_cast<int>(w.pointers.size())}};
+    for (int32_t table : w.spriteTableOfs)
+        if (table != 0)
+            r.push_back({table, table + 9});
+    return r;
+}
+
+// Enters the level behind every map pointer of worlds 1-8 and the next area of each,
+// calling `visit` inside each; returns the header offsets of the levels visited.
+std::set<int32_t> visitEveryLevel(EditorFixture& f, const std::function<void()>& visit) {
+    std::set<int32_t> seen;
+    for (int w = 1; w <= 8; ++w) {
+        const auto& ptrs = f.demo.description.worlds[w - 1].pointers;
+        for (size_t i = 0; i < ptrs.size(); ++i) {
+            if (ptrs[i].level < 0 || !f.enterPointer(w, static_cast<int>(i)))
+                continue;
+            seen.insert(f.editor->level().lvlHdrOfs);
+            visit();
+            if (f.demo.description.levels[ptrs[i].level].nextArea >= 0) {
+                f.editor->keyDown(kKeyB, 0);
+                seen.insert(f.editor->level().lvlHdrOfs);
+                visit();
+            }
+            f.editor->keyDown(kKeyEsc, 0);
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+TEST(RoundTrip, SavingEveryWorldAndLevelWithoutEditsChangesNoByte) {
+    EditorFixture f;
+    auto& e = f.start();
+    const auto before = f.image();
+    for (int w = 1; w <= 9; ++w) {
+        e.world().curWorld = w;
+        ASSERT_TRUE(e.loadworld());
+        e.save();
+    }
+    const auto seen = visitEveryLevel(f, [&] { e.save(); });
+    EXPECT_EQ(seen.size(), f.demo.description.levels.size());
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.image(), before);
+}
+
+TEST(RoundTrip, RandomKeyEditsOfEveryLevelChangeOnlyItsListsAndReadBackAsEdited) {
+    EditorFixture f;
+    auto& e = f.start();
+    std::mt19937 rng(1234);
+    visitEveryLevel(f, [&] {
+        const auto before = f.image();
+        for (int k = 0; k < 40; ++k)
+            randomLevelKey(e, rng);
+        e.save();
+        const level::LevelState edited = e.level();
+        const std::string what = "level at 0x" + std::to_string(edited.lvlHdrOfs);
+        expectChangesOnlyWithin(before, f.image(), levelRanges(edited), what);
+        ASSERT_TRUE(e.loadlevel());
+        expectSameLevel(edited, e.level(), what);
+    });
+    EXPECT_TRUE(f.host.messages.empty() || f.host.messages.back().title == "No room");
+}
+
+TEST(RoundTrip, RandomKeyEditsOfEveryWorldChangeOnlyItsMapAndReadBackAsEdited) {
+    EditorFixture f;
+    auto& e = f.start();
+    std::mt19937 rng(99);
+    for (int w = 1; w <= 9; ++w) {
+        e.world().curWorld = w;
+        ASSERT_TRUE(e.loadworld());
+        const auto before = f.image();
+        for (int k = 0; k < 60; ++k)
+            randomMapKey(e, rng);
+        e.save();
+        worldmap::WorldMap edited = e.world();
+        for (auto& row : edited.mapTile)
+            for (auto& t : row)
+                t = t == 0xFF ? 0xFE : t; // a square of FF is written as FE
+        expectChangesOnlyWithin(before, f.image(), worldRanges(f.demo.description.worlds[w - 1]),
+                                "world " + std::to_string(w));
+        ASSERT_TRUE(e.loadworld());
+        const worldmap::WorldMap& back = e.world();
+        for (int r = 0; r < worldmap::kMapRows; ++r)
+            for (int c = 0; c < back.mapWidthColumns(); ++c)
+                ASSERT_EQ(back.mapTile[r][c], edited.mapTile[r][c]) << w << " " << r << " " << c;
+        ASSERT_EQ(back.mptCount, edited.mptCount);
+        for (int i = 0; i < back.mptCount; ++i) {
+            EXPECT_EQ(back.mptRow[i], edited.mptRow[i]) << w << " pointer " << i;
+            EXPECT_EQ(back.mptScrCol[i], edited.mptScrCol[i]) << w << " pointer " << i;
+            EXPECT_EQ(back.mptObjOfs[i], edited.mptObjOfs[i]) << w << " pointer " << i;
+            EXPECT_EQ(back.mptEnemyOfs[i], edited.mptEnemyOfs[i]) << w << " pointer " << i;
+        }
+        if (w <= 8) {
+            EXPECT_EQ(back.mspX, edited.mspX) << w;
+            EXPECT_EQ(back.mspY, edited.mspY) << w;
+            EXPECT_EQ(back.mspType, edited.mspType) << w;
+            EXPECT_EQ(back.mspItem, edited.mspItem) << w;
+        }
+    }
+}

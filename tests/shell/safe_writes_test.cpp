@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "shell/editor_fixture.h"
+#include "support/failing_file_ops.h"
+
+using namespace smb3;
+using test::EditorFixture;
+using Step = test::FailingFileOps::Step;
+
+namespace {
+
+constexpr int kLayout1 = 0x185BA; // world 1's first layout byte in the demo image
+
+} // namespace
+
+TEST(SafeWrites, ASaveThatFailsAtAnyStepLeavesTheImageAsItWasWithOneMessage) {
+    for (const Step step : {Step::CreateTemporary, Step::Write, Step::SetPermissions, Step::Flush,
+                            Step::Close, Step::Rename}) {
+        EditorFixture f;
+        auto& e = f.start();
+        const auto before = f.image();
+        f.host.messages.clear();
+        e.setFileOps(std::make_shared<test::FailingFileOps>(step, ENOSPC));
+        e.world().mapTile[0][0] ^= 1;
+        e.save();
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0].title, "Can't write file!");
+        EXPECT_NE(f.host.messages[0].text.find("No space left on device"), std::string::npos);
+        EXPECT_EQ(f.image(), before);
+    }
+}
+
+TEST(SafeWrites, SaveRefusesToOverwriteAWorldThatChangedOnDisk) {
+    EditorFixture f;
+    auto& e = f.start();
+    auto changed = f.image();
+    changed[kLayout1] ^= 0x01; // another program edits the same square
+    test::writeFile(f.romPath, changed);
+    e.world().mapTile[0][0] ^= 0x02;
+    e.save();
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text, "File '" + f.romPath +
+                                           "' changed on disk since it was read: nothing was "
+                                           "written. Reload to see what it holds now.");
+    EXPECT_EQ(f.image(), changed);
+}
+
+TEST(SafeWrites, ALevelSaveAndTheHeaderDialogCheckWhatTheyRead) {
+    EditorFixture f;
+    auto& e = f.start();
+    const auto& lv = f.demo.description.levels[f.demo.description.busiestLevel];
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
+    auto changed = f.image();
+    changed[lv.hdrOfs + 9 + 1] ^= 0x01; // the first object's column
+    changed[lv.hdrOfs + 5] ^= 0x01;     // a header byte
+    test::writeFile(f.romPath, changed);
+
+    e.level().objX[0] ^= 0x02;
+    e.save();
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_NE(f.host.messages[0].text.find("changed on disk"), std::string::npos);
+
+    f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+    e.menuCommand("movestart"); // the header dialog's OK
+    ASSERT_EQ(f.host.messages.size(), 2u);
+    EXPECT_NE(f.host.messages[1].text.find("changed on disk"), std::string::npos);
+    EXPECT_EQ(f.image(), changed);
+}
+
+TEST(SafeWrites, AfterItsOwnSaveTheEditorExpectsWhatItWrote) {
+    EditorFixture f;
+    auto& e = f.start();
+    e.world().mapTile[0][0] ^= 0x01;
+    e.save();
+    e.world().mapTile[0][0] ^= 0x03;
+    e.save();
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.image()[kLayout1], f.demo.image[kLayout1] ^ 0x02);
+}
