@@ -138,6 +138,18 @@ private:
     void openHeaderDialog();
     void openAddressDialog(bool editMapPointer);
     void openPaletteDialog();
+    // The writes of Save for the mode shown, made from `map` or `level`, whose records
+    // they sort as Save does.
+    rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level) const;
+    // Test in emulator, Emulator command and Export patch (share_commands.cpp).
+    void testInEmulator();
+    std::optional<std::string> writeTestCopy();
+    void openEmulatorDialog();
+    void openExportPatchDialog();
+    bool exportPatch(const std::string& originalPath, const std::string& patchPath);
+    // Asked before a command that works on the image as saved while edits are not:
+    // true to go on. The one place where that question is to be asked.
+    bool goOnDespiteUnsavedEdits();
     bool writeHeader(const std::array<uint8_t, 9>& header);
     void setZoom(int zoom);
     void progress(int value);
@@ -181,6 +193,9 @@ private:
     std::string m_caption = kEditorTitle;
     std::vector<Menu> m_menus;
     int m_progressValue = 0;
+    // What the Export patch dialog showed last, for the next time in this run.
+    std::string m_patchOriginal;
+    std::string m_patchPath;
 };
 
 } // namespace smb3::shell

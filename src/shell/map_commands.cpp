@@ -24,15 +24,18 @@ bool Editor::loadworld() {
     return true;
 }
 
-void Editor::save() {
+rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
     if (isMapMode(m_mode)) {
         // One patch for the layout, sprites and pointers: all of it or nothing.
-        rom::RomPatch patch = savemap(m_map, m_worldBase);
-        patch.append(savepointers(m_map, m_worldBase));
-        writeRom(patch, m_worldBase);
-    } else {
-        writeRom(level::savelevel(m_level), m_levelBase);
+        rom::RomPatch patch = savemap(map, m_worldBase);
+        patch.append(savepointers(map, m_worldBase));
+        return patch;
     }
+    return level::savelevel(level);
+}
+
+void Editor::save() {
+    writeRom(saveWrites(m_map, m_level), isMapMode(m_mode) ? m_worldBase : m_levelBase);
     redraw();
 }
 

@@ -28,6 +28,9 @@ public:
     std::function<void(gfx::DialogModel&)> onDialog;
     std::vector<std::string> dialogTitles;
     int toolChanges = 0;
+    // The file dialogs asked for, and what they answer (nullopt = Cancel).
+    std::vector<FileChoice> fileChoices;
+    std::optional<std::string> chosenFile;
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon icon) override {
@@ -47,6 +50,10 @@ public:
             dialog.cancel();
     }
     void mapToolChanged() override { ++toolChanges; }
+    std::optional<std::string> chooseFile(const FileChoice& choice) override {
+        fileChoices.push_back(choice);
+        return chosenFile;
+    }
     void playEntryTransition(const std::function<void(double)>& drawFrame) override {
         ++transitions;
         drawFrame(550);

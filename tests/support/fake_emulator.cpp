@@ -9,12 +9,13 @@ namespace smb3::test {
 
 std::string writeFakeEmulator(const std::string& dir, const std::string& name) {
     const std::string path = dir + "/" + name;
-    std::ofstream(path)
-        << "#!/bin/sh\n"
-           "here=\"$(dirname \"$0\")\"\n"
-           "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$here/args.tmp\"\n"
-           "for a in \"$@\"; do [ -f \"$a\" ] && cp \"$a\" \"$here/copy.nes\"; done\n"
-           "mv \"$here/args.tmp\" \"$here/args.txt\"\n";
+    // Only the shell's own commands and absolute paths: it must run with any PATH.
+    std::ofstream(path) << R"(#!/bin/sh
+here="${0%/*}"
+for a in "$@"; do printf '%s\n' "$a"; done > "$here/args.tmp"
+for a in "$@"; do [ -f "$a" ] && /bin/cp "$a" "$here/copy.nes"; done
+/bin/mv "$here/args.tmp" "$here/args.txt"
+)";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }

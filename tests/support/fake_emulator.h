@@ -7,7 +7,7 @@ namespace smb3::test {
 
 // A small shell script standing in for an emulator: it writes its arguments, one a
 // line, to "args.txt" beside itself and copies each argument that names a file to
-// "copy.nes" there. args.txt appears whole, after the copy.
+// "copy.nes" there. args.txt appears whole, after the copy. It needs no PATH.
 // Returns the script's path.
 std::string writeFakeEmulator(const std::string& dir, const std::string& name);
 
