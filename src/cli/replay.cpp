@@ -60,8 +60,8 @@ void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items
 
 class Session {
 public:
-    Session(shell::Editor& editor, std::ostream& out, std::ostream& err)
-        : m_editor(editor), m_out(out), m_err(err) {}
+    Session(shell::Editor& editor, ReplayHost& host, std::ostream& out, std::ostream& err)
+        : m_editor(editor), m_host(host), m_out(out), m_err(err) {}
 
     // Runs one command line; false with a message on a bad command.
     bool run(const std::vector<std::string>& w);
@@ -74,10 +74,12 @@ private:
     }
     bool mouse(const std::vector<std::string>& w, bool press);
     bool wheel(const std::vector<std::string>& w);
+    bool answer(const std::vector<std::string>& w);
     bool tool(const std::vector<std::string>& w);
     bool print(const std::vector<std::string>& w);
 
     shell::Editor& m_editor;
+    ReplayHost& m_host;
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_finished = false;
@@ -94,6 +96,20 @@ bool Session::mouse(const std::vector<std::string>& w, bool press) {
     else
         m_editor.mouseMove(static_cast<int>(button), static_cast<int>(shift), x, y);
     return true;
+}
+
+bool Session::answer(const std::vector<std::string>& w) {
+    const std::pair<const char*, shell::Answer> kWords[] = {
+        {"save", shell::Answer::Save},
+        {"discard", shell::Answer::Discard},
+        {"cancel", shell::Answer::Cancel},
+    };
+    for (const auto& [word, answer] : kWords)
+        if (w.size() == 2 && w[1] == word) {
+            m_host.setAnswer(answer);
+            return true;
+        }
+    return fail("answer needs save, discard or cancel");
 }
 
 bool Session::wheel(const std::vector<std::string>& w) {
@@ -203,8 +219,16 @@ bool Session::run(const std::vector<std::string>& w) {
     } else if (cmd == "close") {
         if (w.size() != 1)
             return fail("close takes no arguments");
-        m_editor.close();
-        m_finished = true;
+        m_finished = m_editor.close(); // Cancel keeps the window open
+    } else if (cmd == "answer") {
+        return answer(w);
+    } else if (cmd == "button") {
+        if (w.size() != 2 || (w[1] != "Reload" && w[1] != "Save"))
+            return fail("button needs Reload or Save");
+        if (w[1] == "Save")
+            m_editor.save();
+        else
+            m_editor.reload();
     } else if (cmd == "print") {
         return print(w);
     } else if (cmd == "tool") {
@@ -260,7 +284,7 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
         err << "smb3cli replay: the ROM image '" << romPath << "' was refused at start-up\n";
         return 1;
     }
-    Session session(editor, out, err);
+    Session session(editor, host, out, err);
     LineReader lines(script);
     DialogDriver dialogs(
         [&](std::vector<std::string>& w, std::string& l) { return lines.next(w, l); }, out, err);
@@ -273,6 +297,8 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
             return 1;
         }
     }
+    if (!session.finished())
+        editor.menuCommand("Quit"); // the end of the script is "&Quit": it asks too
     return 0;
 }
 

@@ -23,6 +23,21 @@ public:
                                         const std::string&) override {
         return std::nullopt;
     }
+    // The question about unsaved edits takes the answer of the last `answer` command;
+    // Discard before any, as scripts written before the question expect.
+    shell::Answer askSaveChanges(const std::string& title, const std::string& text) override {
+        m_out << "question: " << title << " | " << text << "\n";
+        m_out << "answer: " << answerWord(m_answer) << "\n";
+        return m_answer;
+    }
+    void setAnswer(shell::Answer answer) { m_answer = answer; }
+
+    static const char* answerWord(shell::Answer a) {
+        return a == shell::Answer::Save     ? "save"
+               : a == shell::Answer::Cancel ? "cancel"
+                                            : "discard";
+    }
+
     void runDialog(gfx::DialogModel& dialog) override {
         if (m_dialogs)
             m_dialogs->run(dialog);
@@ -34,6 +49,7 @@ public:
 private:
     std::ostream& m_out;
     DialogDriver* m_dialogs = nullptr;
+    shell::Answer m_answer = shell::Answer::Discard;
 };
 
 } // namespace smb3::cli

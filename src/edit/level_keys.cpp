@@ -137,6 +137,37 @@ KeyRequest moveEnemyY(EditState& s, int d) {
 
 using enum Mods;
 
+// Delete, Insert and Ctrl+D: records removed and copied within the list's room.
+KeyRequest deleteObjectKey(EditState& s, int) {
+    level::deleteObject(s.lvl, s.lvl.selObj);
+    showobject(s.lvl, s.tables);
+    return {};
+}
+
+KeyRequest copyObjectKey(EditState& s, int) {
+    if (!s.lvl.hasObjects())
+        return {};
+    if (!level::duplicateObject(s.lvl, s.lvl.selObj))
+        return {KeyRequest::NoRoomForObject};
+    showobject(s.lvl, s.tables);
+    return {};
+}
+
+KeyRequest deleteEnemyKey(EditState& s, int) {
+    level::deleteEnemy(s.lvl, s.lvl.selEnemy);
+    showenemy(s.lvl, s.tables);
+    return {};
+}
+
+KeyRequest copyEnemyKey(EditState& s, int) {
+    if (!s.lvl.hasEnemies())
+        return {};
+    if (!level::duplicateEnemy(s.lvl, s.lvl.selEnemy))
+        return {KeyRequest::NoRoomForEnemy};
+    showenemy(s.lvl, s.tables);
+    return {};
+}
+
 // clang-format off
 constexpr KeyRow kSharedLevelRows[]{
     {{kKeyLeft},  Any,  "scroll a column left",          scrollColumns, -1},
@@ -164,6 +195,9 @@ constexpr KeyRow kObjectRows[]{
     {kPadDivideKeys,   Held, "16 shorter (a 4-byte object)",    changeObjectLength, -16},
     {kPadMultiplyKeys, Held, "16 longer (a 4-byte object)",     changeObjectLength, 16},
     {{kKeySpace},      Any,  "Enemy Editing mode",              goToLevelMode, kEnemyEditingMode},
+    {{kKeyDelete},     Any,  "delete the object",               deleteObjectKey},
+    {{kKeyInsert},     Any,  "add a copy of the object after it", copyObjectKey},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",           copyObjectKey},
 };
 
 constexpr KeyRow kEnemyRows[]{
@@ -178,6 +212,9 @@ constexpr KeyRow kEnemyRows[]{
     {kPadDivideKeys,   Any, "enemy type 16 back",        changeEnemyType, -16},
     {kPadMultiplyKeys, Any, "enemy type 16 on",          changeEnemyType, 16},
     {{kKeySpace},      Any, "Object Editing mode",       goToLevelMode, kObjectEditingMode},
+    {{kKeyDelete},     Any, "delete the enemy",          deleteEnemyKey},
+    {{kKeyInsert},     Any, "add a copy of the enemy after it", copyEnemyKey},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",    copyEnemyKey},
 };
 // clang-format on
 

@@ -113,17 +113,29 @@ void Editor::openLevelsMenu() {
 }
 
 void Editor::keyDown(int keyCode, int shift) {
-    const int modeBefore = m_mode;
+    endGesture();
+    if (runShortcut(keyCode, shift))
+        return;
+    const EventStart start = beginEvent();
+    const std::string label = keyStepLabel(m_mode, keyCode, shift);
     auto state = editState();
     const edit::KeyRequest request = edit::keyDown(state, keyCode, shift);
-    if (m_mode != modeBefore)
-        updateMenuState();
     applyKeyRequest(request);
+    endEvent(start, label);
+    afterEvent();
+}
+
+// Everything the menus show that follows the state: run after every event.
+void Editor::afterEvent() {
+    updateMenuState();
+    updateEditMenu();
 }
 
 void Editor::applyKeyRequest(const edit::KeyRequest& request) {
     switch (request.kind) {
     case edit::KeyRequest::LoadWorld: {
+        if (!confirmDiscard(Drop::World))
+            break;
         const int previous = m_map.curWorld;
         m_map.curWorld = request.world;
         if (loadworld())
@@ -137,6 +149,8 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
         enterlevel();
         return;
     case edit::KeyRequest::ExitLevelAfterRedraw:
+        if (!confirmDiscard(Drop::Level))
+            break;
         redraw();
         exitlevel();
         return;
@@ -152,6 +166,12 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
                                noRoomText("object", m_level.lvlObjRoom),
                            MessageIcon::Exclamation);
         break;
+    case edit::KeyRequest::NoRoomForObject:
+        showNoRoom(false);
+        break;
+    case edit::KeyRequest::NoRoomForEnemy:
+        showNoRoom(true);
+        break;
     case edit::KeyRequest::None:
         break;
     }
@@ -159,19 +179,26 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
 }
 
 void Editor::mouseDown(int button, int shift, double x, double y) {
-    const int modeBefore = m_mode;
+    endGesture();
+    beginGesture();
     auto state = editState();
     edit::mouseDown(state, button, shift, x, y);
-    if (m_mode != modeBefore)
-        updateMenuState();
+    recordGesture();
+    hover(x, y);
+    afterEvent();
     redraw();
 }
 
 void Editor::mouseMove(int button, int shift, double x, double y) {
-    if (button == 0)
+    hover(x, y);
+    if (button == 0) {
+        endGesture(); // the button was let go
         return;
+    }
     auto state = editState();
     edit::mouseMove(state, button, shift, x, y);
+    recordGesture();
+    afterEvent();
     redraw();
 }
 

@@ -12,6 +12,9 @@ namespace smb3::shell {
 
 enum class MessageIcon { Critical, Exclamation, Information };
 
+// The answers to the question about unsaved edits.
+enum class Answer { Save, Discard, Cancel };
+
 // What the editor needs from the front end that shows it: the window (Qt) or a
 // headless replay. The editor never calls a front end any other way.
 class Host {
@@ -20,6 +23,15 @@ public:
 
     virtual void showMessage(const std::string& title, const std::string& text,
                              MessageIcon icon) = 0;
+    // A question box with Save, Discard and Cancel. Without a window to ask in, the
+    // edits are discarded, as the editor always did.
+    virtual Answer askSaveChanges(const std::string& title, const std::string& text) {
+        (void)title, (void)text;
+        return Answer::Discard;
+    }
+    // A short note for the status bar, shown for a few seconds ("Saved World 3 to ...").
+    virtual void statusMessage(const std::string& text) { (void)text; }
+
     // A modal input box; nullopt when cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;

@@ -25,12 +25,20 @@ bool Editor::loadlevel() {
     }
     m_level = loaded;
     m_levelBase = std::move(*file);
+    clearLevelHistory();
     setCaption(true);
     if (m_level.lvlObjSet != m_level.lastObjSet)
         objpics::buildobjpics(*m_objPic, m_level.lvlObjSet & 15);
     m_level.lastObjSet = m_level.lvlObjSet;
     colourLevel();
     return true;
+}
+
+// Decodes the two sheets of the level's graphic set again, from the image as read.
+void Editor::decodeLevelSheets() {
+    for (int half = 0; half < 2; ++half)
+        level::readchrsheet(m_levelGfx->chr, levelSheetOf(m_tables.gfxSetBanks, m_level, half),
+                            m_levelBase);
 }
 
 void Editor::colourLevel() {
@@ -77,6 +85,7 @@ void Editor::enterlevel() {
 }
 
 void Editor::exitlevel() {
+    clearLevelHistory(); // the level's edits are gone with it
     setMode(kMapPointersMode);
     m_lvl.clear();
     redraw();
@@ -91,6 +100,8 @@ void Editor::nextarea() {
                            MessageIcon::Exclamation);
         return;
     }
+    if (!confirmDiscard(Drop::Level))
+        return;
     const level::LevelState before = m_level;
     const auto& h = m_level.lvlHeader;
     m_level.lvlObjSet = h[6] % 16;

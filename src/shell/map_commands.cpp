@@ -13,6 +13,7 @@ bool Editor::loadworld() {
     readpointers(loaded, *file);
     m_map = loaded;
     m_worldBase = std::move(*file);
+    clearWorldHistory();
     colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
     m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_map.mapMaxScroll);
     redraw();
@@ -24,19 +25,15 @@ bool Editor::loadworld() {
     return true;
 }
 
-rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
-    if (isMapMode(m_mode)) {
-        // One patch for the layout, sprites and pointers: all of it or nothing.
-        rom::RomPatch patch = savemap(map, m_worldBase);
-        patch.append(savepointers(map, m_worldBase));
-        return patch;
-    }
-    return level::savelevel(level);
+rom::RomPatch Editor::worldSaveWrites(WorldMap& map) const {
+    // One patch for the layout, sprites and pointers: all of it or nothing.
+    rom::RomPatch patch = savemap(map, m_worldBase);
+    patch.append(savepointers(map, m_worldBase));
+    return patch;
 }
 
-void Editor::save() {
-    writeRom(saveWrites(m_map, m_level), isMapMode(m_mode) ? m_worldBase : m_levelBase);
-    redraw();
+rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
+    return isMapMode(m_mode) ? worldSaveWrites(map) : level::savelevel(level);
 }
 
 gfx::Surface Editor::renderWholeMap() {

@@ -12,6 +12,7 @@ struct Settings {
     bool viewMapSprites = false;
     bool viewLevelBackg = false;
     int zoom = 1;                // 1-4
+    bool askUnsaved = true;      // "Options"/"AskUnsaved": ask before dropping unsaved edits
     std::string emulatorCommand; // "Options"/"Emulator"; empty: a known emulator on the PATH
 };
 

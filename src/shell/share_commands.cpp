@@ -105,12 +105,9 @@ void Editor::openEmulatorDialog() {
     m_host.runDialog(dialog);
 }
 
-bool Editor::goOnDespiteUnsavedEdits() {
-    return true;
-}
-
 void Editor::openExportPatchDialog() {
-    if (!goOnDespiteUnsavedEdits())
+    // The patch is made of the image as saved: unsaved edits may be saved first.
+    if (!confirmDiscard())
         return;
     ExportPatchDialog dialog(
         m_patchOriginal, m_patchPath.empty() ? patchNameBeside(m_image.path()) : m_patchPath,

@@ -18,6 +18,7 @@ class QPushButton;
 namespace smb3::ui {
 
 class QtHost;
+class StatusLine;
 class ViewWidget;
 
 // A panel text as a label shows it: each of "\n\r", "\r\n", "\r" and "\n" is one
@@ -39,6 +40,7 @@ public:
     QLabel* panelLabel(int index) const { return m_labels.at(index); }
     QPushButton* saveButton() const { return m_save; }
     QPushButton* reloadButton() const { return m_reload; }
+    StatusLine* statusLine() const { return m_status; }
     // The action (or submenu action) of the menu item with that internal name.
     QAction* action(const std::string& name) const;
     // What "&Quit" does after the editor asked for it; ending the event loop unless
@@ -63,6 +65,7 @@ private:
     std::array<QLabel*, 4> m_labels{};
     QPushButton* m_save = nullptr;
     QPushButton* m_reload = nullptr;
+    StatusLine* m_status = nullptr;
     std::vector<std::pair<std::string, QAction*>> m_actions;
     QFont m_baseFont;
     int m_zoom = 0;

@@ -16,6 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/map_tool_window.h"
 #include "ui/splash_window.h"
+#include "ui/status_line.h"
 #include "ui/view_widget.h"
 
 namespace smb3::ui {
@@ -55,6 +56,27 @@ void QtHost::showMessage(const std::string& title, const std::string& text,
     QMessageBox box(boxIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Ok, m_main);
     box.exec();
+}
+
+shell::Answer QtHost::askSaveChanges(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_main);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return shell::Answer::Save;
+    case QMessageBox::Discard:
+        return shell::Answer::Discard;
+    default:
+        return shell::Answer::Cancel;
+    }
+}
+
+void QtHost::statusMessage(const std::string& text) {
+    if (m_main)
+        m_main->statusLine()->note(text);
 }
 
 std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,

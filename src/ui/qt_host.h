@@ -33,6 +33,8 @@ public:
                      shell::MessageIcon icon) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    shell::Answer askSaveChanges(const std::string& title, const std::string& text) override;
+    void statusMessage(const std::string& text) override;
 
     void splashShow(const std::string& versionText) override;
     void splashProgress(int progressValue) override;

@@ -47,7 +47,8 @@ TEST(ShareReplay, TheEmulatorCommandSetInItsDialogStartsOnTheImageAsShown) {
                     " --rom %f\ndialog ok\nkey 107\nmenu testemu\n"),
               0)
         << f.err;
-    EXPECT_EQ(f.out, "dialog: Emulator command\n");
+    // (the end of the script asks about the edit, as Quit does)
+    EXPECT_EQ(f.out.rfind("dialog: Emulator command\nquestion: ", 0), 0u) << f.out;
     const auto args = test::waitForLines(f.dir.file("args.txt"));
     ASSERT_EQ(args.size(), 2u);
     EXPECT_EQ(args[0], "--rom");
@@ -76,4 +77,23 @@ TEST(ShareReplay, ExportPatchIsDrivenLikeTheOtherDialogs) {
     const auto applied = patch::applyPatch(f.demoImage, test::readFile(patchPath), nullptr);
     ASSERT_TRUE(applied);
     EXPECT_TRUE(*applied == test::readFile(f.rom));
+}
+
+TEST(ShareReplay, ExportPatchAsksAboutUnsavedEditsFirst) {
+    ShareReplay f;
+    const std::string patchPath = f.dir.file("hack.bps");
+    ASSERT_EQ(f.run("key 107\nanswer cancel\nmenu exportpatch\nanswer save\nmenu exportpatch\n"
+                    "dialog set Original " +
+                    f.original + "\ndialog set Patch " + patchPath + "\ndialog ok\n"),
+              0)
+        << f.err;
+    const std::string question = "question: Unsaved edits | Save changes to World 1?\n";
+    EXPECT_EQ(f.out.rfind(question + "answer: cancel\n" + question + "answer: save\n" +
+                              "dialog: Export patch\nmessage: Export patch | ",
+                          0),
+              0u)
+        << f.out;
+    const auto saved = test::readFile(f.rom);
+    EXPECT_FALSE(saved == f.demoImage);
+    EXPECT_EQ(patch::applyPatch(f.demoImage, test::readFile(patchPath), nullptr), saved);
 }

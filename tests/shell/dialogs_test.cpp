@@ -3,8 +3,6 @@
 #include <filesystem>
 
 #include "edit/edit_state.h"
-#include "rom/hex.h"
-#include "rom/offsets.h"
 #include "shell/editor_fixture.h"
 
 using namespace smb3;
@@ -41,7 +39,7 @@ TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     EditorFixture f;
     auto& e = f.start();
     enterBusiest(f);
-    const int32_t hdr = static_cast<int32_t>(f.value("lvlHdrOfs"));
+    const int32_t hdr = 0x1E010; // the busiest level's header
     auto before = f.image();
     f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
     e.menuCommand("movestart");
@@ -54,8 +52,8 @@ TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     };
     e.menuCommand("movestart");
     const auto after = f.image();
-    EXPECT_EQ(after[hdr + 8] >> 6, 3);
-    EXPECT_EQ(f.value("lvlHeader", {8}) >> 6, 3);
+    EXPECT_EQ(after[hdr + 8], 0xC1); // 0x81 with time 3 in bits 7-6
+    EXPECT_EQ(f.value("lvlHeader", {8}), 0xC1);
     for (size_t i = 0; i < after.size(); ++i) {
         if (static_cast<int64_t>(i) != hdr + 8) {
             ASSERT_EQ(after[i], before[i]) << i;
@@ -134,6 +132,8 @@ TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
     EXPECT_EQ(f.image()[slot9], 0x2A);
 }
 
+// World 1's pointer 0 leads to the Plain level at 0x1E010 (object pointer 0xA000); its
+// object word is the first of the block at 0x19437 with 8 records: 0x19437 + 1 + 4 * 8.
 TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesTheRecord) {
     EditorFixture f;
     auto& e = f.start();
@@ -142,32 +142,26 @@ TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesThe
     EXPECT_EQ(f.host.dialogTitles.back(), "Enter level from specified address");
     EXPECT_EQ(e.mode(), 2);
     EXPECT_EQ(f.host.transitions, 0);
-    EXPECT_EQ(f.value("lvlHdrOfs"), f.value("mptObjOfs", {0}));
+    EXPECT_EQ(f.value("lvlHdrOfs"), 0x1E010);
+    EXPECT_EQ(f.value("lvlEnemyOfs"), 0xC100);
     e.keyDown(kKeyEsc, 0);
 
-    const long long objOfs = f.value("mptObjOfs", {0});
     e.keyDown(kKeyEnter, 0); // unchanged OK leaves the record as it was
     EXPECT_EQ(f.host.dialogTitles.back(), "Edit map pointer");
-    EXPECT_EQ(f.value("mptObjOfs", {0}), objOfs);
+    EXPECT_EQ(f.value("mptObjOfs", {0}), 0x1E010);
     f.host.onDialog = [&](gfx::DialogModel& d) {
-        setText(d, "ad0", rom::hex(objOfs + 0x20));
+        setText(d, "ad0", "1E030");
         d.ok();
     };
     e.keyDown(kKeyEnter, 0);
-    EXPECT_EQ(f.value("mptObjOfs", {0}), objOfs + 0x20);
+    EXPECT_EQ(f.value("mptObjOfs", {0}), 0x1E030);
+    const auto before = f.image();
     e.save();
     const auto image = f.image();
-    const int s = rom::offsetTables().tblMapPtrPos[1];
-    const int n = image[s];
-    // record 0 may have moved in the sort; find the pointer word among the records
-    bool found = false;
-    for (int i = 0; i < n; ++i) {
-        const int word = image[s + 1 + 4 * n + 2 * i] | (image[s + 2 + 4 * n + 2 * i] << 8);
-        found =
-            found || word == rom::fileToObjectPointer(static_cast<int32_t>(objOfs + 0x20),
-                                                      static_cast<int>(f.value("mptObjSet", {0})));
-    }
-    EXPECT_TRUE(found);
+    ASSERT_EQ(before[0x19458], 0x00);
+    ASSERT_EQ(before[0x19459], 0xA0);
+    EXPECT_EQ(image[0x19458], 0x20); // the record stays first in the sort
+    EXPECT_EQ(image[0x19459], 0xA0);
 }
 
 TEST(MapTool, DrawsAndReplacesAndHidesInsideLevels) {

@@ -7,8 +7,8 @@
 #include "level/chr_sheets.h"
 #include "objpics/obj_pic_table.h"
 #include "resources/carried_pictures.h"
-#include "rom/offsets.h"
 #include "shell/editor_fixture.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 using test::EditorFixture;
@@ -106,7 +106,7 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
             if (covered)
                 continue;
             const int sheet = t.gfxSetBanks[g][tile / 128];
-            const int32_t bankOfs = rom::offsetTables().tblChrBankPos[sheet];
+            const int32_t bankOfs = test::kChrBankPos[sheet];
             level::decodeChrBank(
                 chr, sheet,
                 std::vector<uint8_t>(image.begin() + bankOfs, image.begin() + bankOfs + 2048));
