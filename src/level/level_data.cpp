@@ -95,6 +95,10 @@ rom::RomPatch savelevel(LevelState& lvl) {
             ++i;
         }
     }
+    return levelRecordWrites(lvl);
+}
+
+rom::RomPatch levelRecordWrites(const LevelState& lvl) {
     rom::RomPatch patch;
     const int64_t enemyStart = lvl.lvlEnemyOfs + 1;
     for (int e = 0; e < lvl.lvlEnemyCount; ++e) {

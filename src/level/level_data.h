@@ -61,6 +61,8 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom:
 // list's start, then its end byte where the list's room holds it. Bytes after the end
 // byte stay as they are.
 rom::RomPatch savelevel(LevelState& lvl);
+// The writes of every record at the offset it was read from, in the order held.
+rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
 // The bytes the object records take now, their end byte included.
 int objectListBytes(const LevelState& lvl);

@@ -213,6 +213,16 @@ private:
     void openHeaderDialog();
     void openAddressDialog(bool editMapPointer);
     void openPaletteDialog();
+    // The writes of Save for the mode shown, made from `map` or `level`, whose records
+    // they sort as Save does; worldSaveWrites for a world.
+    rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level) const;
+    rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
+    // Test in emulator, Emulator command and Export patch (share_commands.cpp).
+    void testInEmulator();
+    std::optional<std::string> writeTestCopy();
+    void openEmulatorDialog();
+    void openExportPatchDialog();
+    bool exportPatch(const std::string& originalPath, const std::string& patchPath);
     bool writeHeader(const std::array<uint8_t, 9>& header);
     void setZoom(int zoom);
     void progress(int value);
@@ -266,6 +276,9 @@ private:
     int m_generation = 0; // counts loads: a step never spans one
     Gesture m_gesture;
     std::string m_hoverText;
+    // What the Export patch dialog showed last, for the next time in this run.
+    std::string m_patchOriginal;
+    std::string m_patchPath;
 };
 
 } // namespace smb3::shell

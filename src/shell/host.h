@@ -63,6 +63,19 @@ public:
 
     // Runs a modal dialog until its OK or Cancel (or its close box).
     virtual void runDialog(gfx::DialogModel& dialog) { (void)dialog; }
+
+    // A file dialog: the file picked, or nullopt when cancelled (or there is none to
+    // show, as in a replay). `forSaving` asks for a name to write, else an existing file.
+    struct FileChoice {
+        std::string title;
+        std::string startPath; // the file or folder it opens at
+        std::string filter;    // Qt's form: "Patches (*.ips *.bps);;All files (*)"
+        bool forSaving = false;
+    };
+    virtual std::optional<std::string> chooseFile(const FileChoice& choice) {
+        (void)choice;
+        return std::nullopt;
+    }
 };
 
 } // namespace smb3::shell

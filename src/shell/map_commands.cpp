@@ -25,6 +25,17 @@ bool Editor::loadworld() {
     return true;
 }
 
+rom::RomPatch Editor::worldSaveWrites(WorldMap& map) const {
+    // One patch for the layout, sprites and pointers: all of it or nothing.
+    rom::RomPatch patch = savemap(map, m_worldBase);
+    patch.append(savepointers(map, m_worldBase));
+    return patch;
+}
+
+rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
+    return isMapMode(m_mode) ? worldSaveWrites(map) : level::savelevel(level);
+}
+
 gfx::Surface Editor::renderWholeMap() {
     const int columns = m_map.mapMaxScroll + 16;
     gfx::Surface out(columns * 16, kMapRows * 16);

@@ -42,6 +42,10 @@ std::span<const MenuCommand> Editor::menuTable() {
                  e.exitlevel();
          }},
         {"Levels", kSeparator, "", "", false, nullptr},
+        {"Levels", "testemu", "&Test in emulator", "F5", false, [](E e) { e.testInEmulator(); }},
+        {"Levels", "exportpatch", "E&xport patch ...", "", false,
+         [](E e) { e.openExportPatchDialog(); }},
+        {"Levels", kSeparator, "", "", false, nullptr},
         {"Levels", "Quit", "&Quit", "Ctrl+Q", false,
          [](E e) { e.m_quit = e.m_quit || e.confirmDiscard(); }},
 
@@ -66,6 +70,9 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"zoom", "zoom2", "&2x", "Ctrl+2", true, [](E e) { e.setZoom(2); }},
         {"zoom", "zoom3", "&3x", "Ctrl+3", true, [](E e) { e.setZoom(3); }},
         {"zoom", "zoom4", "&4x", "Ctrl+4", true, [](E e) { e.setZoom(4); }},
+        {"Options", kSeparator, "", "", false, nullptr},
+        {"Options", "emulatorcmd", "&Emulator command ...", "", false,
+         [](E e) { e.openEmulatorDialog(); }},
 
         {"Other", "editmappalettes", "Edit &color palettes ...", "Ctrl+P", false,
          [](E e) { e.openPaletteDialog(); }},

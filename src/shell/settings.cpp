@@ -49,6 +49,7 @@ Settings readSettings(const std::string& file) {
     s.askUnsaved = ask.empty() || leadingNumber(ask) != 0;
     s.zoom =
         static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "Zoom")), 1LL, 4LL));
+    s.emulatorCommand = readini(file, "Options", "Emulator");
     return s;
 }
 

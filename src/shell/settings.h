@@ -4,14 +4,16 @@
 
 namespace smb3::shell {
 
-// The four settings kept in "Tarnek.ini", and the zoom of the main window.
+// The four settings kept in "Tarnek.ini", the zoom of the main window and the command
+// that starts an emulator.
 struct Settings {
     std::string lastFileName = "smario3.nes"; // "Load"/"Filename"
     int startMapNumber = 1;                   // 1-9
     bool viewMapSprites = false;
     bool viewLevelBackg = false;
-    int zoom = 1;           // 1-4
-    bool askUnsaved = true; // "Options"/"AskUnsaved": ask before dropping unsaved edits
+    int zoom = 1;                // 1-4
+    bool askUnsaved = true;      // "Options"/"AskUnsaved": ask before dropping unsaved edits
+    std::string emulatorCommand; // "Options"/"Emulator"; empty: a known emulator on the PATH
 };
 
 // The leading decimal number of a text (blanks and a sign allowed before it), 0 when
@@ -23,7 +25,8 @@ std::string formatNumber(long long value);
 
 std::string settingsFilePath(const std::string& settingsDir);
 Settings readSettings(const std::string& file);
-// Writes the four settings (and the zoom) in their order; failures are ignored.
+// Writes the four settings (and the zoom) in their order; failures are ignored. The
+// emulator command is written by its dialog when it is set.
 void writeSettings(const std::string& file, const Settings& s);
 
 } // namespace smb3::shell

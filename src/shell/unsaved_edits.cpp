@@ -41,9 +41,7 @@ bool Editor::confirmDiscard(Drop what) {
 
 bool Editor::saveWorld() {
     const std::vector<uint8_t> before = worldContent(m_map);
-    // One patch for the layout, sprites and pointers: all of it or nothing.
-    rom::RomPatch patch = savemap(m_map, m_worldBase);
-    patch.append(savepointers(m_map, m_worldBase));
+    const rom::RomPatch patch = worldSaveWrites(m_map);
     reorderedBySave(m_worldHistory, before, worldContent(m_map));
     if (!writeRom(patch, m_worldBase))
         return false;

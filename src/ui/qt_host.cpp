@@ -4,7 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -138,6 +140,21 @@ void QtHost::runDialog(gfx::DialogModel& dialog) {
     }
     if (m_tool)
         m_tool->refresh();
+}
+
+std::optional<std::string> QtHost::chooseFile(const FileChoice& choice) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = m_main;
+    const QString title = QString::fromStdString(choice.title);
+    const QString start = QString::fromStdString(choice.startPath);
+    const QString filter = QString::fromStdString(choice.filter);
+    const QString picked = choice.forSaving
+                               ? QFileDialog::getSaveFileName(parent, title, start, filter)
+                               : QFileDialog::getOpenFileName(parent, title, start, filter);
+    if (picked.isEmpty())
+        return std::nullopt;
+    return picked.toStdString();
 }
 
 MapToolWindow* QtHost::mapToolWindow() const {

@@ -129,8 +129,13 @@ rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file) {
         for (int j = i + 1; j < n; ++j)
             if (pointerSortKey(map, i) > pointerSortKey(map, j))
                 swapPointers(map, i, j);
-    const int s = rom::offsetTables().tblMapPtrPos[map.curWorld];
     (void)file;
+    return pointerRecordWrites(map);
+}
+
+rom::RomPatch pointerRecordWrites(const WorldMap& map) {
+    const int n = map.mptCount;
+    const int s = rom::offsetTables().tblMapPtrPos[map.curWorld];
     rom::RomPatch patch;
     for (int i = 0; i < n; ++i) {
         patch.put8(s + 1 + i,

@@ -55,6 +55,8 @@ void readpointers(WorldMap& map, const rom::RomFile& file);
 // in memory first (by screen, row, column).
 rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file);
 rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file);
+// The writes of the pointer records in the order they are held, unsorted.
+rom::RomPatch pointerRecordWrites(const WorldMap& map);
 
 // The number of pointer records a count byte stands for (35 stands for 41).
 int pointerRecordCount(uint8_t countByte);

@@ -32,6 +32,9 @@ public:
     std::vector<std::string> questions;
     shell::Answer answerWith = shell::Answer::Discard;
     std::vector<std::string> notes; // status bar notes
+    // The file dialogs asked for, and what they answer (nullopt = Cancel).
+    std::vector<FileChoice> fileChoices;
+    std::optional<std::string> chosenFile;
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon icon) override {
@@ -56,6 +59,10 @@ public:
         return answerWith;
     }
     void statusMessage(const std::string& text) override { notes.push_back(text); }
+    std::optional<std::string> chooseFile(const FileChoice& choice) override {
+        fileChoices.push_back(choice);
+        return chosenFile;
+    }
     void playEntryTransition(const std::function<void(double)>& drawFrame) override {
         ++transitions;
         drawFrame(550);

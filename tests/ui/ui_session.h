@@ -34,7 +34,14 @@ public:
                                         const std::string&) override {
         return std::nullopt;
     }
+    // A file dialog answers `chosenFile` at once.
+    std::optional<std::string> chooseFile(const FileChoice& choice) override {
+        fileChoices.push_back(choice);
+        return chosenFile;
+    }
     std::vector<std::string> messages;
+    std::vector<FileChoice> fileChoices;
+    std::optional<std::string> chosenFile;
 };
 
 // One run of the program on a fresh demo image, with the settings in a temporary
