@@ -6,7 +6,7 @@
 
 namespace smb3::cli {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
 bool DialogDriver::fail(const std::string& message) {
     m_err << "smb3cli replay: " << message << "\n";
@@ -14,7 +14,7 @@ bool DialogDriver::fail(const std::string& message) {
     return false;
 }
 
-void DialogDriver::print(const gfx::DialogModel& dialog) {
+void DialogDriver::print(const window::DialogModel& dialog) {
     for (const auto& c : dialog.controls()) {
         switch (c.kind) {
         case ControlKind::Label:
@@ -32,7 +32,7 @@ void DialogDriver::print(const gfx::DialogModel& dialog) {
     }
 }
 
-bool DialogDriver::command(gfx::DialogModel& dialog, const std::vector<std::string>& w) {
+bool DialogDriver::command(window::DialogModel& dialog, const std::vector<std::string>& w) {
     if (w.size() < 2 || w[0] != "dialog")
         return fail("a dialog is open: only dialog commands are possible");
     const std::string& what = w[1];
@@ -52,7 +52,7 @@ bool DialogDriver::command(gfx::DialogModel& dialog, const std::vector<std::stri
     if (what == "set") {
         if (w.size() < 3)
             return fail("dialog set needs CONTROL VALUE");
-        gfx::Control* c = dialog.find(w[2]);
+        window::Control* c = dialog.find(w[2]);
         if (!c)
             return fail("the dialog has no control '" + w[2] + "'");
         std::string value;
@@ -89,7 +89,7 @@ bool DialogDriver::command(gfx::DialogModel& dialog, const std::vector<std::stri
     if (what == "shot") {
         if (w.size() != 3 && w.size() != 4)
             return fail("dialog shot needs [SURFACE] FILE");
-        const gfx::Control* surface = nullptr;
+        const window::Control* surface = nullptr;
         for (const auto& c : dialog.controls())
             if (c.kind == ControlKind::Surface && (w.size() == 3 || c.name == w[2])) {
                 surface = &c;
@@ -104,7 +104,7 @@ bool DialogDriver::command(gfx::DialogModel& dialog, const std::vector<std::stri
     return fail("unknown dialog command '" + what + "'");
 }
 
-void DialogDriver::run(gfx::DialogModel& dialog) {
+void DialogDriver::run(window::DialogModel& dialog) {
     m_out << "dialog: " << dialog.title() << "\n";
     std::vector<std::string> w;
     std::string line;

@@ -38,7 +38,7 @@ public:
                                             : "discard";
     }
 
-    void runDialog(gfx::DialogModel& dialog) override {
+    void runDialog(window::DialogModel& dialog) override {
         if (m_dialogs)
             m_dialogs->run(dialog);
         else

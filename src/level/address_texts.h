@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 
 namespace smb3::level {
 

@@ -8,7 +8,7 @@
 
 #include "edit/edit_state.h"
 #include "edit/wheel.h"
-#include "gfx/level_colours.h"
+#include "levelview/level_colours.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
 #include "level/level_data.h"
@@ -261,7 +261,7 @@ private:
     palette::PaletteSets m_pal;
     gfx::NesColors m_nesColor{};
     std::unique_ptr<worldmap::MapGraphics> m_mapGfx;
-    std::unique_ptr<gfx::LevelGraphics> m_levelGfx;
+    std::unique_ptr<levelview::LevelGraphics> m_levelGfx;
 
     gfx::Surface m_lvl{kViewWidth, kViewHeight};
     worldmap::PanelTexts m_panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};

@@ -4,9 +4,9 @@ namespace smb3::shell {
 
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
-constexpr gfx::LayoutRow kLayout[] = {
+constexpr window::LayoutRow kLayout[] = {
     {"t0", ControlKind::Label, 8, 10, 72, 17, "Command :"},
     {"Command", ControlKind::TextBox, 80, 8, 329, 21, ""},
     {"t1", ControlKind::Label, 80, 36, 329, 34,

@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 
 namespace smb3::shell {
 
 // "Emulator command": one text box `Command` holding the command that "Test in
 // emulator" starts, written as words the way a shell would take them.
-class EmulatorDialog : public gfx::DialogModel {
+class EmulatorDialog : public window::DialogModel {
 public:
     // Keeps the typed command; false keeps the dialog open.
     using Accept = std::function<bool(const std::string& command)>;

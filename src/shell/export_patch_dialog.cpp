@@ -4,9 +4,9 @@ namespace smb3::shell {
 
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
-constexpr gfx::LayoutRow kLayout[] = {
+constexpr window::LayoutRow kLayout[] = {
     {"t0", ControlKind::Label, 8, 10, 64, 17, "Original :"},
     {"Original", ControlKind::TextBox, 72, 8, 305, 21, ""},
     {"OriginalBrowse", ControlKind::Button, 384, 7, 25, 23, "..."},

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 #include "shell/host.h"
 
 namespace smb3::shell {
@@ -12,7 +12,7 @@ namespace smb3::shell {
 // "Export patch": text boxes `Original` (the unedited image) and `Patch` (the file to
 // write; ".ips" or ".bps" picks the format), each with a "..." button
 // (`OriginalBrowse`, `PatchBrowse`) that asks for a file.
-class ExportPatchDialog : public gfx::DialogModel {
+class ExportPatchDialog : public window::DialogModel {
 public:
     // Writes the patch; false (after saying why) keeps the dialog open.
     using Accept = std::function<bool(const std::string& original, const std::string& patch)>;

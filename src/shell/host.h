@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace smb3::gfx {
+namespace smb3::window {
 class DialogModel;
 }
 
@@ -62,7 +62,7 @@ public:
     virtual void moveMapTool(int left, int top) { (void)left, (void)top; }
 
     // Runs a modal dialog until its OK or Cancel (or its close box).
-    virtual void runDialog(gfx::DialogModel& dialog) { (void)dialog; }
+    virtual void runDialog(window::DialogModel& dialog) { (void)dialog; }
 
     // A file dialog: the file picked, or nullopt when cancelled (or there is none to
     // show, as in a replay). `forSaving` asks for a name to write, else an existing file.

@@ -1,6 +1,6 @@
 #include "edit/mouse.h"
 #include "game/object_sets.h"
-#include "gfx/level_view.h"
+#include "levelview/level_view.h"
 #include "rom/offsets.h"
 #include "shell/editor.h"
 
@@ -42,7 +42,7 @@ void Editor::decodeLevelSheets() {
 }
 
 void Editor::colourLevel() {
-    gfx::colorlevel(*m_levelGfx, m_level, m_tables.gfxSetBanks, m_pal, m_nesColor, m_lvl);
+    levelview::colorlevel(*m_levelGfx, m_level, m_tables.gfxSetBanks, m_pal, m_nesColor, m_lvl);
 }
 
 void Editor::drawTransitionFrame(double e) {
@@ -133,7 +133,7 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     m_level.lvlScrollX = 0;
     m_level.lvlScrollY = 0;
     PanelTexts panel;
-    gfx::drawlevel(gfx::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false, false,
+    levelview::drawlevel(levelview::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false, false,
                                        m_tables.objSizes, m_tables.enemySizes, m_tables.tbl4Byte,
                                        *m_objPic, m_tables.objPal, m_tables.gfxSetBanks,
                                        *m_levelGfx, m_tables.enemyNames},

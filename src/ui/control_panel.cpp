@@ -20,7 +20,7 @@ namespace smb3::ui {
 
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
 constexpr gfx::Rgb kDefaultButtonColour = 0xFFFFFFFF;
 // The dialog layouts count 13 pixels a list row: a list 108 pixels high shows its
@@ -51,7 +51,7 @@ bool sameItems(const QListWidget& list, const std::vector<std::string>& items) {
     return true;
 }
 
-void showList(const gfx::Control& c, QListWidget& list) {
+void showList(const window::Control& c, QListWidget& list) {
     if (!sameItems(list, c.items)) {
         list.clear();
         for (const std::string& item : c.items)
@@ -64,7 +64,7 @@ void showList(const gfx::Control& c, QListWidget& list) {
     }
 }
 
-void showScrollBar(const gfx::Control& c, QScrollBar& bar) {
+void showScrollBar(const window::Control& c, QScrollBar& bar) {
     bar.setRange(c.minimum, c.maximum);
     bar.setPageStep(std::max(1, c.largeStep));
     bar.setValue(c.value);
@@ -87,7 +87,7 @@ void showButtonColour(QPushButton& button, gfx::Rgb colour) {
 
 } // namespace
 
-ControlPanel::ControlPanel(gfx::DialogModel& model, int zoom, QWidget* parent)
+ControlPanel::ControlPanel(window::DialogModel& model, int zoom, QWidget* parent)
     : QWidget(parent), m_model(&model), m_zoom(std::max(1, zoom)) {
     setFont(scaledFont(editorFont(), m_zoom));
     setFixedSize(model.clientWidth() * m_zoom, model.clientHeight() * m_zoom);
@@ -101,7 +101,7 @@ ControlPanel::ControlPanel(gfx::DialogModel& model, int zoom, QWidget* parent)
 }
 
 QWidget* ControlPanel::makeWidget(size_t index) {
-    const gfx::Control& c = control(index);
+    const window::Control& c = control(index);
     QWidget* widget = makeKind(index);
     widget->setObjectName(qText(c.name));
     QRect box = scaledRect(c.x, c.y, c.width, c.height, m_zoom);
@@ -210,7 +210,7 @@ QWidget* ControlPanel::makeButton(size_t index) {
 }
 
 QWidget* ControlPanel::makeSurface(size_t index) {
-    const gfx::Control& c = control(index);
+    const window::Control& c = control(index);
     if (!c.surface)
         return new QWidget(this);
     auto* view = new ViewWidget(*c.surface, this);
@@ -262,7 +262,7 @@ void ControlPanel::refresh() {
         showControl(control(b.index), b.widget);
 }
 
-void ControlPanel::showControl(const gfx::Control& c, QWidget* widget) {
+void ControlPanel::showControl(const window::Control& c, QWidget* widget) {
     // Setting a widget must not come back as a change by the user.
     const QSignalBlocker blocker(widget);
     switch (c.kind) {

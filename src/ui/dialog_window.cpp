@@ -4,7 +4,7 @@
 
 namespace smb3::ui {
 
-DialogWindow::DialogWindow(gfx::DialogModel& model, int zoom, QWidget* parent)
+DialogWindow::DialogWindow(window::DialogModel& model, int zoom, QWidget* parent)
     : QDialog(parent), m_model(model) {
     setWindowTitle(QString::fromStdString(model.title()));
     m_panel = new ControlPanel(model, zoom, this);

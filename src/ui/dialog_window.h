@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 
 namespace smb3::ui {
 
@@ -14,7 +14,7 @@ class ControlPanel;
 // caller.
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(gfx::DialogModel& model, int zoom, QWidget* parent);
+    DialogWindow(window::DialogModel& model, int zoom, QWidget* parent);
 
     ControlPanel* panel() const { return m_panel; }
 
@@ -24,7 +24,7 @@ public:
 private:
     void afterEvent();
 
-    gfx::DialogModel& m_model;
+    window::DialogModel& m_model;
     ControlPanel* m_panel = nullptr;
 };
 

@@ -125,7 +125,7 @@ void QtHost::playEntryTransition(const std::function<void(double)>& drawFrame) {
     } while (elapsed < kTransitionMs);
 }
 
-void QtHost::runDialog(gfx::DialogModel& dialog) {
+void QtHost::runDialog(window::DialogModel& dialog) {
     if (dialog.finished())
         return;
     {

@@ -45,7 +45,7 @@ public:
 
     // Runs the dialog over the main window until its model is finished, then shows
     // the editor's state again.
-    void runDialog(gfx::DialogModel& dialog) override;
+    void runDialog(window::DialogModel& dialog) override;
     // A Qt file dialog over the window in front (the open dialog, else the main window).
     std::optional<std::string> chooseFile(const FileChoice& choice) override;
 

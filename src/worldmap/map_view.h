@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/editing_modes.h"
-#include "gfx/panel_texts.h"
+#include "window/panel_texts.h"
 #include "gfx/surface.h"
 #include "worldmap/catalogues.h"
 #include "worldmap/map_colours.h"
@@ -32,7 +32,7 @@ struct MapView {
     bool operator==(const MapView&) const = default;
 };
 
-using gfx::PanelTexts;
+using window::PanelTexts;
 
 struct MapDrawInput {
     const WorldMap& map;

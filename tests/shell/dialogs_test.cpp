@@ -11,12 +11,12 @@ using test::EditorFixture;
 
 namespace {
 
-void setControl(gfx::DialogModel& d, const std::string& name, int value) {
+void setControl(window::DialogModel& d, const std::string& name, int value) {
     d.find(name)->value = value;
     d.changed(name);
 }
 
-void setText(gfx::DialogModel& d, const std::string& name, const std::string& text) {
+void setText(window::DialogModel& d, const std::string& name, const std::string& text) {
     d.find(name)->text = text;
     d.changed(name);
 }
@@ -41,12 +41,12 @@ TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     enterBusiest(f);
     const int32_t hdr = 0x1E010; // the busiest level's header
     auto before = f.image();
-    f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+    f.host.onDialog = [](window::DialogModel& d) { d.ok(); };
     e.menuCommand("movestart");
     ASSERT_EQ(f.host.dialogTitles.back(), "Edit level header");
     EXPECT_EQ(f.image(), before); // unchanged header written back as it was
 
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "List4", 3); // time "000 (unlimited)"
         d.ok();
     };
@@ -67,7 +67,7 @@ TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {
     enterBusiest(f);
     const long long byte8 = f.value("lvlHeader", {8});
     std::filesystem::remove(f.romPath);
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "List4", (d.find("List4")->value + 1) % 4);
         d.ok();
         if (!d.finished())
@@ -86,7 +86,7 @@ TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     e.keyDown(kKeyPageDown, 0);
     e.keyDown(kKeyPageDown, 0); // world 4
     const auto before = f.image();
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "HScroll1", 0x40);
         EXPECT_EQ(d.find("Label2")->text, "40");
         d.cancel();
@@ -94,7 +94,7 @@ TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     e.menuCommand("movestart");
     EXPECT_EQ(f.host.dialogTitles.back(), "Move map start position");
     EXPECT_EQ(f.image(), before);
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "HScroll1", 0x40);
         d.ok();
     };
@@ -107,24 +107,24 @@ TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
     auto& e = f.start();
     const int32_t slot9 = 0x36BE2 + 9; // set 0, level palette 0 (world 1), slot 9
     const auto before = f.image();
-    auto pickAndSet = [](gfx::DialogModel& d) {
+    auto pickAndSet = [](window::DialogModel& d) {
         d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A
         d.mouse("pals0", 1, 20, 40, true);                  // slot 9
     };
-    f.host.onDialog = [&](gfx::DialogModel& d) {
+    f.host.onDialog = [&](window::DialogModel& d) {
         pickAndSet(d);
         d.cancel();
     };
     e.menuCommand("editmappalettes");
     EXPECT_EQ(f.value("lvlPal", {0, 0, 9}), before[slot9]);
-    f.host.onDialog = [&](gfx::DialogModel& d) {
+    f.host.onDialog = [&](window::DialogModel& d) {
         pickAndSet(d);
         d.closeBox();
     };
     e.menuCommand("editmappalettes");
     EXPECT_EQ(f.value("lvlPal", {0, 0, 9}), 0x2A); // kept in memory, not written
     EXPECT_EQ(f.image(), before);
-    f.host.onDialog = [&](gfx::DialogModel& d) {
+    f.host.onDialog = [&](window::DialogModel& d) {
         pickAndSet(d);
         d.ok();
     };
@@ -137,7 +137,7 @@ TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
 TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesTheRecord) {
     EditorFixture f;
     auto& e = f.start();
-    f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+    f.host.onDialog = [](window::DialogModel& d) { d.ok(); };
     e.menuCommand("enterlevelspec");
     EXPECT_EQ(f.host.dialogTitles.back(), "Enter level from specified address");
     EXPECT_EQ(e.mode(), 2);
@@ -149,7 +149,7 @@ TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesThe
     e.keyDown(kKeyEnter, 0); // unchanged OK leaves the record as it was
     EXPECT_EQ(f.host.dialogTitles.back(), "Edit map pointer");
     EXPECT_EQ(f.value("mptObjOfs", {0}), 0x1E010);
-    f.host.onDialog = [&](gfx::DialogModel& d) {
+    f.host.onDialog = [&](window::DialogModel& d) {
         setText(d, "ad0", "1E030");
         d.ok();
     };

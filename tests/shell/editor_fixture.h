@@ -6,7 +6,7 @@
 
 #include "demo/demo_description.h"
 #include "edit/edit_state.h"
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 #include "shell/editor.h"
 #include "support/temp_file.h"
 
@@ -25,7 +25,7 @@ public:
     int inputBoxes = 0;
     int transitions = 0;
     // Acts on each modal dialog the editor opens; without it the dialog is cancelled.
-    std::function<void(gfx::DialogModel&)> onDialog;
+    std::function<void(window::DialogModel&)> onDialog;
     std::vector<std::string> dialogTitles;
     int toolChanges = 0;
     // The question about unsaved edits: what was asked, and the answer given.
@@ -46,7 +46,7 @@ public:
         proposed = defaultText;
         return answer;
     }
-    void runDialog(gfx::DialogModel& dialog) override {
+    void runDialog(window::DialogModel& dialog) override {
         dialogTitles.push_back(dialog.title());
         if (onDialog)
             onDialog(dialog);

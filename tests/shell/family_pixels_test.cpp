@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "gfx/level_colours.h"
+#include "levelview/level_colours.h"
 #include "gfx/master_palette.h"
 #include "level/chr_sheets.h"
 #include "objpics/obj_pic_table.h"
@@ -77,7 +77,7 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         const auto image = f.image();
         const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
         const int g = lv.lvlHeader[7] % 32;
-        const auto& pal = e.palettes().lvlPal[gfx::levelPaletteSet(objSet)][lv.lvlHeader[5] % 8];
+        const auto& pal = e.palettes().lvlPal[levelview::levelPaletteSet(objSet)][lv.lvlHeader[5] % 8];
 
         bool checked = false;
         for (int i = lv.lvlObjCount - 1; i >= 0 && !checked; --i) {

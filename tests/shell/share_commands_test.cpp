@@ -13,14 +13,14 @@ using test::EditorFixture;
 
 namespace {
 
-void setText(gfx::DialogModel& d, const std::string& name, const std::string& text) {
+void setText(window::DialogModel& d, const std::string& name, const std::string& text) {
     d.find(name)->text = text;
     d.changed(name);
 }
 
 // Sets the emulator command through its dialog.
 void setEmulatorCommand(EditorFixture& f, const std::string& command) {
-    f.host.onDialog = [command](gfx::DialogModel& d) {
+    f.host.onDialog = [command](window::DialogModel& d) {
         setText(d, "Command", command);
         d.ok();
     };
@@ -156,7 +156,7 @@ TEST(EmulatorCommand, IsKeptInTheSettingsAtOnceAndShownNextTime) {
     setEmulatorCommand(f, "fceux --nogui %f");
     EXPECT_EQ(shell::readini(f.settingsDir + "Tarnek.ini", "Options", "Emulator"),
               "fceux --nogui %f");
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setText(d, "Command", "other");
         d.cancel();
     };
@@ -165,7 +165,7 @@ TEST(EmulatorCommand, IsKeptInTheSettingsAtOnceAndShownNextTime) {
     g.settingsDir = f.settingsDir;
     g.start();
     std::string shown;
-    g.host.onDialog = [&shown](gfx::DialogModel& d) { shown = d.find("Command")->text; };
+    g.host.onDialog = [&shown](window::DialogModel& d) { shown = d.find("Command")->text; };
     g.editor->menuCommand("emulatorcmd");
     EXPECT_EQ(g.host.dialogTitles.back(), "Emulator command");
     EXPECT_EQ(shown, "fceux --nogui %f");
@@ -181,7 +181,7 @@ TEST(ExportPatch, WritesThePatchOfTheImageAsSavedAgainstTheOriginal) {
         e.save();
         e.world().mapTile[2][4] = 0x52; // not saved: not in the patch
         const std::string patchPath = f.dir.file(std::string("hack") + ending);
-        f.host.onDialog = [&](gfx::DialogModel& d) {
+        f.host.onDialog = [&](window::DialogModel& d) {
             setText(d, "Original", original);
             setText(d, "Patch", patchPath);
             d.ok();
@@ -214,7 +214,7 @@ TEST(ExportPatch, RefusalsAreMessagesThatKeepTheDialogOpenAndWriteNothing) {
     for (const auto& c : cases) {
         f.host.messages.clear();
         bool stayedOpen = false;
-        f.host.onDialog = [&](gfx::DialogModel& d) {
+        f.host.onDialog = [&](window::DialogModel& d) {
             setText(d, "Original", c.original);
             setText(d, "Patch", c.patch);
             d.ok();
@@ -241,7 +241,7 @@ TEST(ExportPatch, NeverWritesThePatchOverTheImageOrTheOriginal) {
     std::filesystem::create_symlink(f.romPath, link);
     for (const std::string& target : {original, link}) {
         f.host.messages.clear();
-        f.host.onDialog = [&](gfx::DialogModel& d) {
+        f.host.onDialog = [&](window::DialogModel& d) {
             setText(d, "Original", original);
             setText(d, "Patch", target);
             d.ok();
@@ -259,7 +259,7 @@ TEST(ExportPatch, TheDotsButtonsAskForTheOriginalToReadAndThePatchToWrite) {
     EditorFixture f;
     f.start();
     std::string originalShown, patchShown;
-    f.host.onDialog = [&](gfx::DialogModel& d) {
+    f.host.onDialog = [&](window::DialogModel& d) {
         f.host.chosenFile = "/roms/clean.nes";
         d.changed("OriginalBrowse");
         f.host.chosenFile = std::nullopt; // cancelled: the text stays

@@ -12,7 +12,7 @@ using test::EditorSnapshot;
 
 namespace {
 
-void setControl(gfx::DialogModel& d, const std::string& name, int value) {
+void setControl(window::DialogModel& d, const std::string& name, int value) {
     d.find(name)->value = value;
     d.changed(name);
 }
@@ -85,7 +85,7 @@ std::vector<Case> mapCases() {
          }},
         {"map pointer dialog", [](EditorFixture& f) { mode(f, kKeyP); },
          [](EditorFixture& f) {
-             f.host.onDialog = [](gfx::DialogModel& d) {
+             f.host.onDialog = [](window::DialogModel& d) {
                  setControl(d, "objsetlist", 3);
                  d.ok();
              };
@@ -204,7 +204,7 @@ TEST(Undo, ADialogsWriteIsUndoneAndRedoneInTheFileByteForByte) {
     auto& e = f.start();
     const auto original = f.image();
     const int32_t startByte = 0x3C39A; // world 1's start position
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "HScroll1", 0x40);
         d.ok();
     };
@@ -217,7 +217,7 @@ TEST(Undo, ADialogsWriteIsUndoneAndRedoneInTheFileByteForByte) {
     EXPECT_EQ(f.image(), written);
 
     const int32_t slot9 = 0x36BE2 + 9; // palette set 0, level palette 0, slot 9
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A
         d.mouse("pals0", 1, 20, 40, true);                  // slot 9
         d.ok();
@@ -237,7 +237,7 @@ TEST(Undo, TheHeaderDialogsWriteTakesTheHeaderAndTheFileBackTogether) {
     inBusyLevel(f);
     const auto original = f.image();
     const auto& lv = f.demo.description.levels[f.demo.description.busiestLevel];
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "List4", (d.find("List4")->value + 1) % 4); // the time
         d.ok();
     };
@@ -256,7 +256,7 @@ TEST(Undo, TheHeaderDialogsWriteTakesTheHeaderAndTheFileBackTogether) {
 TEST(Undo, AWriteThatFailsLeavesTheHistoryAsItWas) {
     EditorFixture f;
     auto& e = f.start();
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "HScroll1", 0x40);
         d.ok();
     };

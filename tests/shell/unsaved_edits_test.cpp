@@ -43,7 +43,7 @@ std::vector<Way> ways() {
          }},
         {"address dialog", true,
          [](EditorFixture& f) {
-             f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+             f.host.onDialog = [](window::DialogModel& d) { d.ok(); };
              f.editor->menuCommand("enterlevelspec");
          },
          editGone},

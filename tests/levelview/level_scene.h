@@ -5,10 +5,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "gfx/level_colours.h"
-#include "gfx/level_view.h"
+#include "levelview/level_colours.h"
+#include "levelview/level_view.h"
 
-namespace smb3::gfx::test {
+namespace smb3::levelview::test {
+
+using namespace smb3::gfx;
 
 // The graphic set every scene uses and its two sheets (tiles 00-7F, 80-FF).
 constexpr int kGraphicSet = 9;
@@ -49,7 +51,7 @@ struct LevelScene {
     palette::PaletteSets pal;
     NesColors nesColor{};
     Surface view;
-    PanelTexts panel;
+    window::PanelTexts panel;
 
     int set() const { return lvl.lvlObjSet; }
     void footprint(int bank, int type, int w, int h, int l = 0, int u = 0);
@@ -88,4 +90,4 @@ constexpr int32_t cellOf(int tl, int tr, int bl, int br) {
     return static_cast<int32_t>((static_cast<uint32_t>(tl) << 24) | (tr << 16) | (bl << 8) | br);
 }
 
-} // namespace smb3::gfx::test
+} // namespace smb3::levelview::test

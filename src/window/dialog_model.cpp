@@ -1,6 +1,6 @@
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 
-namespace smb3::gfx {
+namespace smb3::window {
 
 Control* DialogModel::find(const std::string& name) {
     for (auto& c : m_controls)
@@ -24,4 +24,4 @@ void DialogModel::addLayout(std::span<const LayoutRow> rows) {
     }
 }
 
-} // namespace smb3::gfx
+} // namespace smb3::window

@@ -6,7 +6,7 @@
 
 #include "gfx/surface.h"
 
-namespace smb3::gfx {
+namespace smb3::window {
 
 enum class ControlKind { Label, TextBox, List, ScrollBar, CheckBox, Button, Surface, Group, Line };
 
@@ -23,7 +23,7 @@ struct Control {
     int value = 0;                  // list selection, scroll value, check state 0/1
     int minimum = 0, maximum = 0;   // scroll range
     int largeStep = 1;              // scroll bar page step
-    const Surface* surface = nullptr;
+    const gfx::Surface* surface = nullptr;
     gfx::Rgb background = 0xFFFFFFFF; // buttons: a colour, or 0xFFFFFFFF for the default
 };
 
@@ -81,4 +81,4 @@ private:
     bool m_finished = false;
 };
 
-} // namespace smb3::gfx
+} // namespace smb3::window

@@ -1,4 +1,4 @@
-#include "gfx/level_view.h"
+#include "levelview/level_view.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,10 +6,12 @@
 
 #include "game/editing_modes.h"
 #include "game/object_sets.h"
-#include "gfx/level_view_parts.h"
+#include "levelview/level_view_parts.h"
 #include "rom/hex.h"
 
-namespace smb3::gfx {
+namespace smb3::levelview {
+
+using namespace gfx;
 
 using rom::decimalPad;
 using rom::hex;
@@ -104,7 +106,7 @@ std::string objectSetText(const LevelDrawInput& in) {
     return "Obj. set: " + hex(set) + " -- " + std::string(game::objectSet(set).name);
 }
 
-void describeObject(const LevelDrawInput& in, int i, PanelTexts& panel) {
+void describeObject(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const bool is4 = L.objIs4[i];
     panel[0] = "Object #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.lvlObjCount, 3) +
@@ -117,7 +119,7 @@ void describeObject(const LevelDrawInput& in, int i, PanelTexts& panel) {
         panel[3] += "\n\rObject length: " + hexpad(L.objLen[i], 2);
 }
 
-void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel) {
+void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const int i = L.selObj;
     // A level without objects has no record to outline or describe: the labels keep
@@ -138,7 +140,7 @@ void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, PanelTexts& pan
     describeObject(in, i, panel);
 }
 
-void describeEnemy(const LevelDrawInput& in, int i, PanelTexts& panel) {
+void describeEnemy(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.lvlEnemyCount, 3);
     panel[1] = positionText(L.enemyX[i], L.enemyY[i]);
@@ -146,7 +148,7 @@ void describeEnemy(const LevelDrawInput& in, int i, PanelTexts& panel) {
     panel[3] = "Enemy type: " + hexpad(L.enemyType[i], 2) + "\n\r" + in.enemyNames[L.enemyType[i]];
 }
 
-void drawEnemies(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel) {
+void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const level::EnemyFootprints& f = in.enemySizes;
     const bool showSelected = in.showSelection && in.mode == game::kEnemyEditingMode;
@@ -174,7 +176,7 @@ void drawSheets(const LevelDrawInput& in, Surface& lvl) {
 
 } // namespace
 
-void drawlevel(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel) {
+void drawlevel(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
     const TilePainter tiles(in, lvl);
     // The pattern's tiles have no transparent quarter: it covers every pixel the
     // clearing would.
@@ -190,4 +192,4 @@ void drawlevel(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel) {
         drawSheets(in, lvl);
 }
 
-} // namespace smb3::gfx
+} // namespace smb3::levelview

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "gfx/level_colours.h"
-#include "gfx/panel_texts.h"
 #include "level/enemy_names.h"
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
 #include "level/level_data.h"
+#include "levelview/level_colours.h"
 #include "objpics/obj_palette.h"
 #include "objpics/obj_pic_table.h"
+#include "window/panel_texts.h"
 
-namespace smb3::gfx {
+namespace smb3::levelview {
 
 // Everything the level view reads.
 struct LevelDrawInput {
@@ -32,6 +32,6 @@ struct LevelDrawInput {
 // (cleared to its background colour first) and, for a selection, sets the panel.
 // The surface may be larger than 256 x 240 (whole-level renders): it shows as many
 // blocks as it holds.
-void drawlevel(const LevelDrawInput& in, Surface& lvl, PanelTexts& panel);
+void drawlevel(const LevelDrawInput& in, gfx::Surface& lvl, window::PanelTexts& panel);
 
-} // namespace smb3::gfx
+} // namespace smb3::levelview

@@ -2,7 +2,7 @@
 
 #include "level_scene.h"
 
-namespace smb3::gfx::test {
+namespace smb3::levelview::test {
 namespace {
 
 using Palette16 = std::array<uint8_t, 16>;
@@ -122,4 +122,4 @@ TEST(ColorLevel, PaintsEverySlotTheFirstTimeAndWhenBothHalvesShareASheet) {
 }
 
 } // namespace
-} // namespace smb3::gfx::test
+} // namespace smb3::levelview::test

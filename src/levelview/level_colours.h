@@ -9,16 +9,16 @@
 #include "level/level_data.h"
 #include "palette/palette_sets.h"
 
-namespace smb3::gfx {
+namespace smb3::levelview {
 
 // The level sheets: decoded CHR sheets (slots) and their coloured surfaces gfxo(n),
 // 128 x 256 each, with the record of colours last applied per sheet.
 struct LevelGraphics {
     level::ChrSheets chr;
-    std::array<Surface, level::kSheetCount> gfxo;
-    std::array<AppliedColours, level::kSheetCount> sheetCache{}; // starts 0 in every slot
+    std::array<gfx::Surface, level::kSheetCount> gfxo;
+    std::array<gfx::AppliedColours, level::kSheetCount> sheetCache{}; // starts 0 in every slot
 
-    LevelGraphics() { gfxo.fill(Surface(level::kSheetWidth, level::kSheetHeight)); }
+    LevelGraphics() { gfxo.fill(gfx::Surface(level::kSheetWidth, level::kSheetHeight)); }
 };
 
 // The palette set a level's colours come from (object set 14 borrows set 3).
@@ -27,6 +27,7 @@ int levelPaletteSet(int objSet);
 // colorlevel: sets the view background to slot 0 of the level palette and repaints
 // the level's two sheets (pixels of colour number 0 always).
 void colorlevel(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
-                const palette::PaletteSets& pal, const NesColors& nesColor, Surface& view);
+                const palette::PaletteSets& pal, const gfx::NesColors& nesColor,
+                gfx::Surface& view);
 
-} // namespace smb3::gfx
+} // namespace smb3::levelview

@@ -5,7 +5,7 @@
 #include "level_scene.h"
 
 // Enemies and picture-less 4-byte objects as hatched boxes, and the status panel.
-namespace smb3::gfx::test {
+namespace smb3::levelview::test {
 namespace {
 
 struct PixelCase {
@@ -131,10 +131,10 @@ TEST(LevelViewFourByte, ObjectsWithoutAPictureAreBlueHatchedDoubleBoxes) {
 struct PanelCase {
     const char* what;
     std::function<void(LevelScene&)> setup;
-    PanelTexts expected;
+    window::PanelTexts expected;
 };
 
-const PanelTexts kKept = {"keep 0", "keep 1", "keep 2", "keep 3"};
+const window::PanelTexts kKept = {"keep 0", "keep 1", "keep 2", "keep 3"};
 
 TEST(LevelViewPanel, DescribesTheSelectionWithItsNumberFormats) {
     const PanelCase cases[] = {
@@ -203,4 +203,4 @@ TEST(LevelViewPanel, NamesTheObjectSetInHexWithoutLeadingZeros) {
 }
 
 } // namespace
-} // namespace smb3::gfx::test
+} // namespace smb3::levelview::test

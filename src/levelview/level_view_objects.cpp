@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "game/object_sets.h"
-#include "gfx/level_view_parts.h"
+#include "levelview/level_view_parts.h"
 
-namespace smb3::gfx {
+namespace smb3::levelview {
+
+using namespace gfx;
 
 using game::kFortressSet;
 using game::kPlainSet;
@@ -240,4 +242,4 @@ void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, Surface& lv
     }
 }
 
-} // namespace smb3::gfx
+} // namespace smb3::levelview

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
-#include "gfx/level_view.h"
+#include "levelview/level_view.h"
 
 // Pieces shared by the files that draw the level view.
-namespace smb3::gfx {
+namespace smb3::levelview {
 
 constexpr int kBlockPixels = 16;
 
@@ -15,7 +15,7 @@ constexpr int kBlockPixels = 16;
 // from the second, each sheet holding one band of 64 rows per sub-palette.
 class TilePainter {
 public:
-    TilePainter(const LevelDrawInput& in, Surface& target);
+    TilePainter(const LevelDrawInput& in, gfx::Surface& target);
 
     // Tile 255 is transparent: nothing is drawn.
     void tile(int t, int subPalette, int x, int y) const;
@@ -23,8 +23,8 @@ public:
     void cell(int32_t cell, int subPalette, int x, int y) const;
 
 private:
-    std::array<const Surface*, 2> m_sheets;
-    Surface& m_target;
+    std::array<const gfx::Surface*, 2> m_sheets;
+    gfx::Surface& m_target;
 };
 
 // Footprint entries of a 3-byte object, in blocks.
@@ -50,9 +50,9 @@ inline int viewY(const level::LevelState& lvl, int row) {
 
 // Outline with both corners drawn, over a diagonal cross-hatch in `fill` whose gaps
 // keep what was drawn before.
-void hatchedBox(Surface& s, int x1, int y1, int x2, int y2, Rgb colour, Rgb fill);
+void hatchedBox(gfx::Surface& s, int x1, int y1, int x2, int y2, gfx::Rgb colour, gfx::Rgb fill);
 
 // Every object of the level, in record order, each over the earlier ones.
-void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl);
+void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, gfx::Surface& lvl);
 
-} // namespace smb3::gfx
+} // namespace smb3::levelview

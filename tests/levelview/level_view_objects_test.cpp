@@ -7,7 +7,7 @@
 
 // Object rules of the level view: the Fortress wall, sub-palettes per cell, the
 // Plain ground rows, the ground scans, 4-byte objects and the picture table's limits.
-namespace smb3::gfx::test {
+namespace smb3::levelview::test {
 namespace {
 
 constexpr int32_t kSeven = cellOf(0x77, 0x77, 0x77, 0x77);
@@ -383,9 +383,9 @@ TEST(LevelViewFourByte, OneRowObjectsTakeTheBottomPartWhereTopAndMiddleAgree) {
 }
 
 } // namespace
-} // namespace smb3::gfx::test
+} // namespace smb3::levelview::test
 
-namespace smb3::gfx::test {
+namespace smb3::levelview::test {
 namespace {
 
 // The footprints of the game reach beyond the picture table (32 rows, 255 columns);
@@ -420,4 +420,4 @@ TEST(LevelViewObjects, EveryKindOfEveryObjectSetDrawsWithinTheTables) {
 }
 
 } // namespace
-} // namespace smb3::gfx::test
+} // namespace smb3::levelview::test

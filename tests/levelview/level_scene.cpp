@@ -5,7 +5,7 @@
 #include "resources/carried_pictures.h"
 #include "rom/hex.h"
 
-namespace smb3::gfx::test {
+namespace smb3::levelview::test {
 
 namespace {
 
@@ -181,4 +181,4 @@ std::string token(int t, int k) {
     return text;
 }
 
-} // namespace smb3::gfx::test
+} // namespace smb3::levelview::test

@@ -4,7 +4,7 @@
 
 #include "level_scene.h"
 
-namespace smb3::gfx::test {
+namespace smb3::levelview::test {
 namespace {
 
 constexpr Rgb kBlack = rgb(0, 0, 0);
@@ -246,4 +246,4 @@ TEST(LevelViewSelection, OutlinesTheSelectedObjectOnlyInObjectMode) {
 }
 
 } // namespace
-} // namespace smb3::gfx::test
+} // namespace smb3::levelview::test

@@ -1,10 +1,12 @@
-#include "gfx/level_colours.h"
+#include "levelview/level_colours.h"
 
 #include "game/object_sets.h"
 
 #include <cstddef>
 
-namespace smb3::gfx {
+namespace smb3::levelview {
+
+using namespace gfx;
 
 namespace {
 
@@ -38,4 +40,4 @@ void colorlevel(LevelGraphics& g, const level::LevelState& lvl, const level::Gfx
                       RepaintRule::ChangedOrColourZero);
 }
 
-} // namespace smb3::gfx
+} // namespace smb3::levelview
