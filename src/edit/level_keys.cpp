@@ -78,7 +78,7 @@ KeyRequest selectObject(EditState& s, int d) {
 KeyRequest moveObjectX(EditState& s, int d) {
     level::LevelState& l = s.lvl;
     if (l.hasObjects()) {
-        moveWithin(l.objX[l.selObj], d, 255);
+        moveWithin(l.objX[l.selObj], d, level::kLastLevelColumn);
         showobject(l, s.tables);
     }
     return {};
@@ -87,7 +87,7 @@ KeyRequest moveObjectX(EditState& s, int d) {
 KeyRequest moveObjectY(EditState& s, int d) {
     level::LevelState& l = s.lvl;
     if (l.hasObjects()) {
-        moveWithin(l.objY[l.selObj], d, 26);
+        moveWithin(l.objY[l.selObj], d, level::kLastLevelRow);
         showobject(l, s.tables);
     }
     return {};
@@ -118,7 +118,7 @@ KeyRequest selectEnemy(EditState& s, int d) {
 KeyRequest moveEnemyX(EditState& s, int d) {
     level::LevelState& l = s.lvl;
     if (l.hasEnemies()) {
-        moveWithin(l.enemyX[l.selEnemy], d, 255);
+        moveWithin(l.enemyX[l.selEnemy], d, level::kLastLevelColumn);
         showenemy(l, s.tables);
     }
     return {};
@@ -127,7 +127,7 @@ KeyRequest moveEnemyX(EditState& s, int d) {
 KeyRequest moveEnemyY(EditState& s, int d) {
     level::LevelState& l = s.lvl;
     if (l.hasEnemies()) {
-        moveWithin(l.enemyY[l.selEnemy], d, 26);
+        moveWithin(l.enemyY[l.selEnemy], d, level::kLastLevelRow);
         showenemy(l, s.tables);
     }
     return {};
@@ -224,8 +224,8 @@ constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 } // namespace
 
 void scrollLevel(level::LevelState& l, int columns, int rows) {
-    moveWithin(l.lvlScrollX, columns, 240);
-    moveWithin(l.lvlScrollY, rows, 12);
+    moveWithin(l.lvlScrollX, columns, level::kMaxScrollX);
+    moveWithin(l.lvlScrollY, rows, level::kMaxScrollY);
 }
 
 const ModeKeys& objectKeys() {

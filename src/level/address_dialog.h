@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "window/dialog_model.h"
 #include "level/address_texts.h"
+#include "window/dialog_model.h"
 
 namespace smb3::level {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/header_fields.h"
-#include "window/dialog_model.h"
 #include "level/address_texts.h"
+#include "window/dialog_model.h"
 
 namespace smb3::level {
 

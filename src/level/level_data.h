@@ -10,6 +10,10 @@ namespace smb3::level {
 
 constexpr int kMaxRecords = 255;
 constexpr int kLevelRows = 27; // rows 0-26 of a level
+constexpr int kLastLevelRow = kLevelRows - 1;
+constexpr int kLastLevelColumn = 255;
+constexpr int kMaxScrollX = 240; // the view's left column: 0-240
+constexpr int kMaxScrollY = 12;  // its top row: 0-12
 
 // The level being edited: where it was read from, its header, its object and enemy
 // records and the selection. A record's size follows its type (objIs4). Counts are

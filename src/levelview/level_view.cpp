@@ -129,13 +129,17 @@ void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTe
     const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
     if (L.objIs4[i]) {
         const BlockSize s = fourByteSize(L, i);
-        lvl.rectOutline(x0 - 1, y0 - 1, x0 + 16 * s.w, y0 + 16 * s.h, rgb(0, 0, 0));
-        lvl.rectOutline(x0, y0, x0 + 16 * s.w - 1, y0 + 16 * s.h - 1, rgb(160, 240, 255));
+        lvl.rectOutline(x0 - 1, y0 - 1, x0 + kBlockPixels * s.w, y0 + kBlockPixels * s.h,
+                        rgb(0, 0, 0));
+        lvl.rectOutline(x0, y0, x0 + kBlockPixels * s.w - 1, y0 + kBlockPixels * s.h - 1,
+                        rgb(160, 240, 255));
     } else {
         const Footprint f = objectFootprint(in, i);
-        const int left = x0 - 16 * f.l, top = y0 - 16 * f.u;
-        lvl.rectOutline(left - 1, top - 1, x0 + 16 * f.w, y0 + 16 * f.h, rgb(0, 0, 0));
-        lvl.rectOutline(left, top, x0 + 16 * f.w - 1, y0 + 16 * f.h - 1, rgb(255, 240, 200));
+        const int left = x0 - kBlockPixels * f.l, top = y0 - kBlockPixels * f.u;
+        lvl.rectOutline(left - 1, top - 1, x0 + kBlockPixels * f.w, y0 + kBlockPixels * f.h,
+                        rgb(0, 0, 0));
+        lvl.rectOutline(left, top, x0 + kBlockPixels * f.w - 1, y0 + kBlockPixels * f.h - 1,
+                        rgb(255, 240, 200));
     }
     describeObject(in, i, panel);
 }
@@ -155,8 +159,10 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
     for (int i = 0; i < L.lvlEnemyCount; ++i) {
         const int type = L.enemyType[i];
         const int x0 = viewX(L, L.enemyX[i]), y0 = viewY(L, L.enemyY[i]);
-        const int x1 = x0 - 16 * f.enemyLeft[type], y1 = y0 - 16 * f.enemyTop[type];
-        const int x2 = x0 + 16 * f.enemyWidth[type] - 1, y2 = y0 + 16 * f.enemyHeight[type] - 1;
+        const int x1 = x0 - kBlockPixels * f.enemyLeft[type],
+                  y1 = y0 - kBlockPixels * f.enemyTop[type];
+        const int x2 = x0 + kBlockPixels * f.enemyWidth[type] - 1,
+                  y2 = y0 + kBlockPixels * f.enemyHeight[type] - 1;
         if (x2 >= 0 && y2 >= 0 && x1 < lvl.width() && y1 < lvl.height())
             hatchedBox(lvl, x1, y1, x2, y2, rgb(255, 0, 0), rgb(128, 100, 128));
         // The selected enemy is described even when it lies outside the view.

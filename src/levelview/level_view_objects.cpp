@@ -163,25 +163,26 @@ void drawThreeByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& 
     const Footprint f = objectFootprint(in, i);
     const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
     const int width = lvl.width(), height = lvl.height();
-    if (x0 + 16 * f.w < 1 || y0 + 16 * f.h < 1 || x0 - 16 * f.l >= width || y0 - 16 * f.u >= height)
+    if (x0 + kBlockPixels * f.w < 1 || y0 + kBlockPixels * f.h < 1 ||
+        x0 - kBlockPixels * f.l >= width || y0 - kBlockPixels * f.u >= height)
         return;
     if (bank >= kPicBanks)
         return; // bank 7 has no pictures
-    const int cFirst = std::max(0, (16 * f.l - x0) / 16);
-    const int cLast = std::min((width + 16 * f.l - x0) / 16, f.w - 1 + f.l);
+    const int cFirst = std::max(0, (kBlockPixels * f.l - x0) / 16);
+    const int cLast = std::min((width + kBlockPixels * f.l - x0) / 16, f.w - 1 + f.l);
     // The Fortress wall erases a 256 x 432 pixel area before it is drawn.
     if (isFortressWall(set, bank, type))
         lvl.fillRect(x0, y0, x0 + 256, y0 + 432, lvl.background());
-    const int rFirst = std::max(0, (16 * f.u - y0) / 16);
+    const int rFirst = std::max(0, (kBlockPixels * f.u - y0) / 16);
     // Rows beyond the table's 27 (some footprints are 32 rows tall) are not drawn.
-    const int rLast =
-        std::min({(height + 16 * f.u - y0) / 16, groundLast(in, i, f.h - 1 + f.u), kPicRows - 1});
+    const int rLast = std::min(
+        {(height + kBlockPixels * f.u - y0) / 16, groundLast(in, i, f.h - 1 + f.u), kPicRows - 1});
     const int k = baseSubPalette(in, bank, type);
-    const int left = x0 - 16 * f.l, top = y0 - 16 * f.u;
+    const int left = x0 - kBlockPixels * f.l, top = y0 - kBlockPixels * f.u;
     for (int c = cFirst; c <= cLast; ++c)
         for (int r = rFirst; r <= rLast; ++r)
             tiles.cell(threeByteCell(in, i, r, c), cellSubPalette(k, set, bank, type, r, c),
-                       left + 16 * c, top + 16 * r);
+                       left + kBlockPixels * c, top + kBlockPixels * r);
 }
 
 // Part of the 3 x 3 picture grid for block b of n: first, middle or last.
@@ -200,8 +201,10 @@ bool oneRowTakesBottom(const objpics::ObjPicTable& pic, int bank, int type, int 
 
 void drawPictureless(Surface& lvl, int x0, int y0, BlockSize s) {
     const Rgb fill = rgb(0, 150, 255);
-    hatchedBox(lvl, x0, y0, x0 + 16 * s.w - 1, y0 + 16 * s.h - 1, rgb(0, 0, 255), fill);
-    hatchedBox(lvl, x0 + 1, y0 + 1, x0 + 16 * s.w - 2, y0 + 16 * s.h - 2, rgb(0, 100, 255), fill);
+    hatchedBox(lvl, x0, y0, x0 + kBlockPixels * s.w - 1, y0 + kBlockPixels * s.h - 1,
+               rgb(0, 0, 255), fill);
+    hatchedBox(lvl, x0 + 1, y0 + 1, x0 + kBlockPixels * s.w - 2, y0 + kBlockPixels * s.h - 2,
+               rgb(0, 100, 255), fill);
 }
 
 void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl, int i) {
@@ -210,7 +213,7 @@ void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& l
     const BlockSize s = fourByteSize(L, i);
     const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
     const int width = lvl.width(), height = lvl.height();
-    if (x0 + 16 * s.w < 1 || y0 + 16 * s.h < 1 || x0 >= width || y0 >= height)
+    if (x0 + kBlockPixels * s.w < 1 || y0 + kBlockPixels * s.h < 1 || x0 >= width || y0 >= height)
         return;
     if (!in.tbl4Byte[set][bank][type]) {
         drawPictureless(lvl, x0, y0, s);
@@ -226,7 +229,8 @@ void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& l
         const bool bottomOnly = s.h == 1 && oneRowTakesBottom(in.objPic, bank, type, pc);
         for (int r = rFirst; r <= rLast; ++r) {
             const int pr = bottomOnly ? 2 : gridPart(r, s.h);
-            tiles.cell(in.objPic.at(bank, type, pr, pc), k, x0 + 16 * c, y0 + 16 * r);
+            tiles.cell(in.objPic.at(bank, type, pr, pc), k, x0 + kBlockPixels * c,
+                       y0 + kBlockPixels * r);
         }
     }
 }

@@ -65,11 +65,12 @@ void Editor::redraw() {
     if (isMapMode(m_mode)) {
         drawmap(MapDrawInput{m_map, m_mapView, m_mode, m_tables.names, *m_mapGfx}, m_lvl, m_panel);
     } else {
-        levelview::drawlevel(levelview::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets, true,
-                                           m_tables.objSizes, m_tables.enemySizes,
-                                           m_tables.tbl4Byte, *m_objPic, m_tables.objPal,
-                                           m_tables.gfxSetBanks, *m_levelGfx, m_tables.enemyNames},
-                       m_lvl, m_panel);
+        levelview::drawlevel(levelview::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets,
+                                                       true, m_tables.objSizes, m_tables.enemySizes,
+                                                       m_tables.tbl4Byte, *m_objPic,
+                                                       m_tables.objPal, m_tables.gfxSetBanks,
+                                                       *m_levelGfx, m_tables.enemyNames},
+                             m_lvl, m_panel);
     }
 }
 

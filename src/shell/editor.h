@@ -8,10 +8,10 @@
 
 #include "edit/edit_state.h"
 #include "edit/wheel.h"
-#include "levelview/level_colours.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
 #include "level/level_data.h"
+#include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
 #include "palette/palette_sets.h"
 #include "rom/image_file.h"
@@ -31,6 +31,7 @@ namespace smb3::shell {
 constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
 constexpr int kViewWidth = 256;
 constexpr int kViewHeight = 240;
+constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view, then the level
 
 // The end of a message about a full object or enemy list ("object", "enemy").
 std::string noRoomText(const std::string& list, int roomBytes);

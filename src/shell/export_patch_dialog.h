@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "window/dialog_model.h"
 #include "shell/host.h"
+#include "window/dialog_model.h"
 
 namespace smb3::shell {
 

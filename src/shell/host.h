@@ -40,10 +40,11 @@ public:
     virtual void splashProgress(int /*progressValue*/) {} // 0 to 1,000,000
     virtual void splashClose() {}
 
-    // Runs the entry transition: calls drawFrame(ms elapsed) until 550 ms have passed,
-    // showing the view after each frame. A headless host may skip it.
-    virtual void playEntryTransition(const std::function<void(double)>& drawFrame) {
-        (void)drawFrame;
+    // Runs the entry transition: calls drawFrame(ms elapsed) until `durationMs` have
+    // passed, showing the view after each frame. A headless host may skip it.
+    virtual void playEntryTransition(double durationMs,
+                                     const std::function<void(double)>& drawFrame) {
+        (void)durationMs, (void)drawFrame;
     }
 
     // The map tool window's visibility or contents changed: show the editor's

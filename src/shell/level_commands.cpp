@@ -61,7 +61,7 @@ void Editor::enterlevel() {
     const int p = m_map.mptSel;
     if (!game::objectSet(m_map.mptObjSet[p]).hasLevels)
         return;
-    m_host.playEntryTransition([this](double e) { drawTransitionFrame(e); });
+    m_host.playEntryTransition(kEntryTransitionMs, [this](double e) { drawTransitionFrame(e); });
     const level::LevelState before = m_level;
     m_level.lvlHdrOfs = m_map.mptObjOfs[p];
     m_level.lvlEnemyOfs = m_map.mptEnemyOfs[p];
@@ -74,7 +74,7 @@ void Editor::enterlevel() {
     setMode(kObjectEditingMode);
     m_lvl.clear();
     m_level.lvlScrollX = 0;
-    m_level.lvlScrollY = 12;
+    m_level.lvlScrollY = level::kMaxScrollY; // the bottom of the level
     edit::showobject(m_level, {m_tables.objSizes, m_tables.enemySizes});
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
@@ -133,11 +133,12 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     m_level.lvlScrollX = 0;
     m_level.lvlScrollY = 0;
     PanelTexts panel;
-    levelview::drawlevel(levelview::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false, false,
-                                       m_tables.objSizes, m_tables.enemySizes, m_tables.tbl4Byte,
-                                       *m_objPic, m_tables.objPal, m_tables.gfxSetBanks,
-                                       *m_levelGfx, m_tables.enemyNames},
-                   out, panel);
+    levelview::drawlevel(levelview::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false,
+                                                   false, m_tables.objSizes, m_tables.enemySizes,
+                                                   m_tables.tbl4Byte, *m_objPic, m_tables.objPal,
+                                                   m_tables.gfxSetBanks, *m_levelGfx,
+                                                   m_tables.enemyNames},
+                         out, panel);
     const int lastObjSet = m_level.lastObjSet;
     m_level = savedLevel;
     m_level.lastObjSet = lastObjSet; // the picture table stays built for that set

@@ -37,23 +37,7 @@ rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const 
 }
 
 gfx::Surface Editor::renderWholeMap() {
-    const int columns = m_map.mapMaxScroll + 16;
-    gfx::Surface out(columns * 16, kMapRows * 16);
-    for (int r = 0; r < kMapRows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const int t = m_map.mapTile[r][c];
-            out.blit(m_mapGfx->mapSheet, (t % 16) * 16, (t / 16) * 16, 16, 16, c * 16, r * 16);
-        }
-    if (m_map.curWorld <= 8)
-        for (int i = 0; i < kSpriteSlots; ++i) {
-            const int type = m_map.mspType[i];
-            if (type < 1 || type > 16)
-                continue;
-            const int x = m_map.mspX[i], y = m_map.mspY[i] - 32;
-            out.blit(m_mapGfx->spriteGrey, (type - 1) * 16, 16, 16, 16, x, y, gfx::Blit::And);
-            out.blit(m_mapGfx->spriteSheet, (type - 1) * 16, 0, 16, 16, x, y, gfx::Blit::Or);
-        }
-    return out;
+    return drawWholeMap(m_map, *m_mapGfx);
 }
 
 } // namespace smb3::shell

@@ -23,8 +23,6 @@ namespace smb3::ui {
 
 namespace {
 
-constexpr double kTransitionMs = 550.0;
-
 QMessageBox::Icon boxIcon(shell::MessageIcon icon) {
     switch (icon) {
     case shell::MessageIcon::Critical:
@@ -108,7 +106,7 @@ void QtHost::splashClose() {
     m_splash.reset();
 }
 
-void QtHost::playEntryTransition(const std::function<void(double)>& drawFrame) {
+void QtHost::playEntryTransition(double durationMs, const std::function<void(double)>& drawFrame) {
     // Paced by the clock, not by a timer; events other than input keep being
     // handled so that the window never stops painting for longer than a frame.
     using Clock = std::chrono::steady_clock;
@@ -116,13 +114,13 @@ void QtHost::playEntryTransition(const std::function<void(double)>& drawFrame) {
     double elapsed = 0.0;
     do {
         elapsed = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        drawFrame(std::min(elapsed, kTransitionMs));
+        drawFrame(std::min(elapsed, durationMs));
         if (m_view)
             m_view->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (elapsed < kTransitionMs)
+        if (elapsed < durationMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (elapsed < kTransitionMs);
+    } while (elapsed < durationMs);
 }
 
 void QtHost::runDialog(window::DialogModel& dialog) {

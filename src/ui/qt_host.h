@@ -41,7 +41,8 @@ public:
     void splashClose() override;
     const SplashWindow* splash() const { return m_splash.get(); }
 
-    void playEntryTransition(const std::function<void(double)>& drawFrame) override;
+    void playEntryTransition(double durationMs,
+                             const std::function<void(double)>& drawFrame) override;
 
     // Runs the dialog over the main window until its model is finished, then shows
     // the editor's state again.

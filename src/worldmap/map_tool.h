@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "window/dialog_model.h"
 #include "gfx/surface.h"
+#include "window/dialog_model.h"
 
 namespace smb3::worldmap {
 

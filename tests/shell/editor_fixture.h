@@ -6,9 +6,9 @@
 
 #include "demo/demo_description.h"
 #include "edit/edit_state.h"
-#include "window/dialog_model.h"
 #include "shell/editor.h"
 #include "support/temp_file.h"
+#include "window/dialog_model.h"
 
 namespace smb3::test {
 
@@ -24,6 +24,7 @@ public:
     std::string proposed;              // the default the input box offered
     int inputBoxes = 0;
     int transitions = 0;
+    double transitionMs = 0;
     // Acts on each modal dialog the editor opens; without it the dialog is cancelled.
     std::function<void(window::DialogModel&)> onDialog;
     std::vector<std::string> dialogTitles;
@@ -63,9 +64,11 @@ public:
         fileChoices.push_back(choice);
         return chosenFile;
     }
-    void playEntryTransition(const std::function<void(double)>& drawFrame) override {
+    void playEntryTransition(double durationMs,
+                             const std::function<void(double)>& drawFrame) override {
         ++transitions;
-        drawFrame(550);
+        transitionMs = durationMs;
+        drawFrame(durationMs);
     }
 };
 

@@ -48,6 +48,7 @@ TEST(EnterLevel, LoadsTheLevelBehindThePointerAndExitReturnsToPointers) {
     auto& e = f.start();
     ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
     EXPECT_EQ(f.host.transitions, 1);
+    EXPECT_EQ(f.host.transitionMs, 550.0);
     EXPECT_EQ(f.value("lvlHdrOfs"), 0x1E010);
     EXPECT_EQ(f.value("lvlEnemyOfs"), 0xC100);
     EXPECT_EQ(f.value("lvlObjCount"), 86);
@@ -113,7 +114,8 @@ TEST(NextArea, FollowsTheHeaderOrSaysThereIsNone) {
     e.keyDown(kKeyB, 0);
     EXPECT_EQ(f.value("lvlHdrOfs"), next.hdrOfs);
     EXPECT_EQ(f.value("lvlObjSet"), next.objSet);
-    EXPECT_EQ(f.host.transitions, 1); // no transition for a next area
+    EXPECT_EQ(f.host.transitions, 1);
+    EXPECT_EQ(f.host.transitionMs, 550.0); // no transition for a next area
     for (int k = 0; k < 4; ++k)
         e.level().lvlHeader[k] = 0;
     e.keyDown(kKeyB, 0);

@@ -14,11 +14,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "window/dialog_model.h"
 #include "ui/control_panel.h"
 #include "ui/dialog_window.h"
 #include "ui/scaling.h"
 #include "ui/view_widget.h"
+#include "window/dialog_model.h"
 
 namespace smb3::ui {
 namespace {
