@@ -1,3 +1,4 @@
+#include "game/object_sets.h"
 #include "text_fixture.h"
 
 namespace smb3::textio::test {
@@ -8,7 +9,8 @@ using demo::test::demo;
 // The first Plain level of the demo: header at 0x1E010, 86 objects (15 of 3 bytes
 // before the first of 4), 12 enemies from 0x0C100.
 const demo::DemoLevel& plain() {
-    return demo().description.levels.at(static_cast<size_t>(demo().description.firstLevelOfSet(1)));
+    return demo().description.levels.at(
+        static_cast<size_t>(demo().description.firstLevelOfSet(game::kPlainSet)));
 }
 
 const std::string kObject0 =
@@ -140,7 +142,8 @@ TEST(LevelText, RefusalsNameTheFirstOffendingFieldAndWriteNothing) {
 TEST(LevelText, ObjectSetSevenReadsItsEnemiesFromItsOwnPlace) {
     TextFixture f;
     const auto& d = demo().description;
-    const demo::DemoLevel& house = d.levels.at(static_cast<size_t>(d.firstLevelOfSet(7)));
+    const demo::DemoLevel& house =
+        d.levels.at(static_cast<size_t>(d.firstLevelOfSet(game::kMushroomSet)));
     const std::string text = f.level(house);
     EXPECT_NE(text.find("\"enemyOffset\": \"0x0C043\""), std::string::npos);
     const std::string got =
