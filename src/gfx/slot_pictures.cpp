@@ -1,5 +1,7 @@
 #include "gfx/slot_pictures.h"
 
+#include <array>
+
 namespace smb3::gfx {
 
 uint8_t slotFromGrey(Rgb colour) {
@@ -15,18 +17,28 @@ uint8_t slotFromGrey(Rgb colour) {
 }
 
 SlotPicture readgrey(const resources::Picture& grey, int rows) {
+    // The slot of every grey level, worked out once: a picture is mostly greys.
+    static const std::array<uint8_t, 256> kSlotOfGrey = [] {
+        std::array<uint8_t, 256> slots{};
+        for (int g = 0; g < 256; ++g)
+            slots[static_cast<size_t>(g)] = slotFromGrey(static_cast<Rgb>(g * 0x010101));
+        return slots;
+    }();
     SlotPicture out{grey.width, rows, std::vector<uint8_t>(static_cast<size_t>(grey.width) * rows)};
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < grey.width; ++x)
-            out.slots[static_cast<size_t>(y) * grey.width + x] = slotFromGrey(grey.at(x, y));
+    const size_t count = out.slots.size();
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t c = grey.pixels[i] & 0xFFFFFF;
+        const bool isGrey = c == (c & 0xFF) * 0x010101u;
+        out.slots[i] = isGrey ? kSlotOfGrey[c & 0xFF] : slotFromGrey(c);
+    }
     return out;
 }
 
 Surface surfaceFromPicture(const resources::Picture& picture) {
     Surface s(picture.width, picture.height);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            s.setPixel(x, y, picture.at(x, y) & 0xFFFFFF);
+    uint32_t* out = s.data();
+    for (const uint32_t pixel : picture.pixels)
+        *out++ = 0xFF000000u | (pixel & 0xFFFFFF);
     return s;
 }
 

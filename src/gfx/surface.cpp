@@ -1,5 +1,7 @@
 #include "gfx/surface.h"
 
+#include <cstring>
+
 #include <algorithm>
 
 namespace smb3::gfx {
@@ -88,7 +90,10 @@ void Surface::blit(const Surface& src, int sx, int sy, int w, int h, int dx, int
         uint32_t* d = row(dy + y) + dx;
         switch (op) {
         case Blit::Copy:
-            std::copy(s, s + w, d);
+            if (w == 16) // a whole map square or level block: a copy of fixed size
+                std::memcpy(d, s, 16 * sizeof(uint32_t));
+            else
+                std::copy(s, s + w, d);
             break;
         case Blit::And:
             for (int x = 0; x < w; ++x)

@@ -12,14 +12,14 @@ namespace smb3::shell {
 using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
-    colorframe(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
+    colorframe(m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
     auto shown = openRom();
     if (!shown)
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_map.curWorld;
     const uint8_t startY = shown->read8(ofs);
     StartPositionDialog dialog(
-        startY, {m_map, *m_mapGfx, m_pal, m_nesColor}, [this, ofs, &shown](uint8_t y) {
+        startY, {m_map, m_mapGfx, m_pal, m_nesColor}, [this, ofs, &shown](uint8_t y) {
             FileChange change{FileChange::Kind::StartPosition, {}, {}};
             change.before.put8(ofs, shown->read8(ofs));
             change.after.put8(ofs, y);
@@ -92,9 +92,9 @@ void Editor::openAddressDialog(bool editMapPointer) {
 
 void Editor::recolourOnScreen() {
     if (isMapMode(m_mode)) {
-        colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
+        colormap(m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
         if (m_toolWindow)
-            m_toolWindow->setSheet(m_mapGfx->mapSheet);
+            m_toolWindow->setSheet(m_mapGfx.mapSheet);
     } else {
         colourLevel();
     }
@@ -130,8 +130,8 @@ void Editor::openPaletteDialog() {
 void Editor::showMapTool(bool visible) {
     m_tool.visible = visible;
     if (visible && !m_toolWindow) {
-        m_toolWindow = std::make_unique<MapToolModel>(
-            m_mapGfx->mapSheet, m_tool.mapToolTile, m_tool.mapToolMode, [this] {
+        m_toolWindow.emplace(
+            m_mapGfx.mapSheet, m_tool.mapToolTile, m_tool.mapToolMode, [this] {
                 // The window's own close box: the check mark goes.
                 findMenuItem(m_menus, "usemapobjtb")->checked = false;
                 m_tool.visible = false;

@@ -15,8 +15,6 @@ std::string noRoomText(const std::string& list, int roomBytes) {
 
 Editor::Editor(Host& host, std::string settingsDir)
     : m_host(host), m_settingsDir(std::move(settingsDir)),
-      m_objPic(std::make_unique<objpics::ObjPicTable>()), m_mapGfx(std::make_unique<MapGraphics>()),
-      m_levelGfx(std::make_unique<levelview::LevelGraphics>()),
       m_menus(buildMenus(topMenus(), menuTable())) {}
 
 Editor::~Editor() = default;
@@ -63,13 +61,13 @@ edit::EditState Editor::editState() {
 
 void Editor::redraw() {
     if (isMapMode(m_mode)) {
-        drawmap(MapDrawInput{m_map, m_mapView, m_mode, m_tables.names, *m_mapGfx}, m_lvl, m_panel);
+        drawmap(MapDrawInput{m_map, m_mapView, m_mode, m_tables.names, m_mapGfx}, m_lvl, m_panel);
     } else {
         levelview::drawlevel(levelview::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets,
                                                        true, m_tables.objSizes, m_tables.enemySizes,
-                                                       m_tables.tbl4Byte, *m_objPic,
+                                                       m_tables.tbl4Byte, objPics(),
                                                        m_tables.objPal, m_tables.gfxSetBanks,
-                                                       *m_levelGfx, m_tables.enemyNames},
+                                                       levelGraphics(), m_tables.enemyNames},
                              m_lvl, m_panel);
     }
 }

@@ -111,7 +111,7 @@ public:
     void setFileOps(std::shared_ptr<rom::FileOps> ops);
     const edit::MapToolState& mapTool() const { return m_tool; }
     // The map tool window's model while the window is shown, else nullptr.
-    worldmap::MapToolModel* mapToolWindow() { return m_toolWindow.get(); }
+    worldmap::MapToolModel* mapToolWindow() { return m_toolWindow ? &*m_toolWindow : nullptr; }
     // The tool window's own close box: the window goes and the check mark is cleared.
     void closeMapToolWindow();
 
@@ -228,6 +228,8 @@ private:
     void setZoom(int zoom);
     void progress(int value);
     void colourLevel();
+    objpics::ObjPicTable& objPics();
+    levelview::LevelGraphics& levelGraphics();
     void decodeLevelSheets();
     void recolourOnScreen();
     void drawTransitionFrame(double elapsedMs);
@@ -255,14 +257,15 @@ private:
     int m_dragOfsY = 0;
     edit::WheelNotches m_wheelNotches;
     edit::MapToolState m_tool;
-    std::unique_ptr<worldmap::MapToolModel> m_toolWindow;
+    std::optional<worldmap::MapToolModel> m_toolWindow;
 
     Tables m_tables;
-    std::unique_ptr<objpics::ObjPicTable> m_objPic;
+    // Made when the first level is loaded: the map modes need neither.
+    std::optional<objpics::ObjPicTable> m_objPic;
     palette::PaletteSets m_pal;
     gfx::NesColors m_nesColor{};
-    std::unique_ptr<worldmap::MapGraphics> m_mapGfx;
-    std::unique_ptr<levelview::LevelGraphics> m_levelGfx;
+    worldmap::MapGraphics m_mapGfx;
+    std::optional<levelview::LevelGraphics> m_levelGfx;
 
     gfx::Surface m_lvl{kViewWidth, kViewHeight};
     worldmap::PanelTexts m_panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};

@@ -20,29 +20,41 @@ bool Editor::loadlevel() {
     level::readLevelRecords(loaded, m_tables.tbl4Byte, *file);
     for (int half = 0; half < 2; ++half) {
         const int sheet = levelSheetOf(m_tables.gfxSetBanks, loaded, half);
-        if (!m_levelGfx->chr.chrLoaded[sheet])
-            level::readchrsheet(m_levelGfx->chr, sheet, *file);
+        if (!levelGraphics().chr.chrLoaded[sheet])
+            level::readchrsheet(levelGraphics().chr, sheet, *file);
     }
     m_level = loaded;
     m_levelBase = std::move(*file);
     clearLevelHistory();
     setCaption(true);
     if (m_level.lvlObjSet != m_level.lastObjSet)
-        objpics::buildobjpics(*m_objPic, m_level.lvlObjSet & 15);
+        objpics::buildobjpics(objPics(), m_level.lvlObjSet & 15);
     m_level.lastObjSet = m_level.lvlObjSet;
     colourLevel();
     return true;
 }
 
+objpics::ObjPicTable& Editor::objPics() {
+    if (!m_objPic)
+        m_objPic.emplace();
+    return *m_objPic;
+}
+
+levelview::LevelGraphics& Editor::levelGraphics() {
+    if (!m_levelGfx)
+        m_levelGfx.emplace();
+    return *m_levelGfx;
+}
+
 // Decodes the two sheets of the level's graphic set again, from the image as read.
 void Editor::decodeLevelSheets() {
     for (int half = 0; half < 2; ++half)
-        level::readchrsheet(m_levelGfx->chr, levelSheetOf(m_tables.gfxSetBanks, m_level, half),
+        level::readchrsheet(levelGraphics().chr, levelSheetOf(m_tables.gfxSetBanks, m_level, half),
                             m_levelBase);
 }
 
 void Editor::colourLevel() {
-    levelview::colorlevel(*m_levelGfx, m_level, m_tables.gfxSetBanks, m_pal, m_nesColor, m_lvl);
+    levelview::colorlevel(levelGraphics(), m_level, m_tables.gfxSetBanks, m_pal, m_nesColor, m_lvl);
 }
 
 void Editor::drawTransitionFrame(double e) {
@@ -135,8 +147,8 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     PanelTexts panel;
     levelview::drawlevel(levelview::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false,
                                                    false, m_tables.objSizes, m_tables.enemySizes,
-                                                   m_tables.tbl4Byte, *m_objPic, m_tables.objPal,
-                                                   m_tables.gfxSetBanks, *m_levelGfx,
+                                                   m_tables.tbl4Byte, objPics(), m_tables.objPal,
+                                                   m_tables.gfxSetBanks, levelGraphics(),
                                                    m_tables.enemyNames},
                          out, panel);
     const int lastObjSet = m_level.lastObjSet;

@@ -14,11 +14,11 @@ bool Editor::loadworld() {
     m_map = loaded;
     m_worldBase = std::move(*file);
     clearWorldHistory();
-    colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
+    colormap(m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
     m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_map.mapMaxScroll);
     redraw();
     if (m_toolWindow) {
-        m_toolWindow->setSheet(m_mapGfx->mapSheet);
+        m_toolWindow->setSheet(m_mapGfx.mapSheet);
         m_host.mapToolChanged();
     }
     setCaption(false);
@@ -37,7 +37,7 @@ rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const 
 }
 
 gfx::Surface Editor::renderWholeMap() {
-    return drawWholeMap(m_map, *m_mapGfx);
+    return drawWholeMap(m_map, m_mapGfx);
 }
 
 } // namespace smb3::shell

@@ -89,14 +89,14 @@ void Editor::buildTables() {
         std::function<void()> work;
     };
     const TableStep steps[] = {
-        {10000, [this] { m_mapGfx->mapCache = gfx::kNothingApplied; }},
+        {10000, [this] { m_mapGfx.mapCache = gfx::kNothingApplied; }},
         {50000, [this] { level::initenemynames(m_tables.enemyNames); }},
         {70000, [] {}}, // CHR sheet offsets: constants of rom::offsetTables()
         {90000, [this] { worldmap::tilenames(m_tables.names); }},
         {120000, [this] { worldmap::spritenames(m_tables.names); }},
         {135000, [this] { worldmap::itemnames(m_tables.names); }},
         {155000, [this] { objpics::initobjpal(m_tables.objPal); }},
-        {350000, [this] { worldmap::readgreys(*m_mapGfx, [this](int v) { progress(v); }); }},
+        {350000, [this] { worldmap::readgreys(m_mapGfx, [this](int v) { progress(v); }); }},
         {600000, [this] { m_nesColor = gfx::readnespal(resources::makeNesPalettePicture()); }},
         {700000,
          [this] {

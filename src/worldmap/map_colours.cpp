@@ -1,20 +1,20 @@
 #include "worldmap/map_colours.h"
 
-#include "resources/carried_pictures.h"
+#include "resources/baked_pictures.h"
 
 namespace smb3::worldmap {
 
 void readgreys(MapGraphics& g, const std::function<void(int)>& progress) {
-    const auto map = resources::makeMapTileSheet();
+    const auto map = resources::bakedMapTileSheet();
     g.mapGrey = gfx::readgrey(map, 256);
     progress(435000);
-    const auto sprites = resources::makeMapSpriteSheet();
+    const auto sprites = resources::bakedMapSpriteSheet();
     g.sprGrey = gfx::readgrey(sprites, 16);
     g.spriteGrey = gfx::surfaceFromPicture(sprites);
     progress(475000);
-    g.frameGrey = gfx::readgrey(resources::makeMapFrame(), 224);
+    g.frameGrey = gfx::readgrey(resources::bakedMapFrame(), 224);
     progress(550000);
-    g.fontGrey = gfx::readgrey(resources::makeFont(), 128);
+    g.fontGrey = gfx::readgrey(resources::bakedFont(), 128);
 }
 
 void colormap(MapGraphics& g, int world, const palette::PaletteSets& pal,

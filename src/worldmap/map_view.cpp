@@ -21,8 +21,11 @@ void drawTiles(const WorldMap& map, const MapGraphics& g, int first, int count, 
     for (int r = 0; r < kMapRows; ++r)
         for (int c = 0; c < count; ++c) {
             const int column = first + c;
-            if (column < 0 || column >= kMapColumns)
+            if (column < 0 || column >= kMapColumns) { // no square there: background
+                s.fillRect(c * kTilePixels, r * kTilePixels, (c + 1) * kTilePixels,
+                           (r + 1) * kTilePixels, s.background());
                 continue;
+            }
             const int t = map.mapTile[r][column];
             s.blit(g.mapSheet, (t % 16) * kTilePixels, (t / 16) * kTilePixels, kTilePixels,
                    kTilePixels, c * kTilePixels, r * kTilePixels);
@@ -119,7 +122,11 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
 
 void drawmap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     lvl.setBackground(rgb(224, 224, 224));
-    lvl.clear();
+    // The squares cover the top of the view: only what lies below them is cleared.
+    lvl.fillRect(0, kMapRows * kTilePixels, lvl.width(), lvl.height(), lvl.background());
+    if (lvl.width() > kViewColumns * kTilePixels)
+        lvl.fillRect(kViewColumns * kTilePixels, 0, lvl.width(), kMapRows * kTilePixels,
+                     lvl.background());
     drawTiles(in.map, in.graphics, in.view.mapScroll, kViewColumns, lvl);
     if (in.mode == kMapPointersMode)
         drawPointers(in, lvl, panel);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "picture_slots.h"
+#include "resources/baked_pictures.h"
 #include "resources/carried_pictures.h"
 
 #include <string>
@@ -125,6 +126,20 @@ TEST(MapFrame, KeepsTheWorldDigitPlaceBlankAndBordersTheMap) {
         EXPECT_NE(slotAt(frame, 13, y), 1) << "left border at y " << y;
         EXPECT_NE(slotAt(frame, 242, y), 1) << "right border at y " << y;
     }
+}
+
+TEST(BakedPictures, AreThePicturesTheGeneratorsDraw) {
+    EXPECT_EQ(bakedMapTileSheet().pixels, makeMapTileSheet().pixels);
+    EXPECT_EQ(bakedMapSpriteSheet().pixels, makeMapSpriteSheet().pixels);
+    EXPECT_EQ(bakedMapFrame().pixels, makeMapFrame().pixels);
+    EXPECT_EQ(bakedFont().pixels, makeFont().pixels);
+    EXPECT_EQ(bakedMapFrame().height, 224);
+}
+
+TEST(BakedPictures, UnpackFillsAShortListOfRunsWithBlack) {
+    const uint32_t runs[] = {2, 0x111111, 1, 0x222222};
+    const Picture p = unpack(2, 2, runs);
+    EXPECT_EQ(p.pixels, (std::vector<uint32_t>{0x111111, 0x111111, 0x222222, 0}));
 }
 
 } // namespace
