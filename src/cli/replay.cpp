@@ -50,7 +50,7 @@ bool parseNumber(const std::string& text, double& value) {
 
 void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items) {
     for (const auto& item : items) {
-        if (item.isSeparator())
+        if (item.isSeparator() || !item.visible)
             continue;
         out << item.name << ": " << item.caption << " | enabled " << item.enabled << " | checked "
             << item.checked << "\n";
@@ -60,8 +60,8 @@ void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items
 
 class Session {
 public:
-    Session(shell::Editor& editor, std::ostream& out, std::ostream& err)
-        : m_editor(editor), m_out(out), m_err(err) {}
+    Session(shell::Editor& editor, ReplayHost& host, std::ostream& out, std::ostream& err)
+        : m_editor(editor), m_host(host), m_out(out), m_err(err) {}
 
     // Runs one command line; false with a message on a bad command.
     bool run(const std::vector<std::string>& w);
@@ -76,8 +76,10 @@ private:
     bool wheel(const std::vector<std::string>& w);
     bool tool(const std::vector<std::string>& w);
     bool print(const std::vector<std::string>& w);
+    void printKeys();
 
     shell::Editor& m_editor;
+    ReplayHost& m_host;
     std::ostream& m_out;
     std::ostream& m_err;
     bool m_finished = false;
@@ -154,6 +156,10 @@ bool Session::print(const std::vector<std::string>& w) {
             printMenuItems(m_out, menu.items);
         return true;
     }
+    if (w.size() == 2 && what == "keys") {
+        printKeys();
+        return true;
+    }
     if (w.size() == 2 && what == "tool") {
         m_out << "mapToolTile: " << int(m_editor.mapTool().mapToolTile) << "\n"
               << "mapToolMode: " << int(m_editor.mapTool().mapToolMode) << "\n"
@@ -175,6 +181,16 @@ bool Session::print(const std::vector<std::string>& w) {
         m_out << "[" << i << "]";
     m_out << ": " << *value << "\n";
     return true;
+}
+
+// Whether the keys window is shown, then its text a line at a time.
+void Session::printKeys() {
+    m_out << "keysVisible: " << int(m_editor.keysWindowShown()) << "\n";
+    if (!m_editor.keysWindowShown())
+        return;
+    std::istringstream text(m_editor.keysWindowText());
+    for (std::string line; std::getline(text, line);)
+        m_out << "keys: " << line << "\n";
 }
 
 bool Session::run(const std::vector<std::string>& w) {
@@ -205,6 +221,13 @@ bool Session::run(const std::vector<std::string>& w) {
             return fail("close takes no arguments");
         m_editor.close();
         m_finished = true;
+    } else if (cmd == "file") {
+        if (w.size() < 2)
+            return fail("file needs PATH");
+        std::string path = w[1];
+        for (size_t k = 2; k < w.size(); ++k)
+            path += " " + w[k];
+        m_host.setChosenFile(path);
     } else if (cmd == "print") {
         return print(w);
     } else if (cmd == "tool") {
@@ -260,7 +283,7 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
         err << "smb3cli replay: the ROM image '" << romPath << "' was refused at start-up\n";
         return 1;
     }
-    Session session(editor, out, err);
+    Session session(editor, host, out, err);
     LineReader lines(script);
     DialogDriver dialogs(
         [&](std::vector<std::string>& w, std::string& l) { return lines.next(w, l); }, out, err);

@@ -23,6 +23,15 @@ public:
                                         const std::string&) override {
         return std::nullopt;
     }
+    // The file chooser takes the path of the script's last `file PATH` command; without
+    // one it is cancelled.
+    std::optional<std::string> chooseImageFile(const std::string& title,
+                                               const std::string&) override {
+        m_out << "choose: " << title << "\n";
+        m_out << "file: " << (m_chosenFile ? *m_chosenFile : "(cancelled)") << "\n";
+        return m_chosenFile;
+    }
+    void setChosenFile(std::string path) { m_chosenFile = std::move(path); }
     void runDialog(gfx::DialogModel& dialog) override {
         if (m_dialogs)
             m_dialogs->run(dialog);
@@ -34,6 +43,7 @@ public:
 private:
     std::ostream& m_out;
     DialogDriver* m_dialogs = nullptr;
+    std::optional<std::string> m_chosenFile;
 };
 
 } // namespace smb3::cli

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/zoom_fit.h"
+
 namespace smb3::gfx {
 class DialogModel;
 }
@@ -23,6 +25,17 @@ public:
     // A modal input box; nullopt when cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
+    // A file chooser for the image to open, starting beside `startPath`; nullopt when
+    // cancelled.
+    virtual std::optional<std::string> chooseImageFile(const std::string& title,
+                                                       const std::string& startPath) {
+        (void)title, (void)startPath;
+        return std::nullopt;
+    }
+    // The About box; a front end may add what it knows of itself.
+    virtual void showAbout(const std::string& title, const std::string& text) {
+        showMessage(title, text, MessageIcon::Information);
+    }
 
     virtual void splashShow(const std::string& /*versionText*/) {}
     virtual void splashProgress(int /*progressValue*/) {} // 0 to 1,000,000
@@ -48,6 +61,10 @@ public:
     };
     virtual std::optional<ScreenPlacement> screenPlacement() { return std::nullopt; }
     virtual void moveMapTool(int left, int top) { (void)left, (void)top; }
+
+    // The main window on its screen, for the zooms that fit; nullopt when there is no
+    // screen (replay).
+    virtual std::optional<WindowRoom> windowRoom() { return std::nullopt; }
 
     // Runs a modal dialog until its OK or Cancel (or its close box).
     virtual void runDialog(gfx::DialogModel& dialog) { (void)dialog; }

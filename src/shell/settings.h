@@ -1,13 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace smb3::shell {
 
-// The four settings kept in "Tarnek.ini", and the zoom of the main window.
+// The four settings kept in "Tarnek.ini", the zoom of the main window and the images
+// opened last.
 struct Settings {
     std::string lastFileName = "smario3.nes"; // "Load"/"Filename"
-    int startMapNumber = 1;                   // 1-9
+    // "Load"/"Recent1" to "Recent5": most recent first, at most kRecentImages.
+    std::vector<std::string> recentImages;
+    int startMapNumber = 1; // 1-9
     bool viewMapSprites = false;
     bool viewLevelBackg = false;
     int zoom = 1; // 1-4
@@ -22,7 +26,8 @@ std::string formatNumber(long long value);
 
 std::string settingsFilePath(const std::string& settingsDir);
 Settings readSettings(const std::string& file);
-// Writes the four settings (and the zoom) in their order; failures are ignored.
+// Writes the four settings (then the zoom and the recent images) in their order;
+// failures are ignored.
 void writeSettings(const std::string& file, const Settings& s);
 
 } // namespace smb3::shell

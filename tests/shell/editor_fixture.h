@@ -47,6 +47,14 @@ public:
             dialog.cancel();
     }
     void mapToolChanged() override { ++toolChanges; }
+    // The file chooser's answer; nullopt = Cancel.
+    std::optional<std::string> chosenFile;
+    std::optional<std::string> chooseImageFile(const std::string&, const std::string&) override {
+        return chosenFile;
+    }
+    // The screen the main window stands on; nullopt = none, as in a replay.
+    std::optional<shell::WindowRoom> room;
+    std::optional<shell::WindowRoom> windowRoom() override { return room; }
     void playEntryTransition(const std::function<void(double)>& drawFrame) override {
         ++transitions;
         drawFrame(550);
