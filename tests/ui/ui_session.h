@@ -34,7 +34,12 @@ public:
                                         const std::string&) override {
         return std::nullopt;
     }
+    // The file chooser gives this answer; nullopt = Cancel.
+    std::optional<std::string> chooseImageFile(const std::string&, const std::string&) override {
+        return chosenFile;
+    }
     std::vector<std::string> messages;
+    std::optional<std::string> chosenFile;
 };
 
 // One run of the program on a fresh demo image, with the settings in a temporary
