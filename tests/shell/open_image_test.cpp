@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "rom/offsets.h"
 #include "shell/editor_fixture.h"
 #include "shell/profile_file.h"
+#include "shell/recent_images.h"
 
 using namespace smb3;
 using test::EditorFixture;
@@ -43,7 +45,12 @@ struct OpenImageFixture : EditorFixture {
 TEST(OpenImage, AGoodFileTakesThePlaceOfTheImageWithItsTablesAndFirstWorld) {
     OpenImageFixture f;
     ASSERT_NE(f.demo.image[static_cast<size_t>(f.firstTileOfs)], f.kOtherTile);
-    ASSERT_TRUE(f.enterLevel(0)); // a level of another world is left for the map
+    // A level of world 3 is left for the map of world 1.
+    const auto& pointers = f.demo.description.worlds[2].pointers;
+    const auto entered = std::find_if(pointers.begin(), pointers.end(),
+                                      [](const demo::DemoPointer& p) { return p.level >= 0; });
+    ASSERT_NE(entered, pointers.end());
+    ASSERT_TRUE(f.enterPointer(3, static_cast<int>(entered - pointers.begin())));
     const std::vector<uint8_t> otherBefore = test::readFile(f.otherPath);
 
     ASSERT_TRUE(f.chooseAndOpen(f.otherPath));
@@ -154,4 +161,36 @@ TEST(OpenRecent, ListsTheLastFiveImagesMostRecentFirstEachOnce) {
     EXPECT_EQ(f.item("recent2").caption, "&2 " + f.absolute(copies[3]));
     EXPECT_EQ(f.item("recent5").caption, "&5 " + f.absolute(copies[2]));
     EXPECT_FALSE(f.item("recent5").enabled); // still gone
+}
+
+TEST(OpenImage, ALevelOfTheNewImageLooksAsInAFreshEditorOnIt) {
+    // An image whose character data (from 0x40010) differ in every byte.
+    OpenImageFixture f;
+    std::vector<uint8_t> inverted = f.demo.image;
+    for (size_t i = 0x40010; i < inverted.size(); ++i)
+        inverted[i] ^= 0xFF;
+    const std::string invertedPath = f.dir.file("inverted.nes");
+    test::writeFile(invertedPath, inverted);
+    const int pointer = 0;
+    ASSERT_TRUE(f.enterPointer(1, pointer)); // the sheets of the first image are read
+    f.editor->keyDown(edit::kKeyEsc, 0);
+
+    ASSERT_TRUE(f.editor->openImage(invertedPath));
+    ASSERT_TRUE(f.enterPointer(1, pointer));
+    const gfx::Surface afterOpen = f.editor->view();
+
+    test::EditorFixture fresh;
+    test::writeFile(fresh.romPath, inverted);
+    fresh.start();
+    ASSERT_TRUE(fresh.enterPointer(1, pointer));
+    EXPECT_TRUE(afterOpen == fresh.editor->view());
+}
+
+TEST(RecentImages, AreKeptAbsoluteSoThatAPathGivenTwoWaysIsOneEntry) {
+    const std::string here = std::filesystem::current_path().string();
+    std::vector<std::string> recent;
+    shell::addRecentImage(recent, "roms/../a.nes");
+    shell::addRecentImage(recent, here + "/b.nes");
+    shell::addRecentImage(recent, "./a.nes");
+    EXPECT_EQ(recent, (std::vector<std::string>{here + "/a.nes", here + "/b.nes"}));
 }

@@ -32,7 +32,7 @@ TEST_F(HelpMenuTest, F1ShowsTheKeysOfTheModeInAWindowThatFollowsTheMode) {
         << keys->text().toStdString();
     EXPECT_EQ(keys->text().toStdString(), edit::keysText(0));
     // The keys stay with the main window while the keys window is open.
-    EXPECT_EQ(QApplication::activeWindow(), s.window.get());
+    EXPECT_TRUE(keysGoTo(*s.window));
     EXPECT_GE(keys->width(), keys->fontMetrics().horizontalAdvance(
                                  "Keypad 8                       8              move"));
 
@@ -48,7 +48,7 @@ TEST_F(HelpMenuTest, F1ShowsTheKeysOfTheModeInAWindowThatFollowsTheMode) {
     keys->close();
     EXPECT_FALSE(s.editor.keysWindowShown());
     EXPECT_FALSE(keys->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    ASSERT_TRUE(keysGoTo(*s.window));
     s.key(Qt::Key_Space);
     s.key(Qt::Key_F1);
     EXPECT_TRUE(keys->isVisible());

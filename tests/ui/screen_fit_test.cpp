@@ -83,20 +83,25 @@ TEST_F(ScreenFitTest, TheMapToolWindowFollowsTheZoomAndAClickInItGivesBackTheKey
     s.key(Qt::Key_J, Qt::ControlModifier);
     ASSERT_NE(s.host.mapToolWindow(), nullptr);
     EXPECT_EQ(s.host.mapToolWindow()->size(), QSize(256, 277));
+    // With room on the left only, the larger window goes there.
+    s.window->move(600, 100);
     s.window->action("zoom2")->trigger();
     MapToolWindow* tool = s.host.mapToolWindow();
     ASSERT_NE(tool, nullptr);
     EXPECT_TRUE(tool->isVisible());
     EXPECT_EQ(tool->size(), QSize(512, 554));
     EXPECT_FALSE(tool->frameGeometry().intersects(s.window->frameGeometry()));
+    EXPECT_LT(tool->frameGeometry().left(), s.window->frameGeometry().left());
+    EXPECT_EQ(tool->frameGeometry().top(), s.window->frameGeometry().top());
 
-    // (80, 400) on the palette at zoom 2 is tile C2.
+    // A tool window counts as active with its main window: where the keys go is the
+    // focus window. (80, 400) on the palette at zoom 2 is tile C2.
     tool->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+    ASSERT_TRUE(keysGoTo(*tool));
     QTest::mouseClick(&controlWidget<ViewWidget>(*tool, "Map"), Qt::LeftButton, {},
                       QPoint(80, 400));
     EXPECT_EQ(s.value("mapToolTile"), 0xC2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    ASSERT_TRUE(keysGoTo(*s.window));
     s.key(Qt::Key_6);
     EXPECT_EQ(s.label(1).toStdString(), "X: 01   Y: 00");
 }
