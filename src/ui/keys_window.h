@@ -5,7 +5,8 @@
 
 #include <QWidget>
 
-class QPlainTextEdit;
+class QLabel;
+class QScrollArea;
 
 namespace smb3::ui {
 
@@ -25,7 +26,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPlainTextEdit* m_text;
+    QLabel* m_text;
+    QScrollArea* m_scroll;
     std::function<void()> m_onCloseBox;
 };
 
