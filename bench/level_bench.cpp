@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_fixture.h"
-#include "gfx/level_colours.h"
+#include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
 #include "rom/rom_file.h"
 
@@ -84,7 +84,7 @@ static void ColorLevel(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
     e.world().mptSel = 0;
     e.enterlevel();
-    gfx::LevelGraphics g;
+    levelview::LevelGraphics g;
     auto file = rom::RomFile::open(bench::DemoSession::get().dir + "/demo.nes", nullptr);
     level::GfxSetBanks banks;
     level::initgfxsets(banks);
@@ -98,9 +98,9 @@ static void ColorLevel(benchmark::State& state) {
     int flip = 0;
     for (auto _ : state) {
         if (changing)
-            pal.lvlPal[gfx::levelPaletteSet(lvl.lvlObjSet)][lvl.lvlHeader[5] % 8][1 + flip++ % 3] ^=
+            pal.lvlPal[levelview::levelPaletteSet(lvl.lvlObjSet)][lvl.lvlHeader[5] % 8][1 + flip++ % 3] ^=
                 0x10;
-        gfx::colorlevel(g, lvl, banks, pal, nes, view);
+        levelview::colorlevel(g, lvl, banks, pal, nes, view);
     }
     state.SetLabel(changing ? "changed palette" : "unchanged palette");
     e.exitlevel();
@@ -108,11 +108,9 @@ static void ColorLevel(benchmark::State& state) {
 BENCHMARK(ColorLevel)->Arg(0)->Arg(1);
 
 static void BuildObjPics(benchmark::State& state) {
-    level::ObjectFootprints sizes;
-    level::initobjsizes(sizes);
     objpics::ObjPicTable table;
     for (auto _ : state)
-        objpics::buildobjpics(table, static_cast<int>(state.range(0)), sizes);
+        objpics::buildobjpics(table, static_cast<int>(state.range(0)));
     state.SetLabel("object set " + std::to_string(state.range(0)));
 }
 BENCHMARK(BuildObjPics)->DenseRange(0, 15);

@@ -6,7 +6,7 @@
 
 namespace smb3::cli {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
 bool DialogDriver::fail(const std::string& message) {
     m_err << "smb3cli replay: " << message << "\n";
@@ -14,7 +14,7 @@ bool DialogDriver::fail(const std::string& message) {
     return false;
 }
 
-void DialogDriver::print(const gfx::DialogModel& dialog) {
+void DialogDriver::print(const window::DialogModel& dialog) {
     for (const auto& c : dialog.controls()) {
         switch (c.kind) {
         case ControlKind::Label:
@@ -32,79 +32,87 @@ void DialogDriver::print(const gfx::DialogModel& dialog) {
     }
 }
 
-bool DialogDriver::command(gfx::DialogModel& dialog, const std::vector<std::string>& w) {
+bool DialogDriver::command(window::DialogModel& dialog, const std::vector<std::string>& w) {
     if (w.size() < 2 || w[0] != "dialog")
         return fail("a dialog is open: only dialog commands are possible");
     const std::string& what = w[1];
-    if (what == "ok" || what == "cancel" || what == "close") {
-        if (what == "ok")
-            dialog.ok();
-        else if (what == "cancel")
-            dialog.cancel();
-        else
-            dialog.closeBox();
-        return true;
-    }
-    if (what == "print") {
+    if (what == "ok")
+        dialog.ok();
+    else if (what == "cancel")
+        dialog.cancel();
+    else if (what == "close")
+        dialog.closeBox();
+    else if (what == "print")
         print(dialog);
-        return true;
-    }
-    if (what == "set") {
-        if (w.size() < 3)
-            return fail("dialog set needs CONTROL VALUE");
-        gfx::Control* c = dialog.find(w[2]);
-        if (!c)
-            return fail("the dialog has no control '" + w[2] + "'");
-        std::string value;
-        for (size_t k = 3; k < w.size(); ++k)
-            value += (k > 3 ? " " : "") + w[k];
-        if (c->kind == ControlKind::TextBox) {
-            c->text = value;
-        } else {
-            try {
-                c->value = std::stoi(value);
-            } catch (...) {
-                return fail("dialog set " + w[2] + ": '" + value + "' is not a number");
-            }
-            if (c->kind == ControlKind::List &&
-                (c->value < 0 || c->value >= static_cast<int>(c->items.size())))
-                return fail("dialog set " + w[2] + ": no item " + value);
-            if (c->kind == ControlKind::ScrollBar &&
-                (c->value < c->minimum || c->value > c->maximum))
-                return fail("dialog set " + w[2] + ": " + value + " is out of range");
-        }
-        dialog.changed(w[2]);
-        return true;
-    }
-    if (what == "down" || what == "move") {
-        if (w.size() != 6)
-            return fail("dialog " + what + " needs SURFACE BUTTON X Y");
-        try {
-            dialog.mouse(w[2], std::stoi(w[3]), std::stod(w[4]), std::stod(w[5]), what == "down");
-        } catch (...) {
-            return fail("dialog " + what + ": bad number");
-        }
-        return true;
-    }
-    if (what == "shot") {
-        if (w.size() != 3 && w.size() != 4)
-            return fail("dialog shot needs [SURFACE] FILE");
-        const gfx::Control* surface = nullptr;
-        for (const auto& c : dialog.controls())
-            if (c.kind == ControlKind::Surface && (w.size() == 3 || c.name == w[2])) {
-                surface = &c;
-                break;
-            }
-        if (!surface || !surface->surface)
-            return fail("the dialog has no such drawing surface");
-        if (!gfx::writeImageFile(*surface->surface, w.back()))
-            return fail("can't write '" + w.back() + "'");
-        return true;
-    }
-    return fail("unknown dialog command '" + what + "'");
+    else if (what == "set")
+        return set(dialog, w);
+    else if (what == "down" || what == "move")
+        return mouse(dialog, w);
+    else if (what == "shot")
+        return shot(dialog, w);
+    else
+        return fail("unknown dialog command '" + what + "'");
+    return true;
 }
 
-void DialogDriver::run(gfx::DialogModel& dialog) {
+// dialog set CONTROL VALUE: text for a text box (the rest of the line), a number for
+// the others, within the items of a list and the range of a scroll bar.
+bool DialogDriver::set(window::DialogModel& dialog, const std::vector<std::string>& w) {
+    if (w.size() < 3)
+        return fail("dialog set needs CONTROL VALUE");
+    window::Control* c = dialog.find(w[2]);
+    if (!c)
+        return fail("the dialog has no control '" + w[2] + "'");
+    std::string value;
+    for (size_t k = 3; k < w.size(); ++k)
+        value += (k > 3 ? " " : "") + w[k];
+    if (c->kind == ControlKind::TextBox) {
+        c->text = value;
+    } else {
+        try {
+            c->value = std::stoi(value);
+        } catch (...) {
+            return fail("dialog set " + w[2] + ": '" + value + "' is not a number");
+        }
+        if (c->kind == ControlKind::List &&
+            (c->value < 0 || c->value >= static_cast<int>(c->items.size())))
+            return fail("dialog set " + w[2] + ": no item " + value);
+        if (c->kind == ControlKind::ScrollBar && (c->value < c->minimum || c->value > c->maximum))
+            return fail("dialog set " + w[2] + ": " + value + " is out of range");
+    }
+    dialog.changed(w[2]);
+    return true;
+}
+
+bool DialogDriver::mouse(window::DialogModel& dialog, const std::vector<std::string>& w) {
+    const std::string& what = w[1];
+    if (w.size() != 6)
+        return fail("dialog " + what + " needs SURFACE BUTTON X Y");
+    try {
+        dialog.mouse(w[2], std::stoi(w[3]), std::stod(w[4]), std::stod(w[5]), what == "down");
+    } catch (...) {
+        return fail("dialog " + what + ": bad number");
+    }
+    return true;
+}
+
+bool DialogDriver::shot(const window::DialogModel& dialog, const std::vector<std::string>& w) {
+    if (w.size() != 3 && w.size() != 4)
+        return fail("dialog shot needs [SURFACE] FILE");
+    const window::Control* surface = nullptr;
+    for (const auto& c : dialog.controls())
+        if (c.kind == ControlKind::Surface && (w.size() == 3 || c.name == w[2])) {
+            surface = &c;
+            break;
+        }
+    if (!surface || !surface->surface)
+        return fail("the dialog has no such drawing surface");
+    if (!gfx::writeImageFile(*surface->surface, w.back()))
+        return fail("can't write '" + w.back() + "'");
+    return true;
+}
+
+void DialogDriver::run(window::DialogModel& dialog) {
     m_out << "dialog: " << dialog.title() << "\n";
     std::vector<std::string> w;
     std::string line;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 
 namespace smb3::cli {
 
@@ -19,13 +19,16 @@ public:
     DialogDriver(LineSource next, std::ostream& out, std::ostream& err)
         : m_next(std::move(next)), m_out(out), m_err(err) {}
 
-    void run(gfx::DialogModel& dialog);
+    void run(window::DialogModel& dialog);
     bool failed() const { return m_failed; }
 
 private:
-    bool command(gfx::DialogModel& dialog, const std::vector<std::string>& w);
+    bool command(window::DialogModel& dialog, const std::vector<std::string>& w);
+    bool set(window::DialogModel& dialog, const std::vector<std::string>& w);
+    bool mouse(window::DialogModel& dialog, const std::vector<std::string>& w);
+    bool shot(const window::DialogModel& dialog, const std::vector<std::string>& w);
     bool fail(const std::string& message);
-    void print(const gfx::DialogModel& dialog);
+    void print(const window::DialogModel& dialog);
 
     LineSource m_next;
     std::ostream& m_out;

@@ -3,25 +3,18 @@
 
 #include "cli/commands.h"
 #include "cli/quiet_host.h"
-#include "game/header_fields.h"
 #include "rom/hex.h"
 #include "shell/editor.h"
+#include "textio/json_value.h"
+#include "textio/level_text.h"
 
 namespace smb3::cli {
 
 namespace {
 
 using rom::hex;
-
-std::string jsonText(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
+using textio::headerInWords;
+using textio::jsonQuoted;
 
 struct Options {
     std::string rom;
@@ -44,24 +37,6 @@ bool parseOptions(const std::vector<std::string>& args, Options& o) {
         }
     }
     return !o.rom.empty();
-}
-
-std::string headerInWords(const level::LevelState& l) {
-    using game::HeaderField;
-    const auto field = [&](HeaderField f) { return game::headerField(l.lvlHeader, f); };
-    std::ostringstream s;
-    const int graphicSet = field(HeaderField::GraphicSet);
-    s << "graphic set " << graphicSet << " (" << game::kGraphicSetNames[graphicSet] << "), "
-      << "level palette " << field(HeaderField::LevelPalette) << ", enemy palette "
-      << field(HeaderField::EnemyPalette) << ", length " << field(HeaderField::Length)
-      << " (last column " << hex(game::levelColumns(l.lvlHeader) - 1) << "), ";
-    if (level::headerHasNoNextArea(l))
-        s << "no next area";
-    else
-        s << "next area objects " << hex(field(HeaderField::NextObjects)) << " enemies "
-          << hex(field(HeaderField::NextEnemies)) << " object set "
-          << field(HeaderField::NextObjectSet);
-    return s.str();
 }
 
 void printText(shell::Editor& e, int world) {
@@ -98,7 +73,7 @@ std::string levelJson(shell::Editor& e) {
     s << "{\"header\": [";
     for (int k = 0; k < 9; ++k)
         s << (k ? ", " : "") << int(l.lvlHeader[k]);
-    s << "], \"headerText\": " << jsonText(headerInWords(l)) << ", \"objects\": [";
+    s << "], \"headerText\": " << jsonQuoted(headerInWords(l)) << ", \"objects\": [";
     for (int i = 0; i < l.lvlObjCount; ++i) {
         s << (i ? ", " : "") << "{\"bank\": " << int(l.objBank[i])
           << ", \"type\": " << int(l.objType[i]) << ", \"x\": " << int(l.objX[i])
@@ -124,7 +99,7 @@ void printJson(shell::Editor& e, int world, bool first) {
         std::cout << (i ? ",\n  " : "\n  ") << "{\"row\": " << int(m.mptRow[i])
                   << ", \"column\": " << int(m.mptScrCol[i])
                   << ", \"objectSet\": " << int(m.mptObjSet[i])
-                  << ", \"objectSetName\": " << jsonText(names.objSetNames[m.mptObjSet[i]])
+                  << ", \"objectSetName\": " << jsonQuoted(names.objSetNames[m.mptObjSet[i]])
                   << ", \"objectOffset\": " << m.mptObjOfs[i]
                   << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
         if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
@@ -141,9 +116,9 @@ void printJson(shell::Editor& e, int world, bool first) {
         for (int i = 0; i < 9; ++i)
             std::cout << (i ? ", " : "") << "{\"x\": " << m.mspX[i] << ", \"y\": " << int(m.mspY[i])
                       << ", \"type\": " << int(m.mspType[i])
-                      << ", \"typeName\": " << jsonText(names.spriteNames[m.mspType[i]])
+                      << ", \"typeName\": " << jsonQuoted(names.spriteNames[m.mspType[i]])
                       << ", \"item\": " << int(m.mspItem[i])
-                      << ", \"itemName\": " << jsonText(names.itemNames[m.mspItem[i]]) << "}";
+                      << ", \"itemName\": " << jsonQuoted(names.itemNames[m.mspItem[i]]) << "}";
     std::cout << "]}";
 }
 

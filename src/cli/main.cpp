@@ -47,10 +47,16 @@ int main(int argc, char** argv) {
     using namespace smb3::cli;
     const std::vector<std::string> all(argv + 1, argv + argc);
     if (all.empty()) {
-        std::cerr << "usage: smb3cli make-demo OUT.nes\n"
-                     "       smb3cli info ROM [--world N] [--json]\n"
-                     "       smb3cli render ROM --world N [--pointer I] OUT.png\n"
-                     "       smb3cli replay ROM [SCRIPT | -]\n";
+        std::cerr
+            << "usage: smb3cli make-demo OUT.nes\n"
+               "       smb3cli info ROM [--world N] [--json]\n"
+               "       smb3cli render ROM --world N [--pointer I] OUT.png\n"
+               "       smb3cli replay ROM [SCRIPT | -]\n"
+               "       smb3cli patch ORIGINAL EDITED OUT.ips|OUT.bps\n"
+               "       smb3cli apply ORIGINAL PATCH OUT\n"
+               "       smb3cli export ROM --world N [--pointer I] OUT.json\n"
+               "       smb3cli export ROM --level OBJOFS --enemies ENEMYOFS --set S OUT.json\n"
+               "       smb3cli import ROM FILE.json\n";
         return 1;
     }
     const std::string command = all[0];
@@ -63,6 +69,14 @@ int main(int argc, char** argv) {
         return render(args);
     if (command == "replay")
         return replay(args);
+    if (command == "patch")
+        return makePatchFile(args);
+    if (command == "apply")
+        return applyPatchFile(args);
+    if (command == "export")
+        return exportJson(args);
+    if (command == "import")
+        return importJson(args);
     std::cerr << "smb3cli: unknown command '" << command << "'\n";
     return 1;
 }

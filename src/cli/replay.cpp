@@ -74,6 +74,7 @@ private:
     }
     bool mouse(const std::vector<std::string>& w, bool press);
     bool wheel(const std::vector<std::string>& w);
+    bool answer(const std::vector<std::string>& w);
     bool tool(const std::vector<std::string>& w);
     bool print(const std::vector<std::string>& w);
     void printKeys();
@@ -96,6 +97,20 @@ bool Session::mouse(const std::vector<std::string>& w, bool press) {
     else
         m_editor.mouseMove(static_cast<int>(button), static_cast<int>(shift), x, y);
     return true;
+}
+
+bool Session::answer(const std::vector<std::string>& w) {
+    const std::pair<const char*, shell::Answer> kWords[] = {
+        {"save", shell::Answer::Save},
+        {"discard", shell::Answer::Discard},
+        {"cancel", shell::Answer::Cancel},
+    };
+    for (const auto& [word, answer] : kWords)
+        if (w.size() == 2 && w[1] == word) {
+            m_host.setAnswer(answer);
+            return true;
+        }
+    return fail("answer needs save, discard or cancel");
 }
 
 bool Session::wheel(const std::vector<std::string>& w) {
@@ -219,8 +234,16 @@ bool Session::run(const std::vector<std::string>& w) {
     } else if (cmd == "close") {
         if (w.size() != 1)
             return fail("close takes no arguments");
-        m_editor.close();
-        m_finished = true;
+        m_finished = m_editor.close(); // Cancel keeps the window open
+    } else if (cmd == "answer") {
+        return answer(w);
+    } else if (cmd == "button") {
+        if (w.size() != 2 || (w[1] != "Reload" && w[1] != "Save"))
+            return fail("button needs Reload or Save");
+        if (w[1] == "Save")
+            m_editor.save();
+        else
+            m_editor.reload();
     } else if (cmd == "file") {
         if (w.size() < 2)
             return fail("file needs PATH");
@@ -296,6 +319,8 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
             return 1;
         }
     }
+    if (!session.finished())
+        editor.menuCommand("Quit"); // the end of the script is "&Quit": it asks too
     return 0;
 }
 

@@ -23,16 +23,30 @@ public:
                                         const std::string&) override {
         return std::nullopt;
     }
-    // The file chooser takes the path of the script's last `file PATH` command; without
-    // one it is cancelled.
-    std::optional<std::string> chooseImageFile(const std::string& title,
-                                               const std::string&) override {
-        m_out << "choose: " << title << "\n";
+    // The question about unsaved edits takes the answer of the last `answer` command;
+    // Discard before any, as scripts written before the question expect.
+    shell::Answer askSaveChanges(const std::string& title, const std::string& text) override {
+        m_out << "question: " << title << " | " << text << "\n";
+        m_out << "answer: " << answerWord(m_answer) << "\n";
+        return m_answer;
+    }
+    void setAnswer(shell::Answer answer) { m_answer = answer; }
+
+    static const char* answerWord(shell::Answer a) {
+        return a == shell::Answer::Save     ? "save"
+               : a == shell::Answer::Cancel ? "cancel"
+                                            : "discard";
+    }
+
+    // The file choosers take the path of the script's last `file PATH` command; without
+    // one they are cancelled.
+    std::optional<std::string> chooseFile(const shell::Host::FileChoice& choice) override {
+        m_out << "choose: " << choice.title << "\n";
         m_out << "file: " << (m_chosenFile ? *m_chosenFile : "(cancelled)") << "\n";
         return m_chosenFile;
     }
     void setChosenFile(std::string path) { m_chosenFile = std::move(path); }
-    void runDialog(gfx::DialogModel& dialog) override {
+    void runDialog(window::DialogModel& dialog) override {
         if (m_dialogs)
             m_dialogs->run(dialog);
         else
@@ -43,6 +57,7 @@ public:
 private:
     std::ostream& m_out;
     DialogDriver* m_dialogs = nullptr;
+    shell::Answer m_answer = shell::Answer::Discard;
     std::optional<std::string> m_chosenFile;
 };
 

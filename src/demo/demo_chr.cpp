@@ -96,6 +96,17 @@ uint8_t blockPixel(Family f, int px, int py, int t) {
 }
 
 // Colour value of pixel (x, y) of tile t, for families that repeat every 8 pixels.
+// A pipe is two tiles across (or down) with a rim at its ends.
+uint8_t pipePixel(Family f, int x, int y, int t) {
+    const bool vertical = f == PipeV || f == PipeVRim;
+    const int across = (t & 1) * 8 + (vertical ? x : y); // which half of the pipe
+    uint8_t c = (across == 0 || across == 15) ? 1 : (across >= 3 && across <= 5) ? 3 : 2;
+    const int along = vertical ? y : x;
+    if ((f == PipeVRim || f == PipeHRim) && (along == 0 || along == 7))
+        c = 1;
+    return c;
+}
+
 uint8_t tilePixel(Family f, int x, int y, int t) {
     const int h = mix(t, x * 8 + y);
     switch (f) {
@@ -114,21 +125,10 @@ uint8_t tilePixel(Family f, int x, int y, int t) {
     case Dirt:
         return h % 13 == 0 ? 1 : (h % 17 == 0 ? 3 : 2);
     case PipeV:
-    case PipeVRim: {
-        const int px = (t & 1) * 8 + x; // left or right half of a two-tile pipe
-        uint8_t c = (px == 0 || px == 15) ? 1 : (px >= 3 && px <= 5) ? 3 : 2;
-        if (f == PipeVRim && (y == 0 || y == 7))
-            c = 1;
-        return c;
-    }
+    case PipeVRim:
     case PipeH:
-    case PipeHRim: {
-        const int py = (t & 1) * 8 + y;
-        uint8_t c = (py == 0 || py == 15) ? 1 : (py >= 3 && py <= 5) ? 3 : 2;
-        if (f == PipeHRim && (x == 0 || x == 7))
-            c = 1;
-        return c;
-    }
+    case PipeHRim:
+        return pipePixel(f, x, y, t);
     case SlopeUp:
         return y == 7 - x ? 1 : (y > 7 - x ? (h % 9 == 0 ? 3 : 2) : 0);
     case SlopeDown:

@@ -49,6 +49,8 @@ struct KeyRequest {
         NextArea,             // nextarea, then show the selection
         EditMapPointer,       // open the "Edit map pointer" dialog, then redraw
         NoRoomForLengthByte,  // a retype was refused: say why, then redraw
+        NoRoomForObject,      // a copy was refused: the object list is full
+        NoRoomForEnemy,       // a copy was refused: the enemy list is full
     };
     Kind kind = None;
     int world = 0;
@@ -65,11 +67,14 @@ enum Key : int {
     kKeyUp = 38,
     kKeyRight = 39,
     kKeyDown = 40,
+    kKeyInsert = 45,
+    kKeyDelete = 46,
     kKeyMain2 = 50, // the main keyboard's digits, which act as keypad digits
     kKeyMain4 = 52,
     kKeyMain6 = 54,
     kKeyMain8 = 56,
     kKeyB = 66,
+    kKeyD = 68,
     kKeyE = 69,
     kKeyH = 72,
     kKeyP = 80,
@@ -92,6 +97,7 @@ enum Key : int {
 
 // Modifier set: 1 Shift, 2 Ctrl, 4 Alt. Buttons: 1 left, 2 right, 4 middle.
 constexpr int kShift = 1;
+constexpr int kCtrl = 2;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 

@@ -23,6 +23,7 @@ constexpr std::array kKeyNames{
     KeyName{kKeyPageDown, "Page Down"},  KeyName{kKeyLeft, "Left"},
     KeyName{kKeyUp, "Up"},               KeyName{kKeyRight, "Right"},
     KeyName{kKeyDown, "Down"},           KeyName{kKeyPad2, "Keypad 2"},
+    KeyName{kKeyInsert, "Insert"},       KeyName{kKeyDelete, "Delete"},
     KeyName{kKeyPad4, "Keypad 4"},       KeyName{kKeyPad6, "Keypad 6"},
     KeyName{kKeyPad8, "Keypad 8"},       KeyName{kKeyPadMultiply, "Keypad *"},
     KeyName{kKeyPadAdd, "Keypad +"},     KeyName{kKeyPadSubtract, "Keypad -"},
@@ -49,6 +50,8 @@ template <size_t N> std::string nameOf(const std::array<KeyName, N>& names, int 
 }
 
 std::string modifierPrefix(Mods mods) {
+    if (mods == Mods::Ctrl)
+        return "Ctrl+";
     return mods == Mods::Held || mods == Mods::Shift ? "Shift+" : "";
 }
 

@@ -34,6 +34,7 @@ enum class Mods {
     None,  // nothing held
     Held,  // anything held; the keys window calls it Shift
     Shift, // exactly Shift
+    Ctrl,  // exactly Ctrl
 };
 bool modsMatch(Mods mods, int shift);
 

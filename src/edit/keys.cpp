@@ -14,6 +14,8 @@ bool modsMatch(Mods mods, int shift) {
         return shift != 0;
     case Mods::Shift:
         return shift == kShift;
+    case Mods::Ctrl:
+        return shift == kCtrl;
     case Mods::Any:
         break;
     }

@@ -78,7 +78,7 @@ KeyRequest selectObject(EditState& s, int d) {
 KeyRequest moveObjectX(EditState& s, int d) {
     level::LevelState& l = s.lvl;
     if (l.hasObjects()) {
-        moveWithin(l.objX[l.selObj], d, 255);
+        moveWithin(l.objX[l.selObj], d, level::kLastLevelColumn);
         showobject(l, s.tables);
     }
     return {};
@@ -87,7 +87,7 @@ KeyRequest moveObjectX(EditState& s, int d) {
 KeyRequest moveObjectY(EditState& s, int d) {
     level::LevelState& l = s.lvl;
     if (l.hasObjects()) {
-        moveWithin(l.objY[l.selObj], d, 26);
+        moveWithin(l.objY[l.selObj], d, level::kLastLevelRow);
         showobject(l, s.tables);
     }
     return {};
@@ -118,7 +118,7 @@ KeyRequest selectEnemy(EditState& s, int d) {
 KeyRequest moveEnemyX(EditState& s, int d) {
     level::LevelState& l = s.lvl;
     if (l.hasEnemies()) {
-        moveWithin(l.enemyX[l.selEnemy], d, 255);
+        moveWithin(l.enemyX[l.selEnemy], d, level::kLastLevelColumn);
         showenemy(l, s.tables);
     }
     return {};
@@ -127,7 +127,7 @@ KeyRequest moveEnemyX(EditState& s, int d) {
 KeyRequest moveEnemyY(EditState& s, int d) {
     level::LevelState& l = s.lvl;
     if (l.hasEnemies()) {
-        moveWithin(l.enemyY[l.selEnemy], d, 26);
+        moveWithin(l.enemyY[l.selEnemy], d, level::kLastLevelRow);
         showenemy(l, s.tables);
     }
     return {};
@@ -136,6 +136,37 @@ KeyRequest moveEnemyY(EditState& s, int d) {
 // ---- the tables ---------------------------------------------------------------
 
 using enum Mods;
+
+// Delete, Insert and Ctrl+D: records removed and copied within the list's room.
+KeyRequest deleteObjectKey(EditState& s, int) {
+    level::deleteObject(s.lvl, s.lvl.selObj);
+    showobject(s.lvl, s.tables);
+    return {};
+}
+
+KeyRequest copyObjectKey(EditState& s, int) {
+    if (!s.lvl.hasObjects())
+        return {};
+    if (!level::duplicateObject(s.lvl, s.lvl.selObj))
+        return {KeyRequest::NoRoomForObject};
+    showobject(s.lvl, s.tables);
+    return {};
+}
+
+KeyRequest deleteEnemyKey(EditState& s, int) {
+    level::deleteEnemy(s.lvl, s.lvl.selEnemy);
+    showenemy(s.lvl, s.tables);
+    return {};
+}
+
+KeyRequest copyEnemyKey(EditState& s, int) {
+    if (!s.lvl.hasEnemies())
+        return {};
+    if (!level::duplicateEnemy(s.lvl, s.lvl.selEnemy))
+        return {KeyRequest::NoRoomForEnemy};
+    showenemy(s.lvl, s.tables);
+    return {};
+}
 
 // clang-format off
 constexpr KeyRow kSharedLevelRows[]{
@@ -164,6 +195,9 @@ constexpr KeyRow kObjectRows[]{
     {kPadDivideKeys,   Held, "16 shorter (a 4-byte object)",    changeObjectLength, -16},
     {kPadMultiplyKeys, Held, "16 longer (a 4-byte object)",     changeObjectLength, 16},
     {{kKeySpace},      Any,  "Enemy Editing mode",              goToLevelMode, kEnemyEditingMode},
+    {{kKeyDelete},     Any,  "delete the object",               deleteObjectKey},
+    {{kKeyInsert},     Any,  "add a copy of the object after it", copyObjectKey},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",           copyObjectKey},
 };
 
 constexpr KeyRow kEnemyRows[]{
@@ -178,6 +212,9 @@ constexpr KeyRow kEnemyRows[]{
     {kPadDivideKeys,   Any, "enemy type 16 back",        changeEnemyType, -16},
     {kPadMultiplyKeys, Any, "enemy type 16 on",          changeEnemyType, 16},
     {{kKeySpace},      Any, "Object Editing mode",       goToLevelMode, kObjectEditingMode},
+    {{kKeyDelete},     Any, "delete the enemy",          deleteEnemyKey},
+    {{kKeyInsert},     Any, "add a copy of the enemy after it", copyEnemyKey},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",    copyEnemyKey},
 };
 // clang-format on
 
@@ -187,8 +224,8 @@ constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 } // namespace
 
 void scrollLevel(level::LevelState& l, int columns, int rows) {
-    moveWithin(l.lvlScrollX, columns, 240);
-    moveWithin(l.lvlScrollY, rows, 12);
+    moveWithin(l.lvlScrollX, columns, level::kMaxScrollX);
+    moveWithin(l.lvlScrollY, rows, level::kMaxScrollY);
 }
 
 const ModeKeys& objectKeys() {

@@ -6,10 +6,6 @@ using namespace worldmap;
 
 namespace {
 
-int lastColumn(const EditState& s) {
-    return s.map.mapMaxScroll + 15;
-}
-
 uint8_t& tileUnderCursor(EditState& s) {
     return s.map.mapTile[s.view.mapCurY][s.view.mapCurX];
 }
@@ -17,16 +13,16 @@ uint8_t& tileUnderCursor(EditState& s) {
 // Keeps the view and the cursor inside the map after a follow rule.
 void keepViewOnMap(EditState& s) {
     s.view.mapScroll = std::clamp(s.view.mapScroll, 0, s.map.mapMaxScroll);
-    s.view.mapCurX = std::clamp(s.view.mapCurX, 0, lastColumn(s));
-    s.view.mapCurY = std::clamp(s.view.mapCurY, 0, 8);
+    s.view.mapCurX = std::clamp(s.view.mapCurX, 0, s.map.lastColumn());
+    s.view.mapCurY = std::clamp(s.view.mapCurY, 0, kMapRows - 1);
 }
 
 // Scrolls the view just far enough to show `column` and puts the cursor on
 // (column, row).
 void cursorTo(EditState& s, int column, int row) {
     MapView& v = s.view;
-    if (column > v.mapScroll + 15)
-        v.mapScroll = column - 15;
+    if (column > lastViewColumn(v.mapScroll))
+        v.mapScroll = column - (kViewColumns - 1);
     if (column < v.mapScroll)
         v.mapScroll = column;
     v.mapCurX = column;
@@ -42,7 +38,7 @@ KeyRequest scrollBy(EditState& s, int columns) {
 
 KeyRequest switchWorld(EditState& s, int step) {
     const int world = s.map.curWorld + step;
-    if (world < 1 || world > 9)
+    if (world < 1 || world > kWorldCount)
         return {};
     return {KeyRequest::LoadWorld, world};
 }
@@ -60,12 +56,12 @@ KeyRequest goToMode(EditState& s, int mode) {
 // ---- Map Editing --------------------------------------------------------------
 
 KeyRequest moveCursorX(EditState& s, int d) {
-    moveWithin(s.view.mapCurX, d, lastColumn(s));
+    moveWithin(s.view.mapCurX, d, s.map.lastColumn());
     return {};
 }
 
 KeyRequest moveCursorY(EditState& s, int d) {
-    moveWithin(s.view.mapCurY, d, 8);
+    moveWithin(s.view.mapCurY, d, kMapRows - 1);
     return {};
 }
 
@@ -97,7 +93,7 @@ void afterTileKey(EditState& s, int keyCode) {
     // towards it.
     MapView& v = s.view;
     if (keyCode > kKeyDown) {
-        if (v.mapCurX > v.mapScroll + 15 && v.mapScroll < s.map.mapMaxScroll)
+        if (v.mapCurX > lastViewColumn(v.mapScroll) && v.mapScroll < s.map.mapMaxScroll)
             ++v.mapScroll;
         if (v.mapCurX < v.mapScroll && v.mapScroll > 0)
             --v.mapScroll;
@@ -114,7 +110,7 @@ bool havePointers(const EditState& s) {
 KeyRequest movePointerColumn(EditState& s, int d) {
     if (havePointers(s)) {
         uint8_t& column = s.map.mptScrCol[s.map.mptSel];
-        column = static_cast<uint8_t>(floorMod(column + d, lastColumn(s) + 1));
+        column = static_cast<uint8_t>(floorMod(column + d, s.map.lastColumn() + 1));
     }
     return {};
 }
@@ -122,7 +118,7 @@ KeyRequest movePointerColumn(EditState& s, int d) {
 KeyRequest movePointerRow(EditState& s, int d) {
     if (havePointers(s)) {
         int8_t& row = s.map.mptRow[s.map.mptSel];
-        row = static_cast<int8_t>(floorMod(row + d, 9));
+        row = static_cast<int8_t>(floorMod(row + d, kMapRows));
     }
     return {};
 }
@@ -153,7 +149,7 @@ void afterPointerKey(EditState& s, int) {
 
 KeyRequest moveSpriteX(EditState& s, int d) {
     uint16_t& x = s.map.mspX[s.map.mspSel];
-    x = static_cast<uint16_t>(floorMod(x + d, (lastColumn(s) + 1) * 16));
+    x = static_cast<uint16_t>(floorMod(x + d, (s.map.lastColumn() + 1) * 16));
     return {};
 }
 

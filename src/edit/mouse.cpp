@@ -23,7 +23,7 @@ void limitMapPosition(const EditState& s, int& x, int& y) {
         x = -16 * s.view.mapScroll;
     if (y < 0)
         y = 0;
-    const int lastColumn = s.map.mapMaxScroll + 15;
+    const int lastColumn = s.map.lastColumn();
     if (x / 16 + s.view.mapScroll > lastColumn)
         x = 16 * (lastColumn - s.view.mapScroll);
 }
@@ -43,7 +43,7 @@ void mapTilePress(EditState& s, int button, int shift, int x, int y) {
             } else {
                 const uint8_t old = square;
                 for (int r = 0; r < kMapRows; ++r)
-                    for (int c = 0; c <= s.map.mapMaxScroll + 15 && c < kMapColumns; ++c)
+                    for (int c = 0; c <= s.map.lastColumn() && c < kMapColumns; ++c)
                         if (s.map.mapTile[r][c] == old)
                             s.map.mapTile[r][c] = s.tool.mapToolTile;
             }
@@ -116,7 +116,7 @@ void mapDrag(EditState& s, int button, int shift, int x, int y) {
         newX = 16 * (ax / 16);
         newY = 16 * ((y + 32) / 16);
     }
-    const int mapWidthPixels = (s.map.mapMaxScroll + 16) * 16;
+    const int mapWidthPixels = s.map.mapWidthColumns() * kTilePixels;
     s.map.mspX[s.map.mspSel] = static_cast<uint16_t>(std::clamp(newX, 0, mapWidthPixels - 1));
     s.map.mspY[s.map.mspSel] = static_cast<uint8_t>(std::clamp(newY, 0, 255));
 }
@@ -168,16 +168,17 @@ void followWithView(level::LevelState& l, const BlockRect& r) {
     if (r.bottom < l.lvlScrollY)
         l.lvlScrollY = r.bottom;
     // A zero-width footprint at column 0 would otherwise scroll to -1.
-    l.lvlScrollX = std::clamp(l.lvlScrollX, 0, 240);
-    l.lvlScrollY = std::clamp(l.lvlScrollY, 0, 12);
+    l.lvlScrollX = std::clamp(l.lvlScrollX, 0, level::kMaxScrollX);
+    l.lvlScrollY = std::clamp(l.lvlScrollY, 0, level::kMaxScrollY);
 }
 
 void levelDrag(EditState& s, int x, int y) {
     level::LevelState& l = s.lvl;
     const int cx = x / 16 + l.lvlScrollX;
     const int cy = y / 16 + l.lvlScrollY;
-    const uint8_t newX = static_cast<uint8_t>(std::clamp(cx + s.dragOfsX, 0, 255));
-    const uint8_t newY = static_cast<uint8_t>(std::clamp(cy + s.dragOfsY, 0, 26));
+    const uint8_t newX =
+        static_cast<uint8_t>(std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn));
+    const uint8_t newY = static_cast<uint8_t>(std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow));
     if (s.mode == kObjectEditingMode) {
         if (!l.hasObjects())
             return;
@@ -202,8 +203,8 @@ void centre(level::LevelState& lv, int x, int y, int w, int h, int l, int u) {
 }
 
 void limitScroll(level::LevelState& lv) {
-    lv.lvlScrollX = std::max(0, std::min(lv.lvlScrollX, 240));
-    lv.lvlScrollY = std::max(0, std::min(lv.lvlScrollY, 12));
+    lv.lvlScrollX = std::clamp(lv.lvlScrollX, 0, level::kMaxScrollX);
+    lv.lvlScrollY = std::clamp(lv.lvlScrollY, 0, level::kMaxScrollY);
 }
 
 // What the handlers above do, mode by mode.

@@ -6,9 +6,9 @@ namespace smb3::level {
 
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
-constexpr gfx::LayoutRow kLayout[] = {
+constexpr window::LayoutRow kLayout[] = {
     {"t4", ControlKind::Label, 8, 10, 72, 17, "Objects :"},
     {"ad0", ControlKind::TextBox, 80, 8, 89, 21, ""},
     {"t9", ControlKind::Label, 176, 10, 224, 17, "(hex) (between xxxxx and yyyyy)"},

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "gfx/dialog_model.h"
 #include "level/address_texts.h"
+#include "window/dialog_model.h"
 
 namespace smb3::level {
 
@@ -26,7 +26,7 @@ struct LevelAddress {
 // The two dialogs in which the user types a level's object and enemy addresses and
 // picks its object set. They start from the selected map pointer; typed addresses are
 // read back into file offsets, the object address moved into the set's bank window.
-class AddressDialog : public gfx::DialogModel {
+class AddressDialog : public window::DialogModel {
 public:
     // What OK does with the address (file offsets); false keeps the dialog open.
     using Accept = std::function<bool(int32_t objOfs, int32_t enemyOfs, int objSet)>;

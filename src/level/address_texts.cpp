@@ -28,7 +28,7 @@ std::string enemyRangeHint(int d) {
     return "(hex) (between " + rom::hex(0xC000 + d) + " and " + rom::hex(0xFFFF + d) + ")";
 }
 
-void makeAddressBox(gfx::Control& box) {
+void makeAddressBox(window::Control& box) {
     box.hexOnly = true;
     box.maxLength = kAddressDigits;
 }

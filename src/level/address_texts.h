@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 
 namespace smb3::level {
 
@@ -30,7 +30,7 @@ std::string enemyRangeHint(int d);
 constexpr int kAddressDigits = 5;
 
 // A text box of the layout takes an address: hex digits only, five at most.
-void makeAddressBox(gfx::Control& box);
+void makeAddressBox(window::Control& box);
 
 // The line under an address box: "will be read as 1E133" when the address the dialog
 // will use is not the one typed (leading zeros and the digits' case aside), else empty.

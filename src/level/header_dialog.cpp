@@ -8,11 +8,11 @@ namespace smb3::level {
 
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
 // Two frames for the next-area pointer and the level start, then the other fields in
 // two columns of labelled lists.
-constexpr gfx::LayoutRow kLayout[] = {
+constexpr window::LayoutRow kLayout[] = {
     {"Frame1", ControlKind::Group, 8, 8, 552, 176, "Pointer for next area of level"},
     {"t4", ControlKind::Label, 16, 30, 80, 17, "Objects :"},
     {"ad0", ControlKind::TextBox, 96, 28, 89, 21, ""},
@@ -186,8 +186,8 @@ void HeaderDialog::checkheaderbytes() {
     game::setHeaderField(p, HeaderField::NextEnemies, low16(e));
     for (const auto& [name, field] : kFieldControls)
         game::setHeaderField(p, field,
-                             control(name).kind == gfx::ControlKind::CheckBox ? checked(name)
-                                                                              : selection(name));
+                             control(name).kind == window::ControlKind::CheckBox ? checked(name)
+                                                                                 : selection(name));
 
     std::string line;
     for (uint8_t b : p)

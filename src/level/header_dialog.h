@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/header_fields.h"
-#include "gfx/dialog_model.h"
 #include "level/address_texts.h"
+#include "window/dialog_model.h"
 
 namespace smb3::level {
 
@@ -17,7 +17,7 @@ using game::HeaderBytes;
 // the bytes the controls describe shown live in t16. The dialog works on its own copy
 // of the header; OK hands the pending bytes to the editor, which writes them at
 // lvlHdrOfs and only then takes them into lvlHeader.
-class HeaderDialog : public gfx::DialogModel {
+class HeaderDialog : public window::DialogModel {
 public:
     // Writes the header into the image; false when that failed (the dialog stays open).
     using WriteHeader = std::function<bool(const HeaderBytes&)>;

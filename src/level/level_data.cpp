@@ -2,6 +2,7 @@
 
 #include "game/object_sets.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace smb3::level {
@@ -94,6 +95,10 @@ rom::RomPatch savelevel(LevelState& lvl) {
             ++i;
         }
     }
+    return levelRecordWrites(lvl);
+}
+
+rom::RomPatch levelRecordWrites(const LevelState& lvl) {
     rom::RomPatch patch;
     const int64_t enemyStart = lvl.lvlEnemyOfs + 1;
     for (int e = 0; e < lvl.lvlEnemyCount; ++e) {
@@ -143,6 +148,82 @@ bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTabl
 bool headerHasNoNextArea(const LevelState& lvl) {
     return lvl.lvlHeader[0] == 0 && lvl.lvlHeader[1] == 0 && lvl.lvlHeader[2] == 0 &&
            lvl.lvlHeader[3] == 0;
+}
+
+namespace {
+
+// Moves the records from `first` on by `by` places (1: opens a gap, -1: closes one).
+template <class... Arrays> void shiftRecords(int count, int first, int by, Arrays&... arrays) {
+    if (by > 0) {
+        for (int i = count - 1; i >= first; --i)
+            ((arrays[i + 1] = arrays[i]), ...);
+    } else {
+        for (int i = first; i + 1 < count; ++i)
+            ((arrays[i] = arrays[i + 1]), ...);
+    }
+}
+
+uint8_t oneBlockRight(uint8_t x) {
+    return static_cast<uint8_t>(std::min(x + 1, 255));
+}
+
+} // namespace
+
+bool roomForObjectCopy(const LevelState& lvl, int o) {
+    return o >= 0 && o < lvl.lvlObjCount && lvl.lvlObjCount < kMaxRecords &&
+           objectListBytes(lvl) + (lvl.objIs4[o] ? 4 : 3) <= lvl.lvlObjRoom;
+}
+
+bool roomForEnemyCopy(const LevelState& lvl) {
+    return lvl.lvlEnemyCount < kMaxRecords && 3 * (lvl.lvlEnemyCount + 1) + 1 <= lvl.lvlEnemyRoom;
+}
+
+void deleteObject(LevelState& lvl, int o) {
+    if (o < 0 || o >= lvl.lvlObjCount)
+        return;
+    shiftRecords(lvl.lvlObjCount, o, -1, lvl.objY, lvl.objBank, lvl.objX, lvl.objType, lvl.objLen,
+                 lvl.objIs4);
+    --lvl.lvlObjCount;
+    clearFrom(lvl, lvl.lvlObjCount, lvl.lvlEnemyCount);
+    lvl.selObj = std::clamp(lvl.selObj, 0, std::max(0, lvl.lvlObjCount - 1));
+}
+
+bool duplicateObject(LevelState& lvl, int o) {
+    if (!roomForObjectCopy(lvl, o))
+        return false;
+    shiftRecords(lvl.lvlObjCount, o + 1, 1, lvl.objY, lvl.objBank, lvl.objX, lvl.objType,
+                 lvl.objLen, lvl.objIs4);
+    ++lvl.lvlObjCount;
+    const int copy = o + 1;
+    lvl.objY[copy] = lvl.objY[o];
+    lvl.objBank[copy] = lvl.objBank[o];
+    lvl.objX[copy] = oneBlockRight(lvl.objX[o]);
+    lvl.objType[copy] = lvl.objType[o];
+    lvl.objLen[copy] = lvl.objLen[o];
+    lvl.objIs4[copy] = lvl.objIs4[o];
+    lvl.selObj = copy;
+    return true;
+}
+
+void deleteEnemy(LevelState& lvl, int e) {
+    if (e < 0 || e >= lvl.lvlEnemyCount)
+        return;
+    shiftRecords(lvl.lvlEnemyCount, e, -1, lvl.enemyType, lvl.enemyX, lvl.enemyY);
+    --lvl.lvlEnemyCount;
+    clearFrom(lvl, lvl.lvlObjCount, lvl.lvlEnemyCount);
+    lvl.selEnemy = std::clamp(lvl.selEnemy, 0, std::max(0, lvl.lvlEnemyCount - 1));
+}
+
+bool duplicateEnemy(LevelState& lvl, int e) {
+    if (e < 0 || e >= lvl.lvlEnemyCount || !roomForEnemyCopy(lvl))
+        return false;
+    shiftRecords(lvl.lvlEnemyCount, e + 1, 1, lvl.enemyType, lvl.enemyX, lvl.enemyY);
+    ++lvl.lvlEnemyCount;
+    lvl.enemyType[e + 1] = lvl.enemyType[e];
+    lvl.enemyX[e + 1] = oneBlockRight(lvl.enemyX[e]);
+    lvl.enemyY[e + 1] = lvl.enemyY[e];
+    lvl.selEnemy = e + 1;
+    return true;
 }
 
 } // namespace smb3::level

@@ -10,6 +10,10 @@ namespace smb3::level {
 
 constexpr int kMaxRecords = 255;
 constexpr int kLevelRows = 27; // rows 0-26 of a level
+constexpr int kLastLevelRow = kLevelRows - 1;
+constexpr int kLastLevelColumn = 255;
+constexpr int kMaxScrollX = 240; // the view's left column: 0-240
+constexpr int kMaxScrollY = 12;  // its top row: 0-12
 
 // The level being edited: where it was read from, its header, its object and enemy
 // records and the selection. A record's size follows its type (objIs4). Counts are
@@ -61,6 +65,8 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom:
 // list's start, then its end byte where the list's room holds it. Bytes after the end
 // byte stay as they are.
 rom::RomPatch savelevel(LevelState& lvl);
+// The writes of every record at the offset it was read from, in the order held.
+rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
 // The bytes the object records take now, their end byte included.
 int objectListBytes(const LevelState& lvl);
@@ -70,6 +76,17 @@ int objectListBytes(const LevelState& lvl);
 // becomes a 4-byte one takes one byte of the list's room, with a length of 0. False,
 // changing nothing, when there is no room for that byte.
 bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte);
+
+// Records added and removed in place: a list may use only the room it had when the
+// level was loaded. Removing frees the record's bytes; a copy goes right after its
+// record, one block to the right, and becomes the selection. The copies return false,
+// changing nothing, when the list has no room for the record (or holds 255).
+void deleteObject(LevelState& lvl, int o);
+bool duplicateObject(LevelState& lvl, int o);
+void deleteEnemy(LevelState& lvl, int e);
+bool duplicateEnemy(LevelState& lvl, int e);
+bool roomForObjectCopy(const LevelState& lvl, int o);
+bool roomForEnemyCopy(const LevelState& lvl);
 
 // The next-area pointers of the header are all zero.
 bool headerHasNoNextArea(const LevelState& lvl);

@@ -9,9 +9,9 @@ namespace smb3::palette {
 
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
-constexpr gfx::LayoutRow kLayout[] = {
+constexpr window::LayoutRow kLayout[] = {
     {"t11", ControlKind::Label, 8, 8, 73, 17, ""},
     {"HScroll1", ControlKind::ScrollBar, 80, 8, 201, 17, ""},
     {"t6", ControlKind::Label, 8, 88, 65, 17, "Level colors :"},

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
 #include "palette/palette_sets.h"
@@ -31,7 +31,7 @@ struct PaletteDialogActions {
 // picked on pals2 (64 colours, 16 x 16 pixels each) and given to slots on pals0 (the
 // shown level palette, one row per sub-palette) and pals1 (the enemy palette's slots
 // 4-15). The close box leaves the edits in memory, neither written nor dropped.
-class PaletteDialog : public gfx::DialogModel {
+class PaletteDialog : public window::DialogModel {
 public:
     PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
                   const PaletteDialogStart& start, PaletteDialogActions actions);

@@ -18,29 +18,33 @@ void Editor::openStartPositionDialog() {
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_map.curWorld;
     const uint8_t startY = shown->read8(ofs);
-    StartPositionDialog dialog(startY, {m_map, *m_mapGfx, m_pal, m_nesColor},
-                               [this, ofs, &shown](uint8_t y) {
-                                   rom::RomPatch p;
-                                   p.put8(ofs, y);
-                                   if (!writeRom(p, *shown))
-                                       return false;
-                                   shown->apply(p); // a second OK expects this byte
-                                   return true;
-                               });
+    StartPositionDialog dialog(
+        startY, {m_map, *m_mapGfx, m_pal, m_nesColor}, [this, ofs, &shown](uint8_t y) {
+            FileChange change{FileChange::Kind::StartPosition, {}, {}};
+            change.before.put8(ofs, shown->read8(ofs));
+            change.after.put8(ofs, y);
+            if (!writeRom(change.after, *shown))
+                return false;
+            shown->apply(change.after); // a second OK expects it
+            pushFileStep("move start point", std::move(change), contentOnScreen(), placeOnScreen());
+            return true;
+        });
     m_host.runDialog(dialog);
 }
 
 bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
-    rom::RomPatch p;
-    for (int k = 0; k < 9; ++k)
-        p.put8(m_level.lvlHdrOfs + k, header[k]);
-    if (!writeRom(p, m_levelBase))
+    FileChange change{FileChange::Kind::Header, {}, {}};
+    for (int k = 0; k < 9; ++k) {
+        change.before.put8(m_level.lvlHdrOfs + k, m_level.lvlHeader[k]);
+        change.after.put8(m_level.lvlHdrOfs + k, header[k]);
+    }
+    if (!writeRom(change.after, m_levelBase))
         return false; // the header, sheets and colours stay as they were
+    const std::vector<uint8_t> contentBefore = contentOnScreen();
+    const Place placeBefore = placeOnScreen();
     m_level.lvlHeader = header;
-    for (int half = 0; half < 2; ++half)
-        level::readchrsheet(m_levelGfx->chr, m_tables.gfxSetBanks[header[7] % 32][half],
-                            m_levelBase);
-    colourLevel();
+    afterFileChange(FileChange::Kind::Header);
+    pushFileStep("edit level header", std::move(change), contentBefore, placeBefore);
     redraw();
     return true;
 }
@@ -69,6 +73,8 @@ void Editor::openAddressDialog(bool editMapPointer) {
     }
     level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start, m_mapView.countHeader,
                                 [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                                    if (!confirmDiscard(Drop::Level))
+                                        return false; // the dialog stays open
                                     const level::LevelState before = m_level;
                                     m_level.lvlHdrOfs = objOfs;
                                     m_level.lvlEnemyOfs = enemyOfs;
@@ -84,20 +90,28 @@ void Editor::openAddressDialog(bool editMapPointer) {
     m_host.runDialog(dialog);
 }
 
+void Editor::recolourOnScreen() {
+    if (isMapMode(m_mode)) {
+        colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
+        if (m_toolWindow)
+            m_toolWindow->setSheet(m_mapGfx->mapSheet);
+    } else {
+        colourLevel();
+    }
+}
+
 void Editor::openPaletteDialog() {
     const palette::PaletteDialogStart start{m_mode, m_level.lvlObjSet, m_map.curWorld,
                                             m_level.lvlHeader[5]};
     palette::PaletteDialogActions actions;
     actions.onOk = [this] {
-        if (!writeRom(palette::writepalettes(m_pal), m_paletteBase))
+        FileChange change{FileChange::Kind::Palettes, {}, palette::writepalettes(m_pal)};
+        for (const auto& [ofs, value] : change.after.writes())
+            change.before.put8(ofs, m_paletteBase.read8(ofs));
+        if (!writeRom(change.after, m_paletteBase))
             return false;
-        if (isMapMode(m_mode)) {
-            colormap(*m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
-            if (m_toolWindow)
-                m_toolWindow->setSheet(m_mapGfx->mapSheet);
-        } else {
-            colourLevel();
-        }
+        recolourOnScreen();
+        pushFileStep("edit colour palettes", std::move(change), contentOnScreen(), placeOnScreen());
         redraw();
         return true;
     };

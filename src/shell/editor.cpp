@@ -2,7 +2,7 @@
 
 #include "edit/keys.h"
 #include "edit/mouse.h"
-#include "gfx/level_view.h"
+#include "levelview/level_view.h"
 
 namespace smb3::shell {
 
@@ -16,7 +16,7 @@ std::string noRoomText(const std::string& list, int roomBytes) {
 Editor::Editor(Host& host, std::string settingsDir)
     : m_host(host), m_settingsDir(std::move(settingsDir)),
       m_objPic(std::make_unique<objpics::ObjPicTable>()), m_mapGfx(std::make_unique<MapGraphics>()),
-      m_levelGfx(std::make_unique<gfx::LevelGraphics>()),
+      m_levelGfx(std::make_unique<levelview::LevelGraphics>()),
       m_menus(buildMenus(topMenus(), menuTable())) {}
 
 Editor::~Editor() = default;
@@ -65,11 +65,12 @@ void Editor::redraw() {
     if (isMapMode(m_mode)) {
         drawmap(MapDrawInput{m_map, m_mapView, m_mode, m_tables.names, *m_mapGfx}, m_lvl, m_panel);
     } else {
-        gfx::drawlevel(gfx::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets, true,
-                                           m_tables.objSizes, m_tables.enemySizes,
-                                           m_tables.tbl4Byte, *m_objPic, m_tables.objPal,
-                                           m_tables.gfxSetBanks, *m_levelGfx, m_tables.enemyNames},
-                       m_lvl, m_panel);
+        levelview::drawlevel(levelview::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets,
+                                                       true, m_tables.objSizes, m_tables.enemySizes,
+                                                       m_tables.tbl4Byte, *m_objPic,
+                                                       m_tables.objPal, m_tables.gfxSetBanks,
+                                                       *m_levelGfx, m_tables.enemyNames},
+                             m_lvl, m_panel);
     }
 }
 
@@ -114,17 +115,29 @@ void Editor::openLevelsMenu() {
 }
 
 void Editor::keyDown(int keyCode, int shift) {
-    const int modeBefore = m_mode;
+    endGesture();
+    if (runShortcut(keyCode, shift))
+        return;
+    const EventStart start = beginEvent();
+    const std::string label = keyStepLabel(m_mode, keyCode, shift);
     auto state = editState();
     const edit::KeyRequest request = edit::keyDown(state, keyCode, shift);
-    if (m_mode != modeBefore)
-        updateMenuState();
     applyKeyRequest(request);
+    endEvent(start, label);
+    afterEvent();
+}
+
+// Everything the menus show that follows the state: run after every event.
+void Editor::afterEvent() {
+    updateMenuState();
+    updateEditMenu();
 }
 
 void Editor::applyKeyRequest(const edit::KeyRequest& request) {
     switch (request.kind) {
     case edit::KeyRequest::LoadWorld: {
+        if (!confirmDiscard(Drop::World))
+            break;
         const int previous = m_map.curWorld;
         m_map.curWorld = request.world;
         if (loadworld())
@@ -138,6 +151,8 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
         enterlevel();
         return;
     case edit::KeyRequest::ExitLevelAfterRedraw:
+        if (!confirmDiscard(Drop::Level))
+            break;
         redraw();
         exitlevel();
         return;
@@ -153,6 +168,12 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
                                noRoomText("object", m_level.lvlObjRoom),
                            MessageIcon::Exclamation);
         break;
+    case edit::KeyRequest::NoRoomForObject:
+        showNoRoom(false);
+        break;
+    case edit::KeyRequest::NoRoomForEnemy:
+        showNoRoom(true);
+        break;
     case edit::KeyRequest::None:
         break;
     }
@@ -160,19 +181,26 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
 }
 
 void Editor::mouseDown(int button, int shift, double x, double y) {
-    const int modeBefore = m_mode;
+    endGesture();
+    beginGesture();
     auto state = editState();
     edit::mouseDown(state, button, shift, x, y);
-    if (m_mode != modeBefore)
-        updateMenuState();
+    recordGesture();
+    hover(x, y);
+    afterEvent();
     redraw();
 }
 
 void Editor::mouseMove(int button, int shift, double x, double y) {
-    if (button == 0)
+    hover(x, y);
+    if (button == 0) {
+        endGesture(); // the button was let go
         return;
+    }
     auto state = editState();
     edit::mouseMove(state, button, shift, x, y);
+    recordGesture();
+    afterEvent();
     redraw();
 }
 

@@ -8,14 +8,15 @@
 
 #include "edit/edit_state.h"
 #include "edit/wheel.h"
-#include "gfx/level_colours.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
 #include "level/level_data.h"
+#include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
 #include "palette/palette_sets.h"
 #include "rom/image_file.h"
 #include "rom/rom_file.h"
+#include "shell/history.h"
 #include "shell/host.h"
 #include "shell/menus.h"
 #include "shell/settings.h"
@@ -30,9 +31,13 @@ namespace smb3::shell {
 constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
 constexpr int kViewWidth = 256;
 constexpr int kViewHeight = 240;
+constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view, then the level
 
 // The end of a message about a full object or enemy list ("object", "enemy").
 std::string noRoomText(const std::string& list, int roomBytes);
+
+// The last part of a path: "demo.nes".
+std::string fileNameOf(const std::string& path);
 
 // The whole state of one run of the editor and every command of its main window.
 // The Qt window and the headless replay both drive it through the event methods
@@ -48,14 +53,16 @@ public:
     // program must end. With `readOnlyUse` the image is opened read-only at once,
     // for commands that only read.
     bool startup(const std::optional<std::string>& romPath, bool readOnlyUse = false);
-    // Closing the main window: writes the settings. "&Quit" ends without them.
-    void close();
+    // Closing the main window: asks about unsaved edits, then writes the settings.
+    // False when the user cancelled: the window stays open. "&Quit" ends without
+    // writing them.
+    bool close();
     bool quitRequested() const { return m_quit; }
 
     // Events of the main window.
     void keyDown(int keyCode, int shift);
     void mouseDown(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y); // button 0: hovering
     // The wheel over the view: `delta` in eighths of a degree (120 a notch), x and y in
     // view pixels; a position outside the view does nothing.
     void wheel(int delta, int shift, double x, double y);
@@ -67,6 +74,30 @@ public:
     static std::span<const MenuCommand> menuTable();
     void openLevelsMenu(); // adapts "&Levels" before it drops down
     void save();           // the Save command and the "Save" button
+    void reload();         // the "Reload" button: what is on screen, read again
+    // Undo and redo act on the history of what is on screen: the world's in the map
+    // modes, the level's in the level modes.
+    void undo();
+    void redo();
+    const History& worldHistory() const { return m_worldHistory; }
+    const History& levelHistory() const { return m_levelHistory; }
+
+    // Unsaved edits: where the model differs from the file.
+    bool worldModified() const;
+    bool levelModified() const; // false outside the level modes
+    bool modified() const;
+    // Before edits would be dropped: asks whether to save them (the level's in a level
+    // mode, then the world's). True to go on; false for Cancel or a save that failed.
+    enum class Drop { World, Level, Everything };
+    bool confirmDiscard(Drop what = Drop::Everything);
+
+    // The status bar under the window: file name, "Modified", zoom, and the tile or
+    // block under the mouse.
+    struct StatusTexts {
+        std::string file, modified, zoom, position;
+    };
+    StatusTexts status() const;
+
     // Opens another image in place of this one after the same check as at start-up;
     // one that fails it is reported and the current image stays. Shows the new image's
     // first world. False when nothing changed.
@@ -140,8 +171,6 @@ private:
 
     std::optional<rom::ImageFile> checkImage(const std::string& path, bool readOnlyUse);
     bool acceptImage(const std::string& path, bool readOnlyUse);
-    // Stands in for the unsaved-edits question until it exists: true goes on.
-    bool confirmDiscard() { return true; }
     void chooseImage();
     void openRecent(size_t index);
     void takeImage(rom::RomFile file);
@@ -152,6 +181,52 @@ private:
     std::optional<std::string> askForImage();
     void buildTables();
     void applyKeyRequest(const edit::KeyRequest& request);
+    bool runShortcut(int keyCode, int shift);
+    void afterEvent();
+    void hover(double x, double y);
+
+    // Steps of the histories (edit_history.cpp).
+    struct EventStart {
+        bool onMap;
+        int generation;
+        std::vector<uint8_t> content;
+        Place place;
+    };
+    struct Gesture {
+        bool active = false;
+        bool pushed = false;
+        EventStart start;
+    };
+    History& historyOnScreen();
+    std::vector<uint8_t> contentOnScreen() const;
+    Place placeOnScreen() const;
+    EventStart beginEvent() const;
+    void endEvent(const EventStart& start, const std::string& label);
+    void beginGesture();
+    void recordGesture();
+    void endGesture();
+    std::string mouseStepLabel() const;
+    std::string keyStepLabel(int mode, int keyCode, int shift) const;
+    void clearWorldHistory();
+    void clearLevelHistory();
+    void reorderedBySave(History& history, const std::vector<uint8_t>& before,
+                         const std::vector<uint8_t>& after);
+    bool applyStep(const Step& step, bool backwards);
+    bool writeFileChange(const rom::RomPatch& target, const rom::RomPatch& expected);
+    void afterFileChange(FileChange::Kind kind);
+    void pushFileStep(const std::string& label, FileChange change,
+                      const std::vector<uint8_t>& contentBefore, const Place& placeBefore);
+    void updateEditMenu();
+    void updateRecordItems();
+
+    // Unsaved edits (unsaved_edits.cpp) and the record commands (record_commands.cpp).
+    bool askAbout(const std::string& what, bool (Editor::*saveIt)());
+    bool saveWorld();
+    bool saveLevel();
+    void deleteRecord();
+    void duplicateRecord();
+    bool canDuplicateRecord() const;
+    void showNoRoom(bool enemies);
     edit::EditState editState();
     void setCaption(bool withLevel);
     void setMode(int mode);
@@ -166,10 +241,22 @@ private:
     void openHeaderDialog();
     void openAddressDialog(bool editMapPointer);
     void openPaletteDialog();
+    // The writes of Save for the mode shown, made from `map` or `level`, whose records
+    // they sort as Save does; worldSaveWrites for a world.
+    rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level) const;
+    rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
+    // Test in emulator, Emulator command and Export patch (share_commands.cpp).
+    void testInEmulator();
+    std::optional<std::string> writeTestCopy();
+    void openEmulatorDialog();
+    void openExportPatchDialog();
+    bool exportPatch(const std::string& originalPath, const std::string& patchPath);
     bool writeHeader(const std::array<uint8_t, 9>& header);
     void setZoom(int zoom);
     void progress(int value);
     void colourLevel();
+    void decodeLevelSheets();
+    void recolourOnScreen();
     void drawTransitionFrame(double elapsedMs);
 
     Host& m_host;
@@ -204,13 +291,24 @@ private:
     palette::PaletteSets m_pal;
     gfx::NesColors m_nesColor{};
     std::unique_ptr<worldmap::MapGraphics> m_mapGfx;
-    std::unique_ptr<gfx::LevelGraphics> m_levelGfx;
+    std::unique_ptr<levelview::LevelGraphics> m_levelGfx;
 
     gfx::Surface m_lvl{kViewWidth, kViewHeight};
     worldmap::PanelTexts m_panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};
     std::string m_caption = kEditorTitle;
     std::vector<Menu> m_menus;
     int m_progressValue = 0;
+
+    History m_worldHistory;
+    History m_levelHistory;
+    worldmap::WorldMap m_worldSaved; // the models as the file holds them
+    level::LevelState m_levelSaved;
+    int m_generation = 0; // counts loads: a step never spans one
+    Gesture m_gesture;
+    std::string m_hoverText;
+    // What the Export patch dialog showed last, for the next time in this run.
+    std::string m_patchOriginal;
+    std::string m_patchPath;
 };
 
 } // namespace smb3::shell

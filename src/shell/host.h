@@ -6,13 +6,16 @@
 
 #include "shell/zoom_fit.h"
 
-namespace smb3::gfx {
+namespace smb3::window {
 class DialogModel;
 }
 
 namespace smb3::shell {
 
 enum class MessageIcon { Critical, Exclamation, Information };
+
+// The answers to the question about unsaved edits.
+enum class Answer { Save, Discard, Cancel };
 
 // What the editor needs from the front end that shows it: the window (Qt) or a
 // headless replay. The editor never calls a front end any other way.
@@ -22,16 +25,18 @@ public:
 
     virtual void showMessage(const std::string& title, const std::string& text,
                              MessageIcon icon) = 0;
+    // A question box with Save, Discard and Cancel. Without a window to ask in, the
+    // edits are discarded, as the editor always did.
+    virtual Answer askSaveChanges(const std::string& title, const std::string& text) {
+        (void)title, (void)text;
+        return Answer::Discard;
+    }
+    // A short note for the status bar, shown for a few seconds ("Saved World 3 to ...").
+    virtual void statusMessage(const std::string& text) { (void)text; }
+
     // A modal input box; nullopt when cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
-    // A file chooser for the image to open, starting beside `startPath`; nullopt when
-    // cancelled.
-    virtual std::optional<std::string> chooseImageFile(const std::string& title,
-                                                       const std::string& startPath) {
-        (void)title, (void)startPath;
-        return std::nullopt;
-    }
     // The About box; a front end may add what it knows of itself.
     virtual void showAbout(const std::string& title, const std::string& text) {
         showMessage(title, text, MessageIcon::Information);
@@ -41,10 +46,11 @@ public:
     virtual void splashProgress(int /*progressValue*/) {} // 0 to 1,000,000
     virtual void splashClose() {}
 
-    // Runs the entry transition: calls drawFrame(ms elapsed) until 550 ms have passed,
-    // showing the view after each frame. A headless host may skip it.
-    virtual void playEntryTransition(const std::function<void(double)>& drawFrame) {
-        (void)drawFrame;
+    // Runs the entry transition: calls drawFrame(ms elapsed) until `durationMs` have
+    // passed, showing the view after each frame. A headless host may skip it.
+    virtual void playEntryTransition(double durationMs,
+                                     const std::function<void(double)>& drawFrame) {
+        (void)durationMs, (void)drawFrame;
     }
 
     // The map tool window's visibility or contents changed: show the editor's
@@ -67,7 +73,20 @@ public:
     virtual std::optional<WindowRoom> windowRoom() { return std::nullopt; }
 
     // Runs a modal dialog until its OK or Cancel (or its close box).
-    virtual void runDialog(gfx::DialogModel& dialog) { (void)dialog; }
+    virtual void runDialog(window::DialogModel& dialog) { (void)dialog; }
+
+    // A file dialog: the file picked, or nullopt when cancelled (or there is none to
+    // show, as in a replay). `forSaving` asks for a name to write, else an existing file.
+    struct FileChoice {
+        std::string title;
+        std::string startPath; // the file or folder it opens at
+        std::string filter;    // Qt's form: "Patches (*.ips *.bps);;All files (*)"
+        bool forSaving = false;
+    };
+    virtual std::optional<std::string> chooseFile(const FileChoice& choice) {
+        (void)choice;
+        return std::nullopt;
+    }
 };
 
 } // namespace smb3::shell

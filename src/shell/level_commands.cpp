@@ -1,6 +1,6 @@
 #include "edit/mouse.h"
 #include "game/object_sets.h"
-#include "gfx/level_view.h"
+#include "levelview/level_view.h"
 #include "rom/offsets.h"
 #include "shell/editor.h"
 
@@ -25,6 +25,7 @@ bool Editor::loadlevel() {
     }
     m_level = loaded;
     m_levelBase = std::move(*file);
+    clearLevelHistory();
     setCaption(true);
     if (m_level.lvlObjSet != m_level.lastObjSet)
         objpics::buildobjpics(*m_objPic, m_level.lvlObjSet & 15);
@@ -33,8 +34,15 @@ bool Editor::loadlevel() {
     return true;
 }
 
+// Decodes the two sheets of the level's graphic set again, from the image as read.
+void Editor::decodeLevelSheets() {
+    for (int half = 0; half < 2; ++half)
+        level::readchrsheet(m_levelGfx->chr, levelSheetOf(m_tables.gfxSetBanks, m_level, half),
+                            m_levelBase);
+}
+
 void Editor::colourLevel() {
-    gfx::colorlevel(*m_levelGfx, m_level, m_tables.gfxSetBanks, m_pal, m_nesColor, m_lvl);
+    levelview::colorlevel(*m_levelGfx, m_level, m_tables.gfxSetBanks, m_pal, m_nesColor, m_lvl);
 }
 
 void Editor::drawTransitionFrame(double e) {
@@ -53,7 +61,7 @@ void Editor::enterlevel() {
     const int p = m_map.mptSel;
     if (!game::objectSet(m_map.mptObjSet[p]).hasLevels)
         return;
-    m_host.playEntryTransition([this](double e) { drawTransitionFrame(e); });
+    m_host.playEntryTransition(kEntryTransitionMs, [this](double e) { drawTransitionFrame(e); });
     const level::LevelState before = m_level;
     m_level.lvlHdrOfs = m_map.mptObjOfs[p];
     m_level.lvlEnemyOfs = m_map.mptEnemyOfs[p];
@@ -66,7 +74,7 @@ void Editor::enterlevel() {
     setMode(kObjectEditingMode);
     m_lvl.clear();
     m_level.lvlScrollX = 0;
-    m_level.lvlScrollY = 12;
+    m_level.lvlScrollY = level::kMaxScrollY; // the bottom of the level
     edit::showobject(m_level, {m_tables.objSizes, m_tables.enemySizes});
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
@@ -77,6 +85,7 @@ void Editor::enterlevel() {
 }
 
 void Editor::exitlevel() {
+    clearLevelHistory(); // the level's edits are gone with it
     setMode(kMapPointersMode);
     m_lvl.clear();
     redraw();
@@ -91,6 +100,8 @@ void Editor::nextarea() {
                            MessageIcon::Exclamation);
         return;
     }
+    if (!confirmDiscard(Drop::Level))
+        return;
     const level::LevelState before = m_level;
     const auto& h = m_level.lvlHeader;
     m_level.lvlObjSet = h[6] % 16;
@@ -122,11 +133,12 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     m_level.lvlScrollX = 0;
     m_level.lvlScrollY = 0;
     PanelTexts panel;
-    gfx::drawlevel(gfx::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false, false,
-                                       m_tables.objSizes, m_tables.enemySizes, m_tables.tbl4Byte,
-                                       *m_objPic, m_tables.objPal, m_tables.gfxSetBanks,
-                                       *m_levelGfx, m_tables.enemyNames},
-                   out, panel);
+    levelview::drawlevel(levelview::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false,
+                                                   false, m_tables.objSizes, m_tables.enemySizes,
+                                                   m_tables.tbl4Byte, *m_objPic, m_tables.objPal,
+                                                   m_tables.gfxSetBanks, *m_levelGfx,
+                                                   m_tables.enemyNames},
+                         out, panel);
     const int lastObjSet = m_level.lastObjSet;
     m_level = savedLevel;
     m_level.lastObjSet = lastObjSet; // the picture table stays built for that set

@@ -6,8 +6,11 @@ namespace smb3::shell {
 using namespace worldmap;
 
 std::span<const TopMenu> Editor::topMenus() {
-    static constexpr TopMenu kTop[] = {
-        {"Levels", "&Levels"}, {"Options", "&Options"}, {"Other", "O&ther"}, {"Help", "&Help"}};
+    static constexpr TopMenu kTop[] = {{"Levels", "&Levels"},
+                                       {"Edit", "&Edit"},
+                                       {"Options", "&Options"},
+                                       {"Other", "O&ther"},
+                                       {"Help", "&Help"}};
     return kTop;
 }
 
@@ -46,11 +49,23 @@ std::span<const MenuCommand> Editor::menuTable() {
          "Ctrl+L", false, [](E e) { e.openAddressDialog(false); }},
         {"Levels", "exitlevelM", "E&xit level", "Ctrl+X", false,
          [](E e) {
-             if (!isMapMode(e.m_mode))
+             if (!isMapMode(e.m_mode) && e.confirmDiscard(Drop::Level))
                  e.exitlevel();
          }},
         {"Levels", kSeparator, "", "", false, nullptr},
-        {"Levels", "Quit", "&Quit", "Ctrl+Q", false, [](E e) { e.m_quit = true; }},
+        {"Levels", "testemu", "&Test in emulator", "F5", false, [](E e) { e.testInEmulator(); }},
+        {"Levels", "exportpatch", "E&xport patch ...", "", false,
+         [](E e) { e.openExportPatchDialog(); }},
+        {"Levels", kSeparator, "", "", false, nullptr},
+        {"Levels", "Quit", "&Quit", "Ctrl+Q", false,
+         [](E e) { e.m_quit = e.m_quit || e.confirmDiscard(); }},
+
+        {"Edit", "undo", "&Undo", "Ctrl+Z", false, [](E e) { e.undo(); }},
+        {"Edit", "redo", "&Redo", "Ctrl+Y;Ctrl+Shift+Z", false, [](E e) { e.redo(); }},
+        {"Edit", kSeparator, "", "", false, nullptr},
+        {"Edit", "delrecord", "&Delete object", "Del", false, [](E e) { e.deleteRecord(); }},
+        {"Edit", "duprecord", "D&uplicate object", "Ctrl+D;Ins", false,
+         [](E e) { e.duplicateRecord(); }},
 
         {"Options", "viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V",
          true, [](E e) { e.toggleCheck("viewmapsprites", e.m_mapView.viewMapSprites); }},
@@ -58,12 +73,17 @@ std::span<const MenuCommand> Editor::menuTable() {
          [](E e) { e.toggleCheck("viewlvlbg", e.m_viewBg); }},
         {"Options", "usemapobjtb", "Use Map Objects &toolbox", "Ctrl+J", true,
          [](E e) { e.toggleMapTool(); }},
+        {"Options", "askunsaved", "Ask before discarding unsaved edits", "", true,
+         [](E e) { e.toggleCheck("askunsaved", e.m_settings.askUnsaved); }},
         {"Options", kSeparator, "", "", false, nullptr},
         {"Options", "zoom", "&Zoom", "", false, nullptr},
         {"zoom", "zoom1", "&1x", "Ctrl+1", true, [](E e) { e.setZoom(1); }},
         {"zoom", "zoom2", "&2x", "Ctrl+2", true, [](E e) { e.setZoom(2); }},
         {"zoom", "zoom3", "&3x", "Ctrl+3", true, [](E e) { e.setZoom(3); }},
         {"zoom", "zoom4", "&4x", "Ctrl+4", true, [](E e) { e.setZoom(4); }},
+        {"Options", kSeparator, "", "", false, nullptr},
+        {"Options", "emulatorcmd", "&Emulator command ...", "", false,
+         [](E e) { e.openEmulatorDialog(); }},
 
         {"Other", "editmappalettes", "Edit &color palettes ...", "Ctrl+P", false,
          [](E e) { e.openPaletteDialog(); }},
@@ -95,9 +115,61 @@ bool Editor::menuCommand(const std::string& name) {
     const MenuCommand* row = findMenuCommand(name);
     if (!row)
         return false;
+    endGesture();
     if (row->action)
         row->action(*this);
+    afterEvent();
     return true;
+}
+
+namespace {
+
+// The virtual-key code and modifier set of a shortcut in Qt's portable text
+// ("Ctrl+Shift+Z", "F5", "Del"); code 0 for one the editor does not know.
+struct KeyChord {
+    int code = 0;
+    int shift = 0;
+};
+
+KeyChord chordOf(std::string_view text) {
+    KeyChord chord;
+    for (auto [prefix, bit] : {std::pair{"Ctrl+", 2}, {"Shift+", 1}, {"Alt+", 4}})
+        while (text.starts_with(prefix)) {
+            chord.shift |= bit;
+            text.remove_prefix(std::string_view(prefix).size());
+        }
+    if (text.size() == 1 &&
+        ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= '0' && text[0] <= '9')))
+        chord.code = text[0];
+    else if (text == "Del")
+        chord.code = edit::kKeyDelete;
+    else if (text == "Ins")
+        chord.code = edit::kKeyInsert;
+    else if (text.size() >= 2 && text[0] == 'F')
+        chord.code = 111 + std::stoi(std::string(text.substr(1))); // F1 is 112
+    return chord;
+}
+
+} // namespace
+
+// A key that is the shortcut of an enabled menu item runs the item, as the window's
+// menu bar does before the key reaches the view.
+bool Editor::runShortcut(int keyCode, int shift) {
+    for (const MenuCommand& row : menuTable()) {
+        if (row.name == kSeparator || row.shortcut.empty())
+            continue;
+        const MenuItem* item = findMenuItem(m_menus, std::string(row.name));
+        if (!item || !item->enabled)
+            continue;
+        for (const std::string& text : item->shortcuts) {
+            const KeyChord chord = chordOf(text);
+            if (chord.code == keyCode && chord.shift == shift) {
+                menuCommand(std::string(row.name));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Editor::toggleCheck(const std::string& name, bool& flag) {

@@ -17,7 +17,8 @@ bool isFile(const std::string& path) {
 } // namespace
 
 void Editor::chooseImage() {
-    const std::optional<std::string> path = m_host.chooseImageFile("Open image", m_image.path());
+    const std::optional<std::string> path = m_host.chooseFile(
+        {"Open image", m_image.path(), "iNES images (*.nes);;All files (*)", false});
     if (path && !path->empty())
         openImage(*path);
 }
@@ -43,6 +44,7 @@ bool Editor::openImage(const std::string& path) {
     takeImage(std::move(*file));
     addRecentImage(m_settings.recentImages, path);
     showRecentImages();
+    afterEvent();
     return true;
 }
 
@@ -51,11 +53,12 @@ bool Editor::openImage(const std::string& path) {
 void Editor::takeImage(rom::RomFile file) {
     palette::readpalettes(m_pal, file);
     m_paletteBase = file;
-    *m_levelGfx = gfx::LevelGraphics{};
+    *m_levelGfx = levelview::LevelGraphics{};
     const int lastObjSet = m_level.lastObjSet;
     m_level = level::LevelState{};
     m_level.lastObjSet = lastObjSet; // the object pictures are built for that set
     m_levelBase = rom::RomFile::fromBytes({});
+    clearLevelHistory();
     const bool leftLevel = !isMapMode(m_mode);
     if (leftLevel) {
         setMode(kMapPointersMode);

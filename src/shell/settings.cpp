@@ -46,11 +46,14 @@ Settings readSettings(const std::string& file) {
         std::clamp(leadingNumber(readini(file, "Options", "StartMapNumber")), 1LL, 9LL));
     s.viewMapSprites = leadingNumber(readini(file, "Options", "ViewMapSprites")) != 0;
     s.viewLevelBackg = leadingNumber(readini(file, "Options", "ViewLevelBackg")) != 0;
+    const std::string ask = readini(file, "Options", "AskUnsaved");
+    s.askUnsaved = ask.empty() || leadingNumber(ask) != 0;
     s.zoom =
         static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "Zoom")), 1LL, 4LL));
     for (size_t i = 0; i < kRecentImages; ++i)
         if (std::string recent = readini(file, "Load", recentKey(i)); !recent.empty())
             s.recentImages.push_back(std::move(recent));
+    s.emulatorCommand = readini(file, "Options", "Emulator");
     return s;
 }
 
@@ -60,7 +63,8 @@ void writeSettings(const std::string& file, const Settings& s) {
         {"Options", "StartMapNumber", formatNumber(s.startMapNumber)},
         {"Options", "ViewMapSprites", formatNumber(s.viewMapSprites ? -1 : 0)},
         {"Options", "ViewLevelBackg", formatNumber(s.viewLevelBackg ? -1 : 0)},
-        {"Options", "Zoom", formatNumber(s.zoom)}};
+        {"Options", "Zoom", formatNumber(s.zoom)},
+        {"Options", "AskUnsaved", formatNumber(s.askUnsaved ? -1 : 0)}};
     // Every place is written, an empty one too, so that no older entry outlives the list.
     for (size_t i = 0; i < kRecentImages; ++i)
         entries.push_back(

@@ -5,8 +5,8 @@
 
 namespace smb3::shell {
 
-// The four settings kept in "Tarnek.ini", the zoom of the main window and the images
-// opened last.
+// The four settings kept in "Tarnek.ini", the zoom of the main window, the command
+// that starts an emulator and the images opened last.
 struct Settings {
     std::string lastFileName = "smario3.nes"; // "Load"/"Filename"
     // "Load"/"Recent1" to "Recent5": most recent first, at most kRecentImages.
@@ -14,7 +14,9 @@ struct Settings {
     int startMapNumber = 1; // 1-9
     bool viewMapSprites = false;
     bool viewLevelBackg = false;
-    int zoom = 1; // 1-4
+    int zoom = 1;                // 1-4
+    bool askUnsaved = true;      // "Options"/"AskUnsaved": ask before dropping unsaved edits
+    std::string emulatorCommand; // "Options"/"Emulator"; empty: a known emulator on the PATH
 };
 
 // The leading decimal number of a text (blanks and a sign allowed before it), 0 when
@@ -26,8 +28,9 @@ std::string formatNumber(long long value);
 
 std::string settingsFilePath(const std::string& settingsDir);
 Settings readSettings(const std::string& file);
-// Writes the four settings (then the zoom and the recent images) in their order;
-// failures are ignored.
+// Writes the four settings (then the zoom, the question's option and the recent
+// images) in their order; failures are ignored. The emulator command is written by
+// its dialog when it is set.
 void writeSettings(const std::string& file, const Settings& s);
 
 } // namespace smb3::shell

@@ -73,6 +73,7 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     m_viewBg = m_settings.viewLevelBackg;
     findMenuItem(m_menus, "viewmapsprites")->checked = m_mapView.viewMapSprites;
     findMenuItem(m_menus, "viewlvlbg")->checked = m_viewBg;
+    findMenuItem(m_menus, "askunsaved")->checked = m_settings.askUnsaved;
     setZoom(m_settings.zoom);
     fitZoomToScreen();
     buildTables();
@@ -83,19 +84,19 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     }
     objpics::initobjpal(m_tables.objPal); // again, as at every start; the table is constant
     m_host.splashClose();
-    updateMenuState();
     showRecentImages();
+    afterEvent();
     return true;
 }
 
 void Editor::buildTables() {
     // The start-up steps that build the tables, each after the progress bar reached
     // its value, in the order the program has always used.
-    struct Step {
+    struct TableStep {
         int progress;
         std::function<void()> work;
     };
-    const Step steps[] = {
+    const TableStep steps[] = {
         {10000, [this] { m_mapGfx->mapCache = gfx::kNothingApplied; }},
         {50000, [this] { level::initenemynames(m_tables.enemyNames); }},
         {70000, [] {}}, // CHR sheet offsets: constants of rom::offsetTables()
@@ -119,19 +120,22 @@ void Editor::buildTables() {
         {950000, [this] { level::initobjsizes(m_tables.objSizes); }},
         {970000, [this] { level::initenemysizes(m_tables.enemySizes); }},
     };
-    for (const Step& step : steps) {
+    for (const TableStep& step : steps) {
         progress(step.progress);
         step.work();
     }
     progress(1000000);
 }
 
-void Editor::close() {
+bool Editor::close() {
+    if (!confirmDiscard())
+        return false; // the window stays open and no settings are written
     m_settings.lastFileName = m_image.path();
     m_settings.startMapNumber = m_map.curWorld;
     m_settings.viewMapSprites = m_mapView.viewMapSprites;
     m_settings.viewLevelBackg = m_viewBg;
     writeSettings(settingsFilePath(m_settingsDir), m_settings);
+    return true;
 }
 
 } // namespace smb3::shell

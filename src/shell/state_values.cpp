@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <type_traits>
 
 #include "shell/editor.h"
 
@@ -26,30 +27,22 @@ template <class F> Getter scalar(F f) {
     };
 }
 
-// An array field indexed by one number.
-template <class F> Getter array1(F f, int size) {
-    return [f, size](const Editor& e, const Idx& idx) -> std::optional<long long> {
-        if (idx.size() != 1 || idx[0] < 0 || idx[0] >= size)
+// An array field, `f` giving the array: any number of indexes, each within the size
+// of its dimension.
+template <class Array> std::optional<long long> element(const Array& a, const Idx& idx, size_t k) {
+    if constexpr (std::is_arithmetic_v<Array>) {
+        if (k != idx.size())
             return std::nullopt;
-        return static_cast<long long>(f(e, idx[0]));
-    };
+        return static_cast<long long>(a);
+    } else {
+        if (k >= idx.size() || idx[k] < 0 || static_cast<size_t>(idx[k]) >= std::size(a))
+            return std::nullopt;
+        return element(a[static_cast<size_t>(idx[k])], idx, k + 1);
+    }
 }
 
-template <class F> Getter array2(F f, int rows, int columns) {
-    return [f, rows, columns](const Editor& e, const Idx& idx) -> std::optional<long long> {
-        if (idx.size() != 2 || idx[0] < 0 || idx[0] >= rows || idx[1] < 0 || idx[1] >= columns)
-            return std::nullopt;
-        return static_cast<long long>(f(e, idx[0], idx[1]));
-    };
-}
-
-template <class F> Getter array3(F f, int a, int b, int c) {
-    return [f, a, b, c](const Editor& e, const Idx& idx) -> std::optional<long long> {
-        if (idx.size() != 3 || idx[0] < 0 || idx[0] >= a || idx[1] < 0 || idx[1] >= b ||
-            idx[2] < 0 || idx[2] >= c)
-            return std::nullopt;
-        return static_cast<long long>(f(e, idx[0], idx[1], idx[2]));
-    };
+template <class F> Getter array(F f) {
+    return [f](const Editor& e, const Idx& idx) { return element(f(e), idx, 0); };
 }
 
 } // namespace
@@ -75,46 +68,44 @@ const std::map<std::string, Getter>& StateValues::table() {
         {"mapToolMode", scalar([](E e) { return e.m_tool.mapToolMode; })},
         {"progressValue", scalar([](E e) { return e.m_progressValue; })},
         {"zoom", scalar([](E e) { return e.m_settings.zoom; })},
-        {"mapTile", array2([](E e, int r, int c) { return e.m_map.mapTile[r][c]; }, 9, 128)},
+        {"mapTile", array([](E e) -> const auto& { return e.m_map.mapTile; })},
         {"mptCount", scalar([](E e) { return e.m_map.mptCount; })},
         {"mptSel", scalar([](E e) { return e.m_map.mptSel; })},
-        {"mptRow", array1([](E e, int i) { return e.m_map.mptRow[i]; }, 256)},
-        {"mptObjSet", array1([](E e, int i) { return e.m_map.mptObjSet[i]; }, 256)},
-        {"mptScrCol", array1([](E e, int i) { return e.m_map.mptScrCol[i]; }, 256)},
-        {"mptEnemyOfs", array1([](E e, int i) { return e.m_map.mptEnemyOfs[i]; }, 256)},
-        {"mptObjOfs", array1([](E e, int i) { return e.m_map.mptObjOfs[i]; }, 256)},
+        {"mptRow", array([](E e) -> const auto& { return e.m_map.mptRow; })},
+        {"mptObjSet", array([](E e) -> const auto& { return e.m_map.mptObjSet; })},
+        {"mptScrCol", array([](E e) -> const auto& { return e.m_map.mptScrCol; })},
+        {"mptEnemyOfs", array([](E e) -> const auto& { return e.m_map.mptEnemyOfs; })},
+        {"mptObjOfs", array([](E e) -> const auto& { return e.m_map.mptObjOfs; })},
         {"mspSel", scalar([](E e) { return e.m_map.mspSel; })},
-        {"mspX", array1([](E e, int i) { return e.m_map.mspX[i]; }, 9)},
-        {"mspY", array1([](E e, int i) { return e.m_map.mspY[i]; }, 9)},
-        {"mspType", array1([](E e, int i) { return e.m_map.mspType[i]; }, 9)},
-        {"mspItem", array1([](E e, int i) { return e.m_map.mspItem[i]; }, 9)},
+        {"mspX", array([](E e) -> const auto& { return e.m_map.mspX; })},
+        {"mspY", array([](E e) -> const auto& { return e.m_map.mspY; })},
+        {"mspType", array([](E e) -> const auto& { return e.m_map.mspType; })},
+        {"mspItem", array([](E e) -> const auto& { return e.m_map.mspItem; })},
         {"lvlHdrOfs", scalar([](E e) { return e.m_level.lvlHdrOfs; })},
         {"lvlEnemyOfs", scalar([](E e) { return e.m_level.lvlEnemyOfs; })},
         {"lvlObjSet", scalar([](E e) { return e.m_level.lvlObjSet; })},
-        {"lvlHeader", array1([](E e, int i) { return e.m_level.lvlHeader[i]; }, 9)},
+        {"lvlHeader", array([](E e) -> const auto& { return e.m_level.lvlHeader; })},
         {"lvlObjCount", scalar([](E e) { return e.m_level.lvlObjCount; })},
         {"lvlEnemyCount", scalar([](E e) { return e.m_level.lvlEnemyCount; })},
         {"lvlObjRoom", scalar([](E e) { return e.m_level.lvlObjRoom; })},
         {"lvlEnemyRoom", scalar([](E e) { return e.m_level.lvlEnemyRoom; })},
-        {"objY", array1([](E e, int i) { return e.m_level.objY[i]; }, 256)},
-        {"objBank", array1([](E e, int i) { return e.m_level.objBank[i]; }, 256)},
-        {"objX", array1([](E e, int i) { return e.m_level.objX[i]; }, 256)},
-        {"objType", array1([](E e, int i) { return e.m_level.objType[i]; }, 256)},
-        {"objLen", array1([](E e, int i) { return e.m_level.objLen[i]; }, 256)},
-        {"objIs4", array1([](E e, int i) { return e.m_level.objIs4[i]; }, 256)},
-        {"enemyType", array1([](E e, int i) { return e.m_level.enemyType[i]; }, 256)},
-        {"enemyX", array1([](E e, int i) { return e.m_level.enemyX[i]; }, 256)},
-        {"enemyY", array1([](E e, int i) { return e.m_level.enemyY[i]; }, 256)},
+        {"objY", array([](E e) -> const auto& { return e.m_level.objY; })},
+        {"objBank", array([](E e) -> const auto& { return e.m_level.objBank; })},
+        {"objX", array([](E e) -> const auto& { return e.m_level.objX; })},
+        {"objType", array([](E e) -> const auto& { return e.m_level.objType; })},
+        {"objLen", array([](E e) -> const auto& { return e.m_level.objLen; })},
+        {"objIs4", array([](E e) -> const auto& { return e.m_level.objIs4; })},
+        {"enemyType", array([](E e) -> const auto& { return e.m_level.enemyType; })},
+        {"enemyX", array([](E e) -> const auto& { return e.m_level.enemyX; })},
+        {"enemyY", array([](E e) -> const auto& { return e.m_level.enemyY; })},
         {"selObj", scalar([](E e) { return e.m_level.selObj; })},
         {"selEnemy", scalar([](E e) { return e.m_level.selEnemy; })},
         {"lastObjSet", scalar([](E e) { return e.m_level.lastObjSet; })},
         {"lvlScrollX", scalar([](E e) { return e.m_level.lvlScrollX; })},
         {"lvlScrollY", scalar([](E e) { return e.m_level.lvlScrollY; })},
-        {"lvlPal",
-         array3([](E e, int s, int p, int c) { return e.m_pal.lvlPal[s][p][c]; }, 16, 8, 16)},
-        {"enmPal",
-         array3([](E e, int s, int p, int c) { return e.m_pal.enmPal[s][p][c]; }, 16, 4, 16)},
-        {"nesColor", array1([](E e, int i) { return e.m_nesColor[i]; }, 256)},
+        {"lvlPal", array([](E e) -> const auto& { return e.m_pal.lvlPal; })},
+        {"enmPal", array([](E e) -> const auto& { return e.m_pal.enmPal; })},
+        {"nesColor", array([](E e) -> const auto& { return e.m_nesColor; })},
     };
     return kTable;
 }

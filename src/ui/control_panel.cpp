@@ -21,7 +21,7 @@ namespace smb3::ui {
 
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
 constexpr gfx::Rgb kDefaultButtonColour = 0xFFFFFFFF;
 // The dialog layouts count 13 pixels a list row: a list 108 pixels high shows its
@@ -47,13 +47,13 @@ QString qText(const std::string& text) {
 // outright, not corrected afterwards.
 class TextBoxValidator : public QValidator {
 public:
-    TextBoxValidator(const gfx::Control& box, QObject* parent)
+    TextBoxValidator(const window::Control& box, QObject* parent)
         : QValidator(parent), m_hexOnly(box.hexOnly), m_maxLength(box.maxLength) {}
     State validate(QString& input, int&) const override {
-        gfx::Control box;
+        window::Control box;
         box.hexOnly = m_hexOnly;
         box.maxLength = m_maxLength;
-        const std::optional<std::string> text = gfx::typedText(box, input.toStdString());
+        const std::optional<std::string> text = window::typedText(box, input.toStdString());
         if (!text)
             return Invalid;
         input = qText(*text);
@@ -74,7 +74,7 @@ bool sameItems(const QListWidget& list, const std::vector<std::string>& items) {
     return true;
 }
 
-void showList(const gfx::Control& c, QListWidget& list) {
+void showList(const window::Control& c, QListWidget& list) {
     if (!sameItems(list, c.items)) {
         list.clear();
         for (const std::string& item : c.items)
@@ -87,7 +87,7 @@ void showList(const gfx::Control& c, QListWidget& list) {
     }
 }
 
-void showScrollBar(const gfx::Control& c, QScrollBar& bar) {
+void showScrollBar(const window::Control& c, QScrollBar& bar) {
     bar.setRange(c.minimum, c.maximum);
     bar.setPageStep(std::max(1, c.largeStep));
     bar.setValue(c.value);
@@ -110,7 +110,7 @@ void showButtonColour(QPushButton& button, gfx::Rgb colour) {
 
 } // namespace
 
-ControlPanel::ControlPanel(gfx::DialogModel& model, int zoom, QWidget* parent)
+ControlPanel::ControlPanel(window::DialogModel& model, int zoom, QWidget* parent)
     : QWidget(parent), m_model(&model), m_zoom(std::max(1, zoom)) {
     setFont(scaledFont(editorFont(), m_zoom));
     setFixedSize(model.clientWidth() * m_zoom, model.clientHeight() * m_zoom);
@@ -124,7 +124,7 @@ ControlPanel::ControlPanel(gfx::DialogModel& model, int zoom, QWidget* parent)
 }
 
 QWidget* ControlPanel::makeWidget(size_t index) {
-    const gfx::Control& c = control(index);
+    const window::Control& c = control(index);
     QWidget* widget = makeKind(index);
     widget->setObjectName(qText(c.name));
     if (!c.toolTip.empty())
@@ -237,7 +237,7 @@ QWidget* ControlPanel::makeButton(size_t index) {
 }
 
 QWidget* ControlPanel::makeSurface(size_t index) {
-    const gfx::Control& c = control(index);
+    const window::Control& c = control(index);
     if (!c.surface)
         return new QWidget(this);
     auto* view = new ViewWidget(*c.surface, this);
@@ -289,7 +289,7 @@ void ControlPanel::refresh() {
         showControl(control(b.index), b.widget);
 }
 
-void ControlPanel::showControl(const gfx::Control& c, QWidget* widget) {
+void ControlPanel::showControl(const window::Control& c, QWidget* widget) {
     // Setting a widget must not come back as a change by the user.
     const QSignalBlocker blocker(widget);
     switch (c.kind) {

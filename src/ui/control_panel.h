@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 
 namespace smb3::ui {
 
@@ -16,7 +16,7 @@ namespace smb3::ui {
 // belongs to the caller and must outlive the panel or be detached from it first.
 class ControlPanel : public QWidget {
 public:
-    ControlPanel(gfx::DialogModel& model, int zoom, QWidget* parent);
+    ControlPanel(window::DialogModel& model, int zoom, QWidget* parent);
 
     // Shows the controls as they are now in every widget.
     void refresh();
@@ -24,7 +24,7 @@ public:
     void detach() { m_model = nullptr; }
     void onEvent(std::function<void()> handler) { m_onEvent = std::move(handler); }
 
-    gfx::DialogModel* model() const { return m_model; }
+    window::DialogModel* model() const { return m_model; }
     int zoom() const { return m_zoom; }
 
 protected:
@@ -46,14 +46,14 @@ private:
     QWidget* makeCheckBox(size_t index);
     QWidget* makeButton(size_t index);
     QWidget* makeSurface(size_t index);
-    void showControl(const gfx::Control& c, QWidget* widget);
-    gfx::Control& control(size_t index) { return m_model->controls()[index]; }
+    void showControl(const window::Control& c, QWidget* widget);
+    window::Control& control(size_t index) { return m_model->controls()[index]; }
     // A control's text or value was written from its widget.
     void changed(size_t index);
     void pressed(size_t index);
     void afterEvent();
 
-    gfx::DialogModel* m_model;
+    window::DialogModel* m_model;
     int m_zoom;
     std::vector<Binding> m_bindings;
     std::function<void()> m_onEvent;

@@ -4,7 +4,7 @@
 
 namespace smb3::ui {
 
-DialogWindow::DialogWindow(gfx::DialogModel& model, QWidget* parent)
+DialogWindow::DialogWindow(window::DialogModel& model, QWidget* parent)
     : QDialog(parent), m_model(model) {
     setWindowTitle(QString::fromStdString(model.title()));
     m_panel = new ControlPanel(model, 1, this);

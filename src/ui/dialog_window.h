@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "gfx/dialog_model.h"
+#include "window/dialog_model.h"
 
 namespace smb3::ui {
 
@@ -15,7 +15,7 @@ class ControlPanel;
 // caller.
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(gfx::DialogModel& model, QWidget* parent);
+    DialogWindow(window::DialogModel& model, QWidget* parent);
 
     ControlPanel* panel() const { return m_panel; }
 
@@ -25,7 +25,7 @@ public:
 private:
     void afterEvent();
 
-    gfx::DialogModel& m_model;
+    window::DialogModel& m_model;
     ControlPanel* m_panel = nullptr;
 };
 

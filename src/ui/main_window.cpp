@@ -15,6 +15,7 @@
 #include "ui/keys_window.h"
 #include "ui/qt_host.h"
 #include "ui/scaling.h"
+#include "ui/status_line.h"
 #include "ui/view_widget.h"
 
 namespace smb3::ui {
@@ -124,7 +125,12 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
         m_editor.save();
         afterCommand();
     });
-    connect(m_reload, &QPushButton::clicked, this, [this] { afterCommand(); });
+    connect(m_reload, &QPushButton::clicked, this, [this] {
+        m_editor.reload();
+        afterCommand();
+    });
+    m_status = new StatusLine(this);
+    setStatusBar(m_status);
 
     buildMenus();
     // The window takes the size of the client area plus the menu bar, and follows
@@ -270,6 +276,7 @@ void MainWindow::refresh() {
         m_labels[i]->setText(labelText(panel[i]));
     setWindowTitle(QString::fromStdString(m_editor.caption()));
     syncMenus();
+    m_status->show(m_editor.status());
     syncKeysWindow();
 }
 
@@ -300,8 +307,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!m_quitting)
-        m_editor.close();
+    // Cancel in the question about unsaved edits keeps the window open.
+    if (!m_quitting && !m_editor.close()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

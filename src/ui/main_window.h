@@ -19,6 +19,7 @@ namespace smb3::ui {
 
 class KeysWindow;
 class QtHost;
+class StatusLine;
 class ViewWidget;
 
 // A panel text as a label shows it: each of "\n\r", "\r\n", "\r" and "\n" is one
@@ -40,6 +41,7 @@ public:
     QLabel* panelLabel(int index) const { return m_labels.at(index); }
     QPushButton* saveButton() const { return m_save; }
     QPushButton* reloadButton() const { return m_reload; }
+    StatusLine* statusLine() const { return m_status; }
     // The action (or submenu action) of the menu item with that internal name.
     QAction* action(const std::string& name) const;
     // The keys window while "&Keys ..." has made one, else nullptr.
@@ -72,6 +74,7 @@ private:
     std::array<QLabel*, 4> m_labels{};
     QPushButton* m_save = nullptr;
     QPushButton* m_reload = nullptr;
+    StatusLine* m_status = nullptr;
     KeysWindow* m_keys = nullptr;
     bool m_watchingScreen = false;
     std::vector<std::pair<std::string, QAction*>> m_actions;

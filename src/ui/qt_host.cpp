@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -17,13 +17,12 @@
 #include "ui/main_window.h"
 #include "ui/map_tool_window.h"
 #include "ui/splash_window.h"
+#include "ui/status_line.h"
 #include "ui/view_widget.h"
 
 namespace smb3::ui {
 
 namespace {
-
-constexpr double kTransitionMs = 550.0;
 
 QMessageBox::Icon boxIcon(shell::MessageIcon icon) {
     switch (icon) {
@@ -58,6 +57,27 @@ void QtHost::showMessage(const std::string& title, const std::string& text,
     box.exec();
 }
 
+shell::Answer QtHost::askSaveChanges(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_main);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return shell::Answer::Save;
+    case QMessageBox::Discard:
+        return shell::Answer::Discard;
+    default:
+        return shell::Answer::Cancel;
+    }
+}
+
+void QtHost::statusMessage(const std::string& text) {
+    if (m_main)
+        m_main->statusLine()->note(text);
+}
+
 std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
     bool ok = false;
@@ -67,16 +87,6 @@ std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std
     if (!ok)
         return std::nullopt;
     return answer.toStdString();
-}
-
-std::optional<std::string> QtHost::chooseImageFile(const std::string& title,
-                                                   const std::string& startPath) {
-    const QString start = QFileInfo(QFile::decodeName(startPath.c_str())).absolutePath();
-    const QString chosen = QFileDialog::getOpenFileName(
-        m_main, QString::fromStdString(title), start, "iNES images (*.nes);;All files (*)");
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return QFile::encodeName(chosen).toStdString();
 }
 
 void QtHost::showAbout(const std::string& title, const std::string& text) {
@@ -102,7 +112,7 @@ void QtHost::splashClose() {
     m_splash.reset();
 }
 
-void QtHost::playEntryTransition(const std::function<void(double)>& drawFrame) {
+void QtHost::playEntryTransition(double durationMs, const std::function<void(double)>& drawFrame) {
     // Paced by the clock, not by a timer; events other than input keep being
     // handled so that the window never stops painting for longer than a frame.
     using Clock = std::chrono::steady_clock;
@@ -110,16 +120,16 @@ void QtHost::playEntryTransition(const std::function<void(double)>& drawFrame) {
     double elapsed = 0.0;
     do {
         elapsed = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        drawFrame(std::min(elapsed, kTransitionMs));
+        drawFrame(std::min(elapsed, durationMs));
         if (m_view)
             m_view->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (elapsed < kTransitionMs)
+        if (elapsed < durationMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (elapsed < kTransitionMs);
+    } while (elapsed < durationMs);
 }
 
-void QtHost::runDialog(gfx::DialogModel& dialog) {
+void QtHost::runDialog(window::DialogModel& dialog) {
     if (dialog.finished())
         return;
     {
@@ -134,6 +144,21 @@ void QtHost::runDialog(gfx::DialogModel& dialog) {
     }
     if (m_tool)
         m_tool->refresh();
+}
+
+std::optional<std::string> QtHost::chooseFile(const FileChoice& choice) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = m_main;
+    const QString title = QString::fromStdString(choice.title);
+    const QString start = QString::fromStdString(choice.startPath);
+    const QString filter = QString::fromStdString(choice.filter);
+    const QString picked = choice.forSaving
+                               ? QFileDialog::getSaveFileName(parent, title, start, filter)
+                               : QFileDialog::getOpenFileName(parent, title, start, filter);
+    if (picked.isEmpty())
+        return std::nullopt;
+    return picked.toStdString();
 }
 
 MapToolWindow* QtHost::mapToolWindow() const {
@@ -161,7 +186,7 @@ void QtHost::mapToolChanged() {
 }
 
 // The tool window follows the main window's zoom, as far as its screen has room.
-int QtHost::mapToolZoom(const gfx::DialogModel& model) const {
+int QtHost::mapToolZoom(const window::DialogModel& model) const {
     const int zoom = m_editor ? m_editor->zoom() : 1;
     if (!m_main || !m_main->screen())
         return zoom;

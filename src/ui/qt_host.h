@@ -33,8 +33,8 @@ public:
                      shell::MessageIcon icon) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
-    std::optional<std::string> chooseImageFile(const std::string& title,
-                                               const std::string& startPath) override;
+    shell::Answer askSaveChanges(const std::string& title, const std::string& text) override;
+    void statusMessage(const std::string& text) override;
     // The editor's About box, with the Qt version the program runs on and was built with.
     void showAbout(const std::string& title, const std::string& text) override;
 
@@ -43,11 +43,14 @@ public:
     void splashClose() override;
     const SplashWindow* splash() const { return m_splash.get(); }
 
-    void playEntryTransition(const std::function<void(double)>& drawFrame) override;
+    void playEntryTransition(double durationMs,
+                             const std::function<void(double)>& drawFrame) override;
 
     // Runs the dialog over the main window until its model is finished, then shows
     // the editor's state again.
-    void runDialog(gfx::DialogModel& dialog) override;
+    void runDialog(window::DialogModel& dialog) override;
+    // A Qt file dialog over the window in front (the open dialog, else the main window).
+    std::optional<std::string> chooseFile(const FileChoice& choice) override;
 
     void mapToolChanged() override;
     std::optional<ScreenPlacement> screenPlacement() override;
@@ -59,7 +62,7 @@ public:
 private:
     void dropMapTool();
     void mapToolCloseBox();
-    int mapToolZoom(const gfx::DialogModel& model) const;
+    int mapToolZoom(const window::DialogModel& model) const;
 
     MainWindow* m_main = nullptr;
     QWidget* m_view = nullptr;

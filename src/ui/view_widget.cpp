@@ -14,6 +14,7 @@ ViewWidget::ViewWidget(const gfx::Surface& surface, QWidget* parent)
     // The keys belong to the main window; a click here must not take them away.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // moves without a button tell the status bar where the mouse is
     setZoom(1);
 }
 

@@ -6,10 +6,10 @@ namespace smb3::worldmap {
 
 namespace {
 
-constexpr gfx::LayoutRow kLayout[] = {
-    {"Map", gfx::ControlKind::Surface, 0, 0, 256, 256, ""},
-    {"Draw", gfx::ControlKind::Button, 0, 256, 129, 21, "Draw"},
-    {"ReplaceAll", gfx::ControlKind::Button, 128, 256, 128, 21, "Replace all"},
+constexpr window::LayoutRow kLayout[] = {
+    {"Map", window::ControlKind::Surface, 0, 0, 256, 256, ""},
+    {"Draw", window::ControlKind::Button, 0, 256, 129, 21, "Draw"},
+    {"ReplaceAll", window::ControlKind::Button, 128, 256, 128, 21, "Replace all"},
 };
 
 int px(double v) {

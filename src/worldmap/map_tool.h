@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "gfx/dialog_model.h"
 #include "gfx/surface.h"
+#include "window/dialog_model.h"
 
 namespace smb3::worldmap {
 
@@ -13,7 +13,7 @@ namespace smb3::worldmap {
 // ((t mod 16) * 16, (t / 16) * 16)) to pick from, and the two tools "Draw" and
 // "Replace all". The pick and the tool live in the editor (mapToolTile, mapToolMode)
 // and outlast the window. Not modal: it is shown beside the main window until close().
-class MapToolModel : public gfx::DialogModel {
+class MapToolModel : public window::DialogModel {
 public:
     static constexpr gfx::Rgb kActive = gfx::rgb(255, 255, 192);
     static constexpr gfx::Rgb kInactive = gfx::rgb(192, 192, 192);

@@ -16,15 +16,34 @@ void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner) {
 
 namespace {
 
-void drawTiles(const MapDrawInput& in, gfx::Surface& lvl) {
+// The map's columns from `first` on, `count` of them, from the surface's left edge.
+void drawTiles(const WorldMap& map, const MapGraphics& g, int first, int count, gfx::Surface& s) {
     for (int r = 0; r < kMapRows; ++r)
-        for (int c = 0; c < 16; ++c) {
-            const int column = in.view.mapScroll + c;
+        for (int c = 0; c < count; ++c) {
+            const int column = first + c;
             if (column < 0 || column >= kMapColumns)
                 continue;
-            const int t = in.map.mapTile[r][column];
-            lvl.blit(in.graphics.mapSheet, (t % 16) * 16, (t / 16) * 16, 16, 16, c * 16, r * 16);
+            const int t = map.mapTile[r][column];
+            s.blit(g.mapSheet, (t % 16) * kTilePixels, (t / 16) * kTilePixels, kTilePixels,
+                   kTilePixels, c * kTilePixels, r * kTilePixels);
         }
+}
+
+// Every sprite of a type that has a picture, the map's column `first` at the surface's
+// left edge; `drawn` is told where each one went.
+template <class Drawn>
+void drawSpritePictures(const WorldMap& m, const MapGraphics& g, int first, gfx::Surface& s,
+                        Drawn drawn) {
+    for (int i = 0; i < kSpriteSlots; ++i) {
+        const int type = m.mspType[i];
+        if (type < 1 || type > 16)
+            continue;
+        const int x = m.mspX[i] - kTilePixels * first;
+        const int y = m.mspY[i] - 32;
+        s.blit(g.spriteGrey, (type - 1) * 16, 16, 16, 16, x, y, gfx::Blit::And);
+        s.blit(g.spriteSheet, (type - 1) * 16, 0, 16, 16, x, y, gfx::Blit::Or);
+        drawn(x, y);
+    }
 }
 
 void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
@@ -33,7 +52,8 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
     // A record whose row is off the map (nibble 0 or 1) gets no frame: it would stand
     // above the map.
     for (int i = 0; i < m.mptCount; ++i)
-        if (m.mptScrCol[i] >= scroll && m.mptScrCol[i] <= scroll + 15 && m.mptRow[i] >= 0)
+        if (m.mptScrCol[i] >= scroll && m.mptScrCol[i] <= lastViewColumn(scroll) &&
+            m.mptRow[i] >= 0)
             drawFrame(lvl, (m.mptScrCol[i] - scroll) * 16, m.mptRow[i] * 16, rgb(0, 128, 255),
                       rgb(0, 192, 255));
     if (m.mptCount == 0)
@@ -46,7 +66,7 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
     panel[0] = "Pointer #" + decimalPad(p + 1, 2);
     panel[1] =
         "X: " + hexpad(m.mptScrCol[p], 2) + "   Y: " + hexpad(static_cast<uint8_t>(m.mptRow[p]), 2);
-    if (m.curWorld == 9) {
+    if (m.curWorld == kWorldCount) { // world 9's pointers lead to worlds
         panel[2] = "Goes to world " + std::to_string(m.mptObjSet[p] + 1);
         panel[3] = "";
     } else {
@@ -61,10 +81,10 @@ void drawCursor(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     MapView& v = in.view;
     if (v.mapCurX < v.mapScroll)
         v.mapCurX = v.mapScroll;
-    if (v.mapCurX > v.mapScroll + 15)
-        v.mapCurX = v.mapScroll + 15;
-    if (v.mapCurY > 8)
-        v.mapCurY = 8;
+    if (v.mapCurX > lastViewColumn(v.mapScroll))
+        v.mapCurX = lastViewColumn(v.mapScroll);
+    if (v.mapCurY > kMapRows - 1)
+        v.mapCurY = kMapRows - 1;
     if (v.mapCurY < 0)
         v.mapCurY = 0;
     const int t = in.map.mapTile[v.mapCurY][v.mapCurX];
@@ -77,18 +97,10 @@ void drawCursor(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
 }
 
 void drawSprites(const MapDrawInput& in, gfx::Surface& lvl) {
-    const WorldMap& m = in.map;
-    for (int i = 0; i < kSpriteSlots; ++i) {
-        const int type = m.mspType[i];
-        if (type < 1 || type > 16)
-            continue;
-        const int x = m.mspX[i] - 16 * in.view.mapScroll;
-        const int y = m.mspY[i] - 32;
-        lvl.blit(in.graphics.spriteGrey, (type - 1) * 16, 16, 16, 16, x, y, gfx::Blit::And);
-        lvl.blit(in.graphics.spriteSheet, (type - 1) * 16, 0, 16, 16, x, y, gfx::Blit::Or);
+    drawSpritePictures(in.map, in.graphics, in.view.mapScroll, lvl, [&](int x, int y) {
         if (in.mode == kMapSpritesMode)
             drawFrame(lvl, x, y - 16 * in.view.mapScrollY, rgb(160, 0, 0), rgb(240, 0, 0));
-    }
+    });
 }
 
 void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
@@ -108,16 +120,24 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
 void drawmap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     lvl.setBackground(rgb(224, 224, 224));
     lvl.clear();
-    drawTiles(in, lvl);
+    drawTiles(in.map, in.graphics, in.view.mapScroll, kViewColumns, lvl);
     if (in.mode == kMapPointersMode)
         drawPointers(in, lvl, panel);
     if (in.mode == kMapEditingMode)
         drawCursor(in, lvl, panel);
     const bool showSprites = in.mode == kMapSpritesMode || in.view.viewMapSprites;
-    if (showSprites && in.map.curWorld >= 1 && in.map.curWorld <= 8)
+    if (showSprites && in.map.hasSprites())
         drawSprites(in, lvl);
     if (in.mode == kMapSpritesMode)
         describeSelectedSprite(in, lvl, panel);
+}
+
+gfx::Surface drawWholeMap(const WorldMap& map, const MapGraphics& graphics) {
+    gfx::Surface out(map.mapWidthColumns() * kTilePixels, kMapRows * kTilePixels);
+    drawTiles(map, graphics, 0, map.mapWidthColumns(), out);
+    if (map.hasSprites())
+        drawSpritePictures(map, graphics, 0, out, [](int, int) {});
+    return out;
 }
 
 } // namespace smb3::worldmap

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/editing_modes.h"
-#include "gfx/panel_texts.h"
 #include "gfx/surface.h"
+#include "window/panel_texts.h"
 #include "worldmap/catalogues.h"
 #include "worldmap/map_colours.h"
 #include "worldmap/world_map.h"
@@ -32,7 +32,7 @@ struct MapView {
     bool operator==(const MapView&) const = default;
 };
 
-using gfx::PanelTexts;
+using window::PanelTexts;
 
 struct MapDrawInput {
     const WorldMap& map;
@@ -44,6 +44,9 @@ struct MapDrawInput {
 
 // Draws the map view into the 256 x 240 surface and sets the panel texts.
 void drawmap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel);
+
+// The whole map: every column of every screen and, in worlds 1-8, the sprites.
+gfx::Surface drawWholeMap(const WorldMap& map, const MapGraphics& graphics);
 
 // A pair of outlines around the 16 x 16 square at (x, y).
 void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner);

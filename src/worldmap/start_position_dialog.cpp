@@ -8,9 +8,9 @@ namespace smb3::worldmap {
 
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
-constexpr gfx::LayoutRow kLayout[] = {
+constexpr window::LayoutRow kLayout[] = {
     {"lvl", ControlKind::Surface, 8, 8, 256, 224, ""},
     {"Label1", ControlKind::Label, 272, 8, 177, 17, "Y start point (pixels) : (hex)"},
     {"Label2", ControlKind::Label, 272, 24, 21, 17, ""},
@@ -40,7 +40,7 @@ StartPositionDialog::StartPositionDialog(uint8_t startY, StartPreviewSources sou
     setSize(456, 240);
     addLayout(kLayout);
     control("lvl").surface = &m_lvl;
-    gfx::Control& scroll = control("HScroll1");
+    window::Control& scroll = control("HScroll1");
     scroll.maximum = 255;
     scroll.largeStep = 16; // one map row
     scroll.value = m_startY;

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "gfx/dialog_model.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
 #include "palette/palette_sets.h"
+#include "window/dialog_model.h"
 #include "worldmap/map_colours.h"
 #include "worldmap/world_map.h"
 
@@ -25,7 +25,7 @@ struct StartPreviewSources {
 // "Move map start position": the first screen of the current world inside the game's
 // screen frame, with the player's figure at the start position startY (screen pixels;
 // the first map row starts at 32), moved by a scroll bar.
-class StartPositionDialog : public gfx::DialogModel {
+class StartPositionDialog : public window::DialogModel {
 public:
     // Writes the start position byte of the current world; false keeps the dialog open.
     using WriteStart = std::function<bool(uint8_t startY)>;

@@ -54,7 +54,7 @@ void readlayout(WorldMap& map, const rom::RomFile& file) {
             break;
         map.mapTile[layoutRow(k)][layoutColumn(k)] = v;
     }
-    if (map.curWorld <= 8) {
+    if (map.hasSprites()) {
         for (int i = 0; i < kSpriteSlots; ++i) {
             auto tableByte = [&](int table) {
                 const uint16_t ptr = file.read16(spriteTablePointerOfs(table, map.curWorld));
@@ -67,7 +67,7 @@ void readlayout(WorldMap& map, const rom::RomFile& file) {
         }
     }
     // A layout shorter than one screen still scrolls nowhere rather than wrapping.
-    map.mapMaxScroll = std::max(0, 16 * (bytesRead / kScreenBytes) - 16);
+    map.mapMaxScroll = std::max(0, kViewColumns * (bytesRead / kScreenBytes - 1));
 }
 
 void readpointers(WorldMap& map, const rom::RomFile& file) {
@@ -108,7 +108,7 @@ rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file) {
             tile = 0xFE; // 0xFF would end the layout here
         patch.put8(start + k, tile);
     }
-    if (map.curWorld <= 8) {
+    if (map.hasSprites()) {
         for (int t = 0; t < 5; ++t) {
             const int32_t table =
                 rom::spriteTablePointerToFile(file.read16(spriteTablePointerOfs(t, map.curWorld)));
@@ -129,8 +129,13 @@ rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file) {
         for (int j = i + 1; j < n; ++j)
             if (pointerSortKey(map, i) > pointerSortKey(map, j))
                 swapPointers(map, i, j);
-    const int s = rom::offsetTables().tblMapPtrPos[map.curWorld];
     (void)file;
+    return pointerRecordWrites(map);
+}
+
+rom::RomPatch pointerRecordWrites(const WorldMap& map) {
+    const int n = map.mptCount;
+    const int s = rom::offsetTables().tblMapPtrPos[map.curWorld];
     rom::RomPatch patch;
     for (int i = 0; i < n; ++i) {
         patch.put8(s + 1 + i,

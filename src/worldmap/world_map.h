@@ -7,7 +7,11 @@
 
 namespace smb3::worldmap {
 
+constexpr int kWorldCount = 9;   // worlds 1-9
+constexpr int kSpriteWorlds = 8; // worlds 1-8 have map sprites; world 9 has none
 constexpr int kMapRows = 9;
+constexpr int kViewColumns = 16;  // the map view shows one screen: 16 columns
+constexpr int kTilePixels = 16;   // a map square
 constexpr int kMapColumns = 128;  // at most 8 screens of 16 columns
 constexpr int kScreenBytes = 144; // 9 rows of 16 tiles
 constexpr int kMaxLayoutBytes = 8 * kScreenBytes;
@@ -39,9 +43,16 @@ struct WorldMap {
     std::array<uint8_t, kSpriteSlots> mspItem{};
     int mspSel = 0;
 
-    int mapWidthColumns() const { return mapMaxScroll + 16; }
+    int mapWidthColumns() const { return mapMaxScroll + kViewColumns; }
+    int lastColumn() const { return mapWidthColumns() - 1; }
+    bool hasSprites() const { return curWorld >= 1 && curWorld <= kSpriteWorlds; }
     bool operator==(const WorldMap&) const = default;
 };
+
+// The last column the map view shows when its left column is `scroll`.
+constexpr int lastViewColumn(int scroll) {
+    return scroll + kViewColumns - 1;
+}
 
 // File offset of the pointer to sprite table t (0-4) of world w (1-8).
 int32_t spriteTablePointerOfs(int table, int world);
@@ -55,6 +66,8 @@ void readpointers(WorldMap& map, const rom::RomFile& file);
 // in memory first (by screen, row, column).
 rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file);
 rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file);
+// The writes of the pointer records in the order they are held, unsorted.
+rom::RomPatch pointerRecordWrites(const WorldMap& map);
 
 // The number of pointer records a count byte stands for (35 stands for 41).
 int pointerRecordCount(uint8_t countByte);

@@ -130,6 +130,43 @@ TEST(Replay, ToolCommandsDriveTheMapToolWindow) {
     EXPECT_EQ(f.run("tool down 1 0 0\n"), 1); // the window is not shown
 }
 
+TEST(Replay, UndoRedoAndTheQuestionAboutUnsavedEdits) {
+    ReplayFixture f;
+    // 107 is keypad +: the square under the cursor gets the next tile.
+    ASSERT_EQ(f.run("print mapTile 0 0\nkey 107\nprint mapTile 0 0\nmenu undo\nprint mapTile 0 0\n"
+                    "key 89 2\nprint mapTile 0 0\n"
+                    "answer cancel\nkey 34\nprint curWorld\n"
+                    "answer discard\nkey 34\nprint curWorld\n"),
+              0)
+        << f.err;
+    const std::string first = f.out.substr(0, f.out.find('\n'));
+    const int tile = std::stoi(first.substr(first.find(": ") + 2));
+    const std::string plusOne = "mapTile[0][0]: " + std::to_string((tile + 1) % 256) + "\n";
+    EXPECT_EQ(f.out, first + "\n" + plusOne + first + "\n" + plusOne +
+                         "question: Unsaved edits | Save changes to World 1?\n"
+                         "answer: cancel\n"
+                         "curWorld: 1\n"
+                         "question: Unsaved edits | Save changes to World 1?\n"
+                         "answer: discard\n"
+                         "curWorld: 2\n");
+}
+
+TEST(Replay, TheEndOfAScriptAsksAsQuitAndTheButtonsSaveAndReload) {
+    ReplayFixture f;
+    const auto before = test::readFile(f.rom);
+    ASSERT_EQ(f.run("key 107\n"), 0) << f.err;
+    EXPECT_EQ(f.out, "question: Unsaved edits | Save changes to World 1?\nanswer: discard\n");
+    EXPECT_EQ(test::readFile(f.rom), before);
+
+    ASSERT_EQ(f.run("key 107\nanswer save\nbutton Reload\nprint mapTile 0 0\n"), 0) << f.err;
+    EXPECT_NE(test::readFile(f.rom), before); // saved when asked, then read again
+    ASSERT_EQ(f.run("key 109\nbutton Save\n"), 0) << f.err;
+    EXPECT_EQ(test::readFile(f.rom), before);
+    EXPECT_EQ(f.out, "");
+    EXPECT_EQ(f.run("answer maybe\n"), 1);
+    EXPECT_EQ(f.run("button Quit\n"), 1);
+}
+
 TEST(Replay, FileAnswersTheChooserOfOpenImageAndOpenRecentListsTheImages) {
     ReplayFixture f;
     const std::string other = f.dir.file("other.nes");

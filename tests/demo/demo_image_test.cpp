@@ -7,7 +7,7 @@
 #include "demo/demo_image.h"
 #include "demo/demo_space.h"
 #include "demo_fixture.h"
-#include "rom/offsets.h"
+#include "support/documented_offsets.h"
 #include "support/temp_file.h"
 
 namespace smb3::demo::test {
@@ -62,7 +62,7 @@ TEST(DemoImage, SpaceMapRefusesOverlapsAndRangesOutsideTheImage) {
 TEST(DemoImage, WorldMapPalettesFollowTheMapPictureConventions) {
     constexpr uint8_t kGround[8] = {0x2A, 0x37, 0x1B, 0x1A, 0x2B, 0x3C, 0x29, 0x07};
     for (int p = 0; p < 8; ++p) {
-        const int32_t pal = rom::kPaletteSetsOfs + 16 * p;
+        const int32_t pal = smb3::test::kPaletteSets + 16 * p;
         const uint8_t g = kGround[p];
         const uint8_t expected[16] = {0x0F, 0x0F, g, 0x27, 0x16, 0x0F, g, 0x37,
                                       0x30, 0x0F, g, 0x21, 0x16, 0x0F, g, 0x30};
@@ -78,7 +78,7 @@ TEST(DemoImage, WorldMapPalettesFollowTheMapPictureConventions) {
 TEST(DemoImage, LevelPaletteSetsAreValidAndDistinct) {
     std::set<std::vector<uint8_t>> seen;
     for (int s = 1; s < 16; ++s) {
-        const int32_t set = rom::kPaletteSetsOfs + 192 * s;
+        const int32_t set = smb3::test::kPaletteSets + 192 * s;
         std::vector<uint8_t> bytes;
         for (int i = 0; i < 192; ++i) {
             const uint8_t c = at(set + i);
@@ -106,10 +106,9 @@ std::array<uint8_t, 64> decodedTile(int32_t sheetOfs, int n) {
 }
 
 TEST(DemoImage, CharacterSheetsHoldVariedTilesAtTheirOffsets) {
-    const auto& tables = rom::offsetTables();
     for (int n = 0; n < 23; ++n) {
         SCOPED_TRACE(n);
-        const int32_t ofs = tables.tblChrBankPos[static_cast<size_t>(n)];
+        const int32_t ofs = smb3::test::kChrBankPos[static_cast<size_t>(n)];
         const int first = (n == 9 || n == 20 || n == 22) ? 0x80 : 0;
         std::set<std::array<uint8_t, 64>> distinct;
         for (int i = 0; i < 128; ++i) {

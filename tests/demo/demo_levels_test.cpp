@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/object_sets.h"
+
 #include <set>
 
 #include "demo_fixture.h"
@@ -92,7 +94,8 @@ TEST(DemoLevels, ObjectsLieWithinTheLevel) {
             ASSERT_LE(r.y, 26);
             ASSERT_LT(r.bank, 7); // bank 7 is never drawn
             if (r.is4) {
-                const bool vertical = lvl.objSet == 2 && r.bank == 0 && r.type >= 0xF0;
+                const bool vertical =
+                    lvl.objSet == game::kFortressSet && r.bank == 0 && r.type >= 0xF0;
                 const int w = vertical ? (r.type & 15) + 1 : r.len + 1;
                 const int h = vertical ? r.len + 1 : (r.type & 15) + 1;
                 EXPECT_LE(r.x + w - 1, lvl.lastColumn);
@@ -132,7 +135,7 @@ TEST(DemoLevels, EnemyBlocksEndInTheEnemyAreaInColumnOrder) {
 
 TEST(DemoLevels, MushroomHouseEnemiesStandAtTheFixedOffset) {
     const auto& d = demo().description;
-    const int house = d.firstLevelOfSet(7);
+    const int house = d.firstLevelOfSet(game::kMushroomSet);
     ASSERT_GE(house, 0);
     EXPECT_EQ(d.levels[static_cast<size_t>(house)].enemyOfs, 0xC043);
     EXPECT_EQ(at(0xC043), 0x01);

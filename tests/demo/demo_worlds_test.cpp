@@ -6,9 +6,12 @@
 
 #include "demo_fixture.h"
 #include "rom/offsets.h"
+#include "support/documented_offsets.h"
 
 namespace smb3::demo::test {
 namespace {
+
+namespace doc = smb3::test;
 
 constexpr int kScreens[9] = {1, 2, 3, 2, 2, 3, 2, 4, 1};
 
@@ -52,34 +55,32 @@ Pass passOf(uint8_t t) {
 }
 
 TEST(DemoWorlds, LayoutsEndWhereTheirScreenCountSaysAndLieBackToBack) {
-    const auto& tables = rom::offsetTables();
     for (const DemoWorld& w : demo().description.worlds) {
         SCOPED_TRACE(w.world);
         EXPECT_EQ(w.screens, kScreens[w.world - 1]);
-        EXPECT_EQ(w.layoutOfs, tables.tblWorldMapPos[static_cast<size_t>(w.world)]);
+        EXPECT_EQ(w.layoutOfs, doc::kWorldMapPos[static_cast<size_t>(w.world)]);
         const int32_t end = w.layoutOfs + 144 * w.screens;
         for (int32_t k = w.layoutOfs; k < end; ++k)
             ASSERT_NE(at(k), 0xFF) << "layout ends early at " << std::hex << k;
         EXPECT_EQ(at(end), 0xFF);
         if (w.world < 9) {
-            EXPECT_EQ(end + 1, tables.tblWorldMapPos[static_cast<size_t>(w.world + 1)]);
+            EXPECT_EQ(end + 1, doc::kWorldMapPos[static_cast<size_t>(w.world + 1)]);
         }
     }
 }
 
 TEST(DemoWorlds, PointerBlocksDecodeToThePlacedLevelsInSavingOrder) {
-    const auto& tables = rom::offsetTables();
     const auto& levels = demo().description.levels;
     for (const DemoWorld& w : demo().description.worlds) {
         SCOPED_TRACE(w.world);
         const int32_t s = w.pointerBlockOfs;
-        ASSERT_EQ(s, tables.tblMapPtrPos[static_cast<size_t>(w.world)]);
+        ASSERT_EQ(s, doc::kMapPtrPos[static_cast<size_t>(w.world)]);
         const int n = at(s);
         ASSERT_EQ(n, static_cast<int>(w.pointers.size()));
         ASSERT_GT(n, 0);
         ASSERT_NE(n, 35); // would be read as 41 records
         if (w.world < 9) {
-            EXPECT_LE(s + 1 + 6 * n, tables.tblMapPtrPos[static_cast<size_t>(w.world + 1)]);
+            EXPECT_LE(s + 1 + 6 * n, doc::kMapPtrPos[static_cast<size_t>(w.world + 1)]);
         }
         int lastKey = -1;
         for (int i = 0; i < n; ++i) {
@@ -208,12 +209,12 @@ TEST(DemoWorlds, SpriteTablesAreReachedThroughTheirPointers) {
         SCOPED_TRACE(w.world);
         int used = 0;
         for (int t = 0; t < 5; ++t) {
-            const uint16_t ptr = at16(rom::kMapSpritePointerBase + 16 * t + 2 * (w.world - 1));
+            const uint16_t ptr = at16(doc::kMapSpritePointers + 16 * t + 2 * (w.world - 1));
             EXPECT_EQ(rom::spriteTablePointerToFile(ptr), w.spriteTableOfs[static_cast<size_t>(t)]);
         }
         for (int i = 0; i < 9; ++i) {
             auto table = [&](int t) {
-                const int32_t pointerOfs = rom::kMapSpritePointerBase + 16 * t + 2 * (w.world - 1);
+                const int32_t pointerOfs = doc::kMapSpritePointers + 16 * t + 2 * (w.world - 1);
                 return at(rom::spriteTablePointerToFile(at16(pointerOfs)) + i);
             };
             const DemoSprite& s = w.sprites[static_cast<size_t>(i)];
@@ -239,7 +240,7 @@ TEST(DemoWorlds, SpriteTablesAreReachedThroughTheirPointers) {
 
 TEST(DemoWorlds, StartPositionsPutTheFigureOnTheStartSquare) {
     for (const DemoWorld& w : demo().description.worlds) {
-        const uint8_t y = at(rom::kStartPositionsOfs + w.world - 1);
+        const uint8_t y = at(doc::kStartPositions + w.world - 1);
         EXPECT_EQ(y, w.startY);
         EXPECT_EQ(mapTileAt(w, (y - 32) / 16, 2), 0xE5) << "world " << w.world;
     }

@@ -18,23 +18,23 @@ namespace {
 constexpr HeaderBytes kPlainHeader = {0x00, 0xA0, 0xF0, 0xC4, 0x00, 0x00, 0x01, 0x00, 0x00};
 constexpr LevelAddress kPlainLevel = {0x1E123, 0xC500, 1};
 
-std::unique_ptr<gfx::DialogModel> addressDialog(AddressDialogKind kind) {
+std::unique_ptr<window::DialogModel> addressDialog(AddressDialogKind kind) {
     return std::make_unique<AddressDialog>(kind, kPlainLevel, true, nullptr);
 }
 
-std::unique_ptr<gfx::DialogModel> headerDialog() {
+std::unique_ptr<window::DialogModel> headerDialog() {
     return std::make_unique<HeaderDialog>(kPlainHeader, true, nullptr);
 }
 
 } // namespace
 
 TEST(TextBoxTyping, AHexBoxTakesHexDigitsUpToItsWidthInUpperCase) {
-    gfx::Control hexBox;
+    window::Control hexBox;
     hexBox.hexOnly = true;
     hexBox.maxLength = 5;
-    gfx::Control plainBox;
+    window::Control plainBox;
     struct Case {
-        const gfx::Control& box;
+        const window::Control& box;
         const char* typed;
         std::optional<std::string> holds;
     };
@@ -45,22 +45,23 @@ TEST(TextBoxTyping, AHexBoxTakesHexDigitsUpToItsWidthInUpperCase) {
         {plainBox, "ZZ99 x", "ZZ99 x"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(gfx::typedText(c.box, c.typed), c.holds) << c.typed;
+        EXPECT_EQ(window::typedText(c.box, c.typed), c.holds) << c.typed;
 }
 
 TEST(AddressBoxes, EveryAddressBoxOfTheDialogsTakesFiveHexDigits) {
-    std::unique_ptr<gfx::DialogModel> dialogs[] = {addressDialog(AddressDialogKind::EnterLevel),
-                                                   addressDialog(AddressDialogKind::EditMapPointer),
-                                                   headerDialog()};
+    std::unique_ptr<window::DialogModel> dialogs[] = {
+        addressDialog(AddressDialogKind::EnterLevel),
+        addressDialog(AddressDialogKind::EditMapPointer), headerDialog()};
     for (const auto& d : dialogs)
         for (const char* name : {"ad0", "ad1"}) {
             SCOPED_TRACE(d->title() + " " + name);
-            const gfx::Control& box = *d->find(name);
+            const window::Control& box = *d->find(name);
             EXPECT_TRUE(box.hexOnly);
             EXPECT_EQ(box.maxLength, 5);
             // The line that tells how the box is read stands right under it.
-            const gfx::Control& line = *d->find(name == std::string("ad0") ? "readAs0" : "readAs1");
-            EXPECT_EQ(line.kind, gfx::ControlKind::Label);
+            const window::Control& line =
+                *d->find(name == std::string("ad0") ? "readAs0" : "readAs1");
+            EXPECT_EQ(line.kind, window::ControlKind::Label);
             EXPECT_EQ(line.x, box.x);
             EXPECT_EQ(line.y, box.y + box.height + 2);
             EXPECT_EQ(line.text, ""); // the shown addresses are the ones used

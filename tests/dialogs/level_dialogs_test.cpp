@@ -82,6 +82,62 @@ TEST(HeaderDialog, OpensWithTheAddressesAndHintsOfTheNextArea) {
     EXPECT_EQ(f.dialog.title(), "Edit level header");
 }
 
+// In both headers every flag's bit differs from the bits beside it, and the second is
+// the first with bytes 4-8 inverted, so a control reading a neighbouring bit or
+// field shows another value.
+TEST(HeaderDialog, ReadsEveryFieldAndFlagFromItsOwnBits) {
+    struct Control {
+        const char* name;
+        int value;
+    };
+    struct Case {
+        HeaderBytes header;
+        std::vector<Control> controls;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0x56, 0x4B, 0xB5, 0xD3, 0x56},
+         {{"HScroll1_1", 2},
+          {"Check1_0", 1},
+          {"HScroll1_2", 6},
+          {"Check1_1", 0},
+          {"HScroll1_0", 2},
+          {"List3", 1},
+          {"List2", 3},
+          {"Check1_2", 1},
+          {"List7", 3},
+          {"objsetlist", 5},
+          {"List1", 6},
+          {"List5", 19},
+          {"List4", 1},
+          {"Check1_3", 0},
+          {"Check1_4", 1},
+          {"List6", 6}}},
+        {{0, 0, 0, 0, 0xA9, 0xB4, 0x4A, 0x2C, 0xA9},
+         {{"HScroll1_1", 5},
+          {"Check1_0", 0},
+          {"HScroll1_2", 9},
+          {"Check1_1", 1},
+          {"HScroll1_0", 1},
+          {"List3", 2},
+          {"List2", 4},
+          {"Check1_2", 0},
+          {"List7", 4},
+          {"objsetlist", 10},
+          {"List1", 1},
+          {"List5", 12},
+          {"List4", 2},
+          {"Check1_3", 1},
+          {"Check1_4", 0},
+          {"List6", 9}}},
+    };
+    for (const Case& c : cases) {
+        HeaderFixture f(c.header, true);
+        for (const Control& control : c.controls)
+            EXPECT_EQ(f.dialog.find(control.name)->value, control.value)
+                << control.name << " of header byte 4 = 0x" << std::hex << int(c.header[4]);
+    }
+}
+
 TEST(HeaderDialog, EveryControlSetsItsBitsOfTheHeader) {
     struct Case {
         const char* control;

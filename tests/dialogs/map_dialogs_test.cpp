@@ -243,8 +243,8 @@ TEST(MapTool, PickFrameIsDrawnOnlyAroundTheLastPick) {
 
 TEST(MapTool, ButtonsChooseTheToolAndShowItActive) {
     ToolFixture f;
-    const gfx::Control* draw = f.tool->find("Draw");
-    const gfx::Control* all = f.tool->find("ReplaceAll");
+    const window::Control* draw = f.tool->find("Draw");
+    const window::Control* all = f.tool->find("ReplaceAll");
     EXPECT_EQ(draw->text, "Draw");
     EXPECT_EQ(all->text, "Replace all");
     EXPECT_EQ((std::array{draw->x, draw->y, draw->width, draw->height}),

@@ -89,7 +89,7 @@ TEST(PaletteDialog, OpensOnTheSetAndPalettesOfWhatTheEditorShows) {
     EXPECT_EQ(f.dialog.title(), "Edit color palettes");
     EXPECT_EQ(f.dialog.clientWidth(), 286);
     EXPECT_EQ(f.dialog.clientHeight(), 366);
-    const gfx::Control* picker = f.dialog.find("pals2");
+    const window::Control* picker = f.dialog.find("pals2");
     EXPECT_EQ(picker->x, 16);
     EXPECT_EQ(picker->y, 248);
     EXPECT_EQ(picker->surface, &f.dialog.picker());

@@ -88,7 +88,9 @@ TEST(KeyTable, EveryListedKeyReachesItsOwnRowInBothForms) {
         for (const std::span<const KeyRow> rows : {keys.rows, keys.sharedRows}) {
             for (const KeyRow& row : rows) {
                 SCOPED_TRACE(std::to_string(mode) + ": " + row.does);
-                const int shift = row.mods == Mods::Held || row.mods == Mods::Shift ? kShift : 0;
+                const int shift = row.mods == Mods::Ctrl                              ? kCtrl
+                                  : row.mods == Mods::Held || row.mods == Mods::Shift ? kShift
+                                                                                      : 0;
                 EXPECT_EQ(findKeyRow(keys, row.keys.key, shift), &row);
                 if (row.keys.mainKey != 0) {
                     EXPECT_EQ(findKeyRow(keys, row.keys.mainKey, shift), &row);

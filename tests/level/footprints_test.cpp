@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <ostream>
+#include <string>
+
+#include "support/fnv1a.h"
 
 namespace smb3::level {
 namespace {
@@ -178,6 +183,61 @@ TEST(EnemyFootprints, NinetyOneTypesDifferFromTheOwnBlockDefault) {
                       f.enemyTop[type]} != Footprint{1, 1, 0, 0})
             ++differing;
     EXPECT_EQ(differing, 91);
+}
+
+std::string hex16(uint64_t v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "0x%016llX", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// Golden checksums of the footprint tables: per object set, the widths, then heights,
+// left and top reaches of banks 0-7 and types 0-255 in that order; then the four enemy
+// tables. They were taken once sample entries of every group had been compared with
+// the footprint tables of the documentation, so that any changed entry shows here. To
+// regenerate after a deliberate change, run this test and copy the printed values, but
+// only once the changed entries have been reviewed against the documentation again.
+constexpr std::array<uint64_t, 16> kGoldenObjectSets = {
+    0xFDAC1E1B032EB325ull, // 0
+    0x2728E1F482C7054Aull, // 1
+    0xB17CBB9F3416A2F7ull, // 2
+    0x4FC6A519A90F4848ull, // 3
+    0x2059AF9A47709762ull, // 4
+    0xBC47B11AA64E0D8Cull, // 5
+    0x2AF1E0512BEBFA93ull, // 6
+    0xE60A1F7AD5FB2D67ull, // 7
+    0x2AF1E0512BEBFA93ull, // 8, a copy of 6
+    0x417E2F7F11B922D0ull, // 9
+    0x31C76BA4160CC322ull, // 10
+    0xBC47B11AA64E0D8Cull, // 11, a copy of 5
+    0x1B8DAED12191FC52ull, // 12
+    0x06AD5BB1C9B7F3FAull, // 13
+    0x4FC6A519A90F4848ull, // 14, a copy of 3
+    0x1F1B30399E0CADE5ull, // 15
+};
+constexpr uint64_t kGoldenEnemies = 0x921967B4B7CDD584ull;
+
+TEST(FootprintsGolden, EveryEntryIsTheReviewedOne) {
+    const ObjectFootprints& f = objectTables();
+    std::string now;
+    for (int set = 0; set < 16; ++set) {
+        test::Fnv1a sum;
+        for (const auto* table : {&f.objWidth, &f.objHeight, &f.objLeft, &f.objTop})
+            for (int bank = 0; bank < 8; ++bank)
+                for (int type = 0; type < 256; ++type)
+                    sum.add((*table)[set][bank][type]);
+        now += "    " + hex16(sum.value()) + "ull, // " + std::to_string(set) + "\n";
+        EXPECT_EQ(sum.value(), kGoldenObjectSets[static_cast<size_t>(set)]) << "object set " << set;
+    }
+    const EnemyFootprints e = enemyTables();
+    test::Fnv1a sum;
+    for (const auto* table : {&e.enemyWidth, &e.enemyHeight, &e.enemyLeft, &e.enemyTop})
+        for (int type = 0; type < 256; ++type)
+            sum.add((*table)[type]);
+    now += "    enemies: " + hex16(sum.value()) + "\n";
+    EXPECT_EQ(sum.value(), kGoldenEnemies) << "enemy tables";
+    if (HasFailure())
+        std::printf("checksums as built now:\n%s", now.c_str());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/object_sets.h"
+
 #include "level/footprints.h"
 #include "pic_expect.h"
 
@@ -23,8 +25,6 @@ using testing_support::RowPlan;
 using testing_support::samePicture;
 using testing_support::times;
 
-constexpr int kHills = 3;
-constexpr int kUnderground = 14;
 constexpr int32_t kMark = 0x0BADF00D; // what a cell held before the build
 
 std::unique_ptr<ObjPicTable> markedTable() {
@@ -182,7 +182,7 @@ const PictureCase kGroupCases[] = {
 };
 
 void checkCases(const PictureCase* begin, const PictureCase* end) {
-    for (int s : {kHills, kUnderground}) {
+    for (int s : {game::kHillsSet, game::kUndergroundSet}) {
         const auto t = builtFor(s);
         for (const PictureCase* c = begin; c != end; ++c) {
             SCOPED_TRACE(std::string(c->what) + ", object set " + std::to_string(s));
@@ -250,15 +250,16 @@ std::vector<uint32_t> slopeRow(const Slope& s, int d, int width) {
 // of the top row, is then the top of the edge.
 TEST(HillsObjPics, SlopesFillTheirFootprintsCorner) {
     const auto& f = footprints();
-    const auto t = builtFor(kHills);
+    const auto t = builtFor(game::kHillsSet);
     for (const Slope& s : kSlopes)
         for (int n = 0; n < 16; ++n) {
             const int type = s.firstType + n;
             SCOPED_TRACE("bank " + std::to_string(s.bank) + " type " + std::to_string(type));
             const int edge = s.bank == 3 ? 2 : 1;
-            const int left = f.objLeft[kHills][s.bank][type];
-            const int w = left + f.objWidth[kHills][s.bank][type];
-            const int h = f.objTop[kHills][s.bank][type] + f.objHeight[kHills][s.bank][type];
+            const int left = f.objLeft[game::kHillsSet][s.bank][type];
+            const int w = left + f.objWidth[game::kHillsSet][s.bank][type];
+            const int h = f.objTop[game::kHillsSet][s.bank][type] +
+                          f.objHeight[game::kHillsSet][s.bank][type];
             ASSERT_EQ(w, edge * (n + 1));
             ASSERT_EQ(h, n + 1);
             for (int r = 0; r < h; ++r) {
@@ -273,8 +274,8 @@ TEST(HillsObjPics, SlopesFillTheirFootprintsCorner) {
 }
 
 TEST(HillsObjPics, HillsAndUndergroundGiveIdenticalTables) {
-    const auto hills = builtFor(kHills);
-    const auto underground = builtFor(kUnderground);
+    const auto hills = builtFor(game::kHillsSet);
+    const auto underground = builtFor(game::kUndergroundSet);
     for (int b = 0; b < kPicBanks; ++b)
         for (int type = 0; type < kPicTypes; ++type)
             ASSERT_TRUE(samePicture(*hills, *underground, b, type))
@@ -293,7 +294,7 @@ TEST(HillsObjPics, KindsWithoutPicturesKeepTheirCells) {
         {4, 0x10, 0x9F}, {4, 0xB0, 0xFF}, {5, 0x10, 0x1F}, {5, 0x30, 0x3F},
     };
     const auto t = markedTable();
-    buildobjpics(*t, kHills);
+    buildobjpics(*t, game::kHillsSet);
     for (int b = 0; b < kPicBanks; ++b)
         for (int type = 0; type < kPicTypes; ++type) {
             bool written = false;
@@ -307,7 +308,7 @@ TEST(HillsObjPics, KindsWithoutPicturesKeepTheirCells) {
 // column 19 as it was.
 TEST(HillsObjPics, Bank4TypeF0LeavesColumn19AsItWas) {
     const auto t = markedTable();
-    buildobjpics(*t, kHills);
+    buildobjpics(*t, game::kHillsSet);
     for (int r = 0; r < 2; ++r) {
         EXPECT_EQ(t->at(4, 0xF0, r, 19), kMark) << "row " << r;
         EXPECT_NE(t->at(4, 0xF0, r, 18), kMark) << "row " << r;
@@ -317,7 +318,7 @@ TEST(HillsObjPics, Bank4TypeF0LeavesColumn19AsItWas) {
 // Banks 1 and 2 are the common pictures except for the groups these object sets
 // replace and the four bank 2 types they add.
 TEST(HillsObjPics, OtherCommonPicturesStayCommon) {
-    const auto hills = builtFor(kHills);
+    const auto hills = builtFor(game::kHillsSet);
     const auto common = builtFor(6); // "Water": common pictures only
     for (int b : {1, 2})
         for (int type = 0; type < kPicTypes; ++type) {
@@ -334,14 +335,14 @@ TEST(HillsObjPics, OtherCommonPicturesStayCommon) {
 // No other object set writes bank 2, types 0A-0C and 0F, so the pictures added here
 // stay; the replaced common groups come back with the next build.
 TEST(HillsObjPics, AddedBank2PicturesOutlastLaterBuilds) {
-    const auto hills = builtFor(kHills);
+    const auto hills = builtFor(game::kHillsSet);
     const auto common = builtFor(6);
     for (int s = 0; s <= 15; ++s) {
-        if (s == kHills || s == kUnderground)
+        if (s == game::kHillsSet || s == game::kUndergroundSet)
             continue;
         SCOPED_TRACE("object set " + std::to_string(s));
         ObjPicTable t;
-        buildobjpics(t, kHills);
+        buildobjpics(t, game::kHillsSet);
         buildobjpics(t, s);
         for (int type : {0x0A, 0x0B, 0x0C, 0x0F})
             EXPECT_TRUE(samePicture(t, *hills, 2, type)) << "type " << type;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/object_sets.h"
+
 #include "level/footprints.h"
 #include "pic_expect.h"
 
@@ -222,7 +224,8 @@ TEST(ObjPics, TypesNotListedAreNotWritten) {
 }
 
 TEST(ObjPics, ObjectSetsWithoutOwnPicturesGetTheCommonOnesOnly) {
-    for (int s : {0, 6, 7, 8, 9, 10, 13, 15}) {
+    for (int s : {game::kWorldMapSet, game::kWaterSet, game::kMushroomSet, game::kPipeSet,
+                  game::kDesertSet, game::kShipSet, game::kCloudsSet, game::kSpadeBonusSet}) {
         SCOPED_TRACE("object set " + std::to_string(s));
         const auto t = builtFor(s);
         EXPECT_TRUE(pictureIs(*t, 1, 0x13, {{0, 0, times(0xB4B6B5B7, 4)}}));
@@ -234,9 +237,9 @@ TEST(ObjPics, ObjectSetsWithoutOwnPicturesGetTheCommonOnesOnly) {
 
 TEST(ObjPics, AWaterLevelAfterAPlainOneKeepsThePlainPictures) {
     ObjPicTable t;
-    buildobjpics(t, 1);
+    buildobjpics(t, game::kPlainSet);
     const auto plain = std::make_unique<ObjPicTable>(t);
-    buildobjpics(t, 6);
+    buildobjpics(t, game::kWaterSet);
     for (int b = 0; b < kPicBanks; ++b)
         for (int type = 0; type < kPicTypes; ++type)
             ASSERT_TRUE(samePicture(t, *plain, b, type)) << "bank " << b << " type " << type;
@@ -244,8 +247,8 @@ TEST(ObjPics, AWaterLevelAfterAPlainOneKeepsThePlainPictures) {
 
 TEST(ObjPics, ALaterBuildKeepsWhatItDoesNotWrite) {
     ObjPicTable t;
-    buildobjpics(t, 2);
-    buildobjpics(t, 1);
+    buildobjpics(t, game::kFortressSet);
+    buildobjpics(t, game::kPlainSet);
     // Fortress bank 3, 20-2F: Plain writes only 10-1F of bank 3.
     EXPECT_TRUE(pictureIs(t, 3, 0x25, {{0, 2, times(0x10121113, 3)}}));
     // Fortress bank 0, 11 beyond the three cells of Plain's row 0.
@@ -260,7 +263,7 @@ TEST(ObjPics, ALaterBuildKeepsWhatItDoesNotWrite) {
 TEST(ObjPics, PlainLeavesTheTopCellOfBank0Type06AsItWas) {
     ObjPicTable t;
     t.set(0, 0x06, 0, 0, 0x12345678);
-    buildobjpics(t, 1);
+    buildobjpics(t, game::kPlainSet);
     EXPECT_EQ(t.at(0, 0x06, 0, 0), 0x12345678);
     EXPECT_TRUE(pictureIs(t, 0, 0x06, {{1, 25, {0xC4C6C4C6}}}));
 }

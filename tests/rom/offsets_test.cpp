@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "rom/offsets.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3::rom;
+namespace doc = smb3::test;
 
 TEST(PointerRules, TurnPointersIntoFileOffsetsAndBack) {
     EXPECT_EQ(objectPointerToFile(0xA123, 3), 0x20133);
@@ -13,16 +15,45 @@ TEST(PointerRules, TurnPointersIntoFileOffsetsAndBack) {
     EXPECT_EQ(fileToEnemyPointer(0xC500), 0xC4F0);
 }
 
-TEST(OffsetTables, LayoutsLieBackToBackInWholeScreens) {
+TEST(OffsetTables, WorldMapAndPointerBlockEntriesAreTheDocumentedOffsets) {
     const auto& t = offsetTables();
-    const int gaps[] = {145, 289, 433, 289, 289, 433, 289, 577};
-    for (int w = 1; w <= 8; ++w)
-        EXPECT_EQ(t.tblWorldMapPos[w + 1] - t.tblWorldMapPos[w], gaps[w - 1]) << w;
-    const int pointerGaps[] = {130, 286, 316, 208, 256, 346, 280, 250};
-    for (int w = 1; w <= 8; ++w)
-        EXPECT_EQ(t.tblMapPtrPos[w + 1] - t.tblMapPtrPos[w], pointerGaps[w - 1]) << w;
-    EXPECT_EQ(t.tblObjSetBank[0] + 0xA000 + 0x10, 0x18010);
-    EXPECT_EQ(t.tblObjSetBank[14] + 0xA000 + 0x10, 0x1A010);
-    EXPECT_EQ(t.tblChrBankPos[0], 0x40010);
-    EXPECT_EQ(t.tblChrBankPos[22], 0x57810);
+    for (int w = 1; w <= 9; ++w) {
+        EXPECT_EQ(t.tblWorldMapPos[w], doc::kWorldMapPos[w]) << "world " << w;
+        EXPECT_EQ(t.tblMapPtrPos[w], doc::kMapPtrPos[w]) << "world " << w;
+    }
+}
+
+TEST(OffsetTables, ObjectSetBanksPutPointerA000AtTheStartOfTheSetsBank) {
+    struct Case {
+        int objSet;
+        int32_t base, fileOfsOfA000;
+    };
+    const Case cases[] = {
+        {0, 0xE000, 0x18010},   {1, 0x14000, 0x1E010},  {2, 0x20000, 0x2A010},
+        {3, 0x16000, 0x20010},  {4, 0x18000, 0x22010},  {5, 0x1C000, 0x26010},
+        {6, 0x1A000, 0x24010},  {7, 0x1A000, 0x24010},  {8, 0x1A000, 0x24010},
+        {9, 0x1E000, 0x28010},  {10, 0x24000, 0x2E010}, {11, 0x1C000, 0x26010},
+        {12, 0x18000, 0x22010}, {13, 0x1C000, 0x26010}, {14, 0x10000, 0x1A010},
+        {15, 0, 0xA010},
+    };
+    const auto& t = offsetTables();
+    for (const Case& c : cases) {
+        EXPECT_EQ(t.tblObjSetBank[c.objSet], c.base) << "object set " << c.objSet;
+        EXPECT_EQ(objectPointerToFile(0xA000, c.objSet), c.fileOfsOfA000)
+            << "object set " << c.objSet;
+        EXPECT_EQ(fileToObjectPointer(c.fileOfsOfA000, c.objSet), 0xA000)
+            << "object set " << c.objSet;
+    }
+}
+
+TEST(OffsetTables, ChrBankPositionsAreTheDocumentedOffsets) {
+    const auto& t = offsetTables();
+    for (int sheet = 0; sheet < 23; ++sheet)
+        EXPECT_EQ(t.tblChrBankPos[sheet], doc::kChrBankPos[sheet]) << "sheet " << sheet;
+}
+
+TEST(OffsetTables, OtherFixedPlacesAreTheDocumentedOffsets) {
+    EXPECT_EQ(kMapSpritePointerBase, 0x16020);
+    EXPECT_EQ(kPaletteSetsOfs, 0x36BE2);
+    EXPECT_EQ(kStartPositionsOfs, 0x3C39A);
 }

@@ -3,8 +3,6 @@
 #include <filesystem>
 
 #include "edit/edit_state.h"
-#include "rom/hex.h"
-#include "rom/offsets.h"
 #include "shell/editor_fixture.h"
 
 using namespace smb3;
@@ -13,12 +11,12 @@ using test::EditorFixture;
 
 namespace {
 
-void setControl(gfx::DialogModel& d, const std::string& name, int value) {
+void setControl(window::DialogModel& d, const std::string& name, int value) {
     d.find(name)->value = value;
     d.changed(name);
 }
 
-void setText(gfx::DialogModel& d, const std::string& name, const std::string& text) {
+void setText(window::DialogModel& d, const std::string& name, const std::string& text) {
     d.find(name)->text = text;
     d.changed(name);
 }
@@ -41,21 +39,21 @@ TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     EditorFixture f;
     auto& e = f.start();
     enterBusiest(f);
-    const int32_t hdr = static_cast<int32_t>(f.value("lvlHdrOfs"));
+    const int32_t hdr = 0x1E010; // the busiest level's header
     auto before = f.image();
-    f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+    f.host.onDialog = [](window::DialogModel& d) { d.ok(); };
     e.menuCommand("movestart");
     ASSERT_EQ(f.host.dialogTitles.back(), "Edit level header");
     EXPECT_EQ(f.image(), before); // unchanged header written back as it was
 
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "List4", 3); // time "000 (unlimited)"
         d.ok();
     };
     e.menuCommand("movestart");
     const auto after = f.image();
-    EXPECT_EQ(after[hdr + 8] >> 6, 3);
-    EXPECT_EQ(f.value("lvlHeader", {8}) >> 6, 3);
+    EXPECT_EQ(after[hdr + 8], 0xC1); // 0x81 with time 3 in bits 7-6
+    EXPECT_EQ(f.value("lvlHeader", {8}), 0xC1);
     for (size_t i = 0; i < after.size(); ++i) {
         if (static_cast<int64_t>(i) != hdr + 8) {
             ASSERT_EQ(after[i], before[i]) << i;
@@ -69,7 +67,7 @@ TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {
     enterBusiest(f);
     const long long byte8 = f.value("lvlHeader", {8});
     std::filesystem::remove(f.romPath);
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "List4", (d.find("List4")->value + 1) % 4);
         d.ok();
         if (!d.finished())
@@ -88,7 +86,7 @@ TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     e.keyDown(kKeyPageDown, 0);
     e.keyDown(kKeyPageDown, 0); // world 4
     const auto before = f.image();
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "HScroll1", 0x40);
         EXPECT_EQ(d.find("Label2")->text, "40");
         d.cancel();
@@ -96,7 +94,7 @@ TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     e.menuCommand("movestart");
     EXPECT_EQ(f.host.dialogTitles.back(), "Move map start position");
     EXPECT_EQ(f.image(), before);
-    f.host.onDialog = [](gfx::DialogModel& d) {
+    f.host.onDialog = [](window::DialogModel& d) {
         setControl(d, "HScroll1", 0x40);
         d.ok();
     };
@@ -109,24 +107,24 @@ TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
     auto& e = f.start();
     const int32_t slot9 = 0x36BE2 + 9; // set 0, level palette 0 (world 1), slot 9
     const auto before = f.image();
-    auto pickAndSet = [](gfx::DialogModel& d) {
+    auto pickAndSet = [](window::DialogModel& d) {
         d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A
         d.mouse("pals0", 1, 20, 40, true);                  // slot 9
     };
-    f.host.onDialog = [&](gfx::DialogModel& d) {
+    f.host.onDialog = [&](window::DialogModel& d) {
         pickAndSet(d);
         d.cancel();
     };
     e.menuCommand("editmappalettes");
     EXPECT_EQ(f.value("lvlPal", {0, 0, 9}), before[slot9]);
-    f.host.onDialog = [&](gfx::DialogModel& d) {
+    f.host.onDialog = [&](window::DialogModel& d) {
         pickAndSet(d);
         d.closeBox();
     };
     e.menuCommand("editmappalettes");
     EXPECT_EQ(f.value("lvlPal", {0, 0, 9}), 0x2A); // kept in memory, not written
     EXPECT_EQ(f.image(), before);
-    f.host.onDialog = [&](gfx::DialogModel& d) {
+    f.host.onDialog = [&](window::DialogModel& d) {
         pickAndSet(d);
         d.ok();
     };
@@ -134,40 +132,36 @@ TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
     EXPECT_EQ(f.image()[slot9], 0x2A);
 }
 
+// World 1's pointer 0 leads to the Plain level at 0x1E010 (object pointer 0xA000); its
+// object word is the first of the block at 0x19437 with 8 records: 0x19437 + 1 + 4 * 8.
 TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesTheRecord) {
     EditorFixture f;
     auto& e = f.start();
-    f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+    f.host.onDialog = [](window::DialogModel& d) { d.ok(); };
     e.menuCommand("enterlevelspec");
     EXPECT_EQ(f.host.dialogTitles.back(), "Enter level from specified address");
     EXPECT_EQ(e.mode(), 2);
     EXPECT_EQ(f.host.transitions, 0);
-    EXPECT_EQ(f.value("lvlHdrOfs"), f.value("mptObjOfs", {0}));
+    EXPECT_EQ(f.value("lvlHdrOfs"), 0x1E010);
+    EXPECT_EQ(f.value("lvlEnemyOfs"), 0xC100);
     e.keyDown(kKeyEsc, 0);
 
-    const long long objOfs = f.value("mptObjOfs", {0});
     e.keyDown(kKeyEnter, 0); // unchanged OK leaves the record as it was
     EXPECT_EQ(f.host.dialogTitles.back(), "Edit map pointer");
-    EXPECT_EQ(f.value("mptObjOfs", {0}), objOfs);
-    f.host.onDialog = [&](gfx::DialogModel& d) {
-        setText(d, "ad0", rom::hex(objOfs + 0x20));
+    EXPECT_EQ(f.value("mptObjOfs", {0}), 0x1E010);
+    f.host.onDialog = [&](window::DialogModel& d) {
+        setText(d, "ad0", "1E030");
         d.ok();
     };
     e.keyDown(kKeyEnter, 0);
-    EXPECT_EQ(f.value("mptObjOfs", {0}), objOfs + 0x20);
+    EXPECT_EQ(f.value("mptObjOfs", {0}), 0x1E030);
+    const auto before = f.image();
     e.save();
     const auto image = f.image();
-    const int s = rom::offsetTables().tblMapPtrPos[1];
-    const int n = image[s];
-    // record 0 may have moved in the sort; find the pointer word among the records
-    bool found = false;
-    for (int i = 0; i < n; ++i) {
-        const int word = image[s + 1 + 4 * n + 2 * i] | (image[s + 2 + 4 * n + 2 * i] << 8);
-        found =
-            found || word == rom::fileToObjectPointer(static_cast<int32_t>(objOfs + 0x20),
-                                                      static_cast<int>(f.value("mptObjSet", {0})));
-    }
-    EXPECT_TRUE(found);
+    ASSERT_EQ(before[0x19458], 0x00);
+    ASSERT_EQ(before[0x19459], 0xA0);
+    EXPECT_EQ(image[0x19458], 0x20); // the record stays first in the sort
+    EXPECT_EQ(image[0x19459], 0xA0);
 }
 
 TEST(MapTool, DrawsAndReplacesAndHidesInsideLevels) {

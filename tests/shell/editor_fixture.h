@@ -6,9 +6,9 @@
 
 #include "demo/demo_description.h"
 #include "edit/edit_state.h"
-#include "gfx/dialog_model.h"
 #include "shell/editor.h"
 #include "support/temp_file.h"
+#include "window/dialog_model.h"
 
 namespace smb3::test {
 
@@ -24,10 +24,18 @@ public:
     std::string proposed;              // the default the input box offered
     int inputBoxes = 0;
     int transitions = 0;
+    double transitionMs = 0;
     // Acts on each modal dialog the editor opens; without it the dialog is cancelled.
-    std::function<void(gfx::DialogModel&)> onDialog;
+    std::function<void(window::DialogModel&)> onDialog;
     std::vector<std::string> dialogTitles;
     int toolChanges = 0;
+    // The question about unsaved edits: what was asked, and the answer given.
+    std::vector<std::string> questions;
+    shell::Answer answerWith = shell::Answer::Discard;
+    std::vector<std::string> notes; // status bar notes
+    // The file dialogs asked for, and what they answer (nullopt = Cancel).
+    std::vector<FileChoice> fileChoices;
+    std::optional<std::string> chosenFile;
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon icon) override {
@@ -39,7 +47,7 @@ public:
         proposed = defaultText;
         return answer;
     }
-    void runDialog(gfx::DialogModel& dialog) override {
+    void runDialog(window::DialogModel& dialog) override {
         dialogTitles.push_back(dialog.title());
         if (onDialog)
             onDialog(dialog);
@@ -47,17 +55,23 @@ public:
             dialog.cancel();
     }
     void mapToolChanged() override { ++toolChanges; }
-    // The file chooser's answer; nullopt = Cancel.
-    std::optional<std::string> chosenFile;
-    std::optional<std::string> chooseImageFile(const std::string&, const std::string&) override {
-        return chosenFile;
-    }
     // The screen the main window stands on; nullopt = none, as in a replay.
     std::optional<shell::WindowRoom> room;
     std::optional<shell::WindowRoom> windowRoom() override { return room; }
-    void playEntryTransition(const std::function<void(double)>& drawFrame) override {
+    shell::Answer askSaveChanges(const std::string& title, const std::string& text) override {
+        questions.push_back(title + " | " + text);
+        return answerWith;
+    }
+    void statusMessage(const std::string& text) override { notes.push_back(text); }
+    std::optional<std::string> chooseFile(const FileChoice& choice) override {
+        fileChoices.push_back(choice);
+        return chosenFile;
+    }
+    void playEntryTransition(double durationMs,
+                             const std::function<void(double)>& drawFrame) override {
         ++transitions;
-        drawFrame(550);
+        transitionMs = durationMs;
+        drawFrame(durationMs);
     }
 };
 

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "game/object_sets.h"
+
 #include <optional>
 
-#include "gfx/level_colours.h"
 #include "gfx/master_palette.h"
 #include "level/chr_sheets.h"
+#include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
 #include "resources/carried_pictures.h"
-#include "rom/offsets.h"
 #include "shell/editor_fixture.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 using test::EditorFixture;
@@ -77,15 +79,18 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         const auto image = f.image();
         const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
         const int g = lv.lvlHeader[7] % 32;
-        const auto& pal = e.palettes().lvlPal[gfx::levelPaletteSet(objSet)][lv.lvlHeader[5] % 8];
+        const auto& pal =
+            e.palettes().lvlPal[levelview::levelPaletteSet(objSet)][lv.lvlHeader[5] % 8];
 
         bool checked = false;
         for (int i = lv.lvlObjCount - 1; i >= 0 && !checked; --i) {
             const int bank = lv.objBank[i], type = lv.objType[i];
             if (lv.objIs4[i] || (bank != 0 && bank != 3) ||
-                (objSet == 2 && bank == 0 && type == 3) ||
-                ((objSet == 3 || objSet == 14) && bank == 3 && type <= 1) ||
-                ((objSet == 4 || objSet == 12) && bank == 0 && type >= 0x30 && type <= 0x4F))
+                (objSet == game::kFortressSet && bank == 0 && type == 3) ||
+                ((objSet == game::kHillsSet || objSet == game::kUndergroundSet) && bank == 3 &&
+                 type <= 1) ||
+                ((objSet == game::kSkySet || objSet == game::kIceSet) && bank == 0 &&
+                 type >= 0x30 && type <= 0x4F))
                 continue; // kinds whose first cells the drawing recolours on its own
             const Rect r = extentOf(lv, t, i);
             const uint32_t cell = static_cast<uint32_t>(pics.at(bank, type, 0, 0));
@@ -106,7 +111,7 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
             if (covered)
                 continue;
             const int sheet = t.gfxSetBanks[g][tile / 128];
-            const int32_t bankOfs = rom::offsetTables().tblChrBankPos[sheet];
+            const int32_t bankOfs = test::kChrBankPos[sheet];
             level::decodeChrBank(
                 chr, sheet,
                 std::vector<uint8_t>(image.begin() + bankOfs, image.begin() + bankOfs + 2048));

@@ -40,20 +40,25 @@ int levelWithNextArea(const demo::DemoDescription& d) {
 
 } // namespace
 
+// The busiest level is behind world 1's first map pointer: header at 0x1E010, enemy
+// block at 0xC100, 86 objects and 12 enemies. Its object 0, bank 0 type 00 at (3, 20),
+// covers 5 x 4 blocks.
 TEST(EnterLevel, LoadsTheLevelBehindThePointerAndExitReturnsToPointers) {
     EditorFixture f;
     auto& e = f.start();
-    const int li = f.demo.description.busiestLevel;
-    ASSERT_GE(li, 0);
-    ASSERT_TRUE(enterDemoLevel(f, li));
-    const auto& lv = f.demo.description.levels[li];
+    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
     EXPECT_EQ(f.host.transitions, 1);
-    EXPECT_EQ(f.value("lvlHdrOfs"), lv.hdrOfs);
-    EXPECT_EQ(f.value("lvlObjCount"), lv.objCount);
-    EXPECT_EQ(f.value("lvlEnemyCount"), lv.enemyCount);
-    EXPECT_EQ(f.value("lvlScrollX"), f.value("lvlScrollX")); // set by showobject
+    EXPECT_EQ(f.host.transitionMs, 550.0);
+    EXPECT_EQ(f.value("lvlHdrOfs"), 0x1E010);
+    EXPECT_EQ(f.value("lvlEnemyOfs"), 0xC100);
+    EXPECT_EQ(f.value("lvlObjCount"), 86);
+    EXPECT_EQ(f.value("lvlEnemyCount"), 12);
+    // Object 0 is fully in view at the entry position, so showobject keeps it.
+    EXPECT_EQ(f.value("lvlScrollX"), 0);
+    EXPECT_EQ(f.value("lvlScrollY"), 12);
+    const uint8_t header[9] = {0xBE, 0xA0, 0xF2, 0xC1, 0xA9, 0x00, 0x08, 0x01, 0x81};
     for (int k = 0; k < 9; ++k)
-        EXPECT_EQ(f.value("lvlHeader", {k}), lv.header[k]);
+        EXPECT_EQ(f.value("lvlHeader", {k}), header[k]) << "header byte " << k;
     EXPECT_EQ(e.panel()[0].rfind("Object #001/", 0), 0u);
     EXPECT_EQ(e.caption().rfind("Super Mario Bros 3 editor -- World ", 0), 0u);
     e.openLevelsMenu();
@@ -109,7 +114,8 @@ TEST(NextArea, FollowsTheHeaderOrSaysThereIsNone) {
     e.keyDown(kKeyB, 0);
     EXPECT_EQ(f.value("lvlHdrOfs"), next.hdrOfs);
     EXPECT_EQ(f.value("lvlObjSet"), next.objSet);
-    EXPECT_EQ(f.host.transitions, 1); // no transition for a next area
+    EXPECT_EQ(f.host.transitions, 1);
+    EXPECT_EQ(f.host.transitionMs, 550.0); // no transition for a next area
     for (int k = 0; k < 4; ++k)
         e.level().lvlHeader[k] = 0;
     e.keyDown(kKeyB, 0);
@@ -147,11 +153,11 @@ TEST(LevelKeys, BankAndTypeArithmeticAndLimits) {
     e.keyDown(kKeyPad6, 0);
     EXPECT_EQ(f.value("objX", {0}), 255);
     EXPECT_EQ(f.value("lvlScrollX"), 240);
-    // with a modifier only a 4-byte record's length changes
-    const bool is4 = l.objIs4[0];
-    const int len = l.objLen[0];
+    // object 0 is a 3-byte record: with a modifier the keypad changes nothing
     e.keyDown(kKeyPadAdd, kShift);
-    EXPECT_EQ(f.value("objLen", {0}), is4 ? (len + 1) % 256 : len);
+    EXPECT_EQ(f.value("objBank", {0}), 6);
+    EXPECT_EQ(f.value("objType", {0}), 0xFF);
+    EXPECT_EQ(f.value("objLen", {0}), 0);
     e.keyDown(kKeyPageUp, 0);
     EXPECT_EQ(f.value("selObj"), 0);
 }
@@ -174,45 +180,30 @@ TEST(LevelKeys, EnemyModeChangesTypesButNeverToTheListEnd) {
     EXPECT_EQ(e.mode(), 2);
 }
 
+// Object 0 (bank 0 type 00 at column 3) is the 3-byte record at 0x1E019, object 1
+// (bank 0 type 01 at (20, 21), 4 x 3 blocks) the one at 0x1E01C; a record's second
+// byte is its column. The enemies stand in column order already.
 TEST(LevelSave, RoundTripChangesOnlyTheEditedRecords) {
     EditorFixture f;
     auto& e = f.start();
-    const int li = f.demo.description.busiestLevel;
-    ASSERT_TRUE(enterDemoLevel(f, li));
-    const auto& lv = f.demo.description.levels[li];
+    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
     const auto before = f.image();
-    // keys: move object 0 one column right
-    const int x0 = static_cast<int>(f.value("objX", {0}));
-    e.keyDown(kKeyPad6, 0);
-    // drag object 1 by the mouse
+    ASSERT_EQ(before[0x1E01A], 3);
+    ASSERT_EQ(before[0x1E01D], 20);
+    e.keyDown(kKeyPad6, 0); // object 0 one column right
+    // drag object 1 one block left by the mouse
     e.keyDown(kKeyPageDown, 0);
-    const int x1 = static_cast<int>(f.value("objX", {1})),
-              y1 = static_cast<int>(f.value("objY", {1}));
-    const double px = (x1 - f.value("lvlScrollX")) * 16 + 8,
-                 py = (y1 - f.value("lvlScrollY")) * 16 + 8;
+    const double px = (20 - f.value("lvlScrollX")) * 16 + 8,
+                 py = (21 - f.value("lvlScrollY")) * 16 + 8;
     e.mouseDown(kLeftButton, 0, px, py);
-    const int hitObj = static_cast<int>(f.value("selObj"));
+    ASSERT_EQ(f.value("selObj"), 1);
     e.mouseMove(kLeftButton, 0, px - 16, py);
-    const int newX = static_cast<int>(f.value("objX", {hitObj}));
     e.menuCommand("MSave");
     auto after = f.image();
     ASSERT_EQ(after.size(), before.size());
-    // The expected image: the records of objects 0 and the dragged one changed.
     auto expected = before;
-    int64_t p = lv.hdrOfs + 9;
-    for (int i = 0; i < lv.objCount; ++i) {
-        if (i == 0)
-            expected[p + 1] = static_cast<uint8_t>(x0 + 1);
-        if (i == hitObj)
-            expected[p + 1] = static_cast<uint8_t>(newX);
-        p += e.level().objIs4[i] ? 4 : 3;
-    }
-    // Enemies are written sorted by column: compute that from the model.
-    for (int i = 0; i < e.level().lvlEnemyCount; ++i) {
-        expected[lv.enemyOfs + 1 + 3 * i] = e.level().enemyType[i];
-        expected[lv.enemyOfs + 2 + 3 * i] = e.level().enemyX[i];
-        expected[lv.enemyOfs + 3 + 3 * i] = e.level().enemyY[i];
-    }
+    expected[0x1E01A] = 4;
+    expected[0x1E01D] = 19;
     for (size_t i = 0; i < after.size(); ++i)
         ASSERT_EQ(after[i], expected[i]) << "offset 0x" << std::hex << i;
     e.save();
@@ -220,7 +211,8 @@ TEST(LevelSave, RoundTripChangesOnlyTheEditedRecords) {
     // reloading gives what was saved
     e.keyDown(kKeyEsc, 0);
     e.keyDown(kKeySpace, 0);
-    EXPECT_EQ(f.value("objX", {0}), x0 + 1);
+    EXPECT_EQ(f.value("objX", {0}), 4);
+    EXPECT_EQ(f.value("objX", {1}), 19);
 }
 
 TEST(LevelMouse, ALevelWithoutObjectsIgnoresObjectKeysAndDrags) {

@@ -3,9 +3,8 @@
 #include <filesystem>
 
 #include "edit/edit_state.h"
-#include "rom/hex.h"
-#include "rom/offsets.h"
 #include "shell/editor_fixture.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 using namespace smb3::edit;
@@ -24,30 +23,31 @@ void goToWorld(EditorFixture& f, int world) {
 
 } // namespace
 
+// World 1 of the demo: tile B4 at (0, 0); pointer 0 at row 2, column 4, to the Plain
+// level at 0x1E010 with enemies at 0xC100; sprite 0 a hammer brother giving a leaf.
 TEST(MapView, PanelDescribesCursorPointerAndSprite) {
     EditorFixture f;
     auto& e = f.start();
-    const auto& w1 = f.demo.description.worlds[0];
-    const int tile = f.value("mapTile", {0, 0});
+    EXPECT_EQ(e.panel()[0], "");
     EXPECT_EQ(e.panel()[1], "X: 00   Y: 00");
-    EXPECT_EQ(e.panel()[2], "Object type: " + rom::hexpad(tile, 2));
-    EXPECT_EQ(e.panel()[3], e.tables().names.tileNames[tile]);
+    EXPECT_EQ(e.panel()[2], "Object type: B4");
+    EXPECT_EQ(e.panel()[3], "Hills");
 
     e.keyDown(kKeyP, 0);
     ASSERT_EQ(e.mode(), 1);
     EXPECT_EQ(e.panel()[0], "Pointer #01");
-    const auto& p0 = w1.pointers.at(0);
-    EXPECT_EQ(e.panel()[1], "X: " + rom::hexpad(p0.column, 2) + "   Y: " + rom::hexpad(p0.row, 2));
-    EXPECT_EQ(e.panel()[3].rfind("Object data: " + rom::hex(f.value("mptObjOfs", {0})) + "\n\r", 0),
-              0u);
+    EXPECT_EQ(e.panel()[1], "X: 04   Y: 02");
+    EXPECT_EQ(e.panel()[2], "Obj. set: 1 -- Plain");
+    EXPECT_EQ(e.panel()[3], "Object data: 1E010\n\rEnemy data: C100");
     e.keyDown(kKeyH, 0); // offsets without the 16-byte header
-    EXPECT_EQ(e.panel()[3].rfind("Object data: " + rom::hex(f.value("mptObjOfs", {0}) - 16), 0),
-              0u);
+    EXPECT_EQ(e.panel()[3], "Object data: 1E000\n\rEnemy data: C0F0");
 
     e.keyDown(kKeyE, 0);
     ASSERT_EQ(e.mode(), 4);
     EXPECT_EQ(e.panel()[0], "Map sprite #1");
-    EXPECT_NE(e.panel()[3].find("\r\rItem given: "), std::string::npos);
+    EXPECT_EQ(e.panel()[1], "X: 0A0   Y: 40");
+    EXPECT_EQ(e.panel()[2], "Object type: 03");
+    EXPECT_EQ(e.panel()[3], "Hammer brother\r\rItem given: 03\rLeaf");
 }
 
 TEST(MapKeys, TileModeTable) {
@@ -87,9 +87,12 @@ TEST(MapKeys, ShiftScrollsByAScreenInTileModeOnly) {
     EXPECT_EQ(f.value("mapScroll"), 48);
     // scrolling past the cursor moves it to the view's left column
     EXPECT_EQ(f.value("mapCurX"), 48);
+    // In Map Pointers mode Shift changes nothing: one column, and pointer 16 (column
+    // 60) stays in view.
     e.keyDown(kKeyP, 0);
+    e.world().mptSel = 16;
     e.keyDown(kKeyLeft, kShift);
-    EXPECT_LE(f.value("mapScroll"), 48);
+    EXPECT_EQ(f.value("mapScroll"), 47);
 }
 
 TEST(MapKeys, PointerModeWrapsAndSelects) {
@@ -123,13 +126,12 @@ TEST(MapKeys, SpriteModeMovesAndSelects) {
     e.world().mspY[0] = 50; // rows 48-63 put the cursor on row 0
     e.keyDown(kKeyPadAdd, 0);
     EXPECT_EQ(f.value("mapCurY"), 0);
-    const int type = static_cast<int>(f.value("mspType", {0}));
-    EXPECT_EQ(type, (f.demo.description.worlds[0].sprites[0].type + 1) % 256);
+    EXPECT_EQ(f.value("mspType", {0}), 4); // a hammer brother (3) before
     e.world().mspX[0] = 0;
-    e.keyDown(kKeyPad4, 0); // wraps to the right end of the map
-    EXPECT_EQ(f.value("mspX", {0}), (f.value("mapMaxScroll") + 16) * 16 - 16);
+    e.keyDown(kKeyPad4, 0); // wraps to the right end of the one-screen map
+    EXPECT_EQ(f.value("mspX", {0}), 240);
     e.keyDown(kKeyPadAdd, kShift);
-    EXPECT_EQ(f.value("mspItem", {0}), (f.demo.description.worlds[0].sprites[0].item + 1) % 256);
+    EXPECT_EQ(f.value("mspItem", {0}), 4); // a leaf (3) before
 }
 
 TEST(MapMouse, TileModeClicksPickPlaceAndIgnoreBelowTheMap) {
@@ -143,9 +145,9 @@ TEST(MapMouse, TileModeClicksPickPlaceAndIgnoreBelowTheMap) {
     EXPECT_EQ(f.value("mapCurX"), 0);
     e.mouseDown(kLeftButton, 0, 100, 150); // below row 8
     EXPECT_EQ(f.value("mapCurX"), 0);
-    // a drag far right of the view stays on the map's last column
+    // a drag far right of the view stays on the one-screen map's last column
     e.mouseMove(kLeftButton, kShift, 5000, 5);
-    EXPECT_EQ(f.value("mapCurX"), f.value("mapMaxScroll") + 15);
+    EXPECT_EQ(f.value("mapCurX"), 15);
 }
 
 TEST(MapMouse, PointerDragStaysOnTheMapAndSpriteDragWithinItsRanges) {
@@ -153,12 +155,14 @@ TEST(MapMouse, PointerDragStaysOnTheMapAndSpriteDragWithinItsRanges) {
     auto& e = f.start();
     e.keyDown(kKeyP, 0);
     e.mouseMove(kLeftButton, 0, 9000, 9000);
-    EXPECT_EQ(f.value("mptScrCol", {0}), f.value("mapMaxScroll") + 15);
+    EXPECT_EQ(f.value("mptScrCol", {0}), 15); // world 1 has one screen
     EXPECT_EQ(f.value("mptRow", {0}), 8);
     e.keyDown(kKeyE, 0);
+    // without snapping: the last column's left edge and row 143, plus the drag offsets
+    // (0, 0) no sprite press has changed yet
     e.mouseMove(kRightButton, 0, 9000, 9000);
-    EXPECT_LE(f.value("mspX", {0}), (f.value("mapMaxScroll") + 16) * 16 - 1);
-    EXPECT_LE(f.value("mspY", {0}), 255);
+    EXPECT_EQ(f.value("mspX", {0}), 240);
+    EXPECT_EQ(f.value("mspY", {0}), 143);
     e.mouseMove(kLeftButton, 0, -500, -500);
     EXPECT_EQ(f.value("mspX", {0}), 0);
     EXPECT_EQ(f.value("mspY", {0}), 32);
@@ -226,7 +230,7 @@ TEST(MapSave, AFailingOperationReportsAndChangesNothing) {
 TEST(MapKeys, AWorldWithoutPointersIgnoresThePointerKeys) {
     EditorFixture f;
     // world 2's count byte set to 0
-    f.demo.image[rom::offsetTables().tblMapPtrPos[2]] = 0;
+    f.demo.image[test::kMapPtrPos[2]] = 0;
     test::writeFile(f.romPath, f.demo.image);
     auto& e = f.start();
     e.keyDown(kKeyPageDown, 0);

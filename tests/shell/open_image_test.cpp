@@ -194,3 +194,31 @@ TEST(RecentImages, AreKeptAbsoluteSoThatAPathGivenTwoWaysIsOneEntry) {
     shell::addRecentImage(recent, "./a.nes");
     EXPECT_EQ(recent, (std::vector<std::string>{here + "/a.nes", here + "/b.nes"}));
 }
+
+TEST(OpenImage, UnsavedEditsAreAskedAboutFirstAndTheHistoriesStartAfresh) {
+    OpenImageFixture f;
+    f.editor->keyDown(edit::kKeyPadAdd, 0); // the tile under the cursor, unsaved
+    ASSERT_TRUE(f.editor->worldHistory().canUndo());
+    const long long edited = f.value("mapTile", {0, 0});
+
+    // Cancel: nothing is opened, the edit stays.
+    f.host.answerWith = shell::Answer::Cancel;
+    EXPECT_FALSE(f.editor->openImage(f.otherPath));
+    ASSERT_EQ(f.host.questions.size(), 1u);
+    EXPECT_EQ(f.host.questions[0], "Unsaved edits | Save changes to World 1?");
+    EXPECT_EQ(f.editor->romFileName(), f.romPath);
+    EXPECT_EQ(f.value("mapTile", {0, 0}), edited);
+
+    // A file that fails the check asks nothing: the edit is not at stake.
+    EXPECT_FALSE(f.editor->openImage(f.dir.file("missing.nes")));
+    EXPECT_EQ(f.host.questions.size(), 1u);
+
+    // Discard: the new image opens with nothing to undo and nothing modified.
+    f.host.answerWith = shell::Answer::Discard;
+    ASSERT_TRUE(f.editor->openImage(f.otherPath));
+    EXPECT_EQ(f.host.questions.size(), 2u);
+    EXPECT_FALSE(f.editor->worldHistory().canUndo());
+    EXPECT_FALSE(f.editor->modified());
+    EXPECT_EQ(f.value("mapTile", {0, 0}), f.kOtherTile);
+    EXPECT_EQ(f.image(), f.demo.image); // the discarded edit was not written
+}

@@ -60,7 +60,7 @@ TEST(SafeWrites, ALevelSaveAndTheHeaderDialogCheckWhatTheyRead) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_NE(f.host.messages[0].text.find("changed on disk"), std::string::npos);
 
-    f.host.onDialog = [](gfx::DialogModel& d) { d.ok(); };
+    f.host.onDialog = [](window::DialogModel& d) { d.ok(); };
     e.menuCommand("movestart"); // the header dialog's OK
     ASSERT_EQ(f.host.messages.size(), 2u);
     EXPECT_NE(f.host.messages[1].text.find("changed on disk"), std::string::npos);

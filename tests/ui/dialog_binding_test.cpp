@@ -14,19 +14,19 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "gfx/dialog_model.h"
 #include "ui/control_panel.h"
 #include "ui/dialog_window.h"
 #include "ui/scaling.h"
 #include "ui/view_widget.h"
+#include "window/dialog_model.h"
 
 namespace smb3::ui {
 namespace {
 
-using gfx::ControlKind;
+using window::ControlKind;
 
-gfx::Control placed(const char* name, ControlKind kind, QRect box, const char* text = "") {
-    gfx::Control c;
+window::Control placed(const char* name, ControlKind kind, QRect box, const char* text = "") {
+    window::Control c;
     c.name = name, c.kind = kind, c.text = text;
     c.x = box.x(), c.y = box.y(), c.width = box.width(), c.height = box.height();
     return c;
@@ -35,7 +35,7 @@ gfx::Control placed(const char* name, ControlKind kind, QRect box, const char* t
 // A dialog with one control of every kind that notes every call. Changing the check
 // box moves the scroll bar, as a dialog's own rules do; Cancel is refused and the
 // close box works only the second time.
-class ProbeDialog : public gfx::DialogModel {
+class ProbeDialog : public window::DialogModel {
 public:
     static constexpr gfx::Rgb kRed = gfx::rgb(255, 0, 0);
 
@@ -44,10 +44,10 @@ public:
         add(placed("frame", ControlKind::Group, {2, 2, 196, 60}, "Frame"));
         add(placed("label", ControlKind::Label, {8, 10, 80, 17}, "Hello"));
         add(placed("text", ControlKind::TextBox, {90, 8, 60, 21}, "AB"));
-        gfx::Control& list = add(placed("list", ControlKind::List, {8, 30, 80, 30}));
+        window::Control& list = add(placed("list", ControlKind::List, {8, 30, 80, 30}));
         list.items = {"zero", "one", "two"};
         list.value = 1;
-        gfx::Control& bar = add(placed("bar", ControlKind::ScrollBar, {90, 32, 100, 17}));
+        window::Control& bar = add(placed("bar", ControlKind::ScrollBar, {90, 32, 100, 17}));
         bar.minimum = 2, bar.maximum = 20, bar.largeStep = 5, bar.value = 4;
         add(placed("check", ControlKind::CheckBox, {8, 66, 80, 17}, "Check"));
         add(placed("surf", ControlKind::Surface, {100, 66, 10, 8})).surface = &m_surface;

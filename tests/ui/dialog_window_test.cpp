@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "rom/hex.h"
-#include "rom/offsets.h"
+#include "support/documented_offsets.h"
 #include "ui/control_panel.h"
 #include "ui/scaling.h"
 #include "ui/view_widget.h"
@@ -97,7 +97,7 @@ TEST_F(DialogWindowTest, StartPositionDialogWritesTheScrollBarValue) {
         clickOk(d);
     });
     s.window->action("movestart")->trigger();
-    const auto ofs = static_cast<size_t>(rom::kStartPositionsOfs - 1 + 1);
+    const auto ofs = static_cast<size_t>(smb3::test::kStartPositions); // world 1's byte
     expectOnlyChanged(before, {{ofs, static_cast<uint8_t>(target)}});
 }
 
@@ -147,7 +147,7 @@ TEST_F(DialogWindowTest, PaletteDialogAtZoomTwoKeepsItsLayoutAndGivesThePickedCo
     });
     s.key(Qt::Key_P, Qt::ControlModifier);
     ASSERT_GE(colour, 0);
-    const auto ofs = static_cast<size_t>(rom::kPaletteSetsOfs + 192 * set + 16 * pal + 5);
+    const auto ofs = static_cast<size_t>(smb3::test::kPaletteSets + 192 * set + 16 * pal + 5);
     expectOnlyChanged(before, {{ofs, static_cast<uint8_t>(colour)}});
 }
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -91,7 +92,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
     QStringList titles;
     for (QAction* a : s.window->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&Levels", "&Options", "O&ther", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&Levels", "&Edit", "&Options", "O&ther", "&Help"}));
 
     struct Item {
         const char* name;
@@ -110,12 +111,20 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
         {"enterlevelspec", "E&nter level from specified offset and object set ...", "Ctrl+L",
          false},
         {"exitlevelM", "E&xit level", "Ctrl+X", false},
+        {"testemu", "&Test in emulator", "F5", false},
+        {"exportpatch", "E&xport patch ...", "", false},
         {"Quit", "&Quit", "Ctrl+Q", false},
+        {"undo", "&Undo", "Ctrl+Z", false},
+        {"redo", "&Redo", "Ctrl+Y", false},
+        {"delrecord", "&Delete object", "Del", false},
+        {"duprecord", "D&uplicate object", "Ctrl+D", false},
+        {"askunsaved", "Ask before discarding unsaved edits", "", true},
         {"viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V", true},
         {"viewlvlbg", "View level &background", "Ctrl+B", true},
         {"usemapobjtb", "Use Map Objects &toolbox", "Ctrl+J", true},
         {"zoom", "&Zoom", "", false},
         {"zoom2", "&2x", "Ctrl+2", true},
+        {"emulatorcmd", "&Emulator command ...", "", false},
         {"editmappalettes", "Edit &color palettes ...", "Ctrl+P", false},
         {"editstartingtime", "Edit starting &time for levels", "Ctrl+T", false},
         {"editstartingstatus", "Edit starting &status ...", "Ctrl+A", false},
@@ -163,7 +172,7 @@ TEST_F(MainWindowTest, ZoomScalesTheWholeClientAreaAndTheMouse) {
     EXPECT_TRUE(w.action("zoom2")->isChecked());
     EXPECT_FALSE(w.action("zoom1")->isChecked());
     EXPECT_EQ(w.centralWidget()->size(), QSize(818, 510));
-    EXPECT_EQ(w.size(), QSize(818, 510 + w.menuBar()->height()));
+    EXPECT_EQ(w.size(), QSize(818, 510 + w.menuBar()->height() + w.statusBar()->height()));
     EXPECT_EQ(w.view()->geometry(), QRect(12, 16, 512, 480));
     EXPECT_EQ(w.panelLabel(3)->geometry(), QRect(544, 128, 258, 290));
     EXPECT_EQ(w.saveButton()->geometry(), QRect(536, 448, 130, 50));
@@ -208,27 +217,24 @@ TEST_F(MainWindowTest, DraggingAnObjectInTheViewMovesItAndCtrlSSavesIt) {
     ViewWidget* view = s.window->view();
     QTest::mousePress(view, Qt::LeftButton, {}, at);
     const auto hit = static_cast<int>(s.value("selObj"));
-    ASSERT_GE(hit, 0);
-    const auto oldX = static_cast<int>(s.value("objX", {hit}));
-    const QPoint to = at + QPoint(oldX > 0 ? -16 : 16, 0);
+    ASSERT_EQ(s.value("objX", {hit}), 20);
+    const QPoint to = at + QPoint(-16, 0);
     // QTest::mouseMove carries no buttons; a drag is a move with the button held.
     QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(view, &move);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-    const auto newX = static_cast<int>(s.value("objX", {hit}));
-    EXPECT_EQ(newX, oldX + (oldX > 0 ? -1 : 1));
+    EXPECT_EQ(s.value("objX", {hit}), 19);
 
     const std::vector<uint8_t> before = s.image();
     ASSERT_TRUE(s.activate());
     s.key(Qt::Key_S, Qt::ControlModifier);
     const std::vector<uint8_t> after = s.image();
-    // The X byte is the second of the object's record.
-    auto record = static_cast<size_t>(s.value("lvlHdrOfs")) + 9;
-    for (int i = 0; i < hit; ++i)
-        record += s.editor.level().objIs4[static_cast<size_t>(i)] ? 4 : 3;
-    EXPECT_EQ(before[record + 1], oldX);
-    EXPECT_EQ(after[record + 1], newX);
+    // Object 1 of world 1's first level is the record at 0x1E01C, after the 3-byte
+    // record of object 0; its second byte is the column.
+    ASSERT_EQ(hit, 1);
+    EXPECT_EQ(before[0x1E01D], 20);
+    EXPECT_EQ(after[0x1E01D], 19);
 }
 
 TEST_F(MainWindowTest, MainKeyboardKeysAndTheWheelReachTheEditor) {

@@ -44,7 +44,7 @@ TEST(QtHostSplash, ShowsTheTextsAndDrawsTheBarFromTheProgressValue) {
 TEST(QtHostTransition, DrawsFramesUpTo550Milliseconds) {
     QtHost host;
     std::vector<double> frames;
-    host.playEntryTransition([&](double e) { frames.push_back(e); });
+    host.playEntryTransition(550.0, [&](double e) { frames.push_back(e); });
     ASSERT_GE(frames.size(), 2u);
     EXPECT_GE(frames.front(), 0.0);
     EXPECT_LT(frames.front(), 550.0);

@@ -34,11 +34,13 @@ public:
                                         const std::string&) override {
         return std::nullopt;
     }
-    // The file chooser gives this answer; nullopt = Cancel.
-    std::optional<std::string> chooseImageFile(const std::string&, const std::string&) override {
+    // A file dialog answers `chosenFile` at once.
+    std::optional<std::string> chooseFile(const FileChoice& choice) override {
+        fileChoices.push_back(choice);
         return chosenFile;
     }
     std::vector<std::string> messages;
+    std::vector<FileChoice> fileChoices;
     std::optional<std::string> chosenFile;
 };
 

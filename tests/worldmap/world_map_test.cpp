@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rom/image_file.h"
-
-#include "rom/offsets.h"
+#include "support/documented_offsets.h"
 #include "support/temp_file.h"
 #include "worldmap/world_map.h"
 
@@ -22,10 +21,26 @@ struct ImageFixture {
             bytes[static_cast<size_t>(ofs++)] = v;
     }
     void layout(int world, int screens, uint8_t tile) {
-        const int start = rom::offsetTables().tblWorldMapPos[world];
+        const int start = test::kWorldMapPos[world];
         for (int k = 0; k < screens * 144; ++k)
             bytes[static_cast<size_t>(start + k)] = static_cast<uint8_t>(tile + k % 3);
         bytes[static_cast<size_t>(start + screens * 144)] = 0xFF;
+    }
+    // Points the five sprite tables of `world` at fileOfs, fileOfs + 16, ... The pointer
+    // of table t stands at 0x16020 + 16t + 2(world - 1) and counts from 0xC010.
+    void spriteTables(int world, int32_t fileOfs) {
+        for (int t = 0; t < 5; ++t) {
+            const int ptr = fileOfs + 16 * t - 0xC010;
+            put(test::kMapSpritePointers + 16 * t + 2 * (world - 1),
+                {static_cast<uint8_t>(ptr & 0xFF), static_cast<uint8_t>(ptr >> 8)});
+        }
+    }
+    // Slot i of the sprite tables placed by spriteTables.
+    void sprite(int32_t fileOfs, int slot, uint8_t y, uint16_t x, uint8_t type, uint8_t item) {
+        const uint8_t values[5] = {y, static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(x & 0xFF),
+                                   type, item};
+        for (int t = 0; t < 5; ++t)
+            put(fileOfs + 16 * t + slot, {values[t]});
     }
     void write() { test::writeFile(path, bytes); }
     rom::RomFile open() { return *rom::RomFile::open(path, nullptr); }
@@ -46,7 +61,7 @@ WorldMap load(ImageFixture& img, int world) {
 TEST(LoadWorld, PlacesLayoutBytesByScreenRowAndColumn) {
     ImageFixture img;
     img.layout(8, 4, 0x40);
-    const int start = rom::offsetTables().tblWorldMapPos[8];
+    const int start = test::kWorldMapPos[8];
     img.put(start + 144 + 16 * 2 + 5, {0x99}); // screen 1, row 2, column 5
     const WorldMap m = load(img, 8);
     EXPECT_EQ(m.mapMaxScroll, 48);
@@ -56,7 +71,7 @@ TEST(LoadWorld, PlacesLayoutBytesByScreenRowAndColumn) {
 
 TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
     ImageFixture img;
-    const int start = rom::offsetTables().tblWorldMapPos[1];
+    const int start = test::kWorldMapPos[1];
     img.put(start, {0x42, 0x42, 0xFF}); // shorter than one screen
     img.write();
     auto f = img.open();
@@ -71,7 +86,7 @@ TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
 
 TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
     ImageFixture img;
-    const int start = rom::offsetTables().tblWorldMapPos[1];
+    const int start = test::kWorldMapPos[1];
     for (int k = 0; k < 2000; ++k)
         img.bytes[static_cast<size_t>(start + k)] = 0x42;
     WorldMap m = load(img, 1);
@@ -86,10 +101,39 @@ TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
     EXPECT_LT(last, start + 1152);
 }
 
+TEST(LoadWorld, ReadsTheSpritesOfWorldsOneToEightAndKeepsThemForWorldNine) {
+    ImageFixture img;
+    for (int world : {1, 8, 9})
+        img.layout(world, 1, 0x42);
+    img.spriteTables(1, 0x14100);
+    img.sprite(0x14100, 0, 0x40, 0x0A0, 3, 3);
+    img.spriteTables(8, 0x14200);
+    img.sprite(0x14200, 0, 0x30, 0x160, 14, 0);
+    img.sprite(0x14200, 8, 0x90, 0x3D0, 16, 13);
+    img.write();
+    auto f = img.open();
+    struct Slot {
+        int world, slot, y, x, type, item;
+    };
+    // World 9 has no sprite tables: the model keeps what world 8 left in it.
+    const Slot expected[] = {{1, 0, 0x40, 0x0A0, 3, 3},  {1, 8, 0, 0, 0, 0},
+                             {8, 0, 0x30, 0x160, 14, 0}, {8, 8, 0x90, 0x3D0, 16, 13},
+                             {9, 0, 0x30, 0x160, 14, 0}, {9, 8, 0x90, 0x3D0, 16, 13}};
+    WorldMap m;
+    for (const Slot& e : expected) {
+        m.curWorld = e.world;
+        readlayout(m, f);
+        EXPECT_EQ(m.mspY[e.slot], e.y) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.mspX[e.slot], e.x) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.mspType[e.slot], e.type) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.mspItem[e.slot], e.item) << "world " << e.world << " slot " << e.slot;
+    }
+}
+
 TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
     ImageFixture img;
     img.layout(1, 1, 0x42);
-    const int s = rom::offsetTables().tblMapPtrPos[1];
+    const int s = test::kMapPtrPos[1];
     img.put(s, {1, 0x41, 0x13, 0xF0, 0xC4, 0x23, 0xA1});
     WorldMap m = load(img, 1);
     ASSERT_EQ(m.mptCount, 1);
@@ -108,7 +152,7 @@ TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
 TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
     ImageFixture img;
     img.layout(2, 2, 0x42);
-    const int s1 = rom::offsetTables().tblMapPtrPos[1];
+    const int s1 = test::kMapPtrPos[1];
     img.put(s1, {2, 0x41, 0x51, 3, 4, 0, 0xC0, 0, 0xC0, 0, 0xA0, 0, 0xA0});
     WorldMap m = load(img, 1);
     ASSERT_EQ(m.mptCount, 2);
@@ -124,7 +168,7 @@ TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
 TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
     ImageFixture img;
     img.layout(1, 1, 0x42);
-    const int s = rom::offsetTables().tblMapPtrPos[1];
+    const int s = test::kMapPtrPos[1];
     // record 0: screen 1; record 1: screen 0, row nibble 1 (off the map)
     img.put(s, {2, 0x41, 0x11, 0x13, 0x05, 0xF0, 0xC4, 0x00, 0xC1, 0x23, 0xA1, 0x00, 0xA2});
     WorldMap m = load(img, 1);
@@ -150,12 +194,7 @@ TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
 TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     ImageFixture img;
     img.layout(2, 2, 0x42);
-    // sprite table t of world 2 at 0x14100 + 16t
-    for (int t = 0; t < 5; ++t) {
-        const int ptr = 0x14100 + 16 * t - 0xC010;
-        img.put(spriteTablePointerOfs(t, 2),
-                {static_cast<uint8_t>(ptr & 0xFF), static_cast<uint8_t>(ptr >> 8)});
-    }
+    img.spriteTables(2, 0x14100);
     EXPECT_EQ(spriteTablePointerOfs(3, 2), 0x16052);
     img.put(0x14100 + 16 * 1 + 4, {0x01});
     img.put(0x14100 + 16 * 2 + 4, {0x23});
@@ -167,7 +206,7 @@ TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     rom::RomError e;
     ASSERT_TRUE(rom::ImageFile(img.path).write(savemap(m, f), f, &e));
     const auto after = test::readFile(img.path);
-    const int start = rom::offsetTables().tblWorldMapPos[2];
+    const int start = test::kWorldMapPos[2];
     EXPECT_EQ(after[start + 3 * 16 + 4], 0xFE);
     EXPECT_EQ(after[start + 288], 0xFF); // end byte stays
     EXPECT_EQ(after[0x14100 + 48], 7);
@@ -179,7 +218,7 @@ TEST(SaveMap, WorldNineWritesNoSpriteBytes) {
     WorldMap m = load(img, 9);
     auto f = img.open();
     const auto patch = savemap(m, f);
-    const int start = rom::offsetTables().tblWorldMapPos[9];
+    const int start = test::kWorldMapPos[9];
     for (const auto& w : patch.writes())
         EXPECT_TRUE(w.first >= start && w.first < start + 144) << w.first;
 }

@@ -1,0 +1,207 @@
+#include <iostream>
+#include <optional>
+
+#include "cli/commands.h"
+#include "level/four_byte_table.h"
+#include "rom/image_file.h"
+#include "rom/safe_write.h"
+#include "rom/same_file.h"
+#include "textio/level_text.h"
+#include "textio/text_import.h"
+#include "textio/world_text.h"
+#include "worldmap/catalogues.h"
+#include "worldmap/world_map.h"
+
+namespace smb3::cli {
+
+namespace {
+
+constexpr const char* kExportUsage =
+    "usage: smb3cli export ROM --world N [--pointer I] OUT.json\n"
+    "       smb3cli export ROM --level OBJOFS --enemies ENEMYOFS --set S OUT.json\n"
+    "       (OBJOFS and ENEMYOFS are file offsets in hex)\n";
+
+int refuse(const std::string& command, const std::string& why) {
+    std::cerr << "smb3cli " << command << ": " << why << "\n";
+    return 1;
+}
+
+std::optional<int64_t> digitsValue(const std::string& digits, int base) {
+    if (digits.empty() || digits.size() > 8)
+        return std::nullopt;
+    int64_t v = 0;
+    for (char c : digits) {
+        const int d = (c >= '0' && c <= '9')   ? c - '0'
+                      : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                      : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                               : base;
+        if (d >= base)
+            return std::nullopt;
+        v = v * base + d;
+    }
+    return v;
+}
+
+bool hasHexPrefix(const std::string& t) {
+    return t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X');
+}
+
+// A file offset: hex, with or without "0x".
+std::optional<int64_t> offsetValue(const std::string& t) {
+    return digitsValue(hasHexPrefix(t) ? t.substr(2) : t, 16);
+}
+
+// A world, pointer or object set number: decimal, or hex after "0x".
+std::optional<int64_t> countValue(const std::string& t) {
+    return hasHexPrefix(t) ? digitsValue(t.substr(2), 16) : digitsValue(t, 10);
+}
+
+struct ExportOptions {
+    std::string rom, out;
+    std::optional<int64_t> world, pointer, level, enemies, set;
+
+    bool worldForm() const { return world && !level && !enemies && !set; }
+    bool levelForm() const { return level && enemies && set && !world && !pointer; }
+};
+
+bool parseExportOptions(const std::vector<std::string>& args, ExportOptions& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        std::optional<int64_t>* target = a == "--world"     ? &o.world
+                                         : a == "--pointer" ? &o.pointer
+                                         : a == "--level"   ? &o.level
+                                         : a == "--enemies" ? &o.enemies
+                                         : a == "--set"     ? &o.set
+                                                            : nullptr;
+        if (target) {
+            if (!hasValue || *target)
+                return false;
+            const bool isOffset = a == "--level" || a == "--enemies";
+            *target = isOffset ? offsetValue(args[++i]) : countValue(args[++i]);
+            if (!*target)
+                return false;
+        } else if (a.rfind("--", 0) == 0) {
+            return false;
+        } else if (o.rom.empty()) {
+            o.rom = a;
+        } else if (o.out.empty()) {
+            o.out = a;
+        } else {
+            return false;
+        }
+    }
+    return !o.rom.empty() && !o.out.empty() && (o.worldForm() || o.levelForm());
+}
+
+std::optional<rom::RomFile> readImage(const std::string& command, const std::string& path) {
+    rom::RomError error;
+    auto file = rom::RomFile::open(path, &error);
+    if (!file)
+        refuse(command, error.text);
+    else if (file->size() == 0)
+        refuse(command, "'" + path + "' is empty");
+    else
+        return file;
+    return std::nullopt;
+}
+
+// The level behind map pointer I of a world, as entering it from the map finds it.
+std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int world,
+                                                int64_t pointer, std::string& error) {
+    worldmap::WorldMap m;
+    m.curWorld = world;
+    worldmap::readpointers(m, file);
+    if (pointer < 0 || pointer >= m.mptCount) {
+        error = "world " + std::to_string(world) + " has " + std::to_string(m.mptCount) +
+                " map pointers, so no pointer " + std::to_string(pointer);
+        return std::nullopt;
+    }
+    const auto i = static_cast<size_t>(pointer);
+    if (world == 9 || m.mptObjSet[i] == 0 || m.mptObjSet[i] == 15) {
+        error = "pointer " + std::to_string(pointer) + " of world " + std::to_string(world) +
+                " leads to no level";
+        return std::nullopt;
+    }
+    return level::LevelAddress{m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]};
+}
+
+std::optional<std::string> exportText(const rom::RomFile& file, const ExportOptions& o,
+                                      std::string& error) {
+    level::FourByteTable tbl4Byte{};
+    level::init4byte(tbl4Byte);
+    std::optional<level::LevelAddress> address;
+    if (o.levelForm()) {
+        address = level::LevelAddress{static_cast<int32_t>(*o.level),
+                                      static_cast<int32_t>(*o.enemies), static_cast<int>(*o.set)};
+    } else if (*o.world < 1 || *o.world > 9) {
+        error = "there is no world " + std::to_string(*o.world) + " (1 to 9)";
+        return std::nullopt;
+    } else if (o.pointer) {
+        address = pointerLevel(file, static_cast<int>(*o.world), *o.pointer, error);
+        if (!address)
+            return std::nullopt;
+    } else {
+        worldmap::Catalogues names;
+        worldmap::objsetnames(names);
+        worldmap::spritenames(names);
+        worldmap::itemnames(names);
+        return textio::exportWorld(file, static_cast<int>(*o.world), names);
+    }
+    return textio::exportLevel(file, *address, tbl4Byte, error);
+}
+
+} // namespace
+
+int exportJson(const std::vector<std::string>& args) {
+    ExportOptions o;
+    if (!parseExportOptions(args, o)) {
+        std::cerr << kExportUsage;
+        return 1;
+    }
+    if (rom::sameFile(o.out, o.rom))
+        return refuse("export", "'" + o.out + "' is the image itself, which is never overwritten");
+    const auto file = readImage("export", o.rom);
+    if (!file)
+        return 1;
+    std::string error;
+    const auto text = exportText(*file, o, error);
+    if (!text)
+        return refuse("export", error);
+    const std::vector<uint8_t> bytes(text->begin(), text->end());
+    rom::FileOps system;
+    if (const auto failure = rom::replaceFile(o.out, bytes, system))
+        return refuse("export", "nothing was written to '" + o.out + "': " + failure->text());
+    return 0;
+}
+
+int importJson(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        std::cerr << "usage: smb3cli import ROM FILE.json\n";
+        return 1;
+    }
+    const auto json = readImage("import", args[1]);
+    if (!json)
+        return 1;
+    rom::ImageFile image(args[0]);
+    if (const rom::ImageCheck check = image.check(); !check.problem.empty())
+        return refuse("import", check.problem);
+    else if (!check.readOnlyText.empty())
+        return refuse("import", check.readOnlyText);
+    const auto file = readImage("import", args[0]);
+    if (!file)
+        return 1;
+    level::FourByteTable tbl4Byte{};
+    level::init4byte(tbl4Byte);
+    std::string error;
+    const std::string text(json->bytes().begin(), json->bytes().end());
+    const auto patch = textio::importText(text, *file, tbl4Byte, error);
+    if (!patch)
+        return refuse("import", "'" + args[1] + "': " + error);
+    rom::RomError writeError;
+    if (!image.write(*patch, *file, &writeError))
+        return refuse("import", writeError.text);
+    return 0;
+}
+
+} // namespace smb3::cli

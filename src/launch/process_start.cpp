@@ -1,0 +1,93 @@
+#include "launch/process_start.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace smb3::launch {
+
+namespace {
+
+void writeErrno(int fd, int err) {
+    [[maybe_unused]] const ssize_t n = ::write(fd, &err, sizeof err);
+}
+
+// Runs in the grandchild, after fork: only async-signal-safe calls from here on.
+[[noreturn]] void execProgram(const char* path, char* const* argv, int reportFd) {
+    ::setsid();
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_DFL);
+    const int devNull = ::open("/dev/null", O_RDONLY);
+    if (devNull >= 0) {
+        ::dup2(devNull, STDIN_FILENO);
+        if (devNull != STDIN_FILENO)
+            ::close(devNull);
+    }
+    ::execv(path, argv);
+    writeErrno(reportFd, errno);
+    ::_exit(127);
+}
+
+// The middle process only starts the grandchild and ends, so that the grandchild
+// belongs to init (or the nearest subreaper) rather than to the editor.
+[[noreturn]] void forkGrandchild(const char* path, char* const* argv, int reportFd) {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        execProgram(path, argv, reportFd);
+    if (pid < 0)
+        writeErrno(reportFd, errno);
+    ::_exit(0);
+}
+
+// What the grandchild reported: 0 when exec succeeded and closed the pipe.
+int readReport(int fd) {
+    int err = 0;
+    ssize_t n = 0;
+    do {
+        n = ::read(fd, &err, sizeof err);
+    } while (n < 0 && errno == EINTR);
+    return n == static_cast<ssize_t>(sizeof err) ? err : 0;
+}
+
+bool fail(std::string* error, const std::string& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace
+
+bool startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
+                   std::string* error) {
+    // Everything the children use is made before forking.
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return fail(error, std::string("No pipe to start it (") + std::strerror(errno) + ").");
+    const pid_t middle = ::fork();
+    if (middle == 0)
+        forkGrandchild(programPath.c_str(), argv.data(), report[1]);
+    const int forkErr = errno;
+    ::close(report[1]);
+    if (middle < 0) {
+        ::close(report[0]);
+        return fail(error, std::string("It can't be started (") + std::strerror(forkErr) + ").");
+    }
+    while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    const int err = readReport(report[0]);
+    ::close(report[0]);
+    if (err != 0)
+        return fail(error, "'" + programPath + "' can't be started (" + std::strerror(err) + ").");
+    return true;
+}
+
+} // namespace smb3::launch

@@ -1,0 +1,43 @@
+#include "levelview/level_colours.h"
+
+#include "game/object_sets.h"
+
+#include <cstddef>
+
+namespace smb3::levelview {
+
+using namespace gfx;
+
+namespace {
+
+// The slots of one decoded sheet as a slot picture, so that the level sheets share
+// the repainting rule of every other coloured surface.
+SlotPicture sheetSlots(const level::ChrSheets& chr, int sheet) {
+    SlotPicture p;
+    p.width = level::kSheetWidth;
+    p.height = level::kSheetHeight;
+    const auto first = chr.chrPix.begin() + static_cast<std::ptrdiff_t>(sheet) *
+                                                level::kSheetWidth * level::kSheetHeight;
+    p.slots.assign(first, first + level::kSheetWidth * level::kSheetHeight);
+    return p;
+}
+
+} // namespace
+
+int levelPaletteSet(int objSet) {
+    return game::objectSet(objSet).paletteSet; // Underground borrows the Hills palettes
+}
+
+void colorlevel(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
+                const palette::PaletteSets& pal, const NesColors& nesColor, Surface& view) {
+    const int set = levelPaletteSet(lvl.lvlObjSet);
+    const auto& palette16 = pal.lvlPal[set][lvl.lvlHeader[5] % 8];
+    view.setBackground(nesColor[palette16[0]]);
+    const auto& sheets = banks[lvl.lvlHeader[7] % 32];
+    for (const int n : sheets)
+        // Pixels of colour number 0 are painted every time, whatever the record says.
+        recolourSlots(sheetSlots(g.chr, n), g.gfxo[n], palette16.data(), nesColor, g.sheetCache[n],
+                      RepaintRule::ChangedOrColourZero);
+}
+
+} // namespace smb3::levelview

@@ -1,0 +1,201 @@
+#include "levelview/level_view.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "game/editing_modes.h"
+#include "game/object_sets.h"
+#include "levelview/level_view_parts.h"
+#include "rom/hex.h"
+
+namespace smb3::levelview {
+
+using namespace gfx;
+
+using rom::decimalPad;
+using rom::hex;
+using rom::hexpad;
+
+TilePainter::TilePainter(const LevelDrawInput& in, Surface& target) : m_sheets{}, m_target(target) {
+    const auto& sheets = in.gfxSetBanks[in.lvl.lvlHeader[7] % 32];
+    m_sheets = {&in.graphics.gfxo[sheets[0]], &in.graphics.gfxo[sheets[1]]};
+}
+
+void TilePainter::tile(int t, int subPalette, int x, int y) const {
+    if (t == 255)
+        return;
+    const Surface& sheet = *m_sheets[t / 128];
+    const int sx = (t % 16) * 8;
+    const int sy = ((t / 16) * 8) % 64 + 64 * subPalette;
+    // Most tiles lie wholly inside the surface: copy their eight rows directly, as
+    // fixed-size copies. Tiles at the edges go through the clipping block copy.
+    const bool inside = x >= 0 && y >= 0 && x + 8 <= m_target.width() &&
+                        y + 8 <= m_target.height() && subPalette >= 0 && subPalette < 4;
+    if (!inside) {
+        m_target.blit(sheet, sx, sy, 8, 8, x, y);
+        return;
+    }
+    for (int r = 0; r < 8; ++r)
+        std::memcpy(m_target.row(y + r) + x, sheet.row(sy + r) + sx, 8 * sizeof(uint32_t));
+}
+
+void TilePainter::cell(int32_t cell, int subPalette, int x, int y) const {
+    if (cell == objpics::kEmptyCell)
+        return;
+    const auto u = static_cast<uint32_t>(cell);
+    tile(static_cast<int>(u >> 24), subPalette, x, y);
+    tile(static_cast<int>((u >> 16) & 255), subPalette, x + 8, y);
+    tile(static_cast<int>((u >> 8) & 255), subPalette, x, y + 8);
+    tile(static_cast<int>(u & 255), subPalette, x + 8, y + 8);
+}
+
+void hatchedBox(Surface& s, int x1, int y1, int x2, int y2, Rgb colour, Rgb fill) {
+    s.hatchRect(x1, y1, x2, y2, fill);
+    s.rectOutline(x1, y1, x2, y2, colour);
+}
+
+namespace {
+
+// The block that the background pattern repeats, by object set.
+struct PatternBlock {
+    int32_t cell;
+    int subPalette;
+};
+
+PatternBlock backgroundBlock(int objSet) {
+    if (game::objectSetIs(objSet, game::kFortressSet))
+        return {objpics::cell(0x60626163), 2};
+    if (game::objectSet(objSet).family == game::PictureFamily::SkyIce)
+        return {objpics::cell(0x05070608), 2};
+    if (game::objectSetIs(objSet, game::kMushroomSet))
+        return {objpics::cell(0x99999999), 1};
+    return {objpics::cell(0x05070608), 3};
+}
+
+// The pattern covers the whole surface and stays put when the view scrolls. Its
+// block is drawn once at (0, 0), then copied across the first block row and that
+// row down the surface, which gives the same pixels as drawing every block.
+void drawBackgroundPattern(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl) {
+    const PatternBlock b = backgroundBlock(in.lvl.lvlObjSet);
+    tiles.cell(b.cell, b.subPalette, 0, 0);
+    const int width = lvl.width(), height = lvl.height();
+    for (int y = 0; y < std::min(kBlockPixels, height); ++y)
+        for (int x = kBlockPixels; x < width; x += kBlockPixels)
+            std::copy_n(lvl.row(y), std::min(kBlockPixels, width - x), lvl.row(y) + x);
+    for (int y = kBlockPixels; y < height; ++y)
+        std::copy_n(lvl.row(y % kBlockPixels), width, lvl.row(y));
+}
+
+// Clears to the background colour by filling one row and copying it down, which
+// is several times quicker than filling every pixel.
+void clearToBackground(Surface& lvl) {
+    if (lvl.height() == 0)
+        return;
+    lvl.fillRect(0, 0, lvl.width(), 1, lvl.background());
+    for (int y = 1; y < lvl.height(); ++y)
+        std::copy_n(lvl.row(0), lvl.width(), lvl.row(y));
+}
+
+std::string positionText(int x, int y) {
+    return "X: " + hexpad(x, 2) + "   Y: " + hexpad(y, 2);
+}
+
+std::string objectSetText(const LevelDrawInput& in) {
+    const int set = in.lvl.lvlObjSet;
+    return "Obj. set: " + hex(set) + " -- " + std::string(game::objectSet(set).name);
+}
+
+void describeObject(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
+    const level::LevelState& L = in.lvl;
+    const bool is4 = L.objIs4[i];
+    panel[0] = "Object #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.lvlObjCount, 3) +
+               (is4 ? " (4 bytes)" : " (3 bytes)");
+    panel[1] = positionText(L.objX[i], L.objY[i]);
+    panel[2] = objectSetText(in);
+    panel[3] = "Object bank: " + std::to_string(L.objBank[i]) + "\n\r" +
+               "Object type: " + hexpad(L.objType[i], 2);
+    if (is4)
+        panel[3] += "\n\rObject length: " + hexpad(L.objLen[i], 2);
+}
+
+void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
+    const level::LevelState& L = in.lvl;
+    const int i = L.selObj;
+    // A level without objects has no record to outline or describe: the labels keep
+    // their texts.
+    if (i < 0 || i >= L.lvlObjCount)
+        return;
+    const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
+    if (L.objIs4[i]) {
+        const BlockSize s = fourByteSize(L, i);
+        lvl.rectOutline(x0 - 1, y0 - 1, x0 + kBlockPixels * s.w, y0 + kBlockPixels * s.h,
+                        rgb(0, 0, 0));
+        lvl.rectOutline(x0, y0, x0 + kBlockPixels * s.w - 1, y0 + kBlockPixels * s.h - 1,
+                        rgb(160, 240, 255));
+    } else {
+        const Footprint f = objectFootprint(in, i);
+        const int left = x0 - kBlockPixels * f.l, top = y0 - kBlockPixels * f.u;
+        lvl.rectOutline(left - 1, top - 1, x0 + kBlockPixels * f.w, y0 + kBlockPixels * f.h,
+                        rgb(0, 0, 0));
+        lvl.rectOutline(left, top, x0 + kBlockPixels * f.w - 1, y0 + kBlockPixels * f.h - 1,
+                        rgb(255, 240, 200));
+    }
+    describeObject(in, i, panel);
+}
+
+void describeEnemy(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
+    const level::LevelState& L = in.lvl;
+    panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.lvlEnemyCount, 3);
+    panel[1] = positionText(L.enemyX[i], L.enemyY[i]);
+    panel[2] = objectSetText(in);
+    panel[3] = "Enemy type: " + hexpad(L.enemyType[i], 2) + "\n\r" + in.enemyNames[L.enemyType[i]];
+}
+
+void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
+    const level::LevelState& L = in.lvl;
+    const level::EnemyFootprints& f = in.enemySizes;
+    const bool showSelected = in.showSelection && in.mode == game::kEnemyEditingMode;
+    for (int i = 0; i < L.lvlEnemyCount; ++i) {
+        const int type = L.enemyType[i];
+        const int x0 = viewX(L, L.enemyX[i]), y0 = viewY(L, L.enemyY[i]);
+        const int x1 = x0 - kBlockPixels * f.enemyLeft[type],
+                  y1 = y0 - kBlockPixels * f.enemyTop[type];
+        const int x2 = x0 + kBlockPixels * f.enemyWidth[type] - 1,
+                  y2 = y0 + kBlockPixels * f.enemyHeight[type] - 1;
+        if (x2 >= 0 && y2 >= 0 && x1 < lvl.width() && y1 < lvl.height())
+            hatchedBox(lvl, x1, y1, x2, y2, rgb(255, 0, 0), rgb(128, 100, 128));
+        // The selected enemy is described even when it lies outside the view.
+        if (showSelected && i == L.selEnemy) {
+            hatchedBox(lvl, x1, y1, x2, y2, rgb(255, 200, 200), rgb(255, 200, 200));
+            describeEnemy(in, i, panel);
+        }
+    }
+}
+
+void drawSheets(const LevelDrawInput& in, Surface& lvl) {
+    const auto& sheets = in.gfxSetBanks[in.lvl.lvlHeader[7] % 32];
+    lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, level::kSheetHeight, 0, 0);
+    lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, level::kSheetHeight,
+             level::kSheetWidth, 0);
+}
+
+} // namespace
+
+void drawlevel(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
+    const TilePainter tiles(in, lvl);
+    // The pattern's tiles have no transparent quarter: it covers every pixel the
+    // clearing would.
+    if (in.viewBg)
+        drawBackgroundPattern(in, tiles, lvl);
+    else
+        clearToBackground(lvl);
+    drawObjects(in, tiles, lvl);
+    if (in.showSelection && in.mode == game::kObjectEditingMode)
+        drawObjectSelection(in, lvl, panel);
+    drawEnemies(in, lvl, panel);
+    if (in.viewSheets)
+        drawSheets(in, lvl);
+}
+
+} // namespace smb3::levelview

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "level/enemy_names.h"
+#include "level/footprints.h"
+#include "level/four_byte_table.h"
+#include "level/level_data.h"
+#include "levelview/level_colours.h"
+#include "objpics/obj_palette.h"
+#include "objpics/obj_pic_table.h"
+#include "window/panel_texts.h"
+
+namespace smb3::levelview {
+
+// Everything the level view reads.
+struct LevelDrawInput {
+    const level::LevelState& lvl;
+    int mode;                  // 2 objects, 3 enemies
+    bool viewBg;               // "View level background"
+    bool viewSheets;           // show the two level sheets over the view
+    bool showSelection = true; // false for whole-level renders
+    const level::ObjectFootprints& objSizes;
+    const level::EnemyFootprints& enemySizes;
+    const level::FourByteTable& tbl4Byte;
+    const objpics::ObjPicTable& objPic;
+    const objpics::ObjPalTable& objPal;
+    const level::GfxSetBanks& gfxSetBanks;
+    const LevelGraphics& graphics;
+    const level::EnemyNames& enemyNames;
+};
+
+// drawlevel: draws the view of the level at lvlScrollX/lvlScrollY into `lvl`
+// (cleared to its background colour first) and, for a selection, sets the panel.
+// The surface may be larger than 256 x 240 (whole-level renders): it shows as many
+// blocks as it holds.
+void drawlevel(const LevelDrawInput& in, gfx::Surface& lvl, window::PanelTexts& panel);
+
+} // namespace smb3::levelview

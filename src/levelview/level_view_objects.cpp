@@ -1,0 +1,249 @@
+#include <algorithm>
+
+#include "game/object_sets.h"
+#include "levelview/level_view_parts.h"
+
+namespace smb3::levelview {
+
+using namespace gfx;
+
+using game::kFortressSet;
+using game::kPlainSet;
+using game::objectSetIs;
+using game::PictureFamily;
+
+using objpics::kPicBanks;
+using objpics::kPicCols;
+using objpics::kPicRows;
+
+Footprint objectFootprint(const LevelDrawInput& in, int i) {
+    const level::LevelState& lvl = in.lvl;
+    const int set = lvl.lvlObjSet, bank = lvl.objBank[i], type = lvl.objType[i];
+    const level::ObjectFootprints& f = in.objSizes;
+    return {f.objWidth[set][bank][type], f.objHeight[set][bank][type], f.objLeft[set][bank][type],
+            f.objTop[set][bank][type]};
+}
+
+BlockSize fourByteSize(const level::LevelState& lvl, int i) {
+    const int across = lvl.objLen[i] + 1;
+    const int down = lvl.objType[i] % 16 + 1;
+    // Fortress bank 0 types F0-FF are vertical: the length runs downward.
+    if (objectSetIs(lvl.lvlObjSet, kFortressSet) && lvl.objBank[i] == 0 && lvl.objType[i] >= 0xF0)
+        return {down, across};
+    return {across, down};
+}
+
+namespace {
+
+bool isFamily(int set, PictureFamily family) {
+    return game::objectSet(set).family == family;
+}
+
+// The kinds whose own palette entry some of their cells override.
+bool isFortressWall(int set, int bank, int type) {
+    return objectSetIs(set, kFortressSet) && bank == 0 && type == 3;
+}
+
+int baseSubPalette(const LevelDrawInput& in, int bank, int type) {
+    const int set = in.lvl.lvlObjSet;
+    // The world map and Spade bonus sets have no palette entries (the table holds
+    // zeros there): their objects use sub-palette 0.
+    if (!game::objectSet(set).hasLevels || bank >= kPicBanks)
+        return 0;
+    return in.objPal[set][bank][type];
+}
+
+// The Fortress wall (set 2, bank 0, type 3) mixes sub-palettes by picture row and
+// column; the rules apply in order, later ones overriding.
+int fortressWallSubPalette(int k, int r, int c) {
+    if (r < 15)
+        k = 1;
+    if (r == 15)
+        k = 2;
+    if (r == 24 && c >= 8)
+        k = 1;
+    if ((c == 1 || c == 15) && r > 15)
+        k = 2;
+    if ((c == 12 || c == 13) && r >= 21)
+        k = 1;
+    if (r >= 25)
+        k = 0;
+    return k;
+}
+
+int cellSubPalette(int k, int set, int bank, int type, int r, int c) {
+    if (isFamily(set, PictureFamily::HillsUnderground) && bank == 3 && type <= 0x01 && r == 0)
+        k = 0;
+    if (isFamily(set, PictureFamily::SkyIce) && bank == 0 && type >= 0x30 && type <= 0x4F && r == 0)
+        k = 2;
+    if (isFortressWall(set, bank, type))
+        k = fortressWallSubPalette(k, r, c);
+    return k;
+}
+
+// The picture column that a 3-byte object's column c is drawn from: wide objects
+// repeat their columns 16-19, except the bank 3 pictures of the Hills and
+// Underground sets, which are drawn 32 columns wide.
+int pictureColumn(int set, int bank, int c) {
+    if (c > 19 && !(bank == 3 && isFamily(set, PictureFamily::HillsUnderground)))
+        return 16 + c % 4;
+    return c;
+}
+
+// What the ground scan sees of object j: exclusive column limits and top row.
+struct ScanSpan {
+    int jl, jr, jt;
+};
+
+ScanSpan scanSpan(const LevelDrawInput& in, int j) {
+    const level::LevelState& lvl = in.lvl;
+    const int x = lvl.objX[j], y = lvl.objY[j];
+    if (lvl.objIs4[j])
+        return {x - 1, x + fourByteSize(lvl, j).w, y};
+    const Footprint f = objectFootprint(in, j);
+    return {x - f.l - 1, x + f.w, y - f.u};
+}
+
+// The last picture row of an object that reaches down to the ground: it is cut off
+// one row above the first other object beneath it. `last` is the footprint's own
+// last row.
+int groundLast(const LevelDrawInput& in, int i, int last) {
+    const level::LevelState& lvl = in.lvl;
+    const int set = lvl.lvlObjSet, bank = lvl.objBank[i], type = lvl.objType[i];
+    const bool slope = type == 5 && isFamily(set, PictureFamily::PirhanaGiant);
+    const bool pillar = type >= 0x60 && type <= 0x6F && isFamily(set, PictureFamily::SkyIce);
+    if (bank != 0 || !(slope || pillar))
+        return last;
+    const int x = lvl.objX[i], y = lvl.objY[i];
+    const int ownLast = last;
+    for (int j = 0; j < lvl.lvlObjCount; ++j) {
+        if (lvl.objBank[j] == bank && lvl.objType[j] == type)
+            continue;
+        const ScanSpan s = scanSpan(in, j);
+        const int d = s.jt - y;
+        if (d <= 0)
+            continue;
+        if (slope) {
+            // The slope widens by one block on each side per row. The object examined
+            // latest decides, but never beyond the footprint's own last row, so that
+            // no row past the picture is read.
+            if (s.jl < x + d && s.jr > x - d)
+                last = std::min(d - 1, ownLast);
+        } else if (s.jl < x + type % 16 && s.jr > x && d - 1 <= last) {
+            last = d - 1; // the nearest one wins
+        }
+    }
+    return last;
+}
+
+// The cell a 3-byte object draws at picture row r and column c, or the empty cell.
+int32_t threeByteCell(const LevelDrawInput& in, int i, int r, int c) {
+    const level::LevelState& lvl = in.lvl;
+    const int set = lvl.lvlObjSet, bank = lvl.objBank[i], type = lvl.objType[i];
+    const int col = pictureColumn(set, bank, c);
+    // Columns beyond the table's 32 (bank 3 of the Hills and Underground sets, wider
+    // than 32 blocks) are not drawn.
+    if (col >= kPicCols)
+        return objpics::kEmptyCell;
+    int32_t cell = in.objPic.at(bank, type, r, col);
+    // Plain ground (set 1, bank 0, types 10-4F): level row 25 takes picture row 25 of
+    // the unwrapped column, and nothing is drawn from row 26 down.
+    if (objectSetIs(set, kPlainSet) && bank == 0 && type >= 0x10 && type <= 0x4F) {
+        if (lvl.objY[i] + r == 25 && c < kPicCols)
+            cell = in.objPic.at(bank, type, 25, c);
+        else if (lvl.objY[i] + r >= 26)
+            cell = objpics::kEmptyCell;
+    }
+    return cell;
+}
+
+void drawThreeByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl, int i) {
+    const level::LevelState& L = in.lvl;
+    const int set = L.lvlObjSet, bank = L.objBank[i], type = L.objType[i];
+    const Footprint f = objectFootprint(in, i);
+    const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
+    const int width = lvl.width(), height = lvl.height();
+    if (x0 + kBlockPixels * f.w < 1 || y0 + kBlockPixels * f.h < 1 ||
+        x0 - kBlockPixels * f.l >= width || y0 - kBlockPixels * f.u >= height)
+        return;
+    if (bank >= kPicBanks)
+        return; // bank 7 has no pictures
+    const int cFirst = std::max(0, (kBlockPixels * f.l - x0) / 16);
+    const int cLast = std::min((width + kBlockPixels * f.l - x0) / 16, f.w - 1 + f.l);
+    // The Fortress wall erases a 256 x 432 pixel area before it is drawn.
+    if (isFortressWall(set, bank, type))
+        lvl.fillRect(x0, y0, x0 + 256, y0 + 432, lvl.background());
+    const int rFirst = std::max(0, (kBlockPixels * f.u - y0) / 16);
+    // Rows beyond the table's 27 (some footprints are 32 rows tall) are not drawn.
+    const int rLast = std::min(
+        {(height + kBlockPixels * f.u - y0) / 16, groundLast(in, i, f.h - 1 + f.u), kPicRows - 1});
+    const int k = baseSubPalette(in, bank, type);
+    const int left = x0 - kBlockPixels * f.l, top = y0 - kBlockPixels * f.u;
+    for (int c = cFirst; c <= cLast; ++c)
+        for (int r = rFirst; r <= rLast; ++r)
+            tiles.cell(threeByteCell(in, i, r, c), cellSubPalette(k, set, bank, type, r, c),
+                       left + kBlockPixels * c, top + kBlockPixels * r);
+}
+
+// Part of the 3 x 3 picture grid for block b of n: first, middle or last.
+int gridPart(int b, int n) {
+    if (b == 0)
+        return 0;
+    return n > 1 && b == n - 1 ? 2 : 1;
+}
+
+// A one-row object shows the bottom part of a column whose top and middle parts are
+// equal and whose bottom part differs.
+bool oneRowTakesBottom(const objpics::ObjPicTable& pic, int bank, int type, int pc) {
+    const int32_t top = pic.at(bank, type, 0, pc);
+    return top == pic.at(bank, type, 1, pc) && pic.at(bank, type, 2, pc) != top;
+}
+
+void drawPictureless(Surface& lvl, int x0, int y0, BlockSize s) {
+    const Rgb fill = rgb(0, 150, 255);
+    hatchedBox(lvl, x0, y0, x0 + kBlockPixels * s.w - 1, y0 + kBlockPixels * s.h - 1,
+               rgb(0, 0, 255), fill);
+    hatchedBox(lvl, x0 + 1, y0 + 1, x0 + kBlockPixels * s.w - 2, y0 + kBlockPixels * s.h - 2,
+               rgb(0, 100, 255), fill);
+}
+
+void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl, int i) {
+    const level::LevelState& L = in.lvl;
+    const int set = L.lvlObjSet, bank = L.objBank[i], type = L.objType[i];
+    const BlockSize s = fourByteSize(L, i);
+    const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
+    const int width = lvl.width(), height = lvl.height();
+    if (x0 + kBlockPixels * s.w < 1 || y0 + kBlockPixels * s.h < 1 || x0 >= width || y0 >= height)
+        return;
+    if (!in.tbl4Byte[set][bank][type]) {
+        drawPictureless(lvl, x0, y0, s);
+        return;
+    }
+    if (bank >= kPicBanks)
+        return; // bank 7 has no pictures
+    const int cFirst = std::max(0, -x0 / 16), cLast = std::min((width - x0) / 16, s.w - 1);
+    const int rFirst = std::max(0, -y0 / 16), rLast = std::min((height - y0) / 16, s.h - 1);
+    const int k = baseSubPalette(in, bank, type);
+    for (int c = cFirst; c <= cLast; ++c) {
+        const int pc = gridPart(c, s.w);
+        const bool bottomOnly = s.h == 1 && oneRowTakesBottom(in.objPic, bank, type, pc);
+        for (int r = rFirst; r <= rLast; ++r) {
+            const int pr = bottomOnly ? 2 : gridPart(r, s.h);
+            tiles.cell(in.objPic.at(bank, type, pr, pc), k, x0 + kBlockPixels * c,
+                       y0 + kBlockPixels * r);
+        }
+    }
+}
+
+} // namespace
+
+void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl) {
+    for (int i = 0; i < in.lvl.lvlObjCount; ++i) {
+        if (in.lvl.objIs4[i])
+            drawFourByte(in, tiles, lvl, i);
+        else
+            drawThreeByte(in, tiles, lvl, i);
+    }
+}
+
+} // namespace smb3::levelview

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "levelview/level_view.h"
+
+// Pieces shared by the files that draw the level view.
+namespace smb3::levelview {
+
+constexpr int kBlockPixels = 16;
+
+// Copies 8 x 8 tiles of the level's graphic set, in the current colours of its two
+// sheets, onto the view surface: tiles 0x00-0x7F from the first sheet, 0x80-0xFF
+// from the second, each sheet holding one band of 64 rows per sub-palette.
+class TilePainter {
+public:
+    TilePainter(const LevelDrawInput& in, gfx::Surface& target);
+
+    // Tile 255 is transparent: nothing is drawn.
+    void tile(int t, int subPalette, int x, int y) const;
+    // The four tiles of a picture cell at (x, y); the empty cell draws nothing.
+    void cell(int32_t cell, int subPalette, int x, int y) const;
+
+private:
+    std::array<const gfx::Surface*, 2> m_sheets;
+    gfx::Surface& m_target;
+};
+
+// Footprint entries of a 3-byte object, in blocks.
+struct Footprint {
+    int w, h, l, u; // width, height, left, top
+};
+Footprint objectFootprint(const LevelDrawInput& in, int i);
+
+// Width and height in blocks of a 4-byte object: its length byte and the low nibble
+// of its type, swapped for the vertical ones of the Fortress set.
+struct BlockSize {
+    int w, h;
+};
+BlockSize fourByteSize(const level::LevelState& lvl, int i);
+
+// Surface pixel of a level block's top-left corner.
+inline int viewX(const level::LevelState& lvl, int column) {
+    return (column - lvl.lvlScrollX) * kBlockPixels;
+}
+inline int viewY(const level::LevelState& lvl, int row) {
+    return (row - lvl.lvlScrollY) * kBlockPixels;
+}
+
+// Outline with both corners drawn, over a diagonal cross-hatch in `fill` whose gaps
+// keep what was drawn before.
+void hatchedBox(gfx::Surface& s, int x1, int y1, int x2, int y2, gfx::Rgb colour, gfx::Rgb fill);
+
+// Every object of the level, in record order, each over the earlier ones.
+void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, gfx::Surface& lvl);
+
+} // namespace smb3::levelview

@@ -1,0 +1,221 @@
+#include "edit/key_table.h"
+#include "palette/palette_sets.h"
+#include "shell/editor.h"
+#include "shell/model_snapshots.h"
+
+// Undo and redo: every edit of the model on screen becomes a step of its history.
+namespace smb3::shell {
+
+using namespace worldmap;
+
+History& Editor::historyOnScreen() {
+    return isMapMode(m_mode) ? m_worldHistory : m_levelHistory;
+}
+
+std::vector<uint8_t> Editor::contentOnScreen() const {
+    return isMapMode(m_mode) ? worldContent(m_map) : levelContent(m_level);
+}
+
+Place Editor::placeOnScreen() const {
+    return isMapMode(m_mode) ? worldPlace(m_mode, m_map, m_mapView) : levelPlace(m_mode, m_level);
+}
+
+Editor::EventStart Editor::beginEvent() const {
+    return {isMapMode(m_mode), m_generation, contentOnScreen(), placeOnScreen()};
+}
+
+// An event of the window is one step when it changed the model it started on and
+// loaded nothing new.
+void Editor::endEvent(const EventStart& start, const std::string& label) {
+    if (m_generation != start.generation || isMapMode(m_mode) != start.onMap)
+        return;
+    std::vector<uint8_t> now = contentOnScreen();
+    if (now == start.content)
+        return;
+    historyOnScreen().push(
+        Step{label, ByteDiff(start.content, now), start.place, placeOnScreen(), std::nullopt});
+}
+
+void Editor::beginGesture() {
+    m_gesture = Gesture{true, false, beginEvent()};
+}
+
+std::string Editor::mouseStepLabel() const {
+    switch (m_mode) {
+    case kMapEditingMode:
+        return m_tool.visible && m_tool.mapToolMode == 1 ? "replace all" : "place tile";
+    case kMapPointersMode:
+        return "move map pointer";
+    case kMapSpritesMode:
+        return "move map sprite";
+    case kObjectEditingMode:
+        return "move object";
+    default:
+        return "move enemy";
+    }
+}
+
+// A press and every move while the button is held make one step, widened as the drag
+// goes on. Until the model first changes, the step starts where the press left the
+// selection.
+void Editor::recordGesture() {
+    Gesture& g = m_gesture;
+    if (!g.active || m_generation != g.start.generation || isMapMode(m_mode) != g.start.onMap)
+        return;
+    std::vector<uint8_t> now = contentOnScreen();
+    if (!g.pushed) {
+        if (now == g.start.content) {
+            g.start.place = placeOnScreen();
+            return;
+        }
+        historyOnScreen().push(Step{
+            mouseStepLabel(), ByteDiff(g.start.content, now), g.start.place, placeOnScreen(), {}});
+        g.pushed = true;
+        return;
+    }
+    History& h = historyOnScreen();
+    if (now == g.start.content) {
+        h.dropLastDone(); // dragged back to where it started
+        g.pushed = false;
+        return;
+    }
+    h.replaceLastDone(Step{
+        h.lastDone()->label, ByteDiff(g.start.content, now), g.start.place, placeOnScreen(), {}});
+}
+
+void Editor::endGesture() {
+    m_gesture.active = false;
+}
+
+void Editor::clearWorldHistory() {
+    m_worldHistory.clear();
+    m_worldSaved = m_map;
+    ++m_generation;
+}
+
+void Editor::clearLevelHistory() {
+    m_levelHistory.clear();
+    m_levelSaved = m_level;
+    ++m_generation;
+}
+
+// Save may reorder records in memory (pointers by screen, enemies by column): the
+// last step then leads to the reordered model, and steps undone can no longer be
+// redone onto it.
+void Editor::reorderedBySave(History& history, const std::vector<uint8_t>& before,
+                             const std::vector<uint8_t>& after) {
+    if (before == after)
+        return;
+    history.dropRedo();
+    const Step* last = history.lastDone();
+    if (!last)
+        return;
+    Step amended = *last;
+    std::vector<uint8_t> start = before;
+    last->model.applyBefore(start);
+    amended.model = ByteDiff(start, after);
+    history.replaceLastDone(std::move(amended));
+}
+
+void Editor::undo() {
+    endGesture();
+    History& h = historyOnScreen();
+    if (h.canUndo() && applyStep(h.nextUndo(), true))
+        h.undone();
+    updateEditMenu();
+    redraw();
+}
+
+void Editor::redo() {
+    endGesture();
+    History& h = historyOnScreen();
+    if (h.canRedo() && applyStep(h.nextRedo(), false))
+        h.redone();
+    updateEditMenu();
+    redraw();
+}
+
+// Takes the model (and the file, for a dialog's write) to the step's other side.
+// False when the file could not be written: everything stays as it was.
+bool Editor::applyStep(const Step& step, bool backwards) {
+    std::vector<uint8_t> content = contentOnScreen();
+    if (!(backwards ? step.model.holdsAfter(content) : step.model.holdsBefore(content))) {
+        historyOnScreen().clear(); // the model is not where the steps lead from
+        return false;
+    }
+    if (step.file) {
+        const rom::RomPatch& target = backwards ? step.file->before : step.file->after;
+        const rom::RomPatch& expected = backwards ? step.file->after : step.file->before;
+        if (!writeFileChange(target, expected))
+            return false;
+    }
+    if (backwards)
+        step.model.applyBefore(content);
+    else
+        step.model.applyAfter(content);
+    const Place& place = backwards ? step.before : step.after;
+    if (isMapMode(m_mode)) {
+        setWorldContent(m_map, content);
+        restoreWorldPlace(place, m_map, m_mapView);
+    } else {
+        setLevelContent(m_level, content);
+        restoreLevelPlace(place, m_level);
+    }
+    setMode(place.mode);
+    if (step.file)
+        afterFileChange(step.file->kind);
+    return true;
+}
+
+// Writes a dialog's bytes back (or again), expecting the file to hold `expected`.
+bool Editor::writeFileChange(const rom::RomPatch& target, const rom::RomPatch& expected) {
+    rom::RomFile known = m_worldBase;
+    known.apply(expected);
+    return writeRom(target, known);
+}
+
+// What a dialog's write changes besides the file: the sheets and colours of a new
+// header, the colours of new palettes. The file now holds the header.
+void Editor::afterFileChange(FileChange::Kind kind) {
+    switch (kind) {
+    case FileChange::Kind::Header:
+        m_levelSaved.lvlHeader = m_level.lvlHeader;
+        decodeLevelSheets();
+        colourLevel();
+        break;
+    case FileChange::Kind::Palettes:
+        palette::readpalettes(m_pal, m_paletteBase);
+        recolourOnScreen();
+        break;
+    case FileChange::Kind::StartPosition:
+        break;
+    }
+}
+
+void Editor::pushFileStep(const std::string& label, FileChange change,
+                          const std::vector<uint8_t>& contentBefore, const Place& placeBefore) {
+    historyOnScreen().push(Step{label, ByteDiff(contentBefore, contentOnScreen()), placeBefore,
+                                placeOnScreen(), std::move(change)});
+    updateEditMenu();
+}
+
+// The undo and redo items name their step; the record items follow the mode.
+void Editor::updateEditMenu() {
+    const History& h = historyOnScreen();
+    MenuItem* undoItem = findMenuItem(m_menus, "undo");
+    MenuItem* redoItem = findMenuItem(m_menus, "redo");
+    undoItem->enabled = h.canUndo();
+    undoItem->caption = h.canUndo() ? "&Undo " + h.nextUndo().label : "&Undo";
+    redoItem->enabled = h.canRedo();
+    redoItem->caption = h.canRedo() ? "&Redo " + h.nextRedo().label : "&Redo";
+    updateRecordItems();
+}
+
+std::string Editor::keyStepLabel(int mode, int keyCode, int shift) const {
+    if (const edit::ModeKeys* keys = edit::keysOfMode(mode))
+        if (const edit::KeyRow* row = edit::findKeyRow(*keys, keyCode, shift))
+            return row->does;
+    return "edit";
+}
+
+} // namespace smb3::shell

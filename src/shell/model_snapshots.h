@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "level/level_data.h"
+#include "shell/history.h"
+#include "worldmap/map_view.h"
+#include "worldmap/world_map.h"
+
+namespace smb3::shell {
+
+// A model's content as bytes: what Save writes and undo takes back. Selections, the
+// view's scroll and the picture table's set are left out: changing them alone is no
+// edit.
+std::vector<uint8_t> worldContent(const worldmap::WorldMap& map);
+std::vector<uint8_t> levelContent(const level::LevelState& lvl);
+
+// Puts content bytes back into the model; its selections and scroll stay.
+void setWorldContent(worldmap::WorldMap& map, const std::vector<uint8_t>& content);
+void setLevelContent(level::LevelState& lvl, const std::vector<uint8_t>& content);
+
+// Where the user is, and going back there.
+Place worldPlace(int mode, const worldmap::WorldMap& map, const worldmap::MapView& view);
+Place levelPlace(int mode, const level::LevelState& lvl);
+void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, worldmap::MapView& view);
+void restoreLevelPlace(const Place& p, level::LevelState& lvl);
+
+} // namespace smb3::shell

@@ -1,0 +1,83 @@
+#include "edit/mouse.h"
+#include "shell/editor.h"
+
+// "&Delete" and "D&uplicate" of the Edit menu: records removed and added in place.
+namespace smb3::shell {
+
+using namespace worldmap;
+
+namespace {
+
+bool enemiesOnScreen(int mode) {
+    return mode == kEnemyEditingMode;
+}
+
+} // namespace
+
+void Editor::deleteRecord() {
+    if (isMapMode(m_mode))
+        return;
+    const EventStart start = beginEvent();
+    const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
+    if (enemiesOnScreen(m_mode)) {
+        level::deleteEnemy(m_level, m_level.selEnemy);
+        edit::showenemy(m_level, tables);
+    } else {
+        level::deleteObject(m_level, m_level.selObj);
+        edit::showobject(m_level, tables);
+    }
+    endEvent(start, enemiesOnScreen(m_mode) ? "delete enemy" : "delete object");
+    afterEvent();
+    redraw();
+}
+
+void Editor::duplicateRecord() {
+    if (isMapMode(m_mode))
+        return;
+    const bool enemies = enemiesOnScreen(m_mode);
+    if (enemies ? !m_level.hasEnemies() : !m_level.hasObjects())
+        return;
+    const EventStart start = beginEvent();
+    const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
+    const bool copied = enemies ? level::duplicateEnemy(m_level, m_level.selEnemy)
+                                : level::duplicateObject(m_level, m_level.selObj);
+    if (!copied) {
+        showNoRoom(enemies);
+        return;
+    }
+    if (enemies)
+        edit::showenemy(m_level, tables);
+    else
+        edit::showobject(m_level, tables);
+    endEvent(start, enemies ? "duplicate enemy" : "duplicate object");
+    afterEvent();
+    redraw();
+}
+
+bool Editor::canDuplicateRecord() const {
+    if (isMapMode(m_mode))
+        return false;
+    return enemiesOnScreen(m_mode) ? m_level.hasEnemies() && level::roomForEnemyCopy(m_level)
+                                   : level::roomForObjectCopy(m_level, m_level.selObj);
+}
+
+void Editor::showNoRoom(bool enemies) {
+    m_host.showMessage("No room",
+                       std::string("There is no room for another ") +
+                           (enemies ? "enemy: " : "object: ") +
+                           noRoomText(enemies ? "enemy" : "object",
+                                      enemies ? m_level.lvlEnemyRoom : m_level.lvlObjRoom),
+                       MessageIcon::Exclamation);
+}
+
+void Editor::updateRecordItems() {
+    MenuItem* del = findMenuItem(m_menus, "delrecord");
+    MenuItem* dup = findMenuItem(m_menus, "duprecord");
+    const bool enemies = enemiesOnScreen(m_mode);
+    del->caption = enemies ? "&Delete enemy" : "&Delete object";
+    dup->caption = enemies ? "D&uplicate enemy" : "D&uplicate object";
+    del->enabled = !isMapMode(m_mode) && (enemies ? m_level.hasEnemies() : m_level.hasObjects());
+    dup->enabled = canDuplicateRecord();
+}
+
+} // namespace smb3::shell

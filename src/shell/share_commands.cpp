@@ -1,0 +1,157 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "launch/emulator_command.h"
+#include "launch/process_start.h"
+#include "patch/patch_format.h"
+#include "rom/hex.h"
+#include "rom/safe_write.h"
+#include "rom/same_file.h"
+#include "shell/editor.h"
+#include "shell/emulator_dialog.h"
+#include "shell/export_patch_dialog.h"
+#include "shell/profile_file.h"
+
+namespace smb3::shell {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHowToSetEmulator =
+    " Set the command with Options > Emulator command ... (the image's path goes where %f "
+    "stands, else last), or install an emulator, for example with: apt-get install fceux";
+
+std::string pathVariable() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "/usr/local/bin:/usr/bin:/bin";
+}
+
+// A new folder of this run's own in the temporary folder; nullopt when none can be made.
+std::optional<std::string> freshFolder() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "smb3edit-test-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data()))
+        return std::nullopt;
+    return pattern;
+}
+
+// "hack.nes" beside the image becomes "hack.ips": the first guess at a patch's name.
+std::string patchNameBeside(const std::string& imagePath) {
+    return fs::path(imagePath).replace_extension(".ips").string();
+}
+
+} // namespace
+
+void Editor::testInEmulator() {
+    std::string error;
+    const auto command =
+        launch::resolveEmulatorCommand(m_settings.emulatorCommand, pathVariable(), &error);
+    if (!command) {
+        m_host.showMessage("Can't start the emulator!", error + kHowToSetEmulator,
+                           MessageIcon::Exclamation);
+        return;
+    }
+    const auto copy = writeTestCopy();
+    if (!copy)
+        return;
+    if (!launch::startDetached(command->programPath, launch::argumentsFor(*command, *copy), &error))
+        m_host.showMessage("Can't start the emulator!",
+                           "The emulator command \"" + m_settings.emulatorCommand + "\": " + error +
+                               kHowToSetEmulator,
+                           MessageIcon::Exclamation);
+}
+
+// The image as the user sees it, unsaved edits included, in a fresh file of its own:
+// the file's bytes with what Save would write applied. The image itself is not written.
+std::optional<std::string> Editor::writeTestCopy() {
+    auto image = openRom();
+    if (!image)
+        return std::nullopt;
+    worldmap::WorldMap map = m_map; // Save sorts records; the ones on screen stay as they are
+    level::LevelState level = m_level;
+    const rom::RomPatch edits = saveWrites(map, level);
+    int64_t outside = 0;
+    if (!image->holds(edits, &outside)) {
+        m_host.showMessage("Can't write the test copy!",
+                           "Offset 0x" + rom::hex(outside) +
+                               " of the edits lies outside the image, so no copy was made.",
+                           MessageIcon::Critical);
+        return std::nullopt;
+    }
+    image->apply(edits);
+    // The copy keeps the image's name: emulators name their save files after it.
+    const auto folder = freshFolder();
+    const std::string copy =
+        folder.value_or("") + "/" + fs::path(m_image.path()).filename().string();
+    const auto failure = folder ? rom::replaceFile(copy, image->bytes(), *m_fileOps)
+                                : rom::WriteFailure{"making a temporary folder", errno};
+    if (failure) {
+        m_host.showMessage("Can't write the test copy!",
+                           "No copy of the image was made: " + failure->text() + ".",
+                           MessageIcon::Critical);
+        return std::nullopt;
+    }
+    return copy;
+}
+
+void Editor::openEmulatorDialog() {
+    EmulatorDialog dialog(m_settings.emulatorCommand, [this](const std::string& command) {
+        m_settings.emulatorCommand = command;
+        // Kept at once: a command set once is wanted again, even after Quit.
+        writeini(settingsFilePath(m_settingsDir), "Options", "Emulator", command);
+        return true;
+    });
+    m_host.runDialog(dialog);
+}
+
+void Editor::openExportPatchDialog() {
+    // The patch is made of the image as saved: unsaved edits may be saved first.
+    if (!confirmDiscard())
+        return;
+    ExportPatchDialog dialog(
+        m_patchOriginal, m_patchPath.empty() ? patchNameBeside(m_image.path()) : m_patchPath,
+        [this](const Host::FileChoice& choice) { return m_host.chooseFile(choice); },
+        [this](const std::string& original, const std::string& patchPath) {
+            m_patchOriginal = original;
+            m_patchPath = patchPath;
+            return exportPatch(original, patchPath);
+        });
+    m_host.runDialog(dialog);
+}
+
+// The patch from the unedited image to the image as saved. Any refusal is a message
+// box, and nothing is written.
+bool Editor::exportPatch(const std::string& originalPath, const std::string& patchPath) {
+    auto refuse = [this](const std::string& text) {
+        m_host.showMessage("Can't export the patch!", text, MessageIcon::Exclamation);
+        return false;
+    };
+    const auto format = patch::formatOfPatchName(patchPath);
+    if (!format)
+        return refuse("The patch's name '" + patchPath +
+                      "' must end in .ips or .bps, which picks the format.");
+    for (const std::string& input : {originalPath, m_image.path()})
+        if (rom::sameFile(patchPath, input))
+            return refuse("'" + patchPath + "' is '" + input + "', which is never overwritten.");
+    rom::RomError error;
+    const auto original = rom::RomFile::read(originalPath, *m_fileOps, &error);
+    if (!original)
+        return refuse(originalPath.empty() ? "No original image is given." : error.text);
+    const auto edited = openRom();
+    if (!edited)
+        return false;
+    std::string why;
+    const auto bytes = patch::makePatch(*format, original->bytes(), edited->bytes(), &why);
+    if (!bytes)
+        return refuse(why);
+    if (const auto failure = rom::replaceFile(patchPath, *bytes, *m_fileOps))
+        return refuse("Nothing was written to '" + patchPath + "': " + failure->text() + ".");
+    m_host.showMessage("Export patch",
+                       "The patch was written to '" + patchPath + "' (" +
+                           std::to_string(bytes->size()) + " bytes).",
+                       MessageIcon::Information);
+    return true;
+}
+
+} // namespace smb3::shell

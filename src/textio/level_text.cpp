@@ -1,0 +1,264 @@
+#include "textio/level_text.h"
+
+#include <sstream>
+
+#include "game/header_fields.h"
+#include "game/object_sets.h"
+#include "rom/hex.h"
+#include "textio/text_fields.h"
+#include "textio/text_lists.h"
+
+namespace smb3::textio {
+
+namespace {
+
+using level::LevelState;
+
+constexpr const char* kObjectFields[] = {"bank", "type", "x", "y", "length"};
+
+LevelState loadLevel(const rom::RomFile& file, const level::LevelAddress& a,
+                     const level::FourByteTable& tbl4Byte) {
+    LevelState lvl;
+    lvl.lvlHdrOfs = a.objOfs;
+    lvl.lvlEnemyOfs = a.enemyOfs;
+    lvl.lvlObjSet = a.objSet;
+    level::readLevelRecords(lvl, tbl4Byte, file);
+    return lvl;
+}
+
+std::string quotedHex(int64_t value, int digits) {
+    return "\"" + hexText(value, digits) + "\"";
+}
+
+std::string objectLine(const LevelState& l, int i) {
+    const int64_t values[] = {l.objBank[i], l.objType[i], l.objX[i], l.objY[i], l.objLen[i]};
+    const int digits[] = {1, 2, 2, 2, 2};
+    std::string line = "{";
+    for (int k = 0; k < (l.objIs4[i] ? 5 : 4); ++k)
+        line += std::string(k ? ", " : "") + "\"" + kObjectFields[k] +
+                "\": " + quotedHex(values[k], digits[k]);
+    return line + "}";
+}
+
+std::string enemyLine(const LevelState& l, int i) {
+    return "{\"type\": " + quotedHex(l.enemyType[i], 2) + ", \"x\": " + quotedHex(l.enemyX[i], 2) +
+           ", \"y\": " + quotedHex(l.enemyY[i], 2) + "}";
+}
+
+std::string levelText(const LevelState& l) {
+    std::string header;
+    for (int k = 0; k < 9; ++k)
+        header += (k ? ", " : "") + quotedHex(l.lvlHeader[k], 2);
+    std::vector<std::string> objects, enemies;
+    for (int i = 0; i < l.lvlObjCount; ++i)
+        objects.push_back(objectLine(l, i));
+    for (int i = 0; i < l.lvlEnemyCount; ++i)
+        enemies.push_back(enemyLine(l, i));
+    return "{\n  \"objectOffset\": " + quotedHex(l.lvlHdrOfs, 5) +
+           ",\n  \"enemyOffset\": " + quotedHex(l.lvlEnemyOfs, 5) +
+           ",\n  \"objectSet\": " + quotedHex(l.lvlObjSet, 1) + ",\n  \"header\": [" + header +
+           "],\n  \"headerText\": " + jsonQuoted(headerInWords(l)) +
+           ",\n  \"objects\": " + jsonLines(objects, 2) +
+           ",\n  \"enemies\": " + jsonLines(enemies, 2) + "\n}\n";
+}
+
+} // namespace
+
+std::string headerInWords(const LevelState& l) {
+    using game::HeaderField;
+    using rom::hex;
+    const auto field = [&](HeaderField f) { return game::headerField(l.lvlHeader, f); };
+    std::ostringstream s;
+    const int graphicSet = field(HeaderField::GraphicSet);
+    s << "graphic set " << graphicSet << " (" << game::kGraphicSetNames[graphicSet] << "), "
+      << "level palette " << field(HeaderField::LevelPalette) << ", enemy palette "
+      << field(HeaderField::EnemyPalette) << ", length " << field(HeaderField::Length)
+      << " (last column " << hex(game::levelColumns(l.lvlHeader) - 1) << "), ";
+    if (level::headerHasNoNextArea(l))
+        s << "no next area";
+    else
+        s << "next area objects " << hex(field(HeaderField::NextObjects)) << " enemies "
+          << hex(field(HeaderField::NextEnemies)) << " object set "
+          << field(HeaderField::NextObjectSet);
+    return s.str();
+}
+
+std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
+                                       const level::FourByteTable& tbl4Byte, std::string& error) {
+    const int64_t size = file.size();
+    if (address.objSet < 0 || address.objSet > 15) {
+        error = "object set " + std::to_string(address.objSet) + " is not one of 0 to 15";
+        return std::nullopt;
+    }
+    if (address.objOfs < 0 || address.objOfs + 9 > size) {
+        error = "the level header at " + hexText(address.objOfs, 5) + " lies outside the image (" +
+                std::to_string(size) + " bytes)";
+        return std::nullopt;
+    }
+    const bool readsEnemyOffset = address.objSet != 0 && address.objSet != 7;
+    if (readsEnemyOffset && (address.enemyOfs < 0 || address.enemyOfs >= size)) {
+        error = "the enemy block at " + hexText(address.enemyOfs, 5) + " lies outside the image (" +
+                std::to_string(size) + " bytes)";
+        return std::nullopt;
+    }
+    return levelText(loadLevel(file, address, tbl4Byte));
+}
+
+namespace {
+
+// Reads the records of the text into `lvl` and checks them against the lists' room.
+class LevelReader {
+public:
+    LevelReader(FieldReader& top, LevelState& lvl, const level::FourByteTable& tbl4Byte,
+                std::string& error)
+        : m_top(top), m_lvl(lvl), m_tbl4Byte(tbl4Byte), m_error(error) {}
+
+    bool header(rom::RomPatch& patch) {
+        const JsonValue* list = m_top.array("header", 9);
+        if (!list)
+            return false;
+        for (int k = 0; k < 9; ++k) {
+            int64_t b = 0;
+            std::string why;
+            if (!readWholeNumber(list->items[static_cast<size_t>(k)], b, why) || b < 0 || b > 255)
+                return m_top.fail(m_top.pathOf("header", static_cast<size_t>(k)),
+                                  why.empty() ? "a byte is 0x00 to 0xFF" : why);
+            patch.put8(m_lvl.lvlHdrOfs + k, static_cast<uint8_t>(b));
+        }
+        return true;
+    }
+
+    bool objects() {
+        const JsonValue* list = m_top.array("objects", -1);
+        if (!list)
+            return false;
+        const int room = m_lvl.lvlObjRoom;
+        if (level::objectListBytes(m_lvl) > room)
+            return m_top.fail("objects", "the level's object list has no end byte in the image");
+        m_lvl.lvlObjCount = 0;
+        int used = 1; // the end byte
+        for (size_t i = 0; i < list->items.size(); ++i) {
+            const std::string path = m_top.pathOf("objects", i);
+            if (i >= level::kMaxRecords)
+                return m_top.fail(path, "a level holds at most 255 objects");
+            FieldReader f(list->items[i], path, m_error);
+            if (!object(f, static_cast<int>(i)))
+                return false;
+            used += m_lvl.objIs4[i] ? 4 : 3;
+            if (used > room)
+                return m_top.fail(path, "doesn't fit: the object list has room for " +
+                                            std::to_string(room) + " bytes, its end byte included");
+            m_lvl.lvlObjCount = static_cast<int>(i) + 1;
+        }
+        return true;
+    }
+
+    bool enemies() {
+        const JsonValue* list = m_top.array("enemies", -1);
+        if (!list)
+            return false;
+        const int room = m_lvl.lvlEnemyRoom;
+        if (game::objectSetIs(m_lvl.lvlObjSet, game::kWorldMapSet))
+            return list->items.empty() ||
+                   m_top.fail("enemies", "levels of object set 0 have no enemy list");
+        if (3 * m_lvl.lvlEnemyCount + 1 > room)
+            return m_top.fail("enemies", "the level's enemy list has no end byte in the image");
+        m_lvl.lvlEnemyCount = 0;
+        for (size_t i = 0; i < list->items.size(); ++i) {
+            const std::string path = m_top.pathOf("enemies", i);
+            FieldReader f(list->items[i], path, m_error);
+            if (i >= level::kMaxRecords)
+                return m_top.fail(path, "a level holds at most 255 enemies");
+            if (3 * static_cast<int>(i + 1) + 1 > room)
+                return m_top.fail(path, "doesn't fit: the enemy list has room for " +
+                                            std::to_string(room) + " bytes, its end byte included");
+            if (!enemy(f, static_cast<int>(i)))
+                return false;
+            m_lvl.lvlEnemyCount = static_cast<int>(i) + 1;
+        }
+        return true;
+    }
+
+private:
+    bool object(FieldReader& f, int i) {
+        int64_t bank = 0, type = 0, x = 0, y = 0, length = 0;
+        if (!f.isObjectOf({"bank", "type", "x", "y", "length"}) || !f.number("bank", 0, 7, bank) ||
+            !f.number("type", 0, 0xFF, type) || !f.number("x", 0, 0xFF, x) ||
+            !f.number("y", 0, 31, y))
+            return false;
+        if (bank == 7 && y == 31)
+            return f.fail(f.pathOf("y"),
+                          "0x1F in bank 7 makes the byte FF, which would end the list there");
+        const bool is4 = m_tbl4Byte[m_lvl.lvlObjSet & 15][bank][type];
+        const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
+                                 hexText(type, 2) + " in object set " +
+                                 std::to_string(m_lvl.lvlObjSet & 15);
+        if (is4 && !f.has("length"))
+            return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
+        if (!is4 && f.has("length"))
+            return f.fail(f.pathOf("length"), kind + " have no length byte");
+        if (is4 && !f.number("length", 0, 0xFF, length))
+            return false;
+        m_lvl.objBank[i] = static_cast<uint8_t>(bank);
+        m_lvl.objType[i] = static_cast<uint8_t>(type);
+        m_lvl.objX[i] = static_cast<uint8_t>(x);
+        m_lvl.objY[i] = static_cast<uint8_t>(y);
+        m_lvl.objLen[i] = static_cast<uint8_t>(length);
+        m_lvl.objIs4[i] = is4;
+        return true;
+    }
+
+    bool enemy(FieldReader& f, int i) {
+        int64_t type = 0, x = 0, y = 0;
+        if (!f.isObjectOf({"type", "x", "y"}) || !f.number("type", 0, 0xFF, type))
+            return false;
+        if (type == 0xFF)
+            return f.fail(f.pathOf("type"), "0xFF would end the list there");
+        if (!f.number("x", 0, 0xFF, x) || !f.number("y", 0, 0xFF, y))
+            return false;
+        m_lvl.enemyType[i] = static_cast<uint8_t>(type);
+        m_lvl.enemyX[i] = static_cast<uint8_t>(x);
+        m_lvl.enemyY[i] = static_cast<uint8_t>(y);
+        return true;
+    }
+
+    FieldReader& m_top;
+    LevelState& m_lvl;
+    const level::FourByteTable& m_tbl4Byte;
+    std::string& m_error;
+};
+
+bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
+    int64_t set = 0, objOfs = 0, enemyOfs = 0;
+    if (!top.isObjectOf({"objectOffset", "enemyOffset", "objectSet", "header", "headerText",
+                         "objects", "enemies"}) ||
+        !top.number("objectOffset", 0, fileSize - 9, objOfs) ||
+        !top.number("enemyOffset", 0, fileSize - 1, enemyOfs) ||
+        !top.number("objectSet", 0, 15, set))
+        return false;
+    if (set == 7 && enemyOfs != game::kMushroomEnemyOfs)
+        return top.fail("enemyOffset", "levels of object set 7 read their enemies from " +
+                                           hexText(game::kMushroomEnemyOfs, 5));
+    a = {static_cast<int32_t>(objOfs), static_cast<int32_t>(enemyOfs), static_cast<int>(set)};
+    return true;
+}
+
+} // namespace
+
+std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
+                                         const level::FourByteTable& tbl4Byte, std::string& error) {
+    FieldReader top(doc, "", error);
+    level::LevelAddress address;
+    if (!readAddress(top, file.size(), address))
+        return std::nullopt;
+    LevelState lvl = loadLevel(file, address, tbl4Byte);
+    LevelReader reader(top, lvl, tbl4Byte, error);
+    rom::RomPatch patch;
+    if (!reader.header(patch) || !reader.objects() || !reader.enemies())
+        return std::nullopt;
+    // The records in the text's order, each list's end byte after them.
+    patch.append(level::levelRecordWrites(lvl));
+    return patch;
+}
+
+} // namespace smb3::textio

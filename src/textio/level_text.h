@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "level/address_dialog.h"
+#include "level/four_byte_table.h"
+#include "level/level_data.h"
+#include "rom/rom_file.h"
+#include "textio/json_value.h"
+
+namespace smb3::textio {
+
+// The header of a loaded level in words: graphic set, palettes, length, next area.
+std::string headerInWords(const level::LevelState& lvl);
+
+// The level at that address as the image holds it, as JSON text: "objectOffset",
+// "enemyOffset", "objectSet", "header" (9 bytes), "headerText", then "objects" and
+// "enemies" one record a line. nullopt with `error` set when the address lies
+// outside the image or the object set is not 0-15.
+std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
+                                       const level::FourByteTable& tbl4Byte, std::string& error);
+
+// The writes that put an exported level back in place: its header, then each list's
+// records and end byte from the list's start, in no more bytes than the list takes in
+// the image now (end byte included); bytes after the new end byte stay. nullopt with
+// the first offending field named in `error`.
+std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
+                                         const level::FourByteTable& tbl4Byte, std::string& error);
+
+} // namespace smb3::textio

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "textio/json_value.h"
+
+namespace smb3::textio {
+
+// "0x" and upper-case hex digits, at least `digits` of them: how exported files
+// write the numbers the editor shows in hex.
+std::string hexText(int64_t value, int digits);
+
+// Reads the fields of one object of an imported file. Every fault is reported once,
+// in `error`, as "PATH: why" with the field's path ("pointers[3].objectOffset"); after
+// the first, every read fails, so the first offending field is the one named.
+class FieldReader {
+public:
+    FieldReader(const JsonValue& object, std::string path, std::string& error);
+
+    bool has(std::string_view name) const { return m_object.member(name) != nullptr; }
+    // False unless the value is an object whose every member is one of `known`.
+    bool isObjectOf(std::initializer_list<std::string_view> known);
+    // A whole number written as a hex string ("0x1F") or a plain JSON number, from
+    // `min` to `max`.
+    bool number(std::string_view name, int64_t min, int64_t max, int64_t& out);
+    // An array of exactly `count` items (any count when `count` is -1).
+    const JsonValue* array(std::string_view name, int64_t count);
+    // `v` (found at `path`) is a string of exactly `count` bytes in two-digit hex, one
+    // blank or more between them.
+    bool byteRow(const JsonValue& v, const std::string& path, size_t count,
+                 std::vector<uint8_t>& out);
+
+    std::string pathOf(std::string_view name) const;
+    std::string pathOf(std::string_view name, size_t index) const;
+    // Reports a fault of a field found by the caller; false.
+    bool fail(const std::string& fieldPath, const std::string& why);
+    bool failed() const { return !m_error.empty(); }
+
+private:
+    const JsonValue* field(std::string_view name);
+
+    const JsonValue& m_object;
+    std::string m_path;
+    std::string& m_error;
+};
+
+// Reads a whole number the way FieldReader::number does; false with `why` set.
+bool readWholeNumber(const JsonValue& v, int64_t& out, std::string& why);
+
+} // namespace smb3::textio

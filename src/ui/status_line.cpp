@@ -1,0 +1,36 @@
+#include "ui/status_line.h"
+
+#include <QLabel>
+
+namespace smb3::ui {
+
+namespace {
+
+constexpr int kNoteMs = 4000;
+
+QLabel* addLabel(QStatusBar* bar) {
+    auto* label = new QLabel(bar);
+    bar->addPermanentWidget(label);
+    return label;
+}
+
+} // namespace
+
+StatusLine::StatusLine(QWidget* parent)
+    : QStatusBar(parent), m_file(addLabel(this)), m_modified(addLabel(this)),
+      m_zoom(addLabel(this)), m_position(addLabel(this)) {
+    setSizeGripEnabled(false);
+}
+
+void StatusLine::show(const shell::Editor::StatusTexts& texts) {
+    m_file->setText(QString::fromStdString(texts.file));
+    m_modified->setText(QString::fromStdString(texts.modified));
+    m_zoom->setText(QString::fromStdString(texts.zoom));
+    m_position->setText(QString::fromStdString(texts.position));
+}
+
+void StatusLine::note(const std::string& text) {
+    showMessage(QString::fromStdString(text), kNoteMs);
+}
+
+} // namespace smb3::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStatusBar>
+
+#include "shell/editor.h"
+
+class QLabel;
+
+namespace smb3::ui {
+
+// The status bar under the main window: the image's file name, "Modified" while there
+// are unsaved edits, the zoom and the tile or block under the mouse, with room at the
+// left for a short note ("Saved World 3 to demo.nes").
+class StatusLine : public QStatusBar {
+public:
+    explicit StatusLine(QWidget* parent);
+
+    void show(const shell::Editor::StatusTexts& texts);
+    void note(const std::string& text); // shown for a few seconds
+
+    QLabel* fileLabel() const { return m_file; }
+    QLabel* modifiedLabel() const { return m_modified; }
+    QLabel* zoomLabel() const { return m_zoom; }
+    QLabel* positionLabel() const { return m_position; }
+
+private:
+    QLabel* m_file;
+    QLabel* m_modified;
+    QLabel* m_zoom;
+    QLabel* m_position;
+};
+
+} // namespace smb3::ui

@@ -1,0 +1,184 @@
+#include "level_scene.h"
+
+#include <cstdio>
+
+#include "resources/carried_pictures.h"
+#include "rom/hex.h"
+
+namespace smb3::levelview::test {
+
+namespace {
+
+// Colour value of pixel (px, py) of the named tile at place p of sheet n.
+int namedTileValue(int p, int n, int px, int py) {
+    if (py == 0)
+        return (p >> (7 - px)) & 1 ? 2 : 1;
+    if (py == 1)
+        return (n >> (7 - px)) & 1 ? 2 : 1;
+    return px == 7 && py == 7 ? 0 : 3;
+}
+
+} // namespace
+
+void fillNamedTiles(level::ChrSheets& chr) {
+    for (int n = 0; n < level::kSheetCount; ++n)
+        for (int p = 0; p < 128; ++p)
+            for (int py = 0; py < 8; ++py)
+                for (int px = 0; px < 8; ++px) {
+                    const int v = namedTileValue(p, n, px, py);
+                    for (int k = 0; k < 4; ++k)
+                        chr.at(n, (p % 16) * 8 + px, (p / 16) * 8 + py + 64 * k) =
+                            static_cast<uint8_t>(v == 0 ? 0 : 4 * k + v);
+                }
+}
+
+LevelScene::LevelScene(int objSet, int width, int height) : view(width, height) {
+    lvl.lvlObjSet = objSet;
+    lvl.lvlHeader[5] = kLevelPalette;
+    lvl.lvlHeader[7] = kGraphicSet;
+    for (int s = 0; s < 16; ++s)
+        for (int b = 0; b < 8; ++b) {
+            objSizes.objWidth[s][b].fill(1);
+            objSizes.objHeight[s][b].fill(1);
+        }
+    enemySizes.enemyWidth.fill(1);
+    enemySizes.enemyHeight.fill(1);
+    for (auto& b : banks)
+        b = {0, 0};
+    banks[kGraphicSet] = {kFirstSheet, kSecondSheet};
+    fillNamedTiles(graphics.chr);
+    for (auto& set : pal.lvlPal)
+        for (auto& p : set)
+            p = kSlotColours;
+    nesColor = readnespal(resources::makeNesPalettePicture());
+    for (int t = 0; t < 256; ++t)
+        enemyNames[t] = "Enemy " + rom::hexpad(t, 2);
+}
+
+void LevelScene::footprint(int bank, int type, int w, int h, int l, int u) {
+    const int s = set();
+    objSizes.objWidth[s][bank][type] = static_cast<uint8_t>(w);
+    objSizes.objHeight[s][bank][type] = static_cast<uint8_t>(h);
+    objSizes.objLeft[s][bank][type] = static_cast<uint8_t>(l);
+    objSizes.objTop[s][bank][type] = static_cast<uint8_t>(u);
+}
+
+void LevelScene::enemyFootprint(int type, int w, int h, int l, int u) {
+    enemySizes.enemyWidth[type] = static_cast<uint8_t>(w);
+    enemySizes.enemyHeight[type] = static_cast<uint8_t>(h);
+    enemySizes.enemyLeft[type] = static_cast<uint8_t>(l);
+    enemySizes.enemyTop[type] = static_cast<uint8_t>(u);
+}
+
+void LevelScene::fillPicture(int bank, int type, int32_t cell) {
+    for (int r = 0; r < objpics::kPicRows; ++r)
+        for (int c = 0; c < objpics::kPicCols; ++c)
+            objPic.set(bank, type, r, c, cell);
+}
+
+int LevelScene::object(int bank, int x, int y, int type) {
+    const int i = lvl.lvlObjCount++;
+    lvl.objBank[i] = static_cast<uint8_t>(bank);
+    lvl.objX[i] = static_cast<uint8_t>(x);
+    lvl.objY[i] = static_cast<uint8_t>(y);
+    lvl.objType[i] = static_cast<uint8_t>(type);
+    lvl.objIs4[i] = false;
+    return i;
+}
+
+int LevelScene::object4(int bank, int x, int y, int type, int len) {
+    const int i = object(bank, x, y, type);
+    lvl.objIs4[i] = true;
+    lvl.objLen[i] = static_cast<uint8_t>(len);
+    return i;
+}
+
+int LevelScene::enemy(int type, int x, int y) {
+    const int i = lvl.lvlEnemyCount++;
+    lvl.enemyType[i] = static_cast<uint8_t>(type);
+    lvl.enemyX[i] = static_cast<uint8_t>(x);
+    lvl.enemyY[i] = static_cast<uint8_t>(y);
+    return i;
+}
+
+void LevelScene::draw() {
+    colorlevel(graphics, lvl, banks, pal, nesColor, view);
+    const LevelDrawInput in{lvl,      mode,       viewBg,    viewSheets, showSelection,
+                            objSizes, enemySizes, tbl4Byte,  objPic,     objPal,
+                            banks,    graphics,   enemyNames};
+    drawlevel(in, view, panel);
+}
+
+std::string LevelScene::tileAt(int x, int y) const {
+    // Read the slot of every pixel back from its colour.
+    int slots[8][8];
+    bool allBackground = true;
+    for (int py = 0; py < 8; ++py)
+        for (int px = 0; px < 8; ++px) {
+            const Rgb c = view.contains(x + px, y + py) ? view.pixel(x + px, y + py) : 0x1000000;
+            slots[py][px] = -1;
+            for (int s = 0; s < 16; ++s)
+                if (c == slotColour(s))
+                    slots[py][px] = s;
+            allBackground = allBackground && slots[py][px] == 0;
+        }
+    if (allBackground)
+        return "----";
+    const int k = slots[0][0] / 4;
+    int place = 0, sheet = 0;
+    for (int py = 0; py < 8; ++py)
+        for (int px = 0; px < 8; ++px) {
+            const int s = slots[py][px];
+            const int v = s % 4;
+            if (s < 0 || (s != 0 && s / 4 != k))
+                return "????";
+            if (py <= 1 && v != 1 && v != 2)
+                return "????";
+            if (py > 1 && v != namedTileValue(0, 0, px, py))
+                return "????";
+            if (py == 0)
+                place = place * 2 + (v - 1);
+            if (py == 1)
+                sheet = sheet * 2 + (v - 1);
+        }
+    if (sheet == kFirstSheet)
+        return token(place, k);
+    if (sheet == kSecondSheet)
+        return token(place + 128, k);
+    return "????";
+}
+
+std::string LevelScene::tiles(int x, int y, int cols, int rows) const {
+    std::string out;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c)
+            out += (c ? " " : "") + tileAt(x + 8 * c, y + 8 * r);
+        out += "\n";
+    }
+    return out;
+}
+
+std::string LevelScene::blocks(int x, int y, int cols, int rows) const {
+    std::string out;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c)
+            out += (c ? " " : "") + tileAt(x + 16 * c, y + 16 * r);
+        out += "\n";
+    }
+    return out;
+}
+
+std::string grid(std::initializer_list<const char*> lines) {
+    std::string out;
+    for (const char* line : lines)
+        out += std::string(line) + "\n";
+    return out;
+}
+
+std::string token(int t, int k) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X.%d", t, k);
+    return text;
+}
+
+} // namespace smb3::levelview::test

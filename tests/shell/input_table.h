@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/editor_fixture.h"
+
+namespace smb3::test {
+
+// One event of the main window. A drag is a mouse move with buttons held.
+struct Input {
+    enum Kind { Key, Press, Drag };
+    Kind kind;
+    int code; // key code, or the buttons
+    int shift = 0;
+    double x = 0, y = 0;
+};
+
+inline Input key(int code, int shift = 0) {
+    return {Input::Key, code, shift};
+}
+inline Input press(int buttons, int shift, double x, double y) {
+    return {Input::Press, buttons, shift, x, y};
+}
+inline Input drag(int buttons, int shift, double x, double y) {
+    return {Input::Drag, buttons, shift, x, y};
+}
+
+// A state value by its scripted name (Editor::stateValue), with its index for the
+// fields that have one: {"mspX", {2}, 208}.
+struct Named {
+    const char* name;
+    std::vector<int> index;
+    long long value;
+};
+
+// A row of an input table: in `mode`, the state changed by `before` (applied in
+// order; "curWorld" switches worlds as Page Up and Page Down do), then the events,
+// then every value of `after`.
+struct InputCase {
+    const char* what;
+    int mode;
+    std::vector<Named> before;
+    std::vector<Input> inputs;
+    std::vector<Named> after;
+};
+
+// Starts the fixture's editor, brings it into the case's mode (the level modes enter
+// the level of world 1's first map pointer) and runs the case.
+void runCase(EditorFixture& f, const InputCase& c);
+
+} // namespace smb3::test

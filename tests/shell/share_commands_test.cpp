@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "patch/patch_format.h"
+#include "shell/editor_fixture.h"
+#include "shell/profile_file.h"
+#include "support/fake_emulator.h"
+
+using namespace smb3;
+using test::EditorFixture;
+
+namespace {
+
+void setText(window::DialogModel& d, const std::string& name, const std::string& text) {
+    d.find(name)->text = text;
+    d.changed(name);
+}
+
+// Sets the emulator command through its dialog.
+void setEmulatorCommand(EditorFixture& f, const std::string& command) {
+    f.host.onDialog = [command](window::DialogModel& d) {
+        setText(d, "Command", command);
+        d.ok();
+    };
+    f.editor->menuCommand("emulatorcmd");
+    f.host.onDialog = nullptr;
+}
+
+// An environment variable for the length of a test.
+class VariableFor {
+public:
+    VariableFor(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~VariableFor() {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+std::string emulatorDir(EditorFixture& f) {
+    const std::string dir = f.dir.file("emu");
+    std::filesystem::create_directory(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(TestInEmulator, StartsTheCommandOnACopyWithTheUnsavedEditsAndLeavesTheImageAlone) {
+    EditorFixture f;
+    auto& e = f.start();
+    const VariableFor temp("TMPDIR", f.dir.path());
+    const std::string dir = emulatorDir(f);
+    setEmulatorCommand(f, "'" + test::writeFakeEmulator(dir, "my emu") + "' --rom %f -v");
+    e.world().mapTile[0][0] = 0x50; // an edit not saved
+    e.menuCommand("testemu");
+    const auto args = test::waitForLines(dir + "/args.txt");
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(args[0], "--rom");
+    const std::filesystem::path copy(args[1]);
+    EXPECT_EQ(copy.filename(), "demo.nes");
+    EXPECT_EQ(copy.parent_path().parent_path(), f.dir.path()); // a fresh folder of its own
+    EXPECT_EQ(args[2], "-v");
+    std::vector<uint8_t> expected = f.demo.image;
+    expected[static_cast<size_t>(f.demo.description.worlds[0].layoutOfs)] = 0x50;
+    EXPECT_TRUE(test::readFile(dir + "/copy.nes") == expected);
+    EXPECT_TRUE(f.image() == f.demo.image);
+    EXPECT_TRUE(f.host.messages.empty());
+}
+
+TEST(TestInEmulator, ACopyOfALevelHoldsItsEditsWhileTheLevelOnScreenStaysUnsorted) {
+    EditorFixture f;
+    auto& e = f.start();
+    const VariableFor temp("TMPDIR", f.dir.path());
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
+    const std::string dir = emulatorDir(f);
+    setEmulatorCommand(f, test::writeFakeEmulator(dir, "emu"));
+    const auto& lvl =
+        f.demo.description.levels[static_cast<size_t>(f.demo.description.busiestLevel)];
+    e.level().objX[0] = 0x77;
+    e.level().enemyX[0] = 0xFF; // Save would sort this enemy to the end
+    e.menuCommand("testemu");
+    ASSERT_EQ(test::waitForLines(dir + "/args.txt").size(), 1u);
+    const auto copy = test::readFile(dir + "/copy.nes");
+    ASSERT_EQ(copy.size(), f.demo.image.size());
+    EXPECT_EQ(copy[static_cast<size_t>(lvl.hdrOfs + 9 + 1)], 0x77);
+    EXPECT_EQ(copy[static_cast<size_t>(lvl.enemyOfs + 1 + 3 * (lvl.enemyCount - 1) + 1)], 0xFF);
+    EXPECT_EQ(e.level().enemyX[0], 0xFF);
+    EXPECT_TRUE(f.image() == f.demo.image);
+}
+
+TEST(TestInEmulator, WithoutACommandStartsTheFirstKnownEmulatorOnThePath) {
+    EditorFixture f;
+    f.start();
+    const VariableFor temp("TMPDIR", f.dir.path());
+    // nestopia comes before mednafen, whatever the order of the folders
+    const std::string first = emulatorDir(f), second = f.dir.file("second");
+    std::filesystem::create_directory(second);
+    test::writeFakeEmulator(first, "mednafen");
+    test::writeFakeEmulator(second, "nestopia");
+    const VariableFor path("PATH", first + ":" + second);
+    f.editor->menuCommand("testemu");
+    const auto args = test::waitForLines(second + "/args.txt");
+    ASSERT_EQ(args.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(args[0]).filename(), "demo.nes");
+    EXPECT_FALSE(std::filesystem::exists(first + "/args.txt"));
+    EXPECT_TRUE(f.host.messages.empty());
+}
+
+TEST(TestInEmulator, ACommandThatCantStartIsNamedWithHowToSetOne) {
+    EditorFixture f;
+    f.start();
+    const VariableFor temp("TMPDIR", f.dir.path());
+    const std::string dir = emulatorDir(f);
+    const VariableFor path("PATH", dir);
+    const std::string garbage = dir + "/garbage";
+    test::writeFile(garbage, {'x'});
+    std::filesystem::permissions(garbage, std::filesystem::perms::owner_all);
+    const struct {
+        std::string command;
+        std::string says;
+    } cases[] = {
+        {"", "No emulator command is set, and none of fceux, nestopia and mednafen is on the "
+             "PATH."},
+        {"fceux --fast", "The emulator command \"fceux --fast\" can't be started: 'fceux' was not "
+                         "found on the PATH."},
+        {garbage, "The emulator command \"" + garbage + "\": '" + garbage +
+                      "' can't be started (Exec format error)."},
+    };
+    for (const auto& c : cases) {
+        setEmulatorCommand(f, c.command);
+        f.host.messages.clear();
+        f.editor->menuCommand("testemu");
+        ASSERT_EQ(f.host.messages.size(), 1u) << c.command;
+        EXPECT_EQ(f.host.messages[0].title, "Can't start the emulator!");
+        EXPECT_EQ(f.host.messages[0].text.rfind(c.says, 0), 0u) << f.host.messages[0].text;
+        EXPECT_NE(f.host.messages[0].text.find("Options > Emulator command ..."),
+                  std::string::npos);
+        EXPECT_NE(f.host.messages[0].text.find("apt-get install fceux"), std::string::npos);
+    }
+}
+
+TEST(EmulatorCommand, IsKeptInTheSettingsAtOnceAndShownNextTime) {
+    EditorFixture f;
+    f.start();
+    setEmulatorCommand(f, "fceux --nogui %f");
+    EXPECT_EQ(shell::readini(f.settingsDir + "Tarnek.ini", "Options", "Emulator"),
+              "fceux --nogui %f");
+    f.host.onDialog = [](window::DialogModel& d) {
+        setText(d, "Command", "other");
+        d.cancel();
+    };
+    f.editor->menuCommand("emulatorcmd");
+    EditorFixture g;
+    g.settingsDir = f.settingsDir;
+    g.start();
+    std::string shown;
+    g.host.onDialog = [&shown](window::DialogModel& d) { shown = d.find("Command")->text; };
+    g.editor->menuCommand("emulatorcmd");
+    EXPECT_EQ(g.host.dialogTitles.back(), "Emulator command");
+    EXPECT_EQ(shown, "fceux --nogui %f");
+}
+
+TEST(ExportPatch, WritesThePatchOfTheImageAsSavedAgainstTheOriginal) {
+    for (const char* ending : {".ips", ".bps"}) {
+        EditorFixture f;
+        auto& e = f.start();
+        const std::string original = f.dir.file("original.nes");
+        test::writeFile(original, f.demo.image);
+        e.world().mapTile[2][3] = 0x51;
+        e.save();
+        e.world().mapTile[2][4] = 0x52; // not saved: not in the patch
+        const std::string patchPath = f.dir.file(std::string("hack") + ending);
+        f.host.onDialog = [&](window::DialogModel& d) {
+            setText(d, "Original", original);
+            setText(d, "Patch", patchPath);
+            d.ok();
+        };
+        e.menuCommand("exportpatch");
+        ASSERT_EQ(f.host.messages.size(), 1u) << ending;
+        EXPECT_EQ(f.host.messages[0].title, "Export patch");
+        EXPECT_NE(f.host.messages[0].text.find("'" + patchPath + "'"), std::string::npos);
+        const auto applied = patch::applyPatch(f.demo.image, test::readFile(patchPath), nullptr);
+        ASSERT_TRUE(applied) << ending;
+        EXPECT_TRUE(*applied == f.image()) << ending;
+    }
+}
+
+TEST(ExportPatch, RefusalsAreMessagesThatKeepTheDialogOpenAndWriteNothing) {
+    EditorFixture f;
+    f.start();
+    const std::string original = f.dir.file("original.nes");
+    test::writeFile(original, f.demo.image);
+    const struct {
+        std::string original, patch;
+        std::string says;
+    } cases[] = {
+        {f.dir.file("none.nes"), f.dir.file("p.ips"), "does not exist"},
+        {"", f.dir.file("p.ips"), "No original image is given."},
+        {original, f.dir.file("p.txt"), "must end in .ips or .bps"},
+        {original, f.dir.file("no/such/folder/p.bps"), "Nothing was written to"},
+        {f.romPath, original, "must end in .ips or .bps"},
+    };
+    for (const auto& c : cases) {
+        f.host.messages.clear();
+        bool stayedOpen = false;
+        f.host.onDialog = [&](window::DialogModel& d) {
+            setText(d, "Original", c.original);
+            setText(d, "Patch", c.patch);
+            d.ok();
+            stayedOpen = !d.finished();
+        };
+        f.editor->menuCommand("exportpatch");
+        EXPECT_TRUE(stayedOpen) << c.says;
+        ASSERT_EQ(f.host.messages.size(), 1u) << c.says;
+        EXPECT_EQ(f.host.messages[0].title, "Can't export the patch!");
+        EXPECT_NE(f.host.messages[0].text.find(c.says), std::string::npos)
+            << f.host.messages[0].text;
+        EXPECT_FALSE(std::filesystem::exists(c.patch) && c.patch != original) << c.says;
+    }
+    EXPECT_TRUE(f.image() == f.demo.image);
+    EXPECT_TRUE(test::readFile(original) == f.demo.image);
+}
+
+TEST(ExportPatch, NeverWritesThePatchOverTheImageOrTheOriginal) {
+    EditorFixture f;
+    f.start();
+    const std::string original = f.dir.file("original.ips");
+    test::writeFile(original, f.demo.image);
+    const std::string link = f.dir.file("link.ips");
+    std::filesystem::create_symlink(f.romPath, link);
+    for (const std::string& target : {original, link}) {
+        f.host.messages.clear();
+        f.host.onDialog = [&](window::DialogModel& d) {
+            setText(d, "Original", original);
+            setText(d, "Patch", target);
+            d.ok();
+        };
+        f.editor->menuCommand("exportpatch");
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_NE(f.host.messages[0].text.find("never overwritten"), std::string::npos)
+            << f.host.messages[0].text;
+    }
+    EXPECT_TRUE(f.image() == f.demo.image);
+    EXPECT_TRUE(test::readFile(original) == f.demo.image);
+}
+
+TEST(ExportPatch, TheDotsButtonsAskForTheOriginalToReadAndThePatchToWrite) {
+    EditorFixture f;
+    f.start();
+    std::string originalShown, patchShown;
+    f.host.onDialog = [&](window::DialogModel& d) {
+        f.host.chosenFile = "/roms/clean.nes";
+        d.changed("OriginalBrowse");
+        f.host.chosenFile = std::nullopt; // cancelled: the text stays
+        d.changed("PatchBrowse");
+        originalShown = d.find("Original")->text;
+        patchShown = d.find("Patch")->text;
+    };
+    f.editor->menuCommand("exportpatch");
+    ASSERT_EQ(f.host.fileChoices.size(), 2u);
+    EXPECT_FALSE(f.host.fileChoices[0].forSaving);
+    EXPECT_TRUE(f.host.fileChoices[1].forSaving);
+    EXPECT_EQ(originalShown, "/roms/clean.nes");
+    EXPECT_EQ(patchShown, f.dir.file("demo.ips")); // the first guess: beside the image
+}

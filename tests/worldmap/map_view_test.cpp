@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "worldmap/map_view.h"
+
+using namespace smb3;
+using namespace smb3::worldmap;
+using gfx::Rgb;
+using gfx::rgb;
+
+namespace {
+
+// Sheets in which every pixel tells what painted it: each map tile one colour of its
+// own, each sprite another, with a transparent top-left pixel (mask white, sprite
+// black) so that the mask and the sprite both show.
+Rgb tileColour(int tile) {
+    return rgb(0x10, tile, 0x20);
+}
+Rgb spriteColour(int type) {
+    return rgb(0x40, 0x08, type);
+}
+
+struct MapScene {
+    WorldMap map;
+    MapView view;
+    int mode = kMapPointersMode;
+    Catalogues names;
+    MapGraphics graphics;
+    gfx::Surface lvl{256, 240};
+    PanelTexts panel;
+
+    MapScene() {
+        for (int t = 0; t < 256; ++t)
+            graphics.mapSheet.fillRect((t % 16) * 16, (t / 16) * 16, (t % 16) * 16 + 16,
+                                       (t / 16) * 16 + 16, tileColour(t));
+        graphics.spriteGrey.fill(0);
+        graphics.spriteSheet.fill(0);
+        for (int type = 1; type <= 16; ++type) {
+            const int x = (type - 1) * 16;
+            graphics.spriteSheet.fillRect(x, 0, x + 16, 16, spriteColour(type));
+            graphics.spriteSheet.setPixel(x, 0, 0);
+            graphics.spriteGrey.setPixel(x, 16, 0xFFFFFF);
+        }
+        for (auto& row : map.mapTile)
+            row.fill(0x45);
+    }
+
+    void sprite(int slot, int type, int x, int y) {
+        map.mspType[slot] = static_cast<uint8_t>(type);
+        map.mspX[slot] = static_cast<uint16_t>(x);
+        map.mspY[slot] = static_cast<uint8_t>(y);
+    }
+    void pointer(int column, int row) {
+        const int i = map.mptCount++;
+        map.mptScrCol[i] = static_cast<uint8_t>(column);
+        map.mptRow[i] = static_cast<int8_t>(row);
+    }
+    void draw() { drawmap({map, view, mode, names, graphics}, lvl, panel); }
+
+    // What painted the pixel: "tile 45", "sprite 10", a frame's name or "background".
+    std::string what(int x, int y) const {
+        struct Named {
+            Rgb colour;
+            const char* name;
+        };
+        static constexpr Named kFrames[] = {
+            {rgb(0, 128, 255), "pointer outer"},     {rgb(0, 192, 255), "pointer inner"},
+            {rgb(255, 255, 92), "selected outer"},   {rgb(255, 255, 160), "selected inner"},
+            {rgb(160, 0, 0), "sprite outer"},        {rgb(240, 0, 0), "sprite inner"},
+            {rgb(200, 170, 170), "selection outer"}, {rgb(250, 190, 190), "selection inner"},
+            {rgb(224, 224, 224), "background"},
+        };
+        const Rgb p = lvl.pixel(x, y);
+        for (const Named& f : kFrames)
+            if (p == f.colour)
+                return f.name;
+        char buf[16];
+        if ((p & 0xFF00FF) == tileColour(0)) {
+            std::snprintf(buf, sizeof buf, "tile %02X", static_cast<unsigned>((p >> 8) & 0xFF));
+            return buf;
+        }
+        if ((p & 0xFFFF00) == spriteColour(0)) {
+            std::snprintf(buf, sizeof buf, "sprite %02X", static_cast<unsigned>(p & 0xFF));
+            return buf;
+        }
+        return "something else";
+    }
+};
+
+struct SpriteCase {
+    const char* what;
+    int world, mode;
+    bool viewMapSprites;
+    int type;
+    const char* centre;   // the sprite square's pixel (8, 8)
+    const char* topLeft;  // its pixel (0, 0): the mask's white pixel lets the tile show
+    const char* topLeft1; // pixel (1, 1), where Map Sprites mode draws the frame
+};
+
+TEST(MapViewSprites, AreDrawnForTypesOneToSixteenInWorldsOneToEight) {
+    const SpriteCase cases[] = {
+        {"type 1", 1, 1, true, 1, "sprite 01", "tile 45", "sprite 01"},
+        {"type 16", 1, 1, true, 16, "sprite 10", "tile 45", "sprite 10"},
+        {"type 0 is an unused slot", 1, 1, true, 0, "tile 45", "tile 45", "tile 45"},
+        {"type 17", 1, 1, true, 17, "tile 45", "tile 45", "tile 45"},
+        {"type 255", 1, 1, true, 255, "tile 45", "tile 45", "tile 45"},
+        {"world 8", 8, 1, true, 14, "sprite 0E", "tile 45", "sprite 0E"},
+        {"world 8, Map Sprites mode", 8, 4, false, 16, "sprite 10", "sprite outer", "sprite inner"},
+        {"world 9 keeps the sprites of the world before", 9, 1, true, 14, "tile 45", "tile 45",
+         "tile 45"},
+        {"world 9, Map Sprites mode", 9, 4, false, 16, "tile 45", "tile 45", "tile 45"},
+        {"viewing sprites off outside Map Sprites mode", 1, 1, false, 3, "tile 45", "tile 45",
+         "tile 45"},
+        {"viewing sprites off in Map Sprites mode", 1, 4, false, 3, "sprite 03", "sprite outer",
+         "sprite inner"},
+    };
+    for (const SpriteCase& c : cases) {
+        MapScene s;
+        s.map.curWorld = c.world;
+        s.map.mapMaxScroll = 48;
+        s.mode = c.mode;
+        s.view.viewMapSprites = c.viewMapSprites;
+        s.sprite(4, c.type, 0x60, 0x50); // drawn at (96, 48)
+        s.map.mspSel = 0;                // slot 0, type 0, lies outside the view
+        s.sprite(0, 0, 0x200, 0x50);
+        s.draw();
+        EXPECT_EQ(s.what(104, 56), c.centre) << c.what;
+        EXPECT_EQ(s.what(96, 48), c.topLeft) << c.what;
+        EXPECT_EQ(s.what(97, 49), c.topLeft1) << c.what;
+        EXPECT_EQ(s.what(112, 56), "tile 45") << c.what << ": right of the square";
+        EXPECT_EQ(s.what(104, 64), "tile 45") << c.what << ": below the square";
+    }
+}
+
+TEST(MapViewSprites, StandAtTheirMapPixelLessTheScrolledColumns) {
+    MapScene s;
+    s.map.mapMaxScroll = 48;
+    s.view.viewMapSprites = true;
+    s.view.mapScroll = 16;
+    s.sprite(2, 7, 0x123, 0x40); // left edge at 0x123 - 256 = 35, top at 64 - 32 = 32
+    s.draw();
+    EXPECT_EQ(s.what(34, 40), "tile 45");
+    EXPECT_EQ(s.what(35, 32), "tile 45"); // the transparent top-left pixel
+    EXPECT_EQ(s.what(36, 32), "sprite 07");
+    EXPECT_EQ(s.what(50, 47), "sprite 07");
+    EXPECT_EQ(s.what(51, 47), "tile 45");
+    EXPECT_EQ(s.what(50, 48), "tile 45");
+}
+
+TEST(MapViewPointers, FramesStandOnEveryColumnOfTheViewFromFirstToLast) {
+    MapScene s;
+    s.map.curWorld = 8;
+    s.map.mapMaxScroll = 48;
+    s.view.mapScroll = 16;
+    s.pointer(15, 1); // left of the view
+    s.pointer(16, 2); // first view column
+    s.pointer(31, 3); // last view column
+    s.pointer(32, 4); // right of the view
+    s.pointer(20, 8);
+    s.map.mptSel = 4;
+    s.draw();
+    struct Point {
+        int x, y;
+        const char* expected;
+    };
+    const Point points[] = {
+        {0, 16, "tile 45"},          {15, 31, "tile 45"},         {0, 32, "pointer outer"},
+        {15, 47, "pointer outer"},   {1, 33, "pointer inner"},    {14, 46, "pointer inner"},
+        {2, 34, "tile 45"},          {240, 48, "pointer outer"},  {255, 63, "pointer outer"},
+        {241, 49, "pointer inner"},  {254, 62, "pointer inner"},  {248, 56, "tile 45"},
+        {255, 64, "tile 45"},        {240, 64, "tile 45"},        {64, 128, "selected outer"},
+        {65, 129, "selected inner"}, {79, 143, "selected outer"}, {72, 136, "tile 45"},
+        {72, 144, "background"},
+    };
+    for (const Point& p : points)
+        EXPECT_EQ(s.what(p.x, p.y), p.expected) << "(" << p.x << ", " << p.y << ")";
+}
+
+} // namespace
