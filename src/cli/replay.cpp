@@ -50,7 +50,7 @@ bool parseNumber(const std::string& text, double& value) {
 
 void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items) {
     for (const auto& item : items) {
-        if (item.isSeparator())
+        if (item.isSeparator() || !item.visible)
             continue;
         out << item.name << ": " << item.caption << " | enabled " << item.enabled << " | checked "
             << item.checked << "\n";
@@ -77,6 +77,7 @@ private:
     bool answer(const std::vector<std::string>& w);
     bool tool(const std::vector<std::string>& w);
     bool print(const std::vector<std::string>& w);
+    void printKeys();
 
     shell::Editor& m_editor;
     ReplayHost& m_host;
@@ -170,6 +171,10 @@ bool Session::print(const std::vector<std::string>& w) {
             printMenuItems(m_out, menu.items);
         return true;
     }
+    if (w.size() == 2 && what == "keys") {
+        printKeys();
+        return true;
+    }
     if (w.size() == 2 && what == "tool") {
         m_out << "mapToolTile: " << int(m_editor.mapTool().mapToolTile) << "\n"
               << "mapToolMode: " << int(m_editor.mapTool().mapToolMode) << "\n"
@@ -191,6 +196,16 @@ bool Session::print(const std::vector<std::string>& w) {
         m_out << "[" << i << "]";
     m_out << ": " << *value << "\n";
     return true;
+}
+
+// Whether the keys window is shown, then its text a line at a time.
+void Session::printKeys() {
+    m_out << "keysVisible: " << int(m_editor.keysWindowShown()) << "\n";
+    if (!m_editor.keysWindowShown())
+        return;
+    std::istringstream text(m_editor.keysWindowText());
+    for (std::string line; std::getline(text, line);)
+        m_out << "keys: " << line << "\n";
 }
 
 bool Session::run(const std::vector<std::string>& w) {
@@ -229,6 +244,13 @@ bool Session::run(const std::vector<std::string>& w) {
             m_editor.save();
         else
             m_editor.reload();
+    } else if (cmd == "file") {
+        if (w.size() < 2)
+            return fail("file needs PATH");
+        std::string path = w[1];
+        for (size_t k = 2; k < w.size(); ++k)
+            path += " " + w[k];
+        m_host.setChosenFile(path);
     } else if (cmd == "print") {
         return print(w);
     } else if (cmd == "tool") {

@@ -38,6 +38,14 @@ public:
                                             : "discard";
     }
 
+    // The file choosers take the path of the script's last `file PATH` command; without
+    // one they are cancelled.
+    std::optional<std::string> chooseFile(const shell::Host::FileChoice& choice) override {
+        m_out << "choose: " << choice.title << "\n";
+        m_out << "file: " << (m_chosenFile ? *m_chosenFile : "(cancelled)") << "\n";
+        return m_chosenFile;
+    }
+    void setChosenFile(std::string path) { m_chosenFile = std::move(path); }
     void runDialog(window::DialogModel& dialog) override {
         if (m_dialogs)
             m_dialogs->run(dialog);
@@ -50,6 +58,7 @@ private:
     std::ostream& m_out;
     DialogDriver* m_dialogs = nullptr;
     shell::Answer m_answer = shell::Answer::Discard;
+    std::optional<std::string> m_chosenFile;
 };
 
 } // namespace smb3::cli

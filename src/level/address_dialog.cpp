@@ -12,13 +12,15 @@ constexpr window::LayoutRow kLayout[] = {
     {"t4", ControlKind::Label, 8, 10, 72, 17, "Objects :"},
     {"ad0", ControlKind::TextBox, 80, 8, 89, 21, ""},
     {"t9", ControlKind::Label, 176, 10, 224, 17, "(hex) (between xxxxx and yyyyy)"},
-    {"t0", ControlKind::Label, 8, 38, 72, 17, "Object set :"},
-    {"objsetlist", ControlKind::List, 80, 36, 201, 69, ""},
-    {"t2", ControlKind::Label, 8, 114, 72, 17, "Enemies :"},
-    {"ad1", ControlKind::TextBox, 80, 112, 89, 21, ""},
-    {"t1", ControlKind::Label, 176, 114, 224, 17, "(hex) (between xxxx and yyyy)"},
-    {"OK", ControlKind::Button, 80, 144, 73, 25, "OK"},
-    {"Cancel", ControlKind::Button, 176, 144, 73, 25, "Cancel"},
+    {"readAs0", ControlKind::Label, 80, 31, 320, 17, ""},
+    {"t0", ControlKind::Label, 8, 58, 72, 17, "Object set :"},
+    {"objsetlist", ControlKind::List, 80, 56, 201, 69, ""},
+    {"t2", ControlKind::Label, 8, 134, 72, 17, "Enemies :"},
+    {"ad1", ControlKind::TextBox, 80, 132, 89, 21, ""},
+    {"t1", ControlKind::Label, 176, 134, 224, 17, "(hex) (between xxxx and yyyy)"},
+    {"readAs1", ControlKind::Label, 80, 155, 320, 17, ""},
+    {"OK", ControlKind::Button, 80, 184, 73, 25, "OK"},
+    {"Cancel", ControlKind::Button, 176, 184, 73, 25, "Cancel"},
 };
 
 } // namespace
@@ -27,8 +29,10 @@ AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, 
                              Accept onOk)
     : m_kind(kind), m_d(displayOffset(countHeader)), m_onOk(std::move(onOk)),
       m_objSet(start.objSet & 15) {
-    setSize(408, 177);
+    setSize(408, 217);
     addLayout(kLayout);
+    makeAddressBox(control("ad0"));
+    makeAddressBox(control("ad1"));
     control("objsetlist").items = objSetItems();
 
     m_shownObj = int64_t{start.objOfs} - 16 + m_d;
@@ -36,6 +40,7 @@ AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, 
     control("ad1").text = rom::hex(int64_t{start.enemyOfs} - 16 + m_d);
     showHints();
     control("objsetlist").value = m_objSet;
+    showReadAs();
 }
 
 std::string AddressDialog::title() const {
@@ -51,6 +56,14 @@ void AddressDialog::showHints() {
 void AddressDialog::changed(const std::string& name) {
     if (name == "objsetlist" && control(name).value >= 0)
         setChanged(control(name).value & 15);
+    showReadAs();
+}
+
+void AddressDialog::showReadAs() {
+    control("readAs0").text =
+        readAsText(control("ad0").text, int64_t{objectFileOffset()} - 16 + m_d);
+    control("readAs1").text =
+        readAsText(control("ad1").text, int64_t{enemyFileOffset()} - 16 + m_d);
 }
 
 // The held address is expressed in the new set's bank; whatever was typed is dropped.

@@ -43,6 +43,8 @@ public:
 
 private:
     void showHints();
+    // The lines under the boxes: the addresses OK will use, where they are not the typed ones.
+    void showReadAs();
     void setChanged(int newSet);
 
     AddressDialogKind m_kind;

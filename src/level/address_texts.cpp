@@ -1,5 +1,7 @@
 #include "level/address_texts.h"
 
+#include <cctype>
+
 #include "game/object_sets.h"
 #include "rom/hex.h"
 #include "rom/offsets.h"
@@ -24,6 +26,22 @@ std::string objectRangeHint(int32_t bankBase, int d) {
 
 std::string enemyRangeHint(int d) {
     return "(hex) (between " + rom::hex(0xC000 + d) + " and " + rom::hex(0xFFFF + d) + ")";
+}
+
+void makeAddressBox(window::Control& box) {
+    box.hexOnly = true;
+    box.maxLength = kAddressDigits;
+}
+
+std::string readAsText(const std::string& typed, int64_t used) {
+    std::string digits;
+    for (const char c : typed)
+        digits += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const size_t firstNonZero = digits.find_first_not_of('0');
+    digits = firstNonZero == std::string::npos ? (digits.empty() ? "" : "0")
+                                               : digits.substr(firstNonZero);
+    const std::string usedText = rom::hex(used);
+    return digits == usedText ? "" : "will be read as " + usedText;
 }
 
 } // namespace smb3::level

@@ -13,45 +13,47 @@ using window::ControlKind;
 // Two frames for the next-area pointer and the level start, then the other fields in
 // two columns of labelled lists.
 constexpr window::LayoutRow kLayout[] = {
-    {"Frame1", ControlKind::Group, 8, 8, 552, 136, "Pointer for next area of level"},
+    {"Frame1", ControlKind::Group, 8, 8, 552, 176, "Pointer for next area of level"},
     {"t4", ControlKind::Label, 16, 30, 80, 17, "Objects :"},
     {"ad0", ControlKind::TextBox, 96, 28, 89, 21, ""},
     {"t9", ControlKind::Label, 192, 30, 360, 17, "(hex) (between xxxxx and yyyyy)"},
-    {"t0", ControlKind::Label, 16, 58, 80, 17, "Object set :"},
-    {"objsetlist", ControlKind::List, 96, 56, 201, 56, ""},
-    {"t2", ControlKind::Label, 16, 118, 80, 17, "Enemies :"},
-    {"ad1", ControlKind::TextBox, 96, 116, 89, 21, ""},
-    {"t1", ControlKind::Label, 192, 118, 360, 17, "(hex) (between xxxx and yyyy)"},
-    {"Frame2", ControlKind::Group, 8, 152, 552, 112, "Level start"},
-    {"HScroll1_0", ControlKind::ScrollBar, 16, 174, 129, 17, ""},
-    {"t3", ControlKind::Label, 152, 174, 65, 17, "X : 00"},
-    {"HScroll1_1", ControlKind::ScrollBar, 16, 198, 129, 17, ""},
-    {"t5", ControlKind::Label, 152, 198, 65, 17, "Y : 00"},
-    {"t6", ControlKind::Label, 232, 174, 65, 17, "Action :"},
-    {"List1", ControlKind::List, 304, 172, 248, 82, ""},
-    {"HScroll1_2", ControlKind::ScrollBar, 16, 274, 129, 17, ""},
-    {"t7", ControlKind::Label, 152, 274, 120, 17, "Level length : 00"},
-    {"t10", ControlKind::Label, 16, 302, 92, 17, "Level colors :"},
-    {"List2", ControlKind::List, 112, 300, 168, 56, ""},
-    {"t8", ControlKind::Label, 296, 302, 92, 17, "Enemy colors :"},
-    {"List3", ControlKind::List, 392, 300, 168, 56, ""},
-    {"t14", ControlKind::Label, 16, 366, 92, 17, "Scrolling :"},
-    {"List7", ControlKind::List, 112, 364, 168, 56, ""},
-    {"t13", ControlKind::Label, 296, 366, 92, 17, "Music :"},
-    {"List6", ControlKind::List, 392, 364, 168, 56, ""},
-    {"t12", ControlKind::Label, 16, 430, 92, 17, "Graphic set :"},
-    {"List5", ControlKind::List, 112, 428, 168, 56, ""},
-    {"t11", ControlKind::Label, 296, 430, 92, 17, "Time :"},
-    {"List4", ControlKind::List, 392, 428, 168, 56, ""},
-    {"Check1_0", ControlKind::CheckBox, 16, 494, 41, 17, "?"},
-    {"Check1_1", ControlKind::CheckBox, 64, 494, 41, 17, "?"},
-    {"Check1_2", ControlKind::CheckBox, 112, 494, 233, 17, "(off: entering pipe ends level)"},
-    {"Check1_3", ControlKind::CheckBox, 352, 494, 25, 17, ""},
-    {"Check1_4", ControlKind::CheckBox, 384, 494, 41, 17, "?"},
-    {"t15", ControlKind::Label, 16, 524, 92, 17, "Header bytes :"},
-    {"t16", ControlKind::Label, 112, 524, 233, 17, "00 00 00 00 00 00 00 00 00"},
-    {"OK", ControlKind::Button, 400, 550, 73, 25, "OK"},
-    {"Cancel", ControlKind::Button, 488, 550, 73, 25, "Cancel"},
+    {"readAs0", ControlKind::Label, 96, 51, 456, 17, ""},
+    {"t0", ControlKind::Label, 16, 78, 80, 17, "Object set :"},
+    {"objsetlist", ControlKind::List, 96, 76, 201, 56, ""},
+    {"t2", ControlKind::Label, 16, 138, 80, 17, "Enemies :"},
+    {"ad1", ControlKind::TextBox, 96, 136, 89, 21, ""},
+    {"t1", ControlKind::Label, 192, 138, 360, 17, "(hex) (between xxxx and yyyy)"},
+    {"readAs1", ControlKind::Label, 96, 159, 456, 17, ""},
+    {"Frame2", ControlKind::Group, 8, 192, 552, 112, "Level start"},
+    {"HScroll1_0", ControlKind::ScrollBar, 16, 214, 129, 17, ""},
+    {"t3", ControlKind::Label, 152, 214, 65, 17, "X : 00"},
+    {"HScroll1_1", ControlKind::ScrollBar, 16, 238, 129, 17, ""},
+    {"t5", ControlKind::Label, 152, 238, 65, 17, "Y : 00"},
+    {"t6", ControlKind::Label, 232, 214, 65, 17, "Action :"},
+    {"List1", ControlKind::List, 304, 212, 248, 82, ""},
+    {"HScroll1_2", ControlKind::ScrollBar, 16, 314, 129, 17, ""},
+    {"t7", ControlKind::Label, 152, 314, 120, 17, "Level length : 00"},
+    {"t10", ControlKind::Label, 16, 342, 92, 17, "Level colors :"},
+    {"List2", ControlKind::List, 112, 340, 168, 56, ""},
+    {"t8", ControlKind::Label, 296, 342, 92, 17, "Enemy colors :"},
+    {"List3", ControlKind::List, 392, 340, 168, 56, ""},
+    {"t14", ControlKind::Label, 16, 406, 92, 17, "Scrolling :"},
+    {"List7", ControlKind::List, 112, 404, 168, 56, ""},
+    {"t13", ControlKind::Label, 296, 406, 92, 17, "Music :"},
+    {"List6", ControlKind::List, 392, 404, 168, 56, ""},
+    {"t12", ControlKind::Label, 16, 470, 92, 17, "Graphic set :"},
+    {"List5", ControlKind::List, 112, 468, 168, 56, ""},
+    {"t11", ControlKind::Label, 296, 470, 92, 17, "Time :"},
+    {"List4", ControlKind::List, 392, 468, 168, 56, ""},
+    {"Check1_0", ControlKind::CheckBox, 16, 534, 41, 17, "?"},
+    {"Check1_1", ControlKind::CheckBox, 64, 534, 41, 17, "?"},
+    {"Check1_2", ControlKind::CheckBox, 112, 534, 233, 17, "(off: entering pipe ends level)"},
+    {"Check1_3", ControlKind::CheckBox, 352, 534, 25, 17, ""},
+    {"Check1_4", ControlKind::CheckBox, 384, 534, 41, 17, "?"},
+    {"t15", ControlKind::Label, 16, 564, 92, 17, "Header bytes :"},
+    {"t16", ControlKind::Label, 112, 564, 233, 17, "00 00 00 00 00 00 00 00 00"},
+    {"OK", ControlKind::Button, 400, 590, 73, 25, "OK"},
+    {"Cancel", ControlKind::Button, 488, 590, 73, 25, "Cancel"},
 };
 
 using game::HeaderField;
@@ -87,8 +89,10 @@ std::vector<std::string> paletteItems(int count) {
 
 HeaderDialog::HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, WriteHeader onOk)
     : m_d(displayOffset(countHeader)), m_onOk(std::move(onOk)) {
-    setSize(568, 584);
+    setSize(568, 624);
     addLayout(kLayout);
+    makeAddressBox(control("ad0"));
+    makeAddressBox(control("ad1"));
     for (int i = 0; i < 3; ++i)
         control(kScrollNames[i]).maximum = kScrollMaximum[i];
     fillLists();
@@ -183,12 +187,16 @@ void HeaderDialog::checkheaderbytes() {
     for (const auto& [name, field] : kFieldControls)
         game::setHeaderField(p, field,
                              control(name).kind == window::ControlKind::CheckBox ? checked(name)
-                                                                              : selection(name));
+                                                                                 : selection(name));
 
     std::string line;
     for (uint8_t b : p)
         line += (line.empty() ? "" : " ") + rom::hexpad(b, 2);
     control("t16").text = line;
+    // The pointers keep the low 16 bits of the difference: that is the address used.
+    control("readAs0").text =
+        readAsText(control("ad0").text, low16(a) + int64_t{objectSetBank(objSet)} + m_d);
+    control("readAs1").text = readAsText(control("ad1").text, low16(e) + int64_t{m_d});
 }
 
 void HeaderDialog::ok() {

@@ -155,12 +155,21 @@ void Editor::closeMapToolWindow() {
     m_host.mapToolChanged();
 }
 
+void Editor::mainWindowResized() {
+    if (!m_toolWindow)
+        return;
+    m_host.mapToolChanged();
+    placeMapTool();
+}
+
 void Editor::placeMapTool() {
     const auto where = m_host.screenPlacement();
     if (!where)
         return;
-    // 3930 twips (1/1440 inch each) is the room the tool window needs.
-    const int allowance = static_cast<int>(std::lround(3930.0 / 1440.0 * where->logicalDpi));
+    // 3930 twips (1/1440 inch each) is the room the tool window needs at zoom 1; it
+    // follows the zoom.
+    const int allowance =
+        static_cast<int>(std::lround(3930.0 / 1440.0 * where->logicalDpi)) * m_settings.zoom;
     int left = where->toolLeft;
     if (where->mainLeft > allowance)
         left = where->mainLeft - allowance;

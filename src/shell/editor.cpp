@@ -109,6 +109,7 @@ void Editor::updateMenuState() {
 
 void Editor::openLevelsMenu() {
     updateMenuState();
+    showRecentImages(); // a recent image may have gone since
 }
 
 void Editor::keyDown(int keyCode, int shift) {

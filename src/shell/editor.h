@@ -98,6 +98,25 @@ public:
     };
     StatusTexts status() const;
 
+    // Opens another image in place of this one after the same check as at start-up;
+    // one that fails it is reported and the current image stays. Shows the new image's
+    // first world. False when nothing changed.
+    bool openImage(const std::string& path);
+
+    // The main window was shown or moved to another screen: the zoom items that would
+    // make it larger than the screen's available area are disabled, and a zoom that
+    // does not fit is lowered.
+    void fitZoomToScreen();
+    // The main window took the size of a new zoom: the map tool window, which follows
+    // the zoom, is shown again beside it.
+    void mainWindowResized();
+
+    // The keys window of "&Keys ...": its text is the current mode's keys and mouse
+    // actions, from the tables the handlers use.
+    bool keysWindowShown() const { return m_keysShown; }
+    std::string keysWindowText() const;
+    void closeKeysWindow(); // its own close box
+
     // What the window shows.
     const gfx::Surface& view() const { return m_lvl; }
     const worldmap::PanelTexts& panel() const { return m_panel; }
@@ -150,7 +169,15 @@ public:
 private:
     friend class StateValues;
 
+    std::optional<rom::ImageFile> checkImage(const std::string& path, bool readOnlyUse);
     bool acceptImage(const std::string& path, bool readOnlyUse);
+    void chooseImage();
+    void openRecent(size_t index);
+    void takeImage(rom::RomFile file);
+    void showWorld(rom::RomFile file); // world curWorld of that image
+    void showRecentImages();
+    void showKeysWindow();
+    void showAbout();
     std::optional<std::string> askForImage();
     void buildTables();
     void applyKeyRequest(const edit::KeyRequest& request);
@@ -245,6 +272,8 @@ private:
     rom::RomFile m_levelBase = rom::RomFile::fromBytes({});
     rom::RomFile m_paletteBase = rom::RomFile::fromBytes({});
     bool m_quit = false;
+    bool m_keysShown = false;
+    int m_fittingZoom = kMaxZoom; // the largest zoom the screen has room for
 
     int m_mode = worldmap::kMapEditingMode;
     worldmap::WorldMap m_map;

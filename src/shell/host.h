@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/zoom_fit.h"
+
 namespace smb3::window {
 class DialogModel;
 }
@@ -35,6 +37,10 @@ public:
     // A modal input box; nullopt when cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
+    // The About box; a front end may add what it knows of itself.
+    virtual void showAbout(const std::string& title, const std::string& text) {
+        showMessage(title, text, MessageIcon::Information);
+    }
 
     virtual void splashShow(const std::string& /*versionText*/) {}
     virtual void splashProgress(int /*progressValue*/) {} // 0 to 1,000,000
@@ -61,6 +67,10 @@ public:
     };
     virtual std::optional<ScreenPlacement> screenPlacement() { return std::nullopt; }
     virtual void moveMapTool(int left, int top) { (void)left, (void)top; }
+
+    // The main window on its screen, for the zooms that fit; nullopt when there is no
+    // screen (replay).
+    virtual std::optional<WindowRoom> windowRoom() { return std::nullopt; }
 
     // Runs a modal dialog until its OK or Cancel (or its close box).
     virtual void runDialog(window::DialogModel& dialog) { (void)dialog; }

@@ -8,11 +8,16 @@ bool Editor::loadworld() {
     auto file = openRom();
     if (!file)
         return false; // the editor's state stays as it was
+    showWorld(std::move(*file));
+    return true;
+}
+
+void Editor::showWorld(rom::RomFile file) {
     WorldMap loaded = m_map;
-    readlayout(loaded, *file);
-    readpointers(loaded, *file);
+    readlayout(loaded, file);
+    readpointers(loaded, file);
     m_map = loaded;
-    m_worldBase = std::move(*file);
+    m_worldBase = std::move(file);
     clearWorldHistory();
     colormap(m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
     m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_map.mapMaxScroll);
@@ -22,7 +27,6 @@ bool Editor::loadworld() {
         m_host.mapToolChanged();
     }
     setCaption(false);
-    return true;
 }
 
 rom::RomPatch Editor::worldSaveWrites(WorldMap& map) const {

@@ -6,8 +6,11 @@ namespace smb3::shell {
 using namespace worldmap;
 
 std::span<const TopMenu> Editor::topMenus() {
-    static constexpr TopMenu kTop[] = {
-        {"Levels", "&Levels"}, {"Edit", "&Edit"}, {"Options", "&Options"}, {"Other", "O&ther"}};
+    static constexpr TopMenu kTop[] = {{"Levels", "&Levels"},
+                                       {"Edit", "&Edit"},
+                                       {"Options", "&Options"},
+                                       {"Other", "O&ther"},
+                                       {"Help", "&Help"}};
     return kTop;
 }
 
@@ -16,6 +19,14 @@ std::span<const MenuCommand> Editor::menuTable() {
     // parent, name, caption, shortcut, checkable, action
     static constexpr MenuCommand kRows[] = {
         {"Levels", "MSave", "&Save", "Ctrl+S", false, [](E e) { e.save(); }},
+        {"Levels", "openimage", "&Open image ...", "Ctrl+O", false, [](E e) { e.chooseImage(); }},
+        {"Levels", "openrecent", "Open &recent", "", false, nullptr},
+        // The places of the recent images' list; their captions are the files.
+        {"openrecent", "recent1", "", "", false, [](E e) { e.openRecent(0); }},
+        {"openrecent", "recent2", "", "", false, [](E e) { e.openRecent(1); }},
+        {"openrecent", "recent3", "", "", false, [](E e) { e.openRecent(2); }},
+        {"openrecent", "recent4", "", "", false, [](E e) { e.openRecent(3); }},
+        {"openrecent", "recent5", "", "", false, [](E e) { e.openRecent(4); }},
         {"Levels", kSeparator, "", "", false, nullptr},
         {"Levels", "emodswitch", "&Go to Map Pointers mode", "", false,
          [](E e) { e.firstModeSwitch(); }},
@@ -76,9 +87,12 @@ std::span<const MenuCommand> Editor::menuTable() {
 
         {"Other", "editmappalettes", "Edit &color palettes ...", "Ctrl+P", false,
          [](E e) { e.openPaletteDialog(); }},
-        // Present in the menu, without a command behind them.
+        // Present in the menu, without a command behind them: shown disabled.
         {"Other", "editstartingtime", "Edit starting &time for levels", "Ctrl+T", false, nullptr},
         {"Other", "editstartingstatus", "Edit starting &status ...", "Ctrl+A", false, nullptr},
+
+        {"Help", "helpkeys", "&Keys ...", "F1", false, [](E e) { e.showKeysWindow(); }},
+        {"Help", "about", "&About ...", "", false, [](E e) { e.showAbout(); }},
     };
     return kRows;
 }
@@ -166,8 +180,8 @@ void Editor::toggleCheck(const std::string& name, bool& flag) {
 }
 
 void Editor::setZoom(int zoom) {
-    m_settings.zoom = std::clamp(zoom, 1, 4);
-    for (int z = 1; z <= 4; ++z)
+    m_settings.zoom = std::clamp(zoom, 1, m_fittingZoom);
+    for (int z = 1; z <= kMaxZoom; ++z)
         findMenuItem(m_menus, "zoom" + std::to_string(z))->checked = z == m_settings.zoom;
 }
 

@@ -31,6 +31,7 @@ std::vector<MenuItem> itemsUnder(std::string_view parent, std::span<const MenuCo
         item.shortcuts = splitShortcuts(row.shortcut);
         item.checkable = row.checkable;
         item.submenu = itemsUnder(row.name, rows);
+        item.enabled = row.action != nullptr || !item.submenu.empty();
         items.push_back(std::move(item));
     }
     return items;

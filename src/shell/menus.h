@@ -37,6 +37,7 @@ struct MenuItem {
     bool checkable = false;
     bool checked = false;
     bool enabled = true;
+    bool visible = true; // a place of a list that holds nothing now is hidden
     std::vector<MenuItem> submenu;
 
     bool isSeparator() const { return name.empty(); }
@@ -49,7 +50,8 @@ struct Menu {
 };
 
 // The menu tree built from the table: top-level menus in order, each holding the rows
-// whose parent it is, submenus holding theirs.
+// whose parent it is, submenus holding theirs. An item without a command and without
+// a submenu is shown disabled.
 std::vector<Menu> buildMenus(std::span<const TopMenu> top, std::span<const MenuCommand> rows);
 
 // The item with that internal name anywhere in the tree, or nullptr.

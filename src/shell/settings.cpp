@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "shell/profile_file.h"
+#include "shell/recent_images.h"
 
 namespace smb3::shell {
 
@@ -49,17 +50,26 @@ Settings readSettings(const std::string& file) {
     s.askUnsaved = ask.empty() || leadingNumber(ask) != 0;
     s.zoom =
         static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "Zoom")), 1LL, 4LL));
+    for (size_t i = 0; i < kRecentImages; ++i)
+        if (std::string recent = readini(file, "Load", recentKey(i)); !recent.empty())
+            s.recentImages.push_back(std::move(recent));
     s.emulatorCommand = readini(file, "Options", "Emulator");
     return s;
 }
 
 void writeSettings(const std::string& file, const Settings& s) {
-    writeiniAll(file, {{"Load", "Filename", s.lastFileName},
-                       {"Options", "StartMapNumber", formatNumber(s.startMapNumber)},
-                       {"Options", "ViewMapSprites", formatNumber(s.viewMapSprites ? -1 : 0)},
-                       {"Options", "ViewLevelBackg", formatNumber(s.viewLevelBackg ? -1 : 0)},
-                       {"Options", "Zoom", formatNumber(s.zoom)},
-                       {"Options", "AskUnsaved", formatNumber(s.askUnsaved ? -1 : 0)}});
+    std::vector<ProfileEntry> entries{
+        {"Load", "Filename", s.lastFileName},
+        {"Options", "StartMapNumber", formatNumber(s.startMapNumber)},
+        {"Options", "ViewMapSprites", formatNumber(s.viewMapSprites ? -1 : 0)},
+        {"Options", "ViewLevelBackg", formatNumber(s.viewLevelBackg ? -1 : 0)},
+        {"Options", "Zoom", formatNumber(s.zoom)},
+        {"Options", "AskUnsaved", formatNumber(s.askUnsaved ? -1 : 0)}};
+    // Every place is written, an empty one too, so that no older entry outlives the list.
+    for (size_t i = 0; i < kRecentImages; ++i)
+        entries.push_back(
+            {"Load", recentKey(i), i < s.recentImages.size() ? s.recentImages[i] : ""});
+    writeiniAll(file, entries);
 }
 
 } // namespace smb3::shell

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace smb3::shell {
 
-// The four settings kept in "Tarnek.ini", the zoom of the main window and the command
-// that starts an emulator.
+// The four settings kept in "Tarnek.ini", the zoom of the main window, the command
+// that starts an emulator and the images opened last.
 struct Settings {
     std::string lastFileName = "smario3.nes"; // "Load"/"Filename"
-    int startMapNumber = 1;                   // 1-9
+    // "Load"/"Recent1" to "Recent5": most recent first, at most kRecentImages.
+    std::vector<std::string> recentImages;
+    int startMapNumber = 1; // 1-9
     bool viewMapSprites = false;
     bool viewLevelBackg = false;
     int zoom = 1;                // 1-4
@@ -25,8 +28,9 @@ std::string formatNumber(long long value);
 
 std::string settingsFilePath(const std::string& settingsDir);
 Settings readSettings(const std::string& file);
-// Writes the four settings (and the zoom) in their order; failures are ignored. The
-// emulator command is written by its dialog when it is set.
+// Writes the four settings (then the zoom, the question's option and the recent
+// images) in their order; failures are ignored. The emulator command is written by
+// its dialog when it is set.
 void writeSettings(const std::string& file, const Settings& s);
 
 } // namespace smb3::shell

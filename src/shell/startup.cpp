@@ -6,34 +6,40 @@
 #include "objpics/obj_palette.h"
 #include "resources/carried_pictures.h"
 #include "rom/offsets.h"
+#include "shell/about.h"
 #include "shell/editor.h"
+#include "shell/recent_images.h"
 
 namespace smb3::shell {
-
-namespace {
-
-constexpr const char* kVersionText = "Version 0.01, Build 24";
-
-} // namespace
 
 void Editor::progress(int value) {
     m_progressValue = value;
     m_host.splashProgress(value);
 }
 
-// Checks the image and takes it as the one to edit; every problem is named in a
-// message. False when it can't be used at all.
-bool Editor::acceptImage(const std::string& path, bool readOnlyUse) {
-    m_image = rom::ImageFile(path, m_fileOps);
-    const rom::ImageCheck check = m_image.check(!readOnlyUse);
+// Checks an image; every problem is named in a message. Nullopt when it can't be
+// used at all.
+std::optional<rom::ImageFile> Editor::checkImage(const std::string& path, bool readOnlyUse) {
+    rom::ImageFile image(path, m_fileOps);
+    const rom::ImageCheck check = image.check(!readOnlyUse);
     if (!check.problem.empty()) {
         m_host.showMessage("Can't open file!", check.problem, MessageIcon::Critical);
-        return false;
+        return std::nullopt;
     }
     if (!check.readOnlyText.empty())
         m_host.showMessage("Read-only image", check.readOnlyText, MessageIcon::Information);
     if (!check.warning.empty())
         m_host.showMessage("Unexpected image", check.warning, MessageIcon::Exclamation);
+    return image;
+}
+
+// Checks the image and takes it as the one to edit.
+bool Editor::acceptImage(const std::string& path, bool readOnlyUse) {
+    std::optional<rom::ImageFile> image = checkImage(path, readOnlyUse);
+    if (!image)
+        return false;
+    m_image = std::move(*image);
+    addRecentImage(m_settings.recentImages, path);
     return true;
 }
 
@@ -69,6 +75,7 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     findMenuItem(m_menus, "viewlvlbg")->checked = m_viewBg;
     findMenuItem(m_menus, "askunsaved")->checked = m_settings.askUnsaved;
     setZoom(m_settings.zoom);
+    fitZoomToScreen();
     buildTables();
     m_mapView.countHeader = true;
     if (!loadworld()) {
@@ -77,6 +84,7 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     }
     objpics::initobjpal(m_tables.objPal); // again, as at every start; the table is constant
     m_host.splashClose();
+    showRecentImages();
     afterEvent();
     return true;
 }

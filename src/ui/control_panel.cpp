@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QValidator>
 
 #include "ui/scaling.h"
 #include "ui/view_widget.h"
@@ -41,6 +42,28 @@ private:
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// What may be typed into a text box, by the control's own rule: typing is refused
+// outright, not corrected afterwards.
+class TextBoxValidator : public QValidator {
+public:
+    TextBoxValidator(const window::Control& box, QObject* parent)
+        : QValidator(parent), m_hexOnly(box.hexOnly), m_maxLength(box.maxLength) {}
+    State validate(QString& input, int&) const override {
+        window::Control box;
+        box.hexOnly = m_hexOnly;
+        box.maxLength = m_maxLength;
+        const std::optional<std::string> text = window::typedText(box, input.toStdString());
+        if (!text)
+            return Invalid;
+        input = qText(*text);
+        return Acceptable;
+    }
+
+private:
+    bool m_hexOnly;
+    int m_maxLength;
+};
 
 bool sameItems(const QListWidget& list, const std::vector<std::string>& items) {
     if (list.count() != static_cast<int>(items.size()))
@@ -104,6 +127,8 @@ QWidget* ControlPanel::makeWidget(size_t index) {
     const window::Control& c = control(index);
     QWidget* widget = makeKind(index);
     widget->setObjectName(qText(c.name));
+    if (!c.toolTip.empty())
+        widget->setToolTip(qText(c.toolTip));
     QRect box = scaledRect(c.x, c.y, c.width, c.height, m_zoom);
     if (c.kind == ControlKind::Line)
         box.setHeight(std::max(box.height(), 2)); // a sunken line takes two pixels
@@ -155,6 +180,8 @@ QWidget* ControlPanel::makeLine() {
 
 QWidget* ControlPanel::makeTextBox(size_t index) {
     auto* edit = new QLineEdit(this);
+    if (control(index).hexOnly || control(index).maxLength > 0)
+        edit->setValidator(new TextBoxValidator(control(index), edit));
     connect(edit, &QLineEdit::textEdited, this, [this, index](const QString& text) {
         if (!m_model)
             return;

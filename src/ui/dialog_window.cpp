@@ -4,10 +4,10 @@
 
 namespace smb3::ui {
 
-DialogWindow::DialogWindow(window::DialogModel& model, int zoom, QWidget* parent)
+DialogWindow::DialogWindow(window::DialogModel& model, QWidget* parent)
     : QDialog(parent), m_model(model) {
     setWindowTitle(QString::fromStdString(model.title()));
-    m_panel = new ControlPanel(model, zoom, this);
+    m_panel = new ControlPanel(model, 1, this);
     m_panel->onEvent([this] { afterEvent(); });
     setFixedSize(m_panel->size());
 }

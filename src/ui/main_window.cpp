@@ -7,8 +7,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
 
 #include "ui/key_codes.h"
+#include "ui/keys_window.h"
 #include "ui/qt_host.h"
 #include "ui/scaling.h"
 #include "ui/status_line.h"
@@ -29,6 +33,15 @@ constexpr std::array<Box, 4> kLabelBoxes{
     {{272, 8, 129, 16}, {272, 24, 129, 24}, {272, 48, 129, 16}, {272, 64, 129, 145}}};
 constexpr Box kSaveBox{268, 224, 65, 25};
 constexpr Box kReloadBox{340, 224, 65, 25};
+
+constexpr std::array<const char*, 4> kLabelTips{
+    "What is selected: the map pointer, map sprite, object or enemy",
+    "Where it stands: X (column) and Y (row)",
+    "The type of the tile under the cursor, or the object set",
+    "More about it: the tile's name, where the pointer leads, the sprite's item, the "
+    "object's bank and type, or the enemy's name"};
+constexpr const char* kSaveTip = "Write the world map or the level into the image (Ctrl+S)";
+constexpr const char* kReloadTip = "Read the world map or the level again from the image";
 
 QRect scaled(const Box& b, int zoom) {
     return scaledRect(b.x, b.y, b.width, b.height, zoom);
@@ -95,15 +108,19 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
         m_editor.wheel(delta, shift, x, y);
         afterCommand();
     });
-    for (QLabel*& label : m_labels) {
+    for (size_t i = 0; i < m_labels.size(); ++i) {
+        QLabel*& label = m_labels[i];
         label = new QLabel(m_central);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setToolTip(kLabelTips[i]);
     }
     m_baseFont = editorFont();
     m_save = makeButton("Save", m_central);
     m_reload = makeButton("Reload", m_central);
+    m_save->setToolTip(kSaveTip);
+    m_reload->setToolTip(kReloadTip);
     connect(m_save, &QPushButton::clicked, this, [this] {
         m_editor.save();
         afterCommand();
@@ -121,6 +138,7 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     host.attach(*this, m_editor);
     refresh();
+    fitToScreen(); // a saved zoom too large for the screen is lowered at once
     m_central->setFocus();
 }
 
@@ -177,7 +195,9 @@ void MainWindow::syncMenus() {
         if (!item)
             continue;
         action->setText(QString::fromStdString(item->caption));
+        // A disabled item keeps its shortcut in the menu: the user sees what it will be.
         action->setEnabled(item->enabled);
+        action->setVisible(item->visible);
         if (item->checkable)
             action->setChecked(item->checked);
     }
@@ -198,6 +218,53 @@ void MainWindow::applyZoom(int zoom) {
     m_save->setFont(font);
     m_reload->setFont(font);
     layout()->activate(); // the window takes its new size now, not at the next event
+    m_editor.mainWindowResized();
+}
+
+shell::WindowRoom MainWindow::roomOnScreen() const {
+    const QRect area = screen()->availableGeometry();
+    QSize outer = frameGeometry().size();
+    if (outer == size()) // not shown yet: the title bar is not known
+        outer.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize client = m_central->size();
+    return {area.width(),
+            area.height(),
+            kClientWidth,
+            kClientHeight,
+            outer.width() - client.width(),
+            outer.height() - client.height()};
+}
+
+void MainWindow::fitToScreen() {
+    m_editor.fitZoomToScreen();
+    refresh();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_watchingScreen && windowHandle()) {
+        m_watchingScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitToScreen(); });
+    }
+    fitToScreen(); // the frame is known now
+}
+
+void MainWindow::syncKeysWindow() {
+    if (!m_editor.keysWindowShown()) {
+        if (m_keys)
+            m_keys->hide();
+        return;
+    }
+    if (!m_keys)
+        m_keys = new KeysWindow(
+            [this] {
+                m_editor.closeKeysWindow();
+                activateWindow(); // the keys act here
+            },
+            this);
+    m_keys->showText(m_editor.keysWindowText());
+    if (!m_keys->isVisible())
+        m_keys->show();
 }
 
 void MainWindow::refresh() {
@@ -210,6 +277,7 @@ void MainWindow::refresh() {
     setWindowTitle(QString::fromStdString(m_editor.caption()));
     syncMenus();
     m_status->show(m_editor.status());
+    syncKeysWindow();
 }
 
 void MainWindow::afterCommand() {

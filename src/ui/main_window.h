@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace smb3::ui {
 
+class KeysWindow;
 class QtHost;
 class StatusLine;
 class ViewWidget;
@@ -43,6 +44,11 @@ public:
     StatusLine* statusLine() const { return m_status; }
     // The action (or submenu action) of the menu item with that internal name.
     QAction* action(const std::string& name) const;
+    // The keys window while "&Keys ..." has made one, else nullptr.
+    KeysWindow* keysWindow() const { return m_keys; }
+    // The window on its screen: the available area, the client area at zoom 1 and
+    // what the zoom does not enlarge.
+    shell::WindowRoom roomOnScreen() const;
     // What "&Quit" does after the editor asked for it; ending the event loop unless
     // set otherwise.
     void onQuit(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -50,12 +56,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
     void addItems(QMenu* menu, const std::vector<shell::MenuItem>& items);
     void syncMenus();
     void applyZoom(int zoom);
+    void fitToScreen();
+    void syncKeysWindow();
     void handleKey(QKeyEvent* event);
     void afterCommand();
 
@@ -66,6 +75,8 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_reload = nullptr;
     StatusLine* m_status = nullptr;
+    KeysWindow* m_keys = nullptr;
+    bool m_watchingScreen = false;
     std::vector<std::pair<std::string, QAction*>> m_actions;
     QFont m_baseFont;
     int m_zoom = 0;

@@ -1,19 +1,28 @@
 #include "ui/map_tool_window.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 #include "ui/control_panel.h"
 
 namespace smb3::ui {
 
-MapToolWindow::MapToolWindow(worldmap::MapToolModel& model, std::function<void()> onCloseBox,
-                             QWidget* parent)
+MapToolWindow::MapToolWindow(worldmap::MapToolModel& model, int zoom,
+                             std::function<void()> onCloseBox, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_model(&model), m_onCloseBox(std::move(onCloseBox)) {
     setWindowTitle(QString::fromStdString(model.title()));
     // Shown beside the main window, which keeps the keys.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_panel = new ControlPanel(model, 1, this);
+    m_panel = new ControlPanel(model, zoom, this);
+    m_panel->onEvent([this] { used(); });
+    // Space and Enter are editing keys of the main window, never a press of these.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setFocusPolicy(Qt::NoFocus);
     setFixedSize(m_panel->size());
+}
+
+int MapToolWindow::zoom() const {
+    return m_panel->zoom();
 }
 
 void MapToolWindow::refresh() {
@@ -23,6 +32,16 @@ void MapToolWindow::refresh() {
 void MapToolWindow::detach() {
     m_model = nullptr;
     m_panel->detach();
+}
+
+void MapToolWindow::used() {
+    if (m_model && m_onUse)
+        m_onUse();
+}
+
+void MapToolWindow::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    used();
 }
 
 void MapToolWindow::closeEvent(QCloseEvent* event) {

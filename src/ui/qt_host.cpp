@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 
 #include "shell/editor.h"
 #include "ui/dialog_window.h"
@@ -88,6 +89,11 @@ std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std
     return answer.toStdString();
 }
 
+void QtHost::showAbout(const std::string& title, const std::string& text) {
+    const std::string qt = std::string("Qt ") + qVersion() + " (built with Qt " QT_VERSION_STR ")";
+    showMessage(title, text + "\n\n" + qt, shell::MessageIcon::Information);
+}
+
 void QtHost::splashShow(const std::string& versionText) {
     m_splash = std::make_unique<SplashWindow>(versionText);
     m_splash->show();
@@ -127,7 +133,7 @@ void QtHost::runDialog(window::DialogModel& dialog) {
     if (dialog.finished())
         return;
     {
-        DialogWindow window(dialog, m_editor ? m_editor->zoom() : 1, m_main);
+        DialogWindow window(dialog, m_main);
         window.exec();
     }
     // OK may have changed the view, the level or the colours of the map tiles. The
@@ -161,16 +167,34 @@ MapToolWindow* QtHost::mapToolWindow() const {
 
 void QtHost::mapToolChanged() {
     worldmap::MapToolModel* model = m_editor ? m_editor->mapToolWindow() : nullptr;
-    if (m_tool && m_tool->model() != model)
+    const int zoom = model ? mapToolZoom(*model) : 1;
+    // A window of another zoom is made again: its every widget is laid out by the zoom.
+    if (m_tool && (m_tool->model() != model || m_tool->zoom() != zoom))
         dropMapTool();
     if (!model)
         return;
     if (!m_tool) {
         m_tool = new MapToolWindow(
-            *model, [this] { mapToolCloseBox(); }, m_main);
+            *model, zoom, [this] { mapToolCloseBox(); }, m_main);
+        m_tool->onUse([this] {
+            if (m_main)
+                m_main->activateWindow();
+        });
         m_tool->show();
     }
     m_tool->refresh();
+}
+
+// The tool window follows the main window's zoom, as far as its screen has room.
+int QtHost::mapToolZoom(const window::DialogModel& model) const {
+    const int zoom = m_editor ? m_editor->zoom() : 1;
+    if (!m_main || !m_main->screen())
+        return zoom;
+    const QRect area = m_main->screen()->availableGeometry();
+    const int title = m_main->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const shell::WindowRoom room{
+        area.width(), area.height(), model.clientWidth(), model.clientHeight(), 0, title};
+    return std::min(zoom, shell::largestFittingZoom(room));
 }
 
 // The editor has already let go of the model. This may run inside the window's own
@@ -206,6 +230,12 @@ std::optional<shell::Host::ScreenPlacement> QtHost::screenPlacement() {
     where.toolLeft = m_tool ? m_tool->frameGeometry().left() - area.left() : 0;
     where.logicalDpi = screen.logicalDotsPerInch();
     return where;
+}
+
+std::optional<shell::WindowRoom> QtHost::windowRoom() {
+    if (!m_main || !m_main->screen())
+        return std::nullopt;
+    return m_main->roomOnScreen();
 }
 
 void QtHost::moveMapTool(int left, int top) {

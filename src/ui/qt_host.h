@@ -35,6 +35,8 @@ public:
                                         const std::string& defaultText) override;
     shell::Answer askSaveChanges(const std::string& title, const std::string& text) override;
     void statusMessage(const std::string& text) override;
+    // The editor's About box, with the Qt version the program runs on and was built with.
+    void showAbout(const std::string& title, const std::string& text) override;
 
     void splashShow(const std::string& versionText) override;
     void splashProgress(int progressValue) override;
@@ -53,12 +55,14 @@ public:
     void mapToolChanged() override;
     std::optional<ScreenPlacement> screenPlacement() override;
     void moveMapTool(int left, int top) override;
+    std::optional<shell::WindowRoom> windowRoom() override;
     // The tool window while the editor shows one, else nullptr.
     MapToolWindow* mapToolWindow() const;
 
 private:
     void dropMapTool();
     void mapToolCloseBox();
+    int mapToolZoom(const window::DialogModel& model) const;
 
     MainWindow* m_main = nullptr;
     QWidget* m_view = nullptr;

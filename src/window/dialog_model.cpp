@@ -1,5 +1,7 @@
 #include "window/dialog_model.h"
 
+#include <cctype>
+
 namespace smb3::window {
 
 Control* DialogModel::find(const std::string& name) {
@@ -11,6 +13,20 @@ Control* DialogModel::find(const std::string& name) {
 
 const Control* DialogModel::find(const std::string& name) const {
     return const_cast<DialogModel*>(this)->find(name);
+}
+
+std::optional<std::string> typedText(const Control& box, const std::string& typed) {
+    if (box.maxLength > 0 && typed.size() > static_cast<size_t>(box.maxLength))
+        return std::nullopt;
+    if (!box.hexOnly)
+        return typed;
+    std::string text;
+    for (const char c : typed) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
 }
 
 void DialogModel::addLayout(std::span<const LayoutRow> rows) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,7 +26,17 @@ struct Control {
     int largeStep = 1;              // scroll bar page step
     const gfx::Surface* surface = nullptr;
     gfx::Rgb background = 0xFFFFFFFF; // buttons: a colour, or 0xFFFFFFFF for the default
+    // Text boxes: what the user may type in the window (`replay`'s `dialog set` puts any
+    // text, as if pasted).
+    bool hexOnly = false;
+    int maxLength = 0; // characters; 0 for no limit
+    std::string toolTip;
 };
+
+// The text a text box holds once the user has typed `typed` into it in the window:
+// hex digits in upper case in a hex-only box; nullopt when the box refuses it (a
+// character that is no hex digit, or more than maxLength characters).
+std::optional<std::string> typedText(const Control& box, const std::string& typed);
 
 // One row of a dialog's layout table: a control's name, kind, place and text.
 struct LayoutRow {

@@ -25,6 +25,10 @@ MapToolModel::MapToolModel(const gfx::Surface& mapSheet, uint8_t& mapToolTile, u
     setSize(256, 277);
     addLayout(kLayout);
     control("Map").surface = &m_palette;
+    control("Map").toolTip = "Click a tile to pick it";
+    control("Draw").toolTip = "A click on the map puts the picked tile on the square";
+    control("ReplaceAll").toolTip =
+        "A click on the map puts the picked tile in place of every tile like the one clicked";
     // A window created again shows the tool still in force, not always "Draw".
     showTool();
 }

@@ -166,3 +166,49 @@ TEST(Replay, TheEndOfAScriptAsksAsQuitAndTheButtonsSaveAndReload) {
     EXPECT_EQ(f.run("answer maybe\n"), 1);
     EXPECT_EQ(f.run("button Quit\n"), 1);
 }
+
+TEST(Replay, FileAnswersTheChooserOfOpenImageAndOpenRecentListsTheImages) {
+    ReplayFixture f;
+    const std::string other = f.dir.file("other.nes");
+    demo::writeDemoImage(other);
+    const std::string missing = f.dir.file("missing.nes");
+    ASSERT_EQ(f.run("menu openimage\nkey 34\nfile " + missing +
+                    "\nmenu openimage\nprint caption\n" + "file " + other +
+                    "\nmenu openimage\nprint caption\nprint menu\n"),
+              0)
+        << f.err;
+    EXPECT_NE(f.out.find("choose: Open image\nfile: (cancelled)\n"), std::string::npos) << f.out;
+    EXPECT_NE(f.out.find("choose: Open image\nfile: " + missing + "\nmessage: Can't open file! | "),
+              std::string::npos)
+        << f.out;
+    // The failed file left world 2 of the first image; the good one shows world 1.
+    EXPECT_NE(
+        f.out.find("caption: Super Mario Bros 3 editor -- World 2\nchoose: Open image\nfile: " +
+                   other + "\ncaption: Super Mario Bros 3 editor -- World 1\n"),
+        std::string::npos)
+        << f.out;
+    EXPECT_NE(f.out.find("openrecent: Open &recent | enabled 1 | checked 0\n"
+                         "recent1: &1 " +
+                         other + " | enabled 1 | checked 0\nrecent2: &2 " + f.rom +
+                         " | enabled 1 | checked 0\nemodswitch: "),
+              std::string::npos)
+        << f.out;
+    EXPECT_EQ(f.run("file\n"), 1);
+}
+
+TEST(Replay, PrintKeysShowsTheKeysWindowOfTheCurrentMode) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("print keys\nmenu helpkeys\nprint keys\nkey 80\nprint keys\n"), 0) << f.err;
+    EXPECT_EQ(f.out.rfind("keysVisible: 0\nkeysVisible: 1\nkeys: Map Editing mode\nkeys: \n"
+                          "keys: Key or mouse ",
+                          0),
+              0u)
+        << f.out;
+    EXPECT_NE(f.out.find("keysVisible: 1\nkeys: Map Pointers mode\nkeys: \n"
+                         "keys: Key or mouse  Main keyboard  Does\n"
+                         "keys: Up                           select the previous pointer\n"),
+              std::string::npos)
+        << f.out;
+    EXPECT_NE(f.out.find("keys: Shift+Wheel                  scroll a screen left or right\n"),
+              std::string::npos);
+}

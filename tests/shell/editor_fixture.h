@@ -55,6 +55,9 @@ public:
             dialog.cancel();
     }
     void mapToolChanged() override { ++toolChanges; }
+    // The screen the main window stands on; nullopt = none, as in a replay.
+    std::optional<shell::WindowRoom> room;
+    std::optional<shell::WindowRoom> windowRoom() override { return room; }
     shell::Answer askSaveChanges(const std::string& title, const std::string& text) override {
         questions.push_back(title + " | " + text);
         return answerWith;

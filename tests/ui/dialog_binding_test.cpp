@@ -97,16 +97,37 @@ template <typename W> W& widget(QWidget& window, const char* name) {
 
 struct Probe {
     ProbeDialog model;
-    DialogWindow window{model, 2, nullptr};
+    DialogWindow window{model, nullptr};
     Probe() { window.show(); }
 };
 
-TEST(DialogBinding, BuildsEveryControlAtItsPlaceTimesTheZoom) {
+// The probe's controls on a panel of their own at zoom 2, as the map tool window
+// builds its panel at the main window's zoom.
+struct ZoomedProbe {
+    ProbeDialog model;
+    QWidget window;
+    ControlPanel* panel = new ControlPanel(model, 2, &window);
+    ZoomedProbe() {
+        window.resize(panel->size());
+        window.show();
+    }
+};
+
+TEST(DialogBinding, ADialogKeepsItsLayoutAtZoomOneInTheLayoutsFont) {
     Probe p;
+    EXPECT_EQ(p.window.windowTitle().toStdString(), "Probe");
+    EXPECT_EQ(p.window.size(), QSize(200, 150));
+    EXPECT_EQ(p.window.panel()->zoom(), 1);
+    EXPECT_DOUBLE_EQ(p.window.panel()->font().pointSizeF(), editorFont().pointSizeF());
+    EXPECT_EQ(widget<QLabel>(p.window, "label").geometry(), QRect(8, 10, 80, 17));
+    EXPECT_EQ(widget<QScrollBar>(p.window, "bar").geometry(), QRect(90, 32, 100, 17));
+}
+
+TEST(DialogBinding, BuildsEveryControlAtItsPlaceTimesThePanelsZoom) {
+    ZoomedProbe p;
     QWidget& w = p.window;
-    EXPECT_EQ(w.windowTitle().toStdString(), "Probe");
-    EXPECT_EQ(w.size(), QSize(400, 300));
-    EXPECT_DOUBLE_EQ(p.window.panel()->font().pointSizeF(), 2 * editorFont().pointSizeF());
+    EXPECT_EQ(p.panel->size(), QSize(400, 300));
+    EXPECT_DOUBLE_EQ(p.panel->font().pointSizeF(), 2 * editorFont().pointSizeF());
 
     EXPECT_EQ(widget<QGroupBox>(w, "frame").geometry(), QRect(4, 4, 392, 120));
     EXPECT_EQ(widget<QGroupBox>(w, "frame").title().toStdString(), "Frame");
@@ -171,7 +192,7 @@ TEST(DialogBinding, ChangesReachTheModelAndEveryWidgetIsShownAgain) {
 }
 
 TEST(DialogBinding, SurfaceMouseComesInSurfacePixels) {
-    Probe p;
+    ZoomedProbe p;
     auto& surface = widget<ViewWidget>(p.window, "surf");
     QTest::mousePress(&surface, Qt::RightButton, {}, QPoint(5, 7));
     const QPoint to(9, 3);

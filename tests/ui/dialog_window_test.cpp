@@ -58,10 +58,10 @@ TEST_F(DialogWindowTest, HeaderDialogWritesTheTimeChosenInItsList) {
     const int newTime = (oldTime + 1) % 4;
     whenDialogOpens([&](DialogWindow& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Edit level header");
-        EXPECT_EQ(d.size(), QSize(568, 584));
-        EXPECT_EQ(controlWidget<QWidget>(d, "Frame1").geometry(), QRect(8, 8, 552, 136));
+        EXPECT_EQ(d.size(), QSize(568, 624));
+        EXPECT_EQ(controlWidget<QWidget>(d, "Frame1").geometry(), QRect(8, 8, 552, 176));
         auto& time = controlWidget<QListWidget>(d, "List4");
-        EXPECT_EQ(time.geometry(), QRect(392, 428, 168, 56));
+        EXPECT_EQ(time.geometry(), QRect(392, 468, 168, 56));
         EXPECT_EQ(time.count(), 4);
         EXPECT_EQ(time.currentRow(), oldTime);
         time.setCurrentRow(newTime);
@@ -118,29 +118,30 @@ TEST_F(DialogWindowTest, EscapeAndTheCloseBoxCloseWithoutWriting) {
     }
 }
 
-TEST_F(DialogWindowTest, PaletteDialogAtZoomTwoGivesThePickedColourToTheClickedSlot) {
+TEST_F(DialogWindowTest, PaletteDialogAtZoomTwoKeepsItsLayoutAndGivesThePickedColourToTheSlot) {
     s.window->action("zoom2")->trigger();
+    ASSERT_EQ(s.editor.zoom(), 2);
     ASSERT_TRUE(s.activate());
     const std::vector<uint8_t> before = s.image();
     int set = -1, pal = -1, colour = -1;
     whenDialogOpens([&](DialogWindow& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Edit color palettes");
-        EXPECT_EQ(d.size(), QSize(2 * 286, 2 * 366));
-        EXPECT_DOUBLE_EQ(d.panel()->font().pointSizeF(), 2 * editorFont().pointSizeF());
+        // The main window's zoom enlarges the view, not the dialogs.
+        EXPECT_EQ(d.size(), QSize(286, 366));
+        EXPECT_DOUBLE_EQ(d.panel()->font().pointSizeF(), editorFont().pointSizeF());
         auto& picker = controlWidget<ViewWidget>(d, "pals2");
         auto& grid = controlWidget<ViewWidget>(d, "pals0");
-        EXPECT_EQ(picker.geometry(), QRect(32, 496, 512, 128));
-        EXPECT_EQ(controlWidget<QPushButton>(d, "OK").geometry(), QRect(64, 672, 146, 50));
+        EXPECT_EQ(picker.geometry(), QRect(16, 248, 256, 64));
+        EXPECT_EQ(controlWidget<QPushButton>(d, "OK").geometry(), QRect(32, 336, 73, 25));
         set = controlWidget<QScrollBar>(d, "HScroll1").value();
         pal = controlWidget<QListWidget>(d, "List2").currentRow();
         ASSERT_GE(pal, 0);
         const auto old = static_cast<int>(s.value("lvlPal", {set, pal, 5}));
         colour = (old + 17) % 64;
-        // The centre of the colour's 16 x 16 square, then of slot 5 (row 1, column 1),
-        // both in window pixels at zoom 2.
-        const QPoint inPicker(2 * ((colour % 16) * 16 + 8), 2 * ((colour / 16) * 16 + 8));
+        // The centre of the colour's 16 x 16 square, then of slot 5 (row 1, column 1).
+        const QPoint inPicker((colour % 16) * 16 + 8, (colour / 16) * 16 + 8);
         QTest::mouseClick(&picker, Qt::LeftButton, {}, inPicker);
-        QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(2 * 24, 2 * 24));
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(24, 24));
         EXPECT_EQ(s.value("lvlPal", {set, pal, 5}), colour);
         clickOk(d);
     });
@@ -188,6 +189,35 @@ TEST_F(DialogWindowTest, EditMapPointerTakesTheTypedAddressAndSaveWritesIt) {
     const std::vector<uint8_t> after = s.image();
     const size_t word = world.pointerBlockOfs + 1 + 4 * world.pointers.size() + 2 * sel;
     EXPECT_EQ(after[word] | after[word + 1] << 8, target.objPointer);
+}
+
+TEST_F(DialogWindowTest, AddressBoxesTakeOnlyHexDigitsAndSayHowAnAddressIsRead) {
+    s.key(Qt::Key_P);
+    const auto sel = static_cast<size_t>(s.value("mptSel"));
+    const int level = s.description().worlds[0].pointers.at(sel).level;
+    ASSERT_GE(level, 0);
+    const int32_t hdrOfs = s.description().levels[static_cast<size_t>(level)].hdrOfs;
+    ASSERT_GE(hdrOfs, 0x10000);
+    const auto pointerBefore = s.value("mptObjOfs", {static_cast<int>(sel)});
+    whenDialogOpens([&](DialogWindow& d) {
+        auto& edit = controlWidget<QLineEdit>(d, "ad0");
+        auto& line = controlWidget<QLabel>(d, "readAs0");
+        EXPECT_EQ(line.geometry().top(), edit.geometry().bottom() + 3);
+        EXPECT_TRUE(line.text().isEmpty());
+        // Letters other than A-F are refused as they are typed; five digits at most.
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClicks(&edit, "zz1e1g3399");
+        EXPECT_EQ(edit.text().toStdString(), "1E133");
+        // 64 KB below the level's address: the dialog moves it up into the set's bank.
+        retype(edit, rom::hex(hdrOfs - 0x10000));
+        EXPECT_EQ(line.text().toStdString(), "will be read as " + rom::hex(hdrOfs - 0xA000));
+        retype(edit, rom::hex(hdrOfs));
+        EXPECT_TRUE(line.text().isEmpty());
+        d.reject();
+    });
+    s.key(Qt::Key_Return);
+    EXPECT_EQ(s.value("mptObjOfs", {static_cast<int>(sel)}), pointerBefore);
 }
 
 TEST_F(DialogWindowTest, EnterLevelFromAddressLoadsTheTypedLevel) {

@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
     QStringList titles;
     for (QAction* a : s.window->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&Levels", "&Edit", "&Options", "O&ther"}));
+    EXPECT_EQ(titles, QStringList({"&Levels", "&Edit", "&Options", "O&ther", "&Help"}));
 
     struct Item {
         const char* name;
@@ -102,6 +102,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
     };
     const Item items[] = {
         {"MSave", "&Save", "Ctrl+S", false},
+        {"openimage", "&Open image ...", "Ctrl+O", false},
+        {"openrecent", "Open &recent", "", false},
         {"emodswitch", "&Go to Map Pointers mode", "", false},
         {"emodswitch2", "G&o to Map Sprites mode", "", false},
         {"movestart", "&Move start point on map ...", "", false},
@@ -126,6 +128,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
         {"editmappalettes", "Edit &color palettes ...", "Ctrl+P", false},
         {"editstartingtime", "Edit starting &time for levels", "Ctrl+T", false},
         {"editstartingstatus", "Edit starting &status ...", "Ctrl+A", false},
+        {"helpkeys", "&Keys ...", "F1", false},
+        {"about", "&About ...", "", false},
     };
     for (const Item& item : items) {
         const QAction* a = s.window->action(item.name);
@@ -138,6 +142,11 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
     EXPECT_TRUE(s.window->action("enterlevelM")->isEnabled());
     EXPECT_FALSE(s.window->action("exitlevelM")->isEnabled());
     EXPECT_TRUE(s.window->action("zoom1")->isChecked());
+    // The items without a command are disabled; their shortcuts still show.
+    for (const char* name : {"editstartingtime", "editstartingstatus"}) {
+        EXPECT_FALSE(s.window->action(name)->isEnabled()) << name;
+        EXPECT_FALSE(s.window->action(name)->shortcut().isEmpty()) << name;
+    }
 }
 
 TEST_F(MainWindowTest, MenuItemsRunTheirCommands) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTest>
 
+#include "ui/keys_window.h"
 #include "ui/map_tool_window.h"
 #include "ui/view_widget.h"
 #include "ui_session.h"
@@ -49,9 +51,27 @@ TEST_F(Screenshots, DialogsAndTheMapToolWindow) {
 
     dialog("palette-dialog.png", [&] { s.key(Qt::Key_P, Qt::ControlModifier); });
     s.key(Qt::Key_P);
+    // An object address typed below the set's bank, and the line that says how it is read.
+    ASSERT_TRUE(s.activate());
+    whenDialogOpens([&](DialogWindow& d) {
+        auto& objects = controlWidget<QLineEdit>(d, "ad0");
+        objects.setFocus();
+        objects.selectAll();
+        QTest::keyClicks(&objects, "E133");
+        save(d, "map-pointer-dialog.png");
+        d.reject();
+    });
+    s.key(Qt::Key_Return);
     s.key(Qt::Key_Space);
     ASSERT_EQ(s.editor.mode(), 2);
     dialog("header-dialog.png", [&] { s.window->action("movestart")->trigger(); });
+}
+
+TEST_F(Screenshots, TheKeysWindow) {
+    s.key(Qt::Key_P);
+    s.key(Qt::Key_F1);
+    ASSERT_NE(s.window->keysWindow(), nullptr);
+    save(*s.window->keysWindow(), "keys-window.png");
 }
 
 } // namespace

@@ -82,6 +82,13 @@ struct Session {
     }
 };
 
+// Whether the keys go to the window (or come to it within the wait): a tool window
+// counts as active together with its main window, so it is the focus window that tells.
+inline bool keysGoTo(const QWidget& window) {
+    return QTest::qWaitFor(
+        [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+}
+
 // Runs `act` on the modal dialog once its exec() has started: a dialog blocks the
 // caller until it closes. When `act` leaves the dialog open it is closed by force
 // and the test fails, so that a broken binding cannot hang the run.

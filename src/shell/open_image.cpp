@@ -1,0 +1,88 @@
+#include <filesystem>
+
+#include "shell/editor.h"
+#include "shell/recent_images.h"
+
+namespace smb3::shell {
+
+using namespace worldmap;
+
+namespace {
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
+void Editor::chooseImage() {
+    const std::optional<std::string> path = m_host.chooseFile(
+        {"Open image", m_image.path(), "iNES images (*.nes);;All files (*)", false});
+    if (path && !path->empty())
+        openImage(*path);
+}
+
+void Editor::openRecent(size_t index) {
+    if (index < m_settings.recentImages.size())
+        openImage(std::string(m_settings.recentImages[index])); // the list changes meanwhile
+}
+
+bool Editor::openImage(const std::string& path) {
+    std::optional<rom::ImageFile> image = checkImage(path, false);
+    if (!image || !confirmDiscard())
+        return false;
+    // Read whole before anything changes: a file that can't be read leaves the
+    // current image open and its state as it was.
+    rom::RomError error;
+    std::optional<rom::RomFile> file = image->read(&error);
+    if (!file) {
+        m_host.showMessage("Can't open file!", error.text, MessageIcon::Critical);
+        return false;
+    }
+    m_image = std::move(*image);
+    takeImage(std::move(*file));
+    addRecentImage(m_settings.recentImages, path);
+    showRecentImages();
+    afterEvent();
+    return true;
+}
+
+// Everything read from the old image goes; the tables that are the program's own stay.
+// A level is left for the map, as Esc does.
+void Editor::takeImage(rom::RomFile file) {
+    palette::readpalettes(m_pal, file);
+    m_paletteBase = file;
+    *m_levelGfx = levelview::LevelGraphics{};
+    const int lastObjSet = m_level.lastObjSet;
+    m_level = level::LevelState{};
+    m_level.lastObjSet = lastObjSet; // the object pictures are built for that set
+    m_levelBase = rom::RomFile::fromBytes({});
+    clearLevelHistory();
+    const bool leftLevel = !isMapMode(m_mode);
+    if (leftLevel) {
+        setMode(kMapPointersMode);
+        m_lvl.clear();
+    }
+    m_map.curWorld = 1;
+    m_mapView.mapScroll = 0;
+    m_mapView.mapCurX = 0;
+    m_mapView.mapCurY = 0;
+    showWorld(std::move(file));
+    if (leftLevel && findMenuItem(m_menus, "usemapobjtb")->checked)
+        showMapTool(true);
+}
+
+// "Open recent" shows the list; an entry whose file is gone is disabled.
+void Editor::showRecentImages() {
+    const std::vector<std::string>& recent = m_settings.recentImages;
+    for (size_t i = 0; i < kRecentImages; ++i) {
+        MenuItem* item = findMenuItem(m_menus, "recent" + std::to_string(i + 1));
+        item->visible = i < recent.size();
+        item->caption = item->visible ? recentCaption(i, recent[i]) : "";
+        item->enabled = item->visible && isFile(recent[i]);
+    }
+    findMenuItem(m_menus, "openrecent")->enabled = !recent.empty();
+}
+
+} // namespace smb3::shell

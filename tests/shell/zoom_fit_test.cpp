@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "shell/editor_fixture.h"
+#include "shell/profile_file.h"
+#include "shell/zoom_fit.h"
+
+using namespace smb3;
+using shell::WindowRoom;
+
+namespace {
+
+// The main window's client area at zoom 1 with a frame, title and menu bar around it.
+WindowRoom screenOf(int width, int height) {
+    return {width, height, 409, 255, 8, 60};
+}
+
+} // namespace
+
+TEST(ZoomFit, TheLargestZoomWhoseWindowFitsTheAvailableArea) {
+    struct Case {
+        WindowRoom room;
+        int zoom;
+    };
+    const Case cases[] = {
+        {screenOf(1366, 728), 2},  {screenOf(1920, 1040), 3},
+        {screenOf(2560, 1400), 4}, {screenOf(800, 560), 1},
+        {screenOf(300, 200), 1},  // not even 1x: 1 all the same
+        {screenOf(1235, 825), 3}, // 3 * 409 + 8 and 3 * 255 + 60: just fits
+        {screenOf(1234, 825), 2},  {screenOf(1235, 824), 2},
+        {screenOf(4000, 4000), 4}, // never beyond 4
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::largestFittingZoom(c.room), c.zoom)
+            << c.room.availableWidth << " x " << c.room.availableHeight;
+}
+
+TEST(ZoomFit, ZoomItemsThatWouldNotFitTheScreenAreDisabled) {
+    struct Case {
+        std::optional<WindowRoom> room;
+        std::array<bool, 4> enabled;
+    };
+    const Case cases[] = {{screenOf(1366, 728), {true, true, false, false}},
+                          {screenOf(2560, 1400), {true, true, true, true}},
+                          {screenOf(800, 560), {true, false, false, false}},
+                          {std::nullopt, {true, true, true, true}}}; // no screen: replay
+    test::EditorFixture f;
+    shell::Editor& editor = f.start();
+    for (const Case& c : cases) {
+        f.host.room = c.room;
+        editor.fitZoomToScreen();
+        for (int z = 1; z <= 4; ++z)
+            EXPECT_EQ(shell::findMenuItem(editor.menus(), "zoom" + std::to_string(z))->enabled,
+                      c.enabled[static_cast<size_t>(z - 1)])
+                << "zoom " << z << " on " << (c.room ? c.room->availableWidth : 0);
+    }
+}
+
+TEST(ZoomFit, ASavedZoomTooLargeForTheScreenIsLoweredAtStartUpAndOnAnotherScreen) {
+    test::EditorFixture f;
+    ASSERT_TRUE(shell::writeini(f.settingsDir + "Tarnek.ini", "Options", "Zoom", " 4"));
+    f.host.room = screenOf(1366, 728);
+    shell::Editor& editor = f.start();
+    EXPECT_EQ(editor.zoom(), 2);
+    EXPECT_TRUE(shell::findMenuItem(editor.menus(), "zoom2")->checked);
+    EXPECT_FALSE(shell::findMenuItem(editor.menus(), "zoom4")->checked);
+
+    // A larger screen leaves the zoom as it is and lets it grow.
+    f.host.room = screenOf(2560, 1400);
+    editor.fitZoomToScreen();
+    EXPECT_EQ(editor.zoom(), 2);
+    editor.menuCommand("zoom4");
+    EXPECT_EQ(editor.zoom(), 4);
+    // Back on the laptop's screen the window shrinks to what fits.
+    f.host.room = screenOf(1366, 728);
+    editor.fitZoomToScreen();
+    EXPECT_EQ(editor.zoom(), 2);
+    editor.close();
+    EXPECT_EQ(shell::readini(f.settingsDir + "Tarnek.ini", "Options", "Zoom"), "2");
+}
