@@ -53,7 +53,7 @@ bool Editor::openImage(const std::string& path) {
 void Editor::takeImage(rom::RomFile file) {
     palette::readpalettes(m_pal, file);
     m_paletteBase = file;
-    *m_levelGfx = levelview::LevelGraphics{};
+    m_levelGfx.reset(); // the character data of the old image: made again when needed
     const int lastObjSet = m_level.lastObjSet;
     m_level = level::LevelState{};
     m_level.lastObjSet = lastObjSet; // the object pictures are built for that set
