@@ -98,8 +98,8 @@ static void ColorLevel(benchmark::State& state) {
     int flip = 0;
     for (auto _ : state) {
         if (changing)
-            pal.lvlPal[levelview::levelPaletteSet(lvl.lvlObjSet)][lvl.lvlHeader[5] % 8][1 + flip++ % 3] ^=
-                0x10;
+            pal.lvlPal[levelview::levelPaletteSet(lvl.lvlObjSet)][lvl.lvlHeader[5] % 8]
+                      [1 + flip++ % 3] ^= 0x10;
         levelview::colorlevel(g, lvl, banks, pal, nes, view);
     }
     state.SetLabel(changing ? "changed palette" : "unchanged palette");

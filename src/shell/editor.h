@@ -16,6 +16,7 @@
 #include "palette/palette_sets.h"
 #include "rom/image_file.h"
 #include "rom/rom_file.h"
+#include "shell/constant_tables.h"
 #include "shell/history.h"
 #include "shell/host.h"
 #include "shell/menus.h"
@@ -45,7 +46,10 @@ std::string fileNameOf(const std::string& path);
 // value and reaches the outside only through its Host.
 class Editor {
 public:
-    Editor(Host& host, std::string settingsDir);
+    // With `constants` ready made (one set for many editors of a process), start-up
+    // takes them instead of making its own.
+    Editor(Host& host, std::string settingsDir,
+           std::shared_ptr<const ConstantTables> constants = nullptr);
     ~Editor();
 
     // Start-up: checks the image `romPath` (asking for one when there is none or it
@@ -180,6 +184,8 @@ private:
     void showAbout();
     std::optional<std::string> askForImage();
     void buildTables();
+    void takeGreys(const ConstantTables& c);
+    void readPaletteSets();
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
@@ -288,6 +294,7 @@ private:
     edit::MapToolState m_tool;
     std::optional<worldmap::MapToolModel> m_toolWindow;
 
+    PendingTables m_constants;
     Tables m_tables;
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;

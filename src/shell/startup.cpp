@@ -7,6 +7,7 @@
 #include "resources/carried_pictures.h"
 #include "rom/offsets.h"
 #include "shell/about.h"
+#include "shell/constant_tables.h"
 #include "shell/editor.h"
 #include "shell/recent_images.h"
 
@@ -53,6 +54,7 @@ std::optional<std::string> Editor::askForImage() {
 }
 
 bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse) {
+    m_constants.start(); // made while the image is checked and the splash comes up
     m_settings = readSettings(settingsFilePath(m_settingsDir));
     // An image given on the command line is checked first; one that can't be used
     // is reported and then asked for, as without one.
@@ -90,41 +92,58 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
 }
 
 void Editor::buildTables() {
-    // The start-up steps that build the tables, each after the progress bar reached
-    // its value, in the order the program has always used.
+    // The start-up steps that make the tables, each after the progress bar reached its
+    // value, in the order the program has always used. What does not depend on the
+    // image is being made on another thread since start-up began (constant_tables.h):
+    // each step takes its part of it.
+    const auto c = [this]() -> const ConstantTables& { return m_constants.get(); };
+    Tables& t = m_tables;
     struct TableStep {
         int progress;
         std::function<void()> work;
     };
     const TableStep steps[] = {
         {10000, [this] { m_mapGfx.mapCache = gfx::kNothingApplied; }},
-        {50000, [this] { level::initenemynames(m_tables.enemyNames); }},
+        {50000, [&] { t.enemyNames = c().tables.enemyNames; }},
         {70000, [] {}}, // CHR sheet offsets: constants of rom::offsetTables()
-        {90000, [this] { worldmap::tilenames(m_tables.names); }},
-        {120000, [this] { worldmap::spritenames(m_tables.names); }},
-        {135000, [this] { worldmap::itemnames(m_tables.names); }},
-        {155000, [this] { objpics::initobjpal(m_tables.objPal); }},
-        {350000, [this] { worldmap::readgreys(m_mapGfx, [this](int v) { progress(v); }); }},
-        {600000, [this] { m_nesColor = gfx::readnespal(resources::makeNesPalettePicture()); }},
-        {700000,
-         [this] {
-             if (auto file = openRom()) {
-                 palette::readpalettes(m_pal, *file);
-                 m_paletteBase = std::move(*file);
-             }
-         }},
+        {90000, [&] { t.names.tileNames = c().tables.names.tileNames; }},
+        {120000, [&] { t.names.spriteNames = c().tables.names.spriteNames; }},
+        {135000, [&] { t.names.itemNames = c().tables.names.itemNames; }},
+        {155000, [&] { t.objPal = c().tables.objPal; }},
+        {350000, [&] { takeGreys(c()); }},
+        {600000, [&] { m_nesColor = c().nesColor; }},
+        {700000, [this] { readPaletteSets(); }},
         {760000, [] {}}, // object set bank bases: constants as well
-        {780000, [this] { worldmap::objsetnames(m_tables.names); }},
-        {800000, [this] { level::initgfxsets(m_tables.gfxSetBanks); }},
-        {900000, [this] { level::init4byte(m_tables.tbl4Byte); }},
-        {950000, [this] { level::initobjsizes(m_tables.objSizes); }},
-        {970000, [this] { level::initenemysizes(m_tables.enemySizes); }},
+        {780000, [&] { t.names.objSetNames = c().tables.names.objSetNames; }},
+        {800000, [&] { t.gfxSetBanks = c().tables.gfxSetBanks; }},
+        {900000, [&] { t.tbl4Byte = c().tables.tbl4Byte; }},
+        {950000, [&] { t.objSizes = c().tables.objSizes; }},
+        {970000, [&] { t.enemySizes = c().tables.enemySizes; }},
     };
     for (const TableStep& step : steps) {
         progress(step.progress);
         step.work();
     }
     progress(1000000);
+}
+
+// The four carried pictures as slots, with the progress values between them.
+void Editor::takeGreys(const ConstantTables& c) {
+    m_mapGfx.mapGrey = c.mapGrey;
+    progress(435000);
+    m_mapGfx.sprGrey = c.sprGrey;
+    m_mapGfx.spriteGrey = c.spriteGrey;
+    progress(475000);
+    m_mapGfx.frameGrey = c.frameGrey;
+    progress(550000);
+    m_mapGfx.fontGrey = c.fontGrey;
+}
+
+void Editor::readPaletteSets() {
+    if (auto file = openRom()) {
+        palette::readpalettes(m_pal, *file);
+        m_paletteBase = std::move(*file);
+    }
 }
 
 bool Editor::close() {

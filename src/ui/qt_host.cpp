@@ -99,12 +99,20 @@ void QtHost::splashShow(const std::string& versionText) {
     m_splash->show();
     m_splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_splashShown = std::chrono::steady_clock::now();
 }
 
 void QtHost::splashProgress(int progressValue) {
     if (!m_splash)
         return;
     m_splash->setProgress(progressValue);
+    // The bar is shown again once a frame (and when full), not for every step: the
+    // steps come faster than a screen shows them.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    if (progressValue < 1000000 && now - m_splashShown < std::chrono::milliseconds(16))
+        return;
+    m_splashShown = now;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include <QPointer>
@@ -68,6 +69,7 @@ private:
     QWidget* m_view = nullptr;
     shell::Editor* m_editor = nullptr;
     std::unique_ptr<SplashWindow> m_splash;
+    std::chrono::steady_clock::time_point m_splashShown; // when the bar was last shown
     // A child of the main window; it may go with it.
     QPointer<MapToolWindow> m_tool;
 };

@@ -65,7 +65,7 @@ void SplashWindow::setProgress(int progressValue) {
     painter.fillRect(QRect(0, 0, kBarWidth, kBarHeight), QColor(192, 192, 255));
     painter.fillRect(QRect(0, 0, progressValue / 5000, kBarHeight), QColor(0, 0, 128));
     painter.end();
-    m_barWidget->repaint();
+    m_barWidget->update(); // painted with the next events the host lets through
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {

@@ -1,0 +1,46 @@
+#include "shell/constant_tables.h"
+
+#include "level/enemy_names.h"
+#include "resources/carried_pictures.h"
+#include "worldmap/map_colours.h"
+
+namespace smb3::shell {
+
+ConstantTables buildConstantTables() {
+    ConstantTables c;
+    Tables& t = c.tables;
+    level::initenemynames(t.enemyNames);
+    worldmap::tilenames(t.names);
+    worldmap::spritenames(t.names);
+    worldmap::itemnames(t.names);
+    objpics::initobjpal(t.objPal);
+    worldmap::MapGraphics greys;
+    worldmap::readgreys(greys, [](int) {});
+    c.mapGrey = std::move(greys.mapGrey);
+    c.sprGrey = std::move(greys.sprGrey);
+    c.frameGrey = std::move(greys.frameGrey);
+    c.fontGrey = std::move(greys.fontGrey);
+    c.spriteGrey = std::move(greys.spriteGrey);
+    c.nesColor = gfx::readnespal(resources::makeNesPalettePicture());
+    worldmap::objsetnames(t.names);
+    level::initgfxsets(t.gfxSetBanks);
+    level::init4byte(t.tbl4Byte);
+    level::initobjsizes(t.objSizes);
+    level::initenemysizes(t.enemySizes);
+    return c;
+}
+
+void PendingTables::start() {
+    if (!m_ready && !m_making.valid())
+        m_making = std::async(std::launch::async, buildConstantTables);
+}
+
+const ConstantTables& PendingTables::get() {
+    if (!m_ready) {
+        start();
+        m_ready = std::make_shared<const ConstantTables>(m_making.get());
+    }
+    return *m_ready;
+}
+
+} // namespace smb3::shell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <future>
+#include <memory>
+
+#include "gfx/master_palette.h"
+#include "gfx/slot_pictures.h"
+#include "gfx/surface.h"
+#include "shell/tables.h"
+
+namespace smb3::shell {
+
+// Everything start-up makes without reading the image: the catalogues and tables,
+// the carried pictures as slots, the master palette. The same for every run, so that
+// it can be made on a thread of its own while the splash window comes up, or once for
+// many editors of one process.
+struct ConstantTables {
+    Tables tables;
+    gfx::SlotPicture mapGrey, sprGrey, frameGrey, fontGrey;
+    gfx::Surface spriteGrey;
+    gfx::NesColors nesColor{};
+};
+
+ConstantTables buildConstantTables();
+
+// The constant tables an editor takes at start-up: given ready made, or being made on
+// another thread from the moment they are asked for.
+class PendingTables {
+public:
+    PendingTables() = default;
+    explicit PendingTables(std::shared_ptr<const ConstantTables> ready)
+        : m_ready(std::move(ready)) {}
+
+    // Starts making them unless they were given; returns at once.
+    void start();
+    // The tables, waiting for them if they are still being made.
+    const ConstantTables& get();
+
+private:
+    std::shared_ptr<const ConstantTables> m_ready;
+    std::future<ConstantTables> m_making;
+};
+
+} // namespace smb3::shell
