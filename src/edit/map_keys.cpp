@@ -149,7 +149,7 @@ void afterPointerKey(EditState& s, int) {
 
 KeyRequest moveSpriteX(EditState& s, int d) {
     uint16_t& x = s.map.mspX[s.map.mspSel];
-    x = static_cast<uint16_t>(floorMod(x + d, (s.map.lastColumn() + 1) * 16));
+    x = static_cast<uint16_t>(floorMod(x + d, s.map.mapWidthColumns() * kTilePixels));
     return {};
 }
 

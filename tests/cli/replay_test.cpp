@@ -2,34 +2,11 @@
 
 #include <sstream>
 
-#include "cli/replay.h"
-#include "demo/demo_image.h"
-#include "support/temp_file.h"
+#include "replay_fixture.h"
 
 using namespace smb3;
 
-namespace {
-
-struct ReplayFixture {
-    test::TempDir dir;
-    std::string rom = dir.file("demo.nes");
-    std::string out, err;
-
-    ReplayFixture() {
-        demo::writeDemoImage(rom);
-        setenv("XDG_CONFIG_HOME", (dir.path() + "/config").c_str(), 1);
-    }
-    int run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream o, e;
-        const int status = cli::runReplay(rom, in, o, e);
-        out = o.str();
-        err = e.str();
-        return status;
-    }
-};
-
-} // namespace
+using test::ReplayFixture;
 
 TEST(Replay, PrintsCaptionModeAndNamedValues) {
     ReplayFixture f;

@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "cli/replay.h"
-#include "demo/demo_image.h"
+#include "replay_fixture.h"
 #include "patch/patch_format.h"
 #include "support/fake_emulator.h"
 #include "support/temp_file.h"
@@ -13,28 +12,16 @@ using namespace smb3;
 
 namespace {
 
-struct ShareReplay {
-    test::TempDir dir;
-    std::string rom = dir.file("demo.nes");
+// The replay fixture with a copy of the unedited image beside it, and temporary copies
+// made in its folder.
+struct ShareReplay : test::ReplayFixture {
     std::string original = dir.file("original.nes");
-    std::vector<uint8_t> demoImage = demo::buildDemoImage();
-    std::string out, err;
 
     ShareReplay() {
-        test::writeFile(rom, demoImage);
         test::writeFile(original, demoImage);
-        setenv("XDG_CONFIG_HOME", (dir.path() + "/config").c_str(), 1);
         setenv("TMPDIR", dir.path().c_str(), 1);
     }
     ~ShareReplay() { unsetenv("TMPDIR"); }
-    int run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream o, e;
-        const int status = cli::runReplay(rom, in, o, e);
-        out = o.str();
-        err = e.str();
-        return status;
-    }
 };
 
 } // namespace
