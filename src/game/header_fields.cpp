@@ -52,6 +52,11 @@ int headerField(const HeaderBytes& header, HeaderField field) {
     return (value >> f.shift) & ((1 << f.width) - 1);
 }
 
+int fieldOfByte(uint8_t byte, HeaderField field) {
+    const HeaderFieldPlace& f = headerFieldPlace(field);
+    return f.width > 8 ? -1 : (byte >> f.shift) & ((1 << f.width) - 1);
+}
+
 void setHeaderField(HeaderBytes& header, HeaderField field, int value) {
     const HeaderFieldPlace& f = headerFieldPlace(field);
     const int mask = ((1 << f.width) - 1) << f.shift;

@@ -47,6 +47,8 @@ std::span<const HeaderFieldPlace> headerFields();
 const HeaderFieldPlace& headerFieldPlace(HeaderField field);
 
 int headerField(const HeaderBytes& header, HeaderField field);
+// A field of one byte read from that byte alone (the header's byte headerFieldPlace().byte).
+int fieldOfByte(uint8_t byte, HeaderField field);
 // Sets the field's bits to `value` cut to its width; the other bits stay.
 void setHeaderField(HeaderBytes& header, HeaderField field, int value);
 

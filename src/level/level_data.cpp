@@ -1,4 +1,5 @@
 #include "level/level_data.h"
+#include "game/header_fields.h"
 
 #include "game/object_sets.h"
 
@@ -146,8 +147,8 @@ bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTabl
 }
 
 bool headerHasNoNextArea(const LevelState& lvl) {
-    return lvl.lvlHeader[0] == 0 && lvl.lvlHeader[1] == 0 && lvl.lvlHeader[2] == 0 &&
-           lvl.lvlHeader[3] == 0;
+    return game::headerField(lvl.lvlHeader, game::HeaderField::NextObjects) == 0 &&
+           game::headerField(lvl.lvlHeader, game::HeaderField::NextEnemies) == 0;
 }
 
 namespace {

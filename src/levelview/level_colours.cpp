@@ -1,4 +1,5 @@
 #include "levelview/level_colours.h"
+#include "game/header_fields.h"
 
 #include "game/object_sets.h"
 
@@ -31,9 +32,10 @@ int levelPaletteSet(int objSet) {
 void colorlevel(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
                 const palette::PaletteSets& pal, const NesColors& nesColor, Surface& view) {
     const int set = levelPaletteSet(lvl.lvlObjSet);
-    const auto& palette16 = pal.lvlPal[set][lvl.lvlHeader[5] % 8];
+    const auto& palette16 =
+        pal.lvlPal[set][game::headerField(lvl.lvlHeader, game::HeaderField::LevelPalette)];
     view.setBackground(nesColor[palette16[0]]);
-    const auto& sheets = banks[lvl.lvlHeader[7] % 32];
+    const auto& sheets = banks[game::headerField(lvl.lvlHeader, game::HeaderField::GraphicSet)];
     for (const int n : sheets)
         // Pixels of colour number 0 are painted every time, whatever the record says.
         recolourSlots(sheetSlots(g.chr, n), g.gfxo[n], palette16.data(), nesColor, g.sheetCache[n],

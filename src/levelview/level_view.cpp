@@ -1,4 +1,5 @@
 #include "levelview/level_view.h"
+#include "game/header_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,7 +19,8 @@ using rom::hex;
 using rom::hexpad;
 
 TilePainter::TilePainter(const LevelDrawInput& in, Surface& target) : m_sheets{}, m_target(target) {
-    const auto& sheets = in.gfxSetBanks[in.lvl.lvlHeader[7] % 32];
+    const auto& sheets =
+        in.gfxSetBanks[game::headerField(in.lvl.lvlHeader, game::HeaderField::GraphicSet)];
     m_sheets = {&in.graphics.gfxo[sheets[0]], &in.graphics.gfxo[sheets[1]]};
 }
 
@@ -174,7 +176,8 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
 }
 
 void drawSheets(const LevelDrawInput& in, Surface& lvl) {
-    const auto& sheets = in.gfxSetBanks[in.lvl.lvlHeader[7] % 32];
+    const auto& sheets =
+        in.gfxSetBanks[game::headerField(in.lvl.lvlHeader, game::HeaderField::GraphicSet)];
     lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, level::kSheetHeight, 0, 0);
     lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, level::kSheetHeight,
              level::kSheetWidth, 0);

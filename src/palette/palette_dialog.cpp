@@ -1,5 +1,7 @@
 #include "palette/palette_dialog.h"
 
+#include "game/header_fields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,9 +72,11 @@ PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
     if (mapMode(start.mode))
         control("List2").value = worldPalette(start.curWorld);
     else if (levelMode(start.mode))
-        control("List2").value = start.lvlHeader5 % 8;
+        control("List2").value =
+            game::fieldOfByte(start.lvlHeader5, game::HeaderField::LevelPalette);
     if (levelMode(start.mode))
-        control("List3").value = (start.lvlHeader5 >> 3) & 3;
+        control("List3").value =
+            game::fieldOfByte(start.lvlHeader5, game::HeaderField::EnemyPalette);
     drawLevelGrid();
     drawEnemyGrid();
 }

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "window/dialog_model.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
 #include "palette/palette_sets.h"
+#include "window/dialog_model.h"
 
 namespace smb3::palette {
 

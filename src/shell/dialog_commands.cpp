@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/header_fields.h"
 #include "level/address_dialog.h"
 #include "level/header_dialog.h"
 #include "palette/palette_dialog.h"
@@ -101,8 +102,9 @@ void Editor::recolourOnScreen() {
 }
 
 void Editor::openPaletteDialog() {
+    const int paletteByte = game::headerFieldPlace(game::HeaderField::LevelPalette).byte;
     const palette::PaletteDialogStart start{m_mode, m_level.lvlObjSet, m_map.curWorld,
-                                            m_level.lvlHeader[5]};
+                                            m_level.lvlHeader[static_cast<size_t>(paletteByte)]};
     palette::PaletteDialogActions actions;
     actions.onOk = [this] {
         FileChange change{FileChange::Kind::Palettes, {}, palette::writepalettes(m_pal)};
@@ -130,12 +132,11 @@ void Editor::openPaletteDialog() {
 void Editor::showMapTool(bool visible) {
     m_tool.visible = visible;
     if (visible && !m_toolWindow) {
-        m_toolWindow.emplace(
-            m_mapGfx.mapSheet, m_tool.mapToolTile, m_tool.mapToolMode, [this] {
-                // The window's own close box: the check mark goes.
-                findMenuItem(m_menus, "usemapobjtb")->checked = false;
-                m_tool.visible = false;
-            });
+        m_toolWindow.emplace(m_mapGfx.mapSheet, m_tool.mapToolTile, m_tool.mapToolMode, [this] {
+            // The window's own close box: the check mark goes.
+            findMenuItem(m_menus, "usemapobjtb")->checked = false;
+            m_tool.visible = false;
+        });
     }
     if (!visible)
         m_toolWindow.reset();

@@ -13,8 +13,7 @@ std::string noRoomText(const std::string& list, int roomBytes) {
            std::to_string(roomBytes) + " bytes are in use.";
 }
 
-Editor::Editor(Host& host, std::string settingsDir,
-               std::shared_ptr<const ConstantTables> constants)
+Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const ConstantTables> constants)
     : m_host(host), m_settingsDir(std::move(settingsDir)), m_constants(std::move(constants)),
       m_menus(buildMenus(topMenus(), menuTable())) {}
 

@@ -1,4 +1,5 @@
 #include "edit/mouse.h"
+#include "game/header_fields.h"
 #include "game/object_sets.h"
 #include "levelview/level_view.h"
 #include "rom/offsets.h"
@@ -9,7 +10,7 @@ namespace smb3::shell {
 using namespace worldmap;
 
 int levelSheetOf(const level::GfxSetBanks& banks, const level::LevelState& lvl, int half) {
-    return banks[lvl.lvlHeader[7] % 32][half];
+    return banks[game::headerField(lvl.lvlHeader, game::HeaderField::GraphicSet)][half];
 }
 
 bool Editor::loadlevel() {
@@ -116,10 +117,12 @@ void Editor::nextarea() {
         return;
     const level::LevelState before = m_level;
     const auto& h = m_level.lvlHeader;
-    m_level.lvlObjSet = h[6] % 16;
-    m_level.lvlHdrOfs =
-        rom::objectPointerToFile(static_cast<uint16_t>(h[1] * 256 + h[0]), m_level.lvlObjSet);
-    m_level.lvlEnemyOfs = rom::enemyPointerToFile(static_cast<uint16_t>(h[3] * 256 + h[2]));
+    using game::HeaderField;
+    m_level.lvlObjSet = game::headerField(h, HeaderField::NextObjectSet);
+    m_level.lvlHdrOfs = rom::objectPointerToFile(
+        static_cast<uint16_t>(game::headerField(h, HeaderField::NextObjects)), m_level.lvlObjSet);
+    m_level.lvlEnemyOfs = rom::enemyPointerToFile(
+        static_cast<uint16_t>(game::headerField(h, HeaderField::NextEnemies)));
     if (!loadlevel()) {
         m_level = before;
         return;
@@ -139,7 +142,7 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
         m_level = savedLevel;
         return std::nullopt;
     }
-    const int columns = 16 * ((m_level.lvlHeader[4] % 16) + 1);
+    const int columns = game::levelColumns(m_level.lvlHeader);
     gfx::Surface out(columns * 16, level::kLevelRows * 16);
     out.setBackground(m_lvl.background());
     m_level.lvlScrollX = 0;
