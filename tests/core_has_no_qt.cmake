@@ -1,0 +1,16 @@
+# Fails when a file of the core (every folder of src/ but ui/, and resources/) includes
+# a Qt header: the core must build and run without Qt.
+file(GLOB_RECURSE core_files ${SRC}/*.h ${SRC}/*.cpp ${RESOURCES}/*.h ${RESOURCES}/*.cpp)
+set(offenders "")
+foreach(f ${core_files})
+  if(f MATCHES "/src/ui/")
+    continue()
+  endif()
+  file(STRINGS ${f} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+  if(qt_includes)
+    list(APPEND offenders ${f})
+  endif()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "core files including Qt headers: ${offenders}")
+endif()
