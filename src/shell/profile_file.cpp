@@ -60,9 +60,19 @@ bool isKey(const std::string& line, const std::string& key, std::string* value) 
 } // namespace
 
 std::string readini(const std::string& file, const std::string& section, const std::string& key) {
+    return ProfileFile::read(file).value(section, key);
+}
+
+ProfileFile ProfileFile::read(const std::string& file) {
+    ProfileFile p;
+    p.m_lines = readLines(file);
+    return p;
+}
+
+std::string ProfileFile::value(const std::string& section, const std::string& key) const {
     bool inSection = false;
     bool sectionSeen = false;
-    for (const auto& line : readLines(file)) {
+    for (const auto& line : m_lines) {
         std::string name, value;
         if (isSection(line, &name)) {
             if (sectionSeen && inSection)

@@ -12,6 +12,16 @@ namespace smb3::shell {
 // the empty text. Values are cut to 255 characters.
 std::string readini(const std::string& file, const std::string& section, const std::string& key);
 
+// A profile file read once, for reading several keys (the same rules as readini).
+class ProfileFile {
+public:
+    static ProfileFile read(const std::string& file);
+    std::string value(const std::string& section, const std::string& key) const;
+
+private:
+    std::vector<std::string> m_lines;
+};
+
 // Sets the value of the first matching key (adding section and key when missing),
 // keeping every other line. Creates the file and its folder when needed; the file is
 // replaced whole, never left half written. False when the file can't be written.

@@ -39,21 +39,21 @@ std::string settingsFilePath(const std::string& settingsDir) {
 
 Settings readSettings(const std::string& file) {
     Settings s;
-    const std::string name = readini(file, "Load", "Filename");
+    const ProfileFile ini = ProfileFile::read(file);
+    const std::string name = ini.value("Load", "Filename");
     if (!name.empty())
         s.lastFileName = name;
     s.startMapNumber = static_cast<int>(
-        std::clamp(leadingNumber(readini(file, "Options", "StartMapNumber")), 1LL, 9LL));
-    s.viewMapSprites = leadingNumber(readini(file, "Options", "ViewMapSprites")) != 0;
-    s.viewLevelBackg = leadingNumber(readini(file, "Options", "ViewLevelBackg")) != 0;
-    const std::string ask = readini(file, "Options", "AskUnsaved");
+        std::clamp(leadingNumber(ini.value("Options", "StartMapNumber")), 1LL, 9LL));
+    s.viewMapSprites = leadingNumber(ini.value("Options", "ViewMapSprites")) != 0;
+    s.viewLevelBackg = leadingNumber(ini.value("Options", "ViewLevelBackg")) != 0;
+    const std::string ask = ini.value("Options", "AskUnsaved");
     s.askUnsaved = ask.empty() || leadingNumber(ask) != 0;
-    s.zoom =
-        static_cast<int>(std::clamp(leadingNumber(readini(file, "Options", "Zoom")), 1LL, 4LL));
+    s.zoom = static_cast<int>(std::clamp(leadingNumber(ini.value("Options", "Zoom")), 1LL, 4LL));
     for (size_t i = 0; i < kRecentImages; ++i)
-        if (std::string recent = readini(file, "Load", recentKey(i)); !recent.empty())
+        if (std::string recent = ini.value("Load", recentKey(i)); !recent.empty())
             s.recentImages.push_back(std::move(recent));
-    s.emulatorCommand = readini(file, "Options", "Emulator");
+    s.emulatorCommand = ini.value("Options", "Emulator");
     return s;
 }
 
