@@ -42,15 +42,23 @@ std::optional<RomFile> RomFile::open(const std::string& path, RomError* error) {
     return RomFile(std::move(stream), size < 0 ? 0 : size, path);
 }
 
+namespace {
+
+constexpr int64_t kWindowBytes = 4096;
+
+} // namespace
+
+void RomFile::fillWindow(int64_t fileOfs) {
+    m_windowOfs = fileOfs - fileOfs % kWindowBytes;
+    m_window = readBlock(m_windowOfs, kWindowBytes);
+}
+
 uint8_t RomFile::read8(int64_t fileOfs) {
     if (fileOfs < 0 || fileOfs >= m_size)
         return 0xFF;
-    m_stream.clear();
-    m_stream.seekg(fileOfs);
-    char c = 0;
-    if (!m_stream.get(c))
-        return 0xFF;
-    return static_cast<uint8_t>(c);
+    if (m_window.empty() || fileOfs < m_windowOfs || fileOfs >= m_windowOfs + kWindowBytes)
+        fillWindow(fileOfs);
+    return m_window[static_cast<size_t>(fileOfs - m_windowOfs)];
 }
 
 uint16_t RomFile::read16(int64_t fileOfs) {
@@ -86,6 +94,8 @@ bool RomFile::commit(const RomPatch& patch, RomError* error) {
         m_stream.clear();
         m_stream.seekp(ofs);
         m_stream.put(static_cast<char>(value));
+        if (!m_window.empty() && ofs >= m_windowOfs && ofs < m_windowOfs + kWindowBytes)
+            m_window[static_cast<size_t>(ofs - m_windowOfs)] = value;
     }
     m_stream.flush();
     if (!m_stream) {

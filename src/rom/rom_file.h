@@ -50,9 +50,15 @@ private:
     RomFile(std::fstream stream, int64_t size, std::string path)
         : m_stream(std::move(stream)), m_size(size), m_path(std::move(path)) {}
 
+    void fillWindow(int64_t fileOfs);
+
     std::fstream m_stream;
     int64_t m_size = 0;
     std::string m_path;
+    // read8 serves bytes from a window of the file kept here: every seek of the
+    // stream costs system calls and a refill of its buffer.
+    std::vector<uint8_t> m_window;
+    int64_t m_windowOfs = 0;
 };
 
 // Reads a whole patch-free operation: open, read, close. Convenience for tests.

@@ -61,3 +61,29 @@ TEST(RomFile, RefusesAWholePatchWhenOneByteLiesOutsideTheFile) {
     f.reset();
     EXPECT_EQ(test::readFile(path), std::vector<uint8_t>(4, 0));
 }
+
+TEST(RomFile, ReadsEveryByteOfALargerFileInAnyOrderAndSeesItsOwnWrites) {
+    test::TempDir dir;
+    const auto path = dir.file("a.nes");
+    std::vector<uint8_t> bytes(10000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+    test::writeFile(path, bytes);
+    auto f = rom::RomFile::open(path, nullptr);
+    ASSERT_TRUE(f);
+    for (int64_t ofs : {9999, 0, 4095, 4096, 4097, 8191, 8192, 1, 9998}) {
+        SCOPED_TRACE(ofs);
+        EXPECT_EQ(f->read8(ofs), bytes[static_cast<size_t>(ofs)]);
+    }
+    EXPECT_EQ(f->read8(10000), 0xFF);
+    EXPECT_EQ(f->read16(9999), 0xFF00 | bytes[9999]);
+
+    rom::RomPatch p;
+    p.put8(4095, 0xAB);
+    p.put8(9999, 0xCD);
+    rom::RomError error;
+    ASSERT_TRUE(f->commit(p, &error)); // the last reads were near the end of the file
+    EXPECT_EQ(f->read8(9999), 0xCD);
+    EXPECT_EQ(f->read8(4095), 0xAB);
+    EXPECT_EQ(f->read8(4094), bytes[4094]);
+}
