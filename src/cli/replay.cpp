@@ -235,12 +235,8 @@ private:
     int m_number = 0;
 };
 
-} // namespace
-
-int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
-              std::ostream& err) {
-    ReplayHost host(out);
-    shell::Editor editor(host, shell::windowsdir());
+int runSession(shell::Editor& editor, ReplayHost& host, const std::string& romPath,
+               std::istream& script, std::ostream& out, std::ostream& err) {
     if (!editor.startup(romPath)) {
         err << "smb3cli replay: the ROM image '" << romPath << "' was refused at start-up\n";
         return 1;
@@ -259,6 +255,19 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
         }
     }
     return 0;
+}
+
+} // namespace
+
+int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
+              std::ostream& err, shell::EditorReuse* reuse) {
+    ReplayHost host(out);
+    shell::Editor editor(host, shell::windowsdir(),
+                         reuse ? std::move(*reuse) : shell::EditorReuse{});
+    const int status = runSession(editor, host, romPath, script, out, err);
+    if (reuse)
+        *reuse = editor.handOver();
+    return status;
 }
 
 } // namespace smb3::cli

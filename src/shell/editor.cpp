@@ -8,10 +8,27 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
-Editor::Editor(Host& host, std::string settingsDir)
-    : m_host(host), m_settingsDir(std::move(settingsDir)),
-      m_objPic(std::make_unique<objpics::ObjPicTable>()), m_mapGfx(std::make_unique<MapGraphics>()),
-      m_levelGfx(std::make_unique<gfx::LevelGraphics>()), m_menus(buildMenus()) {}
+namespace {
+
+// The buffer handed on, set back to its new state, or a new one.
+template <class T> std::unique_ptr<T> newState(std::unique_ptr<T> handedOn, const T* newOne) {
+    if (!handedOn || !newOne)
+        return std::make_unique<T>();
+    *handedOn = *newOne; // keeps the memory it has
+    return handedOn;
+}
+
+} // namespace
+
+Editor::Editor(Host& host, std::string settingsDir, EditorReuse reuse)
+    : m_host(host), m_settingsDir(std::move(settingsDir)), m_reusedTables(std::move(reuse.tables)),
+      m_objPic(
+          newState(std::move(reuse.objPic), m_reusedTables ? &m_reusedTables->newObjPic : nullptr)),
+      m_mapGfx(
+          newState(std::move(reuse.mapGfx), m_reusedTables ? &m_reusedTables->newMapGfx : nullptr)),
+      m_levelGfx(newState(std::move(reuse.levelGfx),
+                          m_reusedTables ? &m_reusedTables->newLevelGfx : nullptr)),
+      m_menus(buildMenus()) {}
 
 Editor::~Editor() = default;
 

@@ -13,6 +13,7 @@
 #include "objpics/obj_pic_table.h"
 #include "palette/palette_sets.h"
 #include "rom/rom_file.h"
+#include "shell/editor_reuse.h"
 #include "shell/host.h"
 #include "shell/menus.h"
 #include "shell/settings.h"
@@ -34,12 +35,18 @@ constexpr int kViewHeight = 240;
 // value and reaches the outside only through its Host.
 class Editor {
 public:
-    Editor(Host& host, std::string settingsDir);
+    // With `reuse` from an earlier editor's handOver(), start-up copies its tables
+    // and the editor takes its buffers back to their new state.
+    Editor(Host& host, std::string settingsDir, EditorReuse reuse = {});
     ~Editor();
 
     // Start-up: asks for the image unless `romPath` is given, checks it, builds the
     // tables and shows the first world. False when the program must end.
     bool startup(const std::optional<std::string>& romPath);
+    // After start-up: the start-up tables and buffers for the next editor of the
+    // process (building the tables when this editor built its own). This editor must
+    // not be used afterwards.
+    EditorReuse handOver();
     // Closing the main window: writes the settings. "&Quit" ends without them.
     void close();
     bool quitRequested() const { return m_quit; }
@@ -102,6 +109,9 @@ private:
 
     bool checkRomFile();
     void buildTables();
+    void copyStartupTables(const StartupTables& from);
+    std::shared_ptr<const StartupTables> makeStartupTables() const;
+    void buildObjPics(int objSet);
     void applyKeyRequest(const edit::KeyRequest& request);
     edit::EditState editState();
     void setCaption(bool withLevel);
@@ -140,6 +150,7 @@ private:
     std::unique_ptr<worldmap::MapToolModel> m_toolWindow;
 
     Tables m_tables;
+    std::shared_ptr<const StartupTables> m_reusedTables;
     std::unique_ptr<objpics::ObjPicTable> m_objPic;
     palette::PaletteSets m_pal;
     gfx::NesColors m_nesColor{};

@@ -25,10 +25,17 @@ bool Editor::loadlevel() {
     m_level = loaded;
     setCaption(true);
     if (m_level.lvlObjSet != m_level.lastObjSet)
-        objpics::buildobjpics(*m_objPic, m_level.lvlObjSet & 15, m_tables.objSizes);
+        buildObjPics(m_level.lvlObjSet & 15);
     m_level.lastObjSet = m_level.lvlObjSet;
     colourLevel();
     return true;
+}
+
+void Editor::buildObjPics(int objSet) {
+    if (m_reusedTables)
+        m_reusedTables->objPics[static_cast<size_t>(objSet)].writeInto(*m_objPic);
+    else
+        objpics::buildobjpics(*m_objPic, objSet, m_tables.objSizes);
 }
 
 void Editor::colourLevel() {

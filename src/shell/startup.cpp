@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <span>
 
 #include "gfx/master_palette.h"
 #include "level/chr_sheets.h"
@@ -78,26 +79,32 @@ bool Editor::startup(const std::optional<std::string>& romPath) {
 
 void Editor::buildTables() {
     // The start-up steps that build the tables, each after the progress bar reached
-    // its value, in the order the program has always used.
+    // its value, in the order the program has always used. With reused tables the
+    // steps that only make image-independent tables are passed (their own progress
+    // values still reported) and the tables are copied at the end.
     struct Step {
         int progress;
         std::function<void()> work;
+        bool imageIndependent = true;
+        std::span<const int> reports = {}; // progress values the work reports itself
     };
     const Step steps[] = {
-        {10000, [this] { m_mapGfx->mapCache = gfx::kNothingApplied; }},
+        {10000, [this] { m_mapGfx->mapCache = gfx::kNothingApplied; }, false},
         {50000, [this] { level::initenemynames(m_tables.enemyNames); }},
         {70000, [] {}}, // CHR sheet offsets: constants of rom::offsetTables()
         {90000, [this] { worldmap::tilenames(m_tables.names); }},
         {120000, [this] { worldmap::spritenames(m_tables.names); }},
         {135000, [this] { worldmap::itemnames(m_tables.names); }},
         {155000, [this] { objpics::initobjpal(m_tables.objPal); }},
-        {350000, [this] { worldmap::readgreys(*m_mapGfx, [this](int v) { progress(v); }); }},
+        {350000, [this] { worldmap::readgreys(*m_mapGfx, [this](int v) { progress(v); }); }, true,
+         worldmap::kGreyProgress},
         {600000, [this] { m_nesColor = gfx::readnespal(resources::makeNesPalettePicture()); }},
         {700000,
          [this] {
              if (auto file = openRom())
                  palette::readpalettes(m_pal, *file);
-         }},
+         },
+         false},
         {760000, [] {}}, // object set bank bases: constants as well
         {780000, [this] { worldmap::objsetnames(m_tables.names); }},
         {800000, [this] { level::initgfxsets(m_tables.gfxSetBanks); }},
@@ -107,9 +114,48 @@ void Editor::buildTables() {
     };
     for (const Step& step : steps) {
         progress(step.progress);
-        step.work();
+        if (!m_reusedTables || !step.imageIndependent)
+            step.work();
+        else
+            for (int value : step.reports)
+                progress(value);
     }
+    if (m_reusedTables)
+        copyStartupTables(*m_reusedTables);
     progress(1000000);
+}
+
+void Editor::copyStartupTables(const StartupTables& from) {
+    m_tables = from.tables;
+    m_mapGfx->mapGrey = from.mapGrey;
+    m_mapGfx->sprGrey = from.sprGrey;
+    m_mapGfx->spriteGrey = from.spriteGrey;
+    m_mapGfx->frameGrey = from.frameGrey;
+    m_mapGfx->fontGrey = from.fontGrey;
+    m_nesColor = from.nesColor;
+}
+
+std::shared_ptr<const StartupTables> Editor::makeStartupTables() const {
+    auto made = std::make_shared<StartupTables>();
+    made->tables = m_tables;
+    made->mapGrey = m_mapGfx->mapGrey;
+    made->sprGrey = m_mapGfx->sprGrey;
+    made->spriteGrey = m_mapGfx->spriteGrey;
+    made->frameGrey = m_mapGfx->frameGrey;
+    made->fontGrey = m_mapGfx->fontGrey;
+    made->nesColor = m_nesColor;
+    for (int set = 0; set < 16; ++set)
+        made->objPics[static_cast<size_t>(set)] = objpics::ObjPicWrites(set, m_tables.objSizes);
+    return made;
+}
+
+EditorReuse Editor::handOver() {
+    EditorReuse reuse;
+    reuse.tables = m_reusedTables ? m_reusedTables : makeStartupTables();
+    reuse.objPic = std::move(m_objPic);
+    reuse.mapGfx = std::move(m_mapGfx);
+    reuse.levelGfx = std::move(m_levelGfx);
+    return reuse;
 }
 
 void Editor::close() {

@@ -7,13 +7,13 @@ namespace smb3::worldmap {
 void readgreys(MapGraphics& g, const std::function<void(int)>& progress) {
     const auto map = resources::makeMapTileSheet();
     g.mapGrey = gfx::readgrey(map, 256);
-    progress(435000);
+    progress(kGreyProgress[0]);
     const auto sprites = resources::makeMapSpriteSheet();
     g.sprGrey = gfx::readgrey(sprites, 16);
     g.spriteGrey = gfx::surfaceFromPicture(sprites);
-    progress(475000);
+    progress(kGreyProgress[1]);
     g.frameGrey = gfx::readgrey(resources::makeMapFrame(), 224);
-    progress(550000);
+    progress(kGreyProgress[2]);
     g.fontGrey = gfx::readgrey(resources::makeFont(), 128);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "gfx/master_palette.h"
@@ -28,6 +29,9 @@ struct MapGraphics {
     gfx::AppliedColours frameCache = gfx::kNothingApplied;
     gfx::AppliedColours fontCache = gfx::kNothingApplied;
 };
+
+// The start-up progress values readgreys reports between its pictures, in order.
+constexpr std::array<int, 3> kGreyProgress = {435000, 475000, 550000};
 
 // Turns the four carried grey pictures into slot pictures; `progress` is told the
 // start-up progress values reached between them.
