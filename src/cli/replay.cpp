@@ -296,12 +296,8 @@ private:
     int m_number = 0;
 };
 
-} // namespace
-
-int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
-              std::ostream& err) {
-    ReplayHost host(out);
-    shell::Editor editor(host, shell::windowsdir());
+int runSession(shell::Editor& editor, ReplayHost& host, const std::string& romPath,
+               std::istream& script, std::ostream& out, std::ostream& err) {
     if (!editor.startup(romPath)) {
         err << "smb3cli replay: the ROM image '" << romPath << "' was refused at start-up\n";
         return 1;
@@ -322,6 +318,15 @@ int runReplay(const std::string& romPath, std::istream& script, std::ostream& ou
     if (!session.finished())
         editor.menuCommand("Quit"); // the end of the script is "&Quit": it asks too
     return 0;
+}
+
+} // namespace
+
+int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
+              std::ostream& err, std::shared_ptr<const shell::ConstantTables> constants) {
+    ReplayHost host(out);
+    shell::Editor editor(host, shell::windowsdir(), std::move(constants));
+    return runSession(editor, host, romPath, script, out, err);
 }
 
 } // namespace smb3::cli

@@ -39,6 +39,9 @@ public:
             m_cells[index(bank, type, row, col)] = value;
     }
 
+    // The cell at a valid index().
+    void setAt(size_t cellIndex, int32_t value) { m_cells[cellIndex] = value; }
+
 private:
     std::vector<int32_t> m_cells;
 };

@@ -19,16 +19,29 @@ using Grid = std::vector<std::vector<Slot>>;
 
 // Far beyond the table's 27 rows and 32 columns; only bounds runaway formulas.
 constexpr int kMaxExtent = 64;
+constexpr size_t kRowCells = kMaxExtent;
 
+// Appends the cells of `list`. The row never grows past kRowCells, so repeats stop
+// once it is full, and a repeated sequence is expanded once and then copied: nested
+// repeats cost no more than the cells they can write.
 void expand(const CellList& list, const Env& env, std::vector<Slot>& out) {
     for (const CellItem& item : list) {
+        if (out.size() >= kRowCells)
+            return;
         if (item.cond && !item.cond->holds(env))
             continue;
-        for (int i = std::max(0, item.repeat.eval(env)); i > 0; --i) {
-            if (item.kind == CellItem::kSequence)
-                expand(item.items, env, out);
-            else if (out.size() < kMaxExtent)
-                out.push_back(item.kind == CellItem::kSkip ? Slot{} : Slot{item.value});
+        const int count = std::max(0, item.repeat.eval(env));
+        if (item.kind != CellItem::kSequence) {
+            const Slot cell = item.kind == CellItem::kSkip ? Slot{} : Slot{item.value};
+            for (int i = 0; i < count && out.size() < kRowCells; ++i)
+                out.push_back(cell);
+            continue;
+        }
+        std::vector<Slot> once;
+        expand(item.items, env, once);
+        for (int i = 0; i < count && !once.empty() && out.size() < kRowCells; ++i) {
+            const size_t room = std::min(once.size(), kRowCells - out.size());
+            out.insert(out.end(), once.begin(), once.begin() + static_cast<std::ptrdiff_t>(room));
         }
     }
 }

@@ -45,6 +45,9 @@
 // Expressions: decimal numbers, n (the type mod 16), the loop variable, + and -;
 // a number directly before a variable or a parenthesis multiplies: 2r, 2(n+1).
 // The documentation's × − ≥ ≤ may be typed as * - >= <=.
+// Numbers have at most six digits, every value is held within ±2^20 and parentheses
+// nest at most 32 deep, so that no text can overflow a count, take long to write or
+// exhaust the stack.
 //
 // Corners. Each type of a group is evaluated with its own n, so a group whose text
 // does not use n writes one picture for all its types, of which a small type shows

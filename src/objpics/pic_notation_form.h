@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,15 @@ struct Env {
     std::array<int, kVarCount> value{};
 };
 
+// Values no expression needs to exceed: the table has 27 rows and 32 columns. Every
+// result is held within +-kValueLimit, so that no arithmetic on a text's numbers
+// can overflow, however large they are written.
+constexpr int kValueLimit = 1 << 20;
+
+inline int bounded(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, -kValueLimit, kValueLimit));
+}
+
 // Every expression of the notation is linear: a number before a variable or a
 // parenthesis is the only multiplication.
 struct Linear {
@@ -25,23 +35,23 @@ struct Linear {
     std::array<int, kVarCount> coef{};
 
     int eval(const Env& env) const {
-        int sum = constant;
+        int64_t sum = constant;
         for (int v = 0; v < kVarCount; ++v)
-            sum += coef[v] * env.value[v];
-        return sum;
+            sum += int64_t{coef[v]} * env.value[v];
+        return bounded(sum);
     }
     Linear scaled(int factor) const {
         Linear r = *this;
-        r.constant *= factor;
+        r.constant = bounded(int64_t{r.constant} * factor);
         for (int& c : r.coef)
-            c *= factor;
+            c = bounded(int64_t{c} * factor);
         return r;
     }
     Linear plus(const Linear& o) const {
         Linear r = *this;
-        r.constant += o.constant;
+        r.constant = bounded(int64_t{r.constant} + o.constant);
         for (int v = 0; v < kVarCount; ++v)
-            r.coef[v] += o.coef[v];
+            r.coef[v] = bounded(int64_t{r.coef[v]} + o.coef[v]);
         return r;
     }
 };

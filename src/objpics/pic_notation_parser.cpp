@@ -71,6 +71,10 @@ std::vector<Token> tokenize(std::string_view s) {
 
 // ---------------------------------------------------------------- parser
 
+// Parentheses the parser follows inside each other: far more than any picture needs,
+// few enough that no text can exhaust the stack.
+constexpr int kMaxNesting = 32;
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : m_tokens(tokenize(text)) {}
@@ -95,6 +99,15 @@ private:
     [[noreturn]] void fail(const std::string& what) const {
         failAt(peek().line, what, peek().text);
     }
+    // After an opening parenthesis: its contents, which may open more.
+    template <class Parse> auto nested(Parse parse) {
+        if (m_depth == kMaxNesting)
+            fail("parentheses nested too deeply");
+        ++m_depth;
+        auto result = parse();
+        --m_depth;
+        return result;
+    }
 
     PicGroup parseGroupHeader(int bank);
     void parseStatement(PicGroup& g);
@@ -115,6 +128,7 @@ private:
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     unsigned m_allowed = kOnlyN; // the variables an expression may use here
+    int m_depth = 0;             // parentheses open around the current token
 };
 
 bool isNumberWord(const Token& t) {
@@ -314,7 +328,7 @@ CellList Parser::parseCells() {
             item.kind = CellItem::kSkip;
         } else if (accept("(")) {
             item.kind = CellItem::kSequence;
-            item.items = parseCells();
+            item.items = nested([this] { return parseCells(); });
             expect(")");
         } else {
             break;
@@ -359,7 +373,7 @@ Linear Parser::parseExpr() {
 // expression, or (with juxtapose) a number times a parenthesised expression.
 Linear Parser::parseFactor(bool juxtapose) {
     if (accept("(")) {
-        const Linear e = parseExpr();
+        const Linear e = nested([this] { return parseExpr(); });
         expect(")");
         return e;
     }

@@ -1,12 +1,13 @@
 #include "shell/constant_tables.h"
 
+#include "game/object_sets.h"
 #include "level/enemy_names.h"
 #include "resources/carried_pictures.h"
 #include "worldmap/map_colours.h"
 
 namespace smb3::shell {
 
-ConstantTables buildConstantTables() {
+ConstantTables buildConstantTables(bool withPictureWrites) {
     ConstantTables c;
     Tables& t = c.tables;
     level::initenemynames(t.enemyNames);
@@ -27,12 +28,15 @@ ConstantTables buildConstantTables() {
     level::init4byte(t.tbl4Byte);
     level::initobjsizes(t.objSizes);
     level::initenemysizes(t.enemySizes);
+    if (withPictureWrites)
+        for (int set = 0; set < game::kObjectSetCount; ++set)
+            c.pictureWrites.emplace_back(set);
     return c;
 }
 
 void PendingTables::start() {
     if (!m_ready && !m_making.valid())
-        m_making = std::async(std::launch::async, buildConstantTables);
+        m_making = std::async(std::launch::async, [] { return buildConstantTables(); });
 }
 
 const ConstantTables& PendingTables::get() {

@@ -2,10 +2,12 @@
 
 #include <future>
 #include <memory>
+#include <vector>
 
 #include "gfx/master_palette.h"
 #include "gfx/slot_pictures.h"
 #include "gfx/surface.h"
+#include "objpics/obj_pic_writes.h"
 #include "shell/tables.h"
 
 namespace smb3::shell {
@@ -19,9 +21,12 @@ struct ConstantTables {
     gfx::SlotPicture mapGrey, sprGrey, frameGrey, fontGrey;
     gfx::Surface spriteGrey;
     gfx::NesColors nesColor{};
+    // The object pictures of each object set as the cells their build writes, for a
+    // process whose many editors enter many levels; empty unless asked for.
+    std::vector<objpics::ObjPicWrites> pictureWrites;
 };
 
-ConstantTables buildConstantTables();
+ConstantTables buildConstantTables(bool withPictureWrites = false);
 
 // The constant tables an editor takes at start-up: given ready made, or being made on
 // another thread from the moment they are asked for.

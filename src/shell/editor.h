@@ -262,6 +262,7 @@ private:
     void progress(int value);
     void colourLevel();
     objpics::ObjPicTable& objPics();
+    void buildObjPics(int objSet);
     levelview::LevelGraphics& levelGraphics();
     void decodeLevelSheets();
     void recolourOnScreen();

@@ -29,7 +29,7 @@ bool Editor::loadlevel() {
     clearLevelHistory();
     setCaption(true);
     if (m_level.lvlObjSet != m_level.lastObjSet)
-        objpics::buildobjpics(objPics(), m_level.lvlObjSet & 15);
+        buildObjPics(m_level.lvlObjSet & 15);
     m_level.lastObjSet = m_level.lvlObjSet;
     colourLevel();
     return true;
@@ -39,6 +39,14 @@ objpics::ObjPicTable& Editor::objPics() {
     if (!m_objPic)
         m_objPic.emplace();
     return *m_objPic;
+}
+
+void Editor::buildObjPics(int objSet) {
+    const auto& recorded = m_constants.get().pictureWrites;
+    if (static_cast<size_t>(objSet) < recorded.size())
+        recorded[static_cast<size_t>(objSet)].writeInto(objPics()); // the same cells, faster
+    else
+        objpics::buildobjpics(objPics(), objSet);
 }
 
 levelview::LevelGraphics& Editor::levelGraphics() {

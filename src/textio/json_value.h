@@ -10,6 +10,8 @@ namespace smb3::textio {
 
 // A parsed JSON document. Numbers keep their text so that whole numbers are read
 // exactly; object members keep the order of the file.
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
@@ -17,10 +19,16 @@ struct JsonValue {
     bool boolean = false;
     std::string text; // a string's value, or a number as written
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members; // in the order written
 
     // The member with that name, or nullptr (also when this is no object).
     const JsonValue* member(std::string_view name) const;
+};
+
+// One member of an object: a vector of pairs would need JsonValue complete.
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // Parses a whole document (RFC 8259; nesting up to 64 levels, no duplicate member

@@ -38,6 +38,14 @@ int cellsChangedOutside(const ObjPicTable& t, int bank, int type,
     return changed;
 }
 
+// A full row of 32 cells: kA, kB, kA, kB, ...
+std::vector<uint32_t> abTimes16() {
+    std::vector<uint32_t> row;
+    for (int i = 0; i < 16; ++i)
+        row.insert(row.end(), {kA, kB});
+    return row;
+}
+
 struct NotationCase {
     const char* what;
     const char* text; // "bank 0" comes before it
@@ -152,6 +160,18 @@ const NotationCase kCases[] = {
      0,
      {{25, 26, std::vector<uint32_t>(32, kA)}}},
     {"several type ranges", "types 00-01, 05: row 0: AAAAAAAA", 0x05, {{0, 0, {kA}}}},
+    {"a repeat count too large for a number still fills the row",
+     "type 00: row 0: AAAAAAAA×(65536(65536)+3)",
+     0,
+     {{0, 0, std::vector<uint32_t>(32, kA)}}},
+    {"a row number too large for a number is beyond the table",
+     "type 00: row 65536(65536)+2: AAAAAAAA",
+     0,
+     {}},
+    {"nested repeats write what fits, however many they count",
+     "type 00: row 0: ((((((AAAAAAAA BBBBBBBB)×99)×99)×99)×99)×99)×99",
+     0,
+     {{0, 0, abTimes16()}}},
 };
 
 TEST(PicNotation, WritesEachCaseAndKeepsEveryOtherCell) {
@@ -211,6 +231,23 @@ TEST(PicNotation, RejectsMalformedTexts) {
         ObjPicTable t;
         EXPECT_THROW(writePictures(t, text), NotationError) << text;
     }
+}
+
+TEST(PicNotation, RefusesParenthesesNestedDeeperThanThirtyTwo) {
+    const auto nestedCells = [](int depth) {
+        return "bank 0 type 00: row 0: " + std::string(depth, '(') + "AAAAAAAA" +
+               std::string(depth, ')');
+    };
+    const auto nestedCount = [](int depth) {
+        return "bank 0 type 00: row 0: AAAAAAAA×" + std::string(depth, '(') + "1" +
+               std::string(depth, ')');
+    };
+    ObjPicTable t;
+    EXPECT_NO_THROW(writePictures(t, nestedCells(32)));
+    EXPECT_NO_THROW(writePictures(t, nestedCount(32)));
+    EXPECT_THROW(writePictures(t, nestedCells(33)), NotationError);
+    EXPECT_THROW(writePictures(t, nestedCount(33)), NotationError);
+    EXPECT_THROW(writePictures(t, nestedCells(100000)), NotationError);
 }
 
 TEST(PicNotation, ErrorsNameTheLine) {

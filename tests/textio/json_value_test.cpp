@@ -10,7 +10,7 @@ TEST(ParseJson, ReadsNestedValuesKeepingNumbersAsWrittenAndMembersInOrder) {
         parseJson(" {\"b\": [1, -20, 3.5e2, true, null], \"a\": {\"x\": \"y\"}} ", &error);
     ASSERT_TRUE(v) << error;
     ASSERT_EQ(v->members.size(), 2u);
-    EXPECT_EQ(v->members[0].first, "b");
+    EXPECT_EQ(v->members[0].name, "b");
     const JsonValue& list = *v->member("b");
     ASSERT_EQ(list.items.size(), 5u);
     EXPECT_EQ(list.items[1].kind, JsonValue::Kind::Number);

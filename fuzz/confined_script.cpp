@@ -1,0 +1,60 @@
+#include "confined_script.h"
+
+#include <sstream>
+#include <vector>
+
+namespace smb3::fuzz {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    return w;
+}
+
+bool endsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// How many words name a command that writes a file, 0 for any other line.
+size_t fileCommandWords(const std::vector<std::string>& w) {
+    if (!w.empty() && w[0] == "shot")
+        return 1;
+    if (w.size() >= 2 && (w[0] == "tool" || w[0] == "dialog") && w[1] == "shot")
+        return 2;
+    return 0;
+}
+
+std::string confineLine(const std::string& line, const std::string& folder) {
+    std::vector<std::string> w = words(line);
+    const size_t command = fileCommandWords(w);
+    if (command == 0 || w.size() <= command)
+        return line; // writes nothing: not a file command, or one without its FILE
+    w.back() = folder + (endsWith(w.back(), ".ppm") ? "/shot.ppm" : "/shot.png");
+    std::string out;
+    for (const std::string& word : w)
+        out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+} // namespace
+
+std::string confineWrites(std::string_view script, const std::string& folder) {
+    std::string out;
+    size_t start = 0;
+    while (start <= script.size()) {
+        const size_t end = std::min(script.find('\n', start), script.size());
+        out += confineLine(std::string(script.substr(start, end - start)), folder);
+        if (end == script.size())
+            break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+} // namespace smb3::fuzz

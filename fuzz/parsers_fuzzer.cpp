@@ -1,0 +1,146 @@
+// Every reader of text a user or a file can hand the program. The first byte picks
+// the reader by its letter; the rest is its text:
+//   S  the settings file: read, written back, read again (the same settings return)
+//   H  typed hexadecimal (hexval), and its value printed and read again
+//   N  a settings number (leadingNumber), printed and read again
+//   P  the picture notation, written into an object picture table
+//   A  the address dialog's two typed addresses (lines 1 and 2), then OK
+//   E  the header dialog: 9 header bytes, then its two typed addresses, then OK
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/address_dialog.h"
+#include "level/header_dialog.h"
+#include "objpics/pic_notation.h"
+#include "rom/hex.h"
+#include "rom/offsets.h"
+#include "scratch.h"
+#include "shell/settings.h"
+#include "worldmap/catalogues.h"
+
+namespace {
+
+using namespace smb3;
+
+// A broken promise of a reader is a finding like a crash.
+void require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "parsers fuzzer: %s\n", what);
+        std::abort();
+    }
+}
+
+struct ParserTarget {
+    fuzz::Scratch scratch;
+    objpics::ObjPicTable pictures;
+};
+
+// The first `count` lines of a text; missing lines are empty.
+std::vector<std::string> lines(std::string_view text, size_t count) {
+    std::vector<std::string> out(count);
+    for (size_t i = 0; i < count && !text.empty(); ++i) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        out[i] = std::string(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return out;
+}
+
+bool sameSettings(const shell::Settings& a, const shell::Settings& b) {
+    return a.lastFileName == b.lastFileName && a.startMapNumber == b.startMapNumber &&
+           a.viewMapSprites == b.viewMapSprites && a.viewLevelBackg == b.viewLevelBackg &&
+           a.zoom == b.zoom;
+}
+
+void settingsFile(ParserTarget& t, std::span<const uint8_t> bytes) {
+    const std::string file = t.scratch.write("Tarnek.ini", bytes);
+    const shell::Settings read = shell::readSettings(file);
+    shell::writeSettings(file, read);
+    require(sameSettings(shell::readSettings(file), read),
+            "settings written back read differently");
+}
+
+void hexText(std::string_view text) {
+    const int32_t value = rom::hexval(std::string(text));
+    require(value >= 0, "hexval gave a negative value");
+    require(rom::hexval(rom::hex(value)) == value, "hexval(hex(v)) differs from v");
+    require(rom::hexval(rom::hexpad(value, 8)) == value, "hexval(hexpad(v)) differs from v");
+}
+
+void numberText(std::string_view text) {
+    const long long value = shell::leadingNumber(std::string(text));
+    require(shell::leadingNumber(shell::formatNumber(value)) == value,
+            "a printed settings number reads differently");
+}
+
+void pictureText(ParserTarget& t, std::string_view text) {
+    try {
+        objpics::writePictures(t.pictures, text);
+    } catch (const objpics::NotationError&) {
+    }
+}
+
+void addressDialog(std::string_view text) {
+    const auto typed = lines(text, 2);
+    level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, {0x1E010, 0xC100, 1}, true,
+                                {});
+    dialog.find("ad0")->text = typed[0];
+    dialog.find("ad1")->text = typed[1];
+    const int32_t objOfs = dialog.objectFileOffset();
+    const int32_t base = rom::offsetTables().tblObjSetBank[1];
+    require(objOfs >= base + 16 && objOfs <= base + 16 + 0xFFFF,
+            "an object address left its set's pointer range");
+    dialog.ok();
+}
+
+void headerDialog(std::span<const uint8_t> bytes) {
+    level::HeaderBytes header{};
+    const size_t n = std::min(bytes.size(), header.size());
+    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), header.begin());
+    bytes = bytes.subspan(n);
+    const auto typed = lines({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, 2);
+    level::HeaderDialog dialog(header, true, {});
+    dialog.find("ad0")->text = typed[0];
+    dialog.changed("ad0");
+    dialog.find("ad1")->text = typed[1];
+    dialog.changed("ad1");
+    dialog.ok();
+}
+
+void runParser(std::span<const uint8_t> data) {
+    static ParserTarget target;
+    if (data.empty())
+        return;
+    const std::span<const uint8_t> bytes = data.subspan(1);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    switch (data[0]) {
+    case 'S':
+        return settingsFile(target, bytes);
+    case 'H':
+        return hexText(text);
+    case 'N':
+        return numberText(text);
+    case 'P':
+        return pictureText(target, text);
+    case 'A':
+        return addressDialog(text);
+    case 'E':
+        return headerDialog(bytes);
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    runParser({data, size});
+    return 0;
+}
