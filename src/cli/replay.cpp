@@ -3,6 +3,7 @@
 #include <climits>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "cli/replay_host.h"
@@ -64,7 +65,8 @@ public:
         : m_editor(editor), m_host(host), m_out(out), m_err(err) {}
 
     // Runs one command line; false with a message on a bad command.
-    bool run(const std::vector<std::string>& w);
+    using Words = std::vector<std::string>;
+    bool run(const Words& w);
     bool finished() const { return m_finished; }
 
 private:
@@ -72,7 +74,16 @@ private:
         m_err << "smb3cli replay: " << message << "\n";
         return false;
     }
-    bool mouse(const std::vector<std::string>& w, bool press);
+    bool key(const Words& w);
+    bool mouse(const Words& w, bool press);
+    bool down(const Words& w) { return mouse(w, true); }
+    bool move(const Words& w) { return mouse(w, false); }
+    bool menu(const Words& w);
+    bool menuOpen(const Words& w);
+    bool close(const Words& w);
+    bool button(const Words& w);
+    bool file(const Words& w);
+    bool shot(const Words& w);
     bool wheel(const std::vector<std::string>& w);
     bool answer(const std::vector<std::string>& w);
     bool tool(const std::vector<std::string>& w);
@@ -208,62 +219,79 @@ void Session::printKeys() {
         m_out << "keys: " << line << "\n";
 }
 
-bool Session::run(const std::vector<std::string>& w) {
-    const std::string& cmd = w[0];
-    if (cmd == "key") {
-        long long code = 0, shift = 0;
-        if (w.size() < 2 || w.size() > 3 || !parseInt(w[1], code) ||
-            (w.size() == 3 && !parseInt(w[2], shift)))
-            return fail("key needs CODE [SHIFT]");
-        m_editor.keyDown(static_cast<int>(code), static_cast<int>(shift));
-    } else if (cmd == "down" || cmd == "move") {
-        return mouse(w, cmd == "down");
-    } else if (cmd == "wheel") {
-        return wheel(w);
-    } else if (cmd == "menu") {
-        if (w.size() != 2)
-            return fail("menu needs the internal NAME of a menu item");
-        if (!m_editor.menuCommand(w[1]))
-            return fail("menu: no menu item is named '" + w[1] + "'");
-        if (m_editor.quitRequested())
-            m_finished = true;
-    } else if (cmd == "menuopen") {
-        if (w.size() != 2 || w[1] != "Levels")
-            return fail("menuopen knows only Levels");
-        m_editor.openLevelsMenu();
-    } else if (cmd == "close") {
-        if (w.size() != 1)
-            return fail("close takes no arguments");
-        m_finished = m_editor.close(); // Cancel keeps the window open
-    } else if (cmd == "answer") {
-        return answer(w);
-    } else if (cmd == "button") {
-        if (w.size() != 2 || (w[1] != "Reload" && w[1] != "Save"))
-            return fail("button needs Reload or Save");
-        if (w[1] == "Save")
-            m_editor.save();
-        else
-            m_editor.reload();
-    } else if (cmd == "file") {
-        if (w.size() < 2)
-            return fail("file needs PATH");
-        std::string path = w[1];
-        for (size_t k = 2; k < w.size(); ++k)
-            path += " " + w[k];
-        m_host.setChosenFile(path);
-    } else if (cmd == "print") {
-        return print(w);
-    } else if (cmd == "tool") {
-        return tool(w);
-    } else if (cmd == "shot") {
-        if (w.size() != 2)
-            return fail("shot needs FILE");
-        if (!gfx::writeImageFile(m_editor.view(), w[1]))
-            return fail("can't write '" + w[1] + "'");
-    } else {
-        return fail("unknown command '" + cmd + "'");
-    }
+bool Session::key(const Words& w) {
+    long long code = 0, shift = 0;
+    if (w.size() < 2 || w.size() > 3 || !parseInt(w[1], code) ||
+        (w.size() == 3 && !parseInt(w[2], shift)))
+        return fail("key needs CODE [SHIFT]");
+    m_editor.keyDown(static_cast<int>(code), static_cast<int>(shift));
     return true;
+}
+
+bool Session::menu(const Words& w) {
+    if (w.size() != 2)
+        return fail("menu needs the internal NAME of a menu item");
+    if (!m_editor.menuCommand(w[1]))
+        return fail("menu: no menu item is named '" + w[1] + "'");
+    m_finished = m_editor.quitRequested();
+    return true;
+}
+
+bool Session::menuOpen(const Words& w) {
+    if (w.size() != 2 || w[1] != "Levels")
+        return fail("menuopen knows only Levels");
+    m_editor.openLevelsMenu();
+    return true;
+}
+
+bool Session::close(const Words& w) {
+    if (w.size() != 1)
+        return fail("close takes no arguments");
+    m_finished = m_editor.close(); // Cancel keeps the window open
+    return true;
+}
+
+bool Session::button(const Words& w) {
+    if (w.size() != 2 || (w[1] != "Reload" && w[1] != "Save"))
+        return fail("button needs Reload or Save");
+    if (w[1] == "Save")
+        m_editor.save();
+    else
+        m_editor.reload();
+    return true;
+}
+
+bool Session::file(const Words& w) {
+    if (w.size() < 2)
+        return fail("file needs PATH");
+    std::string path = w[1];
+    for (size_t k = 2; k < w.size(); ++k)
+        path += " " + w[k];
+    m_host.setChosenFile(path);
+    return true;
+}
+
+bool Session::shot(const Words& w) {
+    if (w.size() != 2)
+        return fail("shot needs FILE");
+    if (!gfx::writeImageFile(m_editor.view(), w[1]))
+        return fail("can't write '" + w[1] + "'");
+    return true;
+}
+
+bool Session::run(const Words& w) {
+    using Command = bool (Session::*)(const Words&);
+    static const std::pair<std::string_view, Command> kCommands[] = {
+        {"key", &Session::key},     {"down", &Session::down},     {"move", &Session::move},
+        {"wheel", &Session::wheel}, {"menu", &Session::menu},     {"menuopen", &Session::menuOpen},
+        {"close", &Session::close}, {"answer", &Session::answer}, {"button", &Session::button},
+        {"file", &Session::file},   {"print", &Session::print},   {"tool", &Session::tool},
+        {"shot", &Session::shot},
+    };
+    for (const auto& [name, command] : kCommands)
+        if (w[0] == name)
+            return (this->*command)(w);
+    return fail("unknown command '" + w[0] + "'");
 }
 
 std::vector<std::string> words(const std::string& line) {
