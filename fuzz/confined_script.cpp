@@ -29,8 +29,19 @@ size_t fileCommandWords(const std::vector<std::string>& w) {
     return 0;
 }
 
+// Commands that would reach outside the scratch folder: a file chosen for Open image or
+// the export's "..." buttons, the emulator command (it runs a program) and the patch
+// export (it writes where its dialog says).
+bool reachesOutside(const std::vector<std::string>& w) {
+    if (!w.empty() && w[0] == "file")
+        return true;
+    return w.size() >= 2 && w[0] == "menu" && (w[1] == "emulatorcmd" || w[1] == "exportpatch");
+}
+
 std::string confineLine(const std::string& line, const std::string& folder) {
     std::vector<std::string> w = words(line);
+    if (reachesOutside(w))
+        return "# " + line; // left out
     const size_t command = fileCommandWords(w);
     if (command == 0 || w.size() <= command)
         return line; // writes nothing: not a file command, or one without its FILE

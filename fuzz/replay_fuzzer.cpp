@@ -20,7 +20,13 @@ struct ReplayTarget {
     fuzz::Scratch scratch;
     std::vector<uint8_t> image = demo::buildDemoImage();
 
-    ReplayTarget() { setenv("XDG_CONFIG_HOME", scratch.file("config").c_str(), 1); }
+    ReplayTarget() {
+        setenv("XDG_CONFIG_HOME", scratch.file("config").c_str(), 1);
+        // "Test in emulator" finds no program on an empty PATH, and its copy of the
+        // image goes into the scratch folder.
+        setenv("PATH", scratch.file("no-programs").c_str(), 1);
+        setenv("TMPDIR", scratch.path().c_str(), 1);
+    }
 };
 
 void runScript(std::string_view text) {

@@ -98,10 +98,12 @@ void Editor::reload() {
 }
 
 void Editor::hover(double x, double y) {
-    const int px = static_cast<int>(x), py = static_cast<int>(y);
     m_hoverText.clear();
-    if (x < 0 || y < 0 || px >= kViewWidth || py >= kViewHeight)
+    // Written so that a position far outside the view (or not a number) is left out
+    // before it is made an int.
+    if (!(x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight))
         return;
+    const int px = static_cast<int>(x), py = static_cast<int>(y);
     if (isMapMode(m_mode)) {
         const int column = px / 16 + m_mapView.mapScroll, row = py / 16;
         if (row < kMapRows && column < kMapColumns)

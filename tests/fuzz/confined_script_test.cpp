@@ -21,6 +21,9 @@ const ConfineCase kCases[] = {
     {"shot a.png\r\nkey 80\r\n", "shot /s/shot.png\nkey 80\r\n"},
     {"key 80\nshot\ndialog shot\n# shot x.png\n", "key 80\nshot\ndialog shot\n# shot x.png\n"},
     {"print shot x.png", "print shot x.png"},
+    {"file /etc/passwd", "# file /etc/passwd"},
+    {"menu emulatorcmd\nmenu  exportpatch\nmenu testemu",
+     "# menu emulatorcmd\n# menu  exportpatch\nmenu testemu"},
 };
 
 TEST(ConfineWrites, MovesTheFileOfEveryWritingCommandIntoTheFolderAndLeavesOtherLines) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -175,4 +176,15 @@ TEST(StatusBar, ShowsTheFileModifiedTheZoomAndWhatIsUnderTheMouse) {
     EXPECT_EQ(e.status().modified, "");
     ASSERT_EQ(f.host.notes.size(), 1u);
     EXPECT_EQ(f.host.notes[0], "Saved World 1 to demo.nes");
+}
+
+TEST(StatusBar, APositionFarOutsideTheViewShowsNothing) {
+    EditorFixture f;
+    auto& e = f.start();
+    for (const double far : {1e40, -1e40, 256.0, std::nan("")}) {
+        e.mouseMove(0, 0, far, 20);
+        EXPECT_EQ(e.status().position, "") << far;
+        e.mouseMove(0, 0, 20, far);
+        EXPECT_EQ(e.status().position, "") << far;
+    }
 }
