@@ -16,6 +16,7 @@ constexpr int kWorlds = 9;
 // What every input starts from, made once per process.
 struct ImageTarget {
     fuzz::Scratch scratch;
+    shell::Editor::LevelBuffers buffers; // handed from one input's editor to the next
 };
 
 void runImage(std::span<const uint8_t> image) {
@@ -23,9 +24,11 @@ void runImage(std::span<const uint8_t> image) {
     const std::string rom = target.scratch.write("image.nes", image);
     fuzz::FuzzHost host;
     shell::Editor editor(host, target.scratch.file("config/"), fuzz::constantTables());
+    editor.lendLevelBuffers(std::move(target.buffers));
     if (editor.startup(rom))
         for (int w = 1; w <= kWorlds; ++w)
             fuzz::walkWorld(editor, {w, std::nullopt, true});
+    target.buffers = editor.takeLevelBuffers();
 }
 
 } // namespace

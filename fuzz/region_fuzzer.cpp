@@ -21,6 +21,7 @@ struct RegionTarget {
     demo::DemoBuild demo = demo::buildDemo();
     std::vector<fuzz::DemoRegion> regions = fuzz::demoRegions(demo.description);
     std::vector<uint8_t> image;
+    shell::Editor::LevelBuffers buffers; // handed from one input's editor to the next
 };
 
 void runRegion(std::span<const uint8_t> data) {
@@ -33,8 +34,10 @@ void runRegion(std::span<const uint8_t> data) {
     const std::string rom = target.scratch.write("image.nes", target.image);
     fuzz::FuzzHost host;
     shell::Editor editor(host, target.scratch.file("config/"), fuzz::constantTables());
+    editor.lendLevelBuffers(std::move(target.buffers));
     if (editor.startup(rom))
         fuzz::walkWorld(editor, input.walk);
+    target.buffers = editor.takeLevelBuffers();
 }
 
 } // namespace

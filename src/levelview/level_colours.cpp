@@ -25,6 +25,16 @@ SlotPicture sheetSlots(const level::ChrSheets& chr, int sheet) {
 
 } // namespace
 
+void LevelGraphics::reset() {
+    std::fill(chr.chrPix.begin(), chr.chrPix.end(), uint8_t{0});
+    chr.chrLoaded.fill(false);
+    for (gfx::Surface& s : gfxo) {
+        s.setBackground(0);
+        s.fill(0);
+    }
+    sheetCache.fill(gfx::AppliedColours{});
+}
+
 int levelPaletteSet(int objSet) {
     return game::objectSet(objSet).paletteSet; // Underground borrows the Hills palettes
 }

@@ -19,6 +19,8 @@ struct LevelGraphics {
     std::array<gfx::AppliedColours, level::kSheetCount> sheetCache{}; // starts 0 in every slot
 
     LevelGraphics() { gfxo.fill(gfx::Surface(level::kSheetWidth, level::kSheetHeight)); }
+    // As a new one, keeping the memory.
+    void reset();
 };
 
 // The palette set a level's colours come from (object set 14 borrows set 3).

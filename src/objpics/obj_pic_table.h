@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -39,6 +40,8 @@ public:
             m_cells[index(bank, type, row, col)] = value;
     }
 
+    // Every cell 0 again, as in a new table.
+    void clear() { std::fill(m_cells.begin(), m_cells.end(), 0); }
     // The cell at a valid index().
     void setAt(size_t cellIndex, int32_t value) { m_cells[cellIndex] = value; }
 

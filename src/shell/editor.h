@@ -130,6 +130,17 @@ public:
     int zoom() const { return m_settings.zoom; }
     const std::string& romFileName() const { return m_image.path(); }
     bool readOnly() const { return m_image.readOnly(); }
+    // The picture table and the level sheets, large and made when the first level
+    // loads. A process that runs many editors in turn (the fuzz targets) hands them
+    // from one to the next: an editor given them before start-up uses them, set back to
+    // how a new one has them; taken back, they leave the editor without them.
+    struct LevelBuffers {
+        std::optional<objpics::ObjPicTable> objPic;
+        std::optional<levelview::LevelGraphics> levelGfx;
+    };
+    void lendLevelBuffers(LevelBuffers buffers);
+    LevelBuffers takeLevelBuffers();
+
     // The calls that reach the image file; tests replace them to make a step fail.
     void setFileOps(std::shared_ptr<rom::FileOps> ops);
     const edit::MapToolState& mapTool() const { return m_tool; }

@@ -35,6 +35,22 @@ bool Editor::loadlevel() {
     return true;
 }
 
+void Editor::lendLevelBuffers(LevelBuffers buffers) {
+    m_objPic = std::move(buffers.objPic);
+    m_levelGfx = std::move(buffers.levelGfx);
+    if (m_objPic)
+        m_objPic->clear();
+    if (m_levelGfx)
+        m_levelGfx->reset();
+}
+
+Editor::LevelBuffers Editor::takeLevelBuffers() {
+    LevelBuffers out{std::move(m_objPic), std::move(m_levelGfx)};
+    m_objPic.reset();
+    m_levelGfx.reset();
+    return out;
+}
+
 objpics::ObjPicTable& Editor::objPics() {
     if (!m_objPic)
         m_objPic.emplace();
