@@ -167,7 +167,7 @@ public:
     gfx::Surface renderWholeMap();
     std::optional<gfx::Surface> renderWholeLevel(int pointer);
 
-    // Parts of the state the dialogs and tests work with.
+    // The pieces of state the dialogs and tests work with.
     worldmap::WorldMap& world() { return m_map; }
     worldmap::MapView& mapView() { return m_mapView; }
     level::LevelState& level() { return m_level; }
