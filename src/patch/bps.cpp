@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "patch/crc32.h"
+#include "rom/crc32.h"
 #include "rom/hex.h"
 
 namespace smb3::patch {
@@ -143,9 +143,9 @@ Bytes makeBps(std::span<const uint8_t> source, std::span<const uint8_t> target) 
     putNumber(out, target.size());
     putNumber(out, 0); // no metadata
     BpsWriter(source, target, out).actions();
-    put32(out, crc32(source));
-    put32(out, crc32(target));
-    put32(out, crc32(out));
+    put32(out, rom::crc32(source));
+    put32(out, rom::crc32(target));
+    put32(out, rom::crc32(out));
     return out;
 }
 
@@ -295,7 +295,7 @@ bool checkSource(std::span<const uint8_t> source, uint64_t sourceSize, uint32_t 
                         std::to_string(sourceSize) + " bytes.");
         return false;
     }
-    const uint32_t crc = crc32(source);
+    const uint32_t crc = rom::crc32(source);
     if (crc != sourceCrc) {
         fail(error, "The original's CRC32 is " + crcText(crc) +
                         ", but the BPS patch was made for one with CRC32 " + crcText(sourceCrc) +
@@ -319,7 +319,7 @@ std::optional<Bytes> applyBps(std::span<const uint8_t> source, std::span<const u
         return std::nullopt;
     }
     const size_t footer = patch.size() - kFooterBytes;
-    const uint32_t patchCrc = crc32(patch.first(patch.size() - 4));
+    const uint32_t patchCrc = rom::crc32(patch.first(patch.size() - 4));
     if (patchCrc != read32(patch, footer + 8)) {
         fail(error, "The BPS patch's own CRC32 is wrong (it says " +
                         crcText(read32(patch, footer + 8)) + ", its bytes give " +
@@ -342,7 +342,7 @@ std::optional<Bytes> applyBps(std::span<const uint8_t> source, std::span<const u
     Bytes target(static_cast<size_t>(targetSize), 0);
     if (!ActionRunner(r, source, target).run())
         return std::nullopt;
-    const uint32_t targetCrc = crc32(target);
+    const uint32_t targetCrc = rom::crc32(target);
     if (targetCrc != read32(patch, footer + 4)) {
         fail(error, "The image the BPS patch makes has CRC32 " + crcText(targetCrc) +
                         ", but the patch says " + crcText(read32(patch, footer + 4)) +

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "patch/bps.h"
-#include "patch/crc32.h"
+#include "rom/crc32.h"
 
 using namespace smb3;
 using Bytes = std::vector<uint8_t>;
@@ -34,7 +34,7 @@ Bytes handMade(int sourceSize, int targetSize, const Bytes& actions, uint32_t so
         p.push_back(b);
     put32(p, sourceCrc);
     put32(p, targetCrc);
-    put32(p, patch::crc32(p));
+    put32(p, rom::crc32(p));
     return p;
 }
 
@@ -56,7 +56,7 @@ TEST(ApplyBps, RunsAllFourActionsOfAPatchFromElsewhere) {
     };
     std::string error;
     const auto out = patch::applyBps(
-        kSource, handMade(8, 16, actions, patch::crc32(kSource), patch::crc32(target)), &error);
+        kSource, handMade(8, 16, actions, rom::crc32(kSource), rom::crc32(target)), &error);
     ASSERT_TRUE(out) << error;
     EXPECT_EQ(*out, target);
 }
@@ -97,7 +97,7 @@ TEST(ApplyBps, NamesTheSourceSizeOrCrcThatDoesNotMatchAndThePatchsOwnCrc) {
 }
 
 TEST(ApplyBps, RefusesMalformedActionsAndHeaders) {
-    const uint32_t crc = patch::crc32(kSource);
+    const uint32_t crc = rom::crc32(kSource);
     struct Case {
         const char* what;
         Bytes patch;
@@ -127,9 +127,9 @@ TEST(ApplyBps, RefusesMalformedActionsAndHeaders) {
 TEST(ApplyBps, RefusesATargetLargerThanItHandles) {
     // a target size of the five bytes 7F 7F 7F 7F 8F: about 4 GB
     Bytes p = {'B', 'P', 'S', '1', 0x88, 0x7F, 0x7F, 0x7F, 0x7F, 0x8F, 0x80};
-    put32(p, patch::crc32(kSource));
+    put32(p, rom::crc32(kSource));
     put32(p, 0);
-    put32(p, patch::crc32(p));
+    put32(p, rom::crc32(p));
     std::string error;
     EXPECT_FALSE(patch::applyBps(kSource, p, &error));
     EXPECT_NE(error.find("64 MiB"), std::string::npos) << error;

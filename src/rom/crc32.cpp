@@ -1,8 +1,8 @@
-#include "patch/crc32.h"
+#include "rom/crc32.h"
 
 #include <array>
 
-namespace smb3::patch {
+namespace smb3::rom {
 
 namespace {
 
@@ -28,4 +28,4 @@ uint32_t crc32(std::span<const uint8_t> bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-} // namespace smb3::patch
+} // namespace smb3::rom

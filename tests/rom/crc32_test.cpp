@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "patch/crc32.h"
+#include "rom/crc32.h"
 
 using namespace smb3;
 
 namespace {
 
 uint32_t crcOf(const std::string& text) {
-    return patch::crc32({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    return rom::crc32({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 } // namespace
