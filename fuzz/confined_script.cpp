@@ -1,19 +1,12 @@
 #include "confined_script.h"
 
-#include <sstream>
 #include <vector>
+
+#include "cli/replay.h"
 
 namespace smb3::fuzz {
 
 namespace {
-
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;)
-        w.push_back(s);
-    return w;
-}
 
 bool endsWith(const std::string& text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
@@ -39,7 +32,7 @@ bool reachesOutside(const std::vector<std::string>& w) {
 }
 
 std::string confineLine(const std::string& line, const std::string& folder) {
-    std::vector<std::string> w = words(line);
+    std::vector<std::string> w = cli::scriptWords(line);
     if (reachesOutside(w))
         return "# " + line; // left out
     const size_t command = fileCommandWords(w);

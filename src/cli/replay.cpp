@@ -294,14 +294,6 @@ bool Session::run(const Words& w) {
     return fail("unknown command '" + w[0] + "'");
 }
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;)
-        w.push_back(s);
-    return w;
-}
-
 // The script's command lines, blank lines and comments skipped.
 class LineReader {
 public:
@@ -311,7 +303,7 @@ public:
             ++m_number;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            w = words(line);
+            w = scriptWords(line);
             if (!w.empty() && w[0][0] != '#')
                 return true;
         }
@@ -349,6 +341,14 @@ int runSession(shell::Editor& editor, ReplayHost& host, const std::string& romPa
 }
 
 } // namespace
+
+std::vector<std::string> scriptWords(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    return w;
+}
 
 int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
               std::ostream& err, std::shared_ptr<const shell::ConstantTables> constants) {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <iosfwd>
-#include <string>
-
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/constant_tables.h"
 
 namespace smb3::cli {
+
+// The words of one script line, as the replay splits it: runs of characters between
+// white space.
+std::vector<std::string> scriptWords(const std::string& line);
 
 // A headless session of the editor on `romPath`, driven by the commands of `script`
 // (one a line). Prints what the commands ask for to `out`; returns the exit status
