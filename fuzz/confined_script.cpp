@@ -8,11 +8,6 @@ namespace smb3::fuzz {
 
 namespace {
 
-bool endsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // How many words name a command that writes a file, 0 for any other line.
 size_t fileCommandWords(const std::vector<std::string>& w) {
     if (!w.empty() && w[0] == "shot")
@@ -38,7 +33,7 @@ std::string confineLine(const std::string& line, const std::string& folder) {
     const size_t command = fileCommandWords(w);
     if (command == 0 || w.size() <= command)
         return line; // writes nothing: not a file command, or one without its FILE
-    w.back() = folder + (endsWith(w.back(), ".ppm") ? "/shot.ppm" : "/shot.png");
+    w.back() = folder + (w.back().ends_with(".ppm") ? "/shot.ppm" : "/shot.png");
     std::string out;
     for (const std::string& word : w)
         out += (out.empty() ? "" : " ") + word;

@@ -10,10 +10,6 @@ namespace {
 constexpr int kWorlds = 9;
 constexpr int kMaxNextAreaHops = 4;
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
 // The level of a map pointer leads to `level`, itself or through next areas.
 bool reaches(const demo::DemoDescription& demo, int from, int level) {
     for (int l = from, hop = 0; l >= 0 && hop <= kMaxNextAreaHops; ++hop) {
@@ -46,7 +42,7 @@ DemoRegion levelRegion(const demo::DemoDescription& demo, int level) {
 std::optional<DemoRegion> regionOf(const demo::DemoDescription& demo,
                                    const demo::PlacedRange& range) {
     for (int w = 1; w <= kWorlds; ++w)
-        if (startsWith(range.what, "world " + std::to_string(w) + " ")) {
+        if (range.what.starts_with("world " + std::to_string(w) + " ")) {
             DemoRegion region{0, 0, w, std::nullopt};
             if (range.what.find("map pointers") == std::string::npos)
                 region.pointers = std::vector<int>{}; // layout, sprites: the map alone

@@ -30,7 +30,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o) {
             o.onlyWorld = std::atoi(args[++i].c_str());
             if (o.onlyWorld < 1 || o.onlyWorld > 9)
                 return false;
-        } else if (o.rom.empty() && args[i].rfind("--", 0) != 0) {
+        } else if (o.rom.empty() && !args[i].starts_with("--")) {
             o.rom = args[i];
         } else {
             return false;

@@ -81,7 +81,7 @@ bool parseExportOptions(const std::vector<std::string>& args, ExportOptions& o) 
             *target = isOffset ? offsetValue(args[++i]) : countValue(args[++i]);
             if (!*target)
                 return false;
-        } else if (a.rfind("--", 0) == 0) {
+        } else if (a.starts_with("--")) {
             return false;
         } else if (o.rom.empty()) {
             o.rom = a;
