@@ -1,19 +1,13 @@
 #include <iostream>
 
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "patch/patch_format.h"
-#include "rom/rom_file.h"
-#include "rom/safe_write.h"
 #include "rom/same_file.h"
 
 namespace smb3::cli {
 
 namespace {
-
-int refuse(const std::string& command, const std::string& why) {
-    std::cerr << "smb3cli " << command << ": " << why << "\n";
-    return 1;
-}
 
 // The output may be a new file or replace another one, but never one of the inputs.
 bool outIsAnInput(const std::string& command, const std::string& out,
@@ -24,26 +18,6 @@ bool outIsAnInput(const std::string& command, const std::string& out,
             return true;
         }
     return false;
-}
-
-std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string& error) {
-    rom::RomError readError;
-    auto file = rom::RomFile::open(path, &readError);
-    if (!file) {
-        error = readError.text;
-        return std::nullopt;
-    }
-    return file->bytes();
-}
-
-// Writes OUT whole or not at all, never half a file.
-bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error) {
-    rom::FileOps system;
-    if (const auto failure = rom::replaceFile(out, bytes, system)) {
-        error = "nothing was written to '" + out + "': " + failure->text();
-        return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "level/four_byte_table.h"
 #include "rom/image_file.h"
-#include "rom/safe_write.h"
 #include "rom/same_file.h"
 #include "textio/level_text.h"
 #include "textio/text_import.h"
@@ -20,11 +20,6 @@ constexpr const char* kExportUsage =
     "usage: smb3cli export ROM --world N [--pointer I] OUT.json\n"
     "       smb3cli export ROM --level OBJOFS --enemies ENEMYOFS --set S OUT.json\n"
     "       (OBJOFS and ENEMYOFS are file offsets in hex)\n";
-
-int refuse(const std::string& command, const std::string& why) {
-    std::cerr << "smb3cli " << command << ": " << why << "\n";
-    return 1;
-}
 
 std::optional<int64_t> digitsValue(const std::string& digits, int base) {
     if (digits.empty() || digits.size() > 8)
@@ -95,14 +90,14 @@ bool parseExportOptions(const std::vector<std::string>& args, ExportOptions& o) 
 }
 
 std::optional<rom::RomFile> readImage(const std::string& command, const std::string& path) {
-    rom::RomError error;
-    auto file = rom::RomFile::open(path, &error);
-    if (!file)
-        refuse(command, error.text);
-    else if (file->size() == 0)
+    std::string error;
+    auto bytes = readBytes(path, error);
+    if (!bytes)
+        refuse(command, error);
+    else if (bytes->empty())
         refuse(command, "'" + path + "' is empty");
     else
-        return file;
+        return rom::RomFile::fromBytes(std::move(*bytes));
     return std::nullopt;
 }
 
@@ -168,10 +163,8 @@ int exportJson(const std::vector<std::string>& args) {
     const auto text = exportText(*file, o, error);
     if (!text)
         return refuse("export", error);
-    const std::vector<uint8_t> bytes(text->begin(), text->end());
-    rom::FileOps system;
-    if (const auto failure = rom::replaceFile(o.out, bytes, system))
-        return refuse("export", "nothing was written to '" + o.out + "': " + failure->text());
+    if (!writeOut(o.out, std::vector<uint8_t>(text->begin(), text->end()), error))
+        return refuse("export", error);
     return 0;
 }
 
