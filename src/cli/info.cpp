@@ -7,6 +7,7 @@
 #include "shell/editor.h"
 #include "textio/json_value.h"
 #include "textio/level_text.h"
+#include "worldmap/world_map.h"
 
 namespace smb3::cli {
 
@@ -49,7 +50,7 @@ void printText(shell::Editor& e, int world) {
                   << int(m.mptScrCol[i]) << " object set " << int(m.mptObjSet[i]) << " ("
                   << names.objSetNames[m.mptObjSet[i]] << ") objects 0x" << hex(m.mptObjOfs[i])
                   << " enemies 0x" << hex(m.mptEnemyOfs[i]) << "\n";
-        if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
+        if (worldmap::pointerLeadsToLevel(m, i)) {
             e.level().lvlHdrOfs = m.mptObjOfs[i];
             e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
             e.level().lvlObjSet = m.mptObjSet[i];
@@ -102,7 +103,7 @@ void printJson(shell::Editor& e, int world, bool first) {
                   << ", \"objectSetName\": " << jsonQuoted(names.objSetNames[m.mptObjSet[i]])
                   << ", \"objectOffset\": " << m.mptObjOfs[i]
                   << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
-        if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
+        if (worldmap::pointerLeadsToLevel(m, i)) {
             e.level().lvlHdrOfs = m.mptObjOfs[i];
             e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
             e.level().lvlObjSet = m.mptObjSet[i];

@@ -113,7 +113,7 @@ std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int wo
         return std::nullopt;
     }
     const auto i = static_cast<size_t>(pointer);
-    if (world == 9 || m.mptObjSet[i] == 0 || m.mptObjSet[i] == 15) {
+    if (!worldmap::pointerLeadsToLevel(m, static_cast<int>(pointer))) {
         error = "pointer " + std::to_string(pointer) + " of world " + std::to_string(world) +
                 " leads to no level";
         return std::nullopt;

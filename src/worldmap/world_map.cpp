@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/object_sets.h"
 #include "rom/offsets.h"
 
 namespace smb3::worldmap {
@@ -148,6 +149,11 @@ rom::RomPatch pointerRecordWrites(const WorldMap& map) {
                         rom::fileToObjectPointer(map.mptObjOfs[i], map.mptObjSet[i]) & 0xFFFF));
     }
     return patch;
+}
+
+bool pointerLeadsToLevel(const WorldMap& map, int i) {
+    return map.curWorld != kWorldCount &&
+           game::objectSet(map.mptObjSet[static_cast<size_t>(i)]).hasLevels;
 }
 
 } // namespace smb3::worldmap

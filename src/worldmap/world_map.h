@@ -54,6 +54,10 @@ constexpr int lastViewColumn(int scroll) {
     return scroll + kViewColumns - 1;
 }
 
+// True when map pointer i leads to a level: world 9's pointers lead to other worlds,
+// and a pointer of the world map set or the Spade bonus set to no level at all.
+bool pointerLeadsToLevel(const WorldMap& map, int i);
+
 // File offset of the pointer to sprite table t (0-4) of world w (1-8).
 int32_t spriteTablePointerOfs(int table, int world);
 
