@@ -43,8 +43,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o) {
 void printText(shell::Editor& e, int world) {
     const auto& m = e.world();
     const auto& names = e.tables().names;
-    std::cout << "World " << world << ": " << (m.mapMaxScroll / 16 + 1) << " screen(s), "
-              << m.mptCount << " map pointer(s)\n";
+    std::cout << "World " << world << ": " << m.screens() << " screen(s), " << m.mptCount
+              << " map pointer(s)\n";
     for (int i = 0; i < m.mptCount; ++i) {
         std::cout << "  pointer " << i << ": row " << int(m.mptRow[i]) << " column "
                   << int(m.mptScrCol[i]) << " object set " << int(m.mptObjSet[i]) << " ("
@@ -60,8 +60,8 @@ void printText(shell::Editor& e, int world) {
                           << " enemies\n";
         }
     }
-    if (world <= 8)
-        for (int i = 0; i < 9; ++i)
+    if (m.hasSprites())
+        for (int i = 0; i < worldmap::kSpriteSlots; ++i)
             std::cout << "  sprite " << i << ": X " << m.mspX[i] << " Y " << int(m.mspY[i])
                       << " type " << int(m.mspType[i]) << " (" << names.spriteNames[m.mspType[i]]
                       << ") item " << int(m.mspItem[i]) << " (" << names.itemNames[m.mspItem[i]]
@@ -94,8 +94,8 @@ std::string levelJson(shell::Editor& e) {
 void printJson(shell::Editor& e, int world, bool first) {
     const auto& m = e.world();
     const auto& names = e.tables().names;
-    std::cout << (first ? "" : ",\n") << "{\"world\": " << world
-              << ", \"screens\": " << (m.mapMaxScroll / 16 + 1) << ", \"pointers\": [";
+    std::cout << (first ? "" : ",\n") << "{\"world\": " << world << ", \"screens\": " << m.screens()
+              << ", \"pointers\": [";
     for (int i = 0; i < m.mptCount; ++i) {
         std::cout << (i ? ",\n  " : "\n  ") << "{\"row\": " << int(m.mptRow[i])
                   << ", \"column\": " << int(m.mptScrCol[i])
@@ -113,8 +113,8 @@ void printJson(shell::Editor& e, int world, bool first) {
         std::cout << "}";
     }
     std::cout << "], \"sprites\": [";
-    if (world <= 8)
-        for (int i = 0; i < 9; ++i)
+    if (m.hasSprites())
+        for (int i = 0; i < worldmap::kSpriteSlots; ++i)
             std::cout << (i ? ", " : "") << "{\"x\": " << m.mspX[i] << ", \"y\": " << int(m.mspY[i])
                       << ", \"type\": " << int(m.mspType[i])
                       << ", \"typeName\": " << jsonQuoted(names.spriteNames[m.mspType[i]])

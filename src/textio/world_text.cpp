@@ -1,5 +1,6 @@
 #include "textio/world_text.h"
 
+#include "rom/hex.h"
 #include "rom/offsets.h"
 #include "textio/text_fields.h"
 #include "textio/text_lists.h"
@@ -13,12 +14,8 @@ using worldmap::kMapRows;
 using worldmap::kSpriteSlots;
 using worldmap::WorldMap;
 
-int screensOf(const WorldMap& m) {
-    return m.mapMaxScroll / 16 + 1;
-}
-
 int spriteCountOf(const WorldMap& m) {
-    return m.curWorld <= 8 ? kSpriteSlots : 0; // world 9 has no sprites of its own
+    return m.hasSprites() ? kSpriteSlots : 0;
 }
 
 WorldMap loadWorld(const rom::RomFile& file, int world) {
@@ -31,12 +28,12 @@ WorldMap loadWorld(const rom::RomFile& file, int world) {
 
 std::string layoutText(const WorldMap& m) {
     std::vector<std::string> screens;
-    for (int s = 0; s < screensOf(m); ++s) {
+    for (int s = 0; s < m.screens(); ++s) {
         std::vector<std::string> rows;
         for (int r = 0; r < kMapRows; ++r) {
             std::string row;
             for (int c = 0; c < 16; ++c)
-                row += (c ? " " : "") + hexText(m.mapTile[r][s * 16 + c], 2).substr(2);
+                row += (c ? " " : "") + rom::hexpad(m.mapTile[r][s * 16 + c], 2);
             rows.push_back("\"" + row + "\"");
         }
         screens.push_back(jsonLines(rows, 4));
@@ -70,7 +67,7 @@ std::string exportWorld(const rom::RomFile& file, int world, const worldmap::Cat
     for (int i = 0; i < spriteCountOf(m); ++i)
         sprites.push_back(spriteLine(m, i, names));
     return "{\n  \"world\": " + std::to_string(world) +
-           ",\n  \"screens\": " + std::to_string(screensOf(m)) +
+           ",\n  \"screens\": " + std::to_string(m.screens()) +
            ",\n  \"layout\": " + layoutText(m) + ",\n  \"pointers\": " + jsonLines(pointers, 2) +
            ",\n  \"sprites\": " + jsonLines(sprites, 2) + "\n}\n";
 }
@@ -78,10 +75,10 @@ std::string exportWorld(const rom::RomFile& file, int world, const worldmap::Cat
 namespace {
 
 bool readLayout(FieldReader& top, WorldMap& m) {
-    const JsonValue* layout = top.array("layout", screensOf(m));
+    const JsonValue* layout = top.array("layout", m.screens());
     if (!layout)
         return false;
-    for (int s = 0; s < screensOf(m); ++s) {
+    for (int s = 0; s < m.screens(); ++s) {
         const JsonValue& screen = layout->items[static_cast<size_t>(s)];
         const std::string screenPath = top.pathOf("layout", static_cast<size_t>(s));
         if (screen.kind != JsonValue::Kind::Array || screen.items.size() != kMapRows)
@@ -158,9 +155,9 @@ bool checkCounts(FieldReader& top, const WorldMap& m) {
     int64_t screens = 0;
     if (!top.number("screens", 1, 8, screens))
         return false;
-    if (screens != screensOf(m))
+    if (screens != m.screens())
         return top.fail("screens", "world " + std::to_string(m.curWorld) + " of the image has " +
-                                       std::to_string(screensOf(m)) + ", not " +
+                                       std::to_string(m.screens()) + ", not " +
                                        std::to_string(screens));
     return true;
 }

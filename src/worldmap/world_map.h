@@ -43,6 +43,7 @@ struct WorldMap {
     std::array<uint8_t, kSpriteSlots> mspItem{};
     int mspSel = 0;
 
+    int screens() const { return mapMaxScroll / kViewColumns + 1; }
     int mapWidthColumns() const { return mapMaxScroll + kViewColumns; }
     int lastColumn() const { return mapWidthColumns() - 1; }
     bool hasSprites() const { return curWorld >= 1 && curWorld <= kSpriteWorlds; }
