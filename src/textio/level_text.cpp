@@ -1,6 +1,8 @@
 #include "textio/level_text.h"
 
+#include <initializer_list>
 #include <sstream>
+#include <string_view>
 
 #include "game/header_fields.h"
 #include "game/object_sets.h"
@@ -14,7 +16,9 @@ namespace {
 
 using level::LevelState;
 
-constexpr const char* kObjectFields[] = {"bank", "type", "x", "y", "length"};
+// The fields of an object record, in the order they are written ("length" only for
+// objects of four bytes).
+const std::initializer_list<std::string_view> kObjectFields = {"bank", "type", "x", "y", "length"};
 
 LevelState loadLevel(const rom::RomFile& file, const level::LevelAddress& a,
                      const level::FourByteTable& tbl4Byte) {
@@ -35,7 +39,7 @@ std::string objectLine(const LevelState& l, int i) {
     const int digits[] = {1, 2, 2, 2, 2};
     std::string line = "{";
     for (int k = 0; k < (l.objIs4[i] ? 5 : 4); ++k)
-        line += std::string(k ? ", " : "") + "\"" + kObjectFields[k] +
+        line += std::string(k ? ", " : "") + "\"" + std::string(kObjectFields.begin()[k]) +
                 "\": " + quotedHex(values[k], digits[k]);
     return line + "}";
 }
@@ -95,7 +99,8 @@ std::optional<std::string> exportLevel(const rom::RomFile& file, const level::Le
                 std::to_string(size) + " bytes)";
         return std::nullopt;
     }
-    const bool readsEnemyOffset = address.objSet != 0 && address.objSet != 7;
+    const bool readsEnemyOffset = !game::objectSetIs(address.objSet, game::kWorldMapSet) &&
+                                  !game::objectSetIs(address.objSet, game::kMushroomSet);
     if (readsEnemyOffset && (address.enemyOfs < 0 || address.enemyOfs >= size)) {
         error = "the enemy block at " + hexText(address.enemyOfs, 5) + " lies outside the image (" +
                 std::to_string(size) + " bytes)";
@@ -182,7 +187,7 @@ public:
 private:
     bool object(FieldReader& f, int i) {
         int64_t bank = 0, type = 0, x = 0, y = 0, length = 0;
-        if (!f.isObjectOf({"bank", "type", "x", "y", "length"}) || !f.number("bank", 0, 7, bank) ||
+        if (!f.isObjectOf(kObjectFields) || !f.number("bank", 0, 7, bank) ||
             !f.number("type", 0, 0xFF, type) || !f.number("x", 0, 0xFF, x) ||
             !f.number("y", 0, 31, y))
             return false;
@@ -236,7 +241,8 @@ bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
         !top.number("enemyOffset", 0, fileSize - 1, enemyOfs) ||
         !top.number("objectSet", 0, 15, set))
         return false;
-    if (set == 7 && enemyOfs != game::kMushroomEnemyOfs)
+    if (game::objectSetIs(static_cast<int>(set), game::kMushroomSet) &&
+        enemyOfs != game::kMushroomEnemyOfs)
         return top.fail("enemyOffset", "levels of object set 7 read their enemies from " +
                                            hexText(game::kMushroomEnemyOfs, 5));
     a = {static_cast<int32_t>(objOfs), static_cast<int32_t>(enemyOfs), static_cast<int>(set)};
