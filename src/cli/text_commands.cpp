@@ -4,6 +4,7 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "level/four_byte_table.h"
+#include "rom/hex.h"
 #include "rom/image_file.h"
 #include "rom/same_file.h"
 #include "textio/level_text.h"
@@ -21,34 +22,14 @@ constexpr const char* kExportUsage =
     "       smb3cli export ROM --level OBJOFS --enemies ENEMYOFS --set S OUT.json\n"
     "       (OBJOFS and ENEMYOFS are file offsets in hex)\n";
 
-std::optional<int64_t> digitsValue(const std::string& digits, int base) {
-    if (digits.empty() || digits.size() > 8)
-        return std::nullopt;
-    int64_t v = 0;
-    for (char c : digits) {
-        const int d = (c >= '0' && c <= '9')   ? c - '0'
-                      : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                      : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                               : base;
-        if (d >= base)
-            return std::nullopt;
-        v = v * base + d;
-    }
-    return v;
-}
-
-bool hasHexPrefix(const std::string& t) {
-    return t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X');
-}
-
 // A file offset: hex, with or without "0x".
-std::optional<int64_t> offsetValue(const std::string& t) {
-    return digitsValue(hasHexPrefix(t) ? t.substr(2) : t, 16);
+std::optional<int64_t> offsetValue(std::string_view t) {
+    return rom::parseDigits(rom::hasHexPrefix(t) ? t.substr(2) : t, 16, 8);
 }
 
 // A world, pointer or object set number: decimal, or hex after "0x".
-std::optional<int64_t> countValue(const std::string& t) {
-    return hasHexPrefix(t) ? digitsValue(t.substr(2), 16) : digitsValue(t, 10);
+std::optional<int64_t> countValue(std::string_view t) {
+    return rom::hasHexPrefix(t) ? rom::parseDigits(t.substr(2), 16, 8) : rom::parseDigits(t, 10, 8);
 }
 
 struct ExportOptions {

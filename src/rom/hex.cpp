@@ -1,6 +1,6 @@
 #include "rom/hex.h"
 
-#include <cctype>
+#include <charconv>
 
 namespace smb3::rom {
 
@@ -33,18 +33,38 @@ std::string hexpad(int64_t value, int digits) {
     return pad + digitsText;
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<int64_t> parseDigits(std::string_view digits, int base, size_t maxDigits) {
+    if (digits.empty() || digits.size() > maxDigits)
+        return std::nullopt;
+    uint64_t value = 0; // unsigned, so that from_chars takes no minus sign
+    const char* end = digits.data() + digits.size();
+    const auto [stop, failure] = std::from_chars(digits.data(), end, value, base);
+    if (failure != std::errc{} || stop != end)
+        return std::nullopt;
+    return static_cast<int64_t>(value);
+}
+
+bool hasHexPrefix(std::string_view text) {
+    return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
 int32_t hexval(const std::string& text) {
     constexpr int64_t kMax = 0x7FFFFFFF;
     int64_t total = 0;
     const size_t len = text.size();
     for (size_t i = 0; i < len; ++i) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        if (digit == 0)
+        const int digit = hexDigit(text[i]); // -1 for no hex digit, which counts as 0
+        if (digit <= 0)
             continue;
         const size_t place = len - 1 - i; // power of 16
         // 16^8 already exceeds the limit: such a term is always skipped.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace smb3::rom {
 
@@ -15,6 +17,17 @@ std::string hex(int64_t value);
 // are no hex digit count as 0. A term that would carry the total past 0x7FFFFFFF
 // is skipped. Computed without overflowing.
 int32_t hexval(const std::string& text);
+
+// The value of hex digit `c` (either case), -1 for any other character.
+int hexDigit(char c);
+
+// The value of `digits`, each a digit of `base` (10 or 16, hex in either case); nothing
+// when the text is empty, longer than `maxDigits` (at most 15) or holds any other
+// character, a sign included.
+std::optional<int64_t> parseDigits(std::string_view digits, int base, size_t maxDigits);
+
+// True when the text is "0x" or "0X" followed by at least one character.
+bool hasHexPrefix(std::string_view text);
 
 // A decimal number padded with leading zeros to `digits`.
 std::string decimalPad(int value, int digits);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rom/hex.h"
+
 namespace smb3::textio {
 
 const JsonValue* JsonValue::member(std::string_view name) const {
@@ -17,16 +19,6 @@ constexpr int kMaxDepth = 64;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int hexDigit(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 void appendUtf8(std::string& out, uint32_t cp) {
@@ -154,7 +146,7 @@ private:
     bool hex4(uint32_t& out) {
         out = 0;
         for (int k = 0; k < 4; ++k, ++m_pos) {
-            const int d = hexDigit(peek());
+            const int d = rom::hexDigit(peek());
             if (d < 0)
                 return fail("\\u needs four hex digits");
             out = out * 16 + static_cast<uint32_t>(d);

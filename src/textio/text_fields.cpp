@@ -1,51 +1,26 @@
 #include "textio/text_fields.h"
 
-#include <cctype>
-#include <limits>
-
 #include "rom/hex.h"
 
 namespace smb3::textio {
 
 namespace {
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower >= 'a' && lower <= 'f')
-        return lower - 'a' + 10;
-    return -1;
-}
-
 bool parseHex(std::string_view digits, int64_t& out) {
-    if (digits.empty() || digits.size() > 15)
-        return false;
-    out = 0;
-    for (char c : digits) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return false;
-        out = out * 16 + d;
-    }
-    return true;
+    const auto value = rom::parseDigits(digits, 16, 15);
+    if (value)
+        out = *value;
+    return value.has_value();
 }
 
 bool parseDecimal(std::string_view text, int64_t& out) {
-    const bool negative = !text.empty() && text[0] == '-';
+    const bool negative = text.starts_with('-');
     if (negative)
         text.remove_prefix(1);
-    if (text.empty() || text.size() > 15)
-        return false;
-    out = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        out = out * 10 + (c - '0');
-    }
-    if (negative)
-        out = -out;
-    return true;
+    const auto value = rom::parseDigits(text, 10, 15);
+    if (value)
+        out = negative ? -*value : *value;
+    return value.has_value();
 }
 
 // A value in the way the file wrote it: hex for a hex string, else decimal.
@@ -70,8 +45,7 @@ bool readWholeNumber(const JsonValue& v, int64_t& out, std::string& why) {
     }
     if (v.kind == JsonValue::Kind::String) {
         const std::string& t = v.text;
-        if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X') &&
-            parseHex(std::string_view(t).substr(2), out))
+        if (rom::hasHexPrefix(t) && parseHex(std::string_view(t).substr(2), out))
             return true;
         why = jsonQuoted(t) + " is no hex number like \"0x1F\"";
         return false;

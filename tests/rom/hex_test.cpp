@@ -39,3 +39,25 @@ TEST(Hexval, SkipsTermsThatWouldPassTheLimitWithoutOverflowing) {
     EXPECT_EQ(hexval(std::string(40, 'F')), 0x0FFFFFFF);
     EXPECT_EQ(hexval("7FFFFFFF1"), 0x0FFFFFF1);
 }
+
+TEST(ParseDigits, TakesOnlyWholeRunsOfDigitsOfTheBase) {
+    EXPECT_EQ(smb3::rom::parseDigits("1f", 16, 8), 0x1F);
+    EXPECT_EQ(smb3::rom::parseDigits("1F", 16, 8), 0x1F);
+    EXPECT_EQ(smb3::rom::parseDigits("0042", 10, 8), 42);
+    EXPECT_EQ(smb3::rom::parseDigits("FFFFFFFF", 16, 8), 0xFFFFFFFF);
+    EXPECT_EQ(smb3::rom::parseDigits("", 10, 8), std::nullopt);
+    EXPECT_EQ(smb3::rom::parseDigits("123456789", 10, 8), std::nullopt);
+    EXPECT_EQ(smb3::rom::parseDigits("1f", 10, 8), std::nullopt);
+    EXPECT_EQ(smb3::rom::parseDigits("-5", 10, 8), std::nullopt);
+    EXPECT_EQ(smb3::rom::parseDigits("+5", 10, 8), std::nullopt);
+    EXPECT_EQ(smb3::rom::parseDigits("5 ", 10, 8), std::nullopt);
+    EXPECT_EQ(smb3::rom::parseDigits("0x5", 16, 8), std::nullopt);
+}
+
+TEST(HasHexPrefix, WantsMoreThanTheZeroX) {
+    EXPECT_TRUE(smb3::rom::hasHexPrefix("0x1"));
+    EXPECT_TRUE(smb3::rom::hasHexPrefix("0X1"));
+    EXPECT_FALSE(smb3::rom::hasHexPrefix("0x"));
+    EXPECT_FALSE(smb3::rom::hasHexPrefix("1x1"));
+    EXPECT_FALSE(smb3::rom::hasHexPrefix("x1"));
+}
