@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "patch/fail.h"
 #include "rom/crc32.h"
 #include "rom/hex.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr char kMagic[] = "BPS1";
 constexpr size_t kFooterBytes = 12;
 enum Action : uint64_t { SourceRead = 0, TargetRead = 1, SourceCopy = 2, TargetCopy = 3 };
 // Equal stretches shorter than this cost more as a source read between two target
@@ -20,15 +20,6 @@ enum Action : uint64_t { SourceRead = 0, TargetRead = 1, SourceCopy = 2, TargetC
 constexpr int64_t kMinSourceRead = 3;
 // Runs at least this long inside changed bytes are copied from the byte before.
 constexpr int64_t kMinTargetCopy = 8;
-
-void fail(std::string* error, const std::string& text) {
-    if (error)
-        *error = text;
-}
-
-std::string crcText(uint32_t crc) {
-    return "0x" + rom::hexpad(crc, 8);
-}
 
 void putNumber(Bytes& out, uint64_t n) {
     while (true) {
@@ -138,7 +129,7 @@ private:
 } // namespace
 
 Bytes makeBps(std::span<const uint8_t> source, std::span<const uint8_t> target) {
-    Bytes out(kMagic, kMagic + 4);
+    Bytes out(kBpsMagic.begin(), kBpsMagic.end());
     putNumber(out, source.size());
     putNumber(out, target.size());
     putNumber(out, 0); // no metadata
@@ -297,9 +288,9 @@ bool checkSource(std::span<const uint8_t> source, uint64_t sourceSize, uint32_t 
     }
     const uint32_t crc = rom::crc32(source);
     if (crc != sourceCrc) {
-        fail(error, "The original's CRC32 is " + crcText(crc) +
-                        ", but the BPS patch was made for one with CRC32 " + crcText(sourceCrc) +
-                        ".");
+        fail(error, "The original's CRC32 is " + rom::hexText(crc, 8) +
+                        ", but the BPS patch was made for one with CRC32 " +
+                        rom::hexText(sourceCrc, 8) + ".");
         return false;
     }
     return true;
@@ -309,11 +300,12 @@ bool checkSource(std::span<const uint8_t> source, uint64_t sourceSize, uint32_t 
 
 std::optional<Bytes> applyBps(std::span<const uint8_t> source, std::span<const uint8_t> patch,
                               std::string* error) {
-    if (patch.size() < 4 || !std::equal(kMagic, kMagic + 4, patch.begin())) {
+    if (patch.size() < kBpsMagic.size() ||
+        !std::equal(kBpsMagic.begin(), kBpsMagic.end(), patch.begin())) {
         fail(error, "This is no BPS patch: it doesn't start with \"BPS1\".");
         return std::nullopt;
     }
-    if (patch.size() < 4 + 3 + kFooterBytes) {
+    if (patch.size() < kBpsMagic.size() + 3 + kFooterBytes) {
         fail(error,
              "The BPS patch is truncated: it has only " + std::to_string(patch.size()) + " bytes.");
         return std::nullopt;
@@ -322,8 +314,8 @@ std::optional<Bytes> applyBps(std::span<const uint8_t> source, std::span<const u
     const uint32_t patchCrc = rom::crc32(patch.first(patch.size() - 4));
     if (patchCrc != read32(patch, footer + 8)) {
         fail(error, "The BPS patch's own CRC32 is wrong (it says " +
-                        crcText(read32(patch, footer + 8)) + ", its bytes give " +
-                        crcText(patchCrc) + "): the patch is damaged or truncated.");
+                        rom::hexText(read32(patch, footer + 8), 8) + ", its bytes give " +
+                        rom::hexText(patchCrc, 8) + "): the patch is damaged or truncated.");
         return std::nullopt;
     }
     BpsReader r(patch, error);
@@ -344,8 +336,8 @@ std::optional<Bytes> applyBps(std::span<const uint8_t> source, std::span<const u
         return std::nullopt;
     const uint32_t targetCrc = rom::crc32(target);
     if (targetCrc != read32(patch, footer + 4)) {
-        fail(error, "The image the BPS patch makes has CRC32 " + crcText(targetCrc) +
-                        ", but the patch says " + crcText(read32(patch, footer + 4)) +
+        fail(error, "The image the BPS patch makes has CRC32 " + rom::hexText(targetCrc, 8) +
+                        ", but the patch says " + rom::hexText(read32(patch, footer + 4), 8) +
                         ": the patch is damaged.");
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace smb3::patch {
@@ -11,6 +12,7 @@ namespace smb3::patch {
 // The BPS patch format: "BPS1", the source, target and metadata sizes as variable-length
 // numbers, the actions (source read, target read, source copy, target copy), and the
 // CRC32s of the source, the target and the patch itself, little-endian.
+constexpr std::string_view kBpsMagic = "BPS1";
 
 // The largest image applying a patch makes; a patch asking for more is refused.
 constexpr int64_t kBpsMaxTargetBytes = int64_t{64} << 20;

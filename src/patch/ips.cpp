@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "patch/fail.h"
 #include "rom/hex.h"
 
 namespace smb3::patch {
@@ -10,7 +11,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr char kMagic[] = "PATCH";
 // Changes fewer than this many equal bytes apart share a record: bridging the gap
 // costs less than the 5-byte header of a new record.
 constexpr int64_t kJoinGap = 5;
@@ -20,15 +20,6 @@ constexpr int64_t kRunBeforeMore = 13;
 constexpr int64_t kRunAtEnd = 8;
 constexpr int64_t kRunRecordFirst = 8; // a record that starts with the run
 constexpr int64_t kRunRecordOnly = 3;  // ... and is all of the chunk
-
-void fail(std::string* error, const std::string& text) {
-    if (error)
-        *error = text;
-}
-
-std::string offsetText(int64_t offset) {
-    return "0x" + rom::hex(offset);
-}
 
 void put24(Bytes& out, int64_t v) {
     out.push_back(static_cast<uint8_t>(v >> 16));
@@ -85,7 +76,7 @@ public:
             if (pos == kIpsEndMarker)
                 --pos;
             if (pos > kIpsLastOffset) {
-                fail(error, "An IPS patch can't reach offset " + offsetText(pos) +
+                fail(error, "An IPS patch can't reach offset " + rom::hexText(pos, 1) +
                                 " (16 MiB or beyond), where the images differ. Write a .bps "
                                 "patch instead.");
                 return false;
@@ -152,7 +143,7 @@ std::optional<Bytes> makeIps(std::span<const uint8_t> original, std::span<const 
                         std::to_string(original.size()) + ". Write a .bps patch instead.");
         return std::nullopt;
     }
-    Bytes out(kMagic, kMagic + 5);
+    Bytes out(kIpsMagic.begin(), kIpsMagic.end());
     ChunkEncoder encoder(edited, out);
     for (const Chunk& chunk : changedChunks(original, edited))
         if (!encoder.encode(chunk, error))
@@ -209,20 +200,20 @@ bool applyRecord(IpsReader& r, int64_t offset, Bytes& target, std::string* error
     const int64_t size = r.read(2);
     if (size != 0) {
         if (!r.has(static_cast<size_t>(size))) {
-            fail(error, truncatedAt(r, "the record at " + offsetText(offset)));
+            fail(error, truncatedAt(r, "the record at " + rom::hexText(offset, 1)));
             return false;
         }
         writeAt(target, offset, r.take(static_cast<size_t>(size)));
         return true;
     }
     if (!r.has(3)) {
-        fail(error, truncatedAt(r, "the run record at " + offsetText(offset)));
+        fail(error, truncatedAt(r, "the run record at " + rom::hexText(offset, 1)));
         return false;
     }
     const int64_t count = r.read(2);
     const auto value = static_cast<uint8_t>(r.read(1));
     if (count == 0) {
-        fail(error, "The IPS patch is malformed: the run record at " + offsetText(offset) +
+        fail(error, "The IPS patch is malformed: the run record at " + rom::hexText(offset, 1) +
                         " repeats its byte 0 times.");
         return false;
     }
@@ -234,12 +225,13 @@ bool applyRecord(IpsReader& r, int64_t offset, Bytes& target, std::string* error
 
 std::optional<Bytes> applyIps(std::span<const uint8_t> source, std::span<const uint8_t> patch,
                               std::string* error) {
-    if (patch.size() < 5 || !std::equal(kMagic, kMagic + 5, patch.begin())) {
+    if (patch.size() < kIpsMagic.size() ||
+        !std::equal(kIpsMagic.begin(), kIpsMagic.end(), patch.begin())) {
         fail(error, "This is no IPS patch: it doesn't start with \"PATCH\".");
         return std::nullopt;
     }
     IpsReader r(patch);
-    r.take(5);
+    r.take(kIpsMagic.size());
     Bytes target(source.begin(), source.end());
     while (true) {
         if (!r.has(3)) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace smb3::patch {
@@ -11,6 +12,7 @@ namespace smb3::patch {
 // The IPS patch format: "PATCH", records of a 3-byte offset (big-endian) and a 2-byte
 // size followed by that many bytes, or a size of 0 followed by a 2-byte count and one
 // byte to repeat, and the end marker "EOF".
+constexpr std::string_view kIpsMagic = "PATCH";
 constexpr int64_t kIpsLastOffset = 0xFFFFFF; // the largest offset 3 bytes can hold
 constexpr int64_t kIpsEndMarker = 0x454F46;  // "EOF" read as an offset
 constexpr int64_t kIpsMaxRecordBytes = 0xFFFF;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "patch/bps.h"
+#include "patch/fail.h"
 #include "patch/ips.h"
 
 namespace smb3::patch {
@@ -18,7 +19,7 @@ bool endsWith(const std::string& path, const std::string& ending) {
         [](char wanted, char c) { return std::tolower(static_cast<unsigned char>(c)) == wanted; });
 }
 
-bool startsWith(std::span<const uint8_t> bytes, const std::string& magic) {
+bool startsWith(std::span<const uint8_t> bytes, std::string_view magic) {
     return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
 }
 
@@ -33,9 +34,9 @@ std::optional<PatchFormat> formatOfPatchName(const std::string& path) {
 }
 
 std::optional<PatchFormat> formatOfPatchBytes(std::span<const uint8_t> patch) {
-    if (startsWith(patch, "PATCH"))
+    if (startsWith(patch, kIpsMagic))
         return PatchFormat::Ips;
-    if (startsWith(patch, "BPS1"))
+    if (startsWith(patch, kBpsMagic))
         return PatchFormat::Bps;
     return std::nullopt;
 }
@@ -51,8 +52,7 @@ std::optional<std::vector<uint8_t>> applyPatch(std::span<const uint8_t> source,
                                                std::span<const uint8_t> patch, std::string* error) {
     const auto format = formatOfPatchBytes(patch);
     if (!format) {
-        if (error)
-            *error = "This is neither an IPS patch (\"PATCH\") nor a BPS patch (\"BPS1\").";
+        fail(error, "This is neither an IPS patch (\"PATCH\") nor a BPS patch (\"BPS1\").");
         return std::nullopt;
     }
     if (*format == PatchFormat::Ips)

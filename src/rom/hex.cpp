@@ -17,6 +17,10 @@ std::string hex(int64_t value) {
     return out;
 }
 
+std::string hexText(int64_t value, int digits) {
+    return "0x" + hexpad(value, digits);
+}
+
 std::string hexpad(int64_t value, int digits) {
     std::string digitsText = hex(value);
     std::string pad;

@@ -10,6 +10,9 @@ namespace smb3::rom {
 // Upper-case hexadecimal without prefix, padded with zeros to at least `digits`.
 std::string hexpad(int64_t value, int digits);
 
+// "0x" and upper-case hex digits, at least `digits` of them.
+std::string hexText(int64_t value, int digits);
+
 // Upper-case hexadecimal without prefix or padding.
 std::string hex(int64_t value);
 

@@ -32,10 +32,6 @@ std::string shown(int64_t v, bool asHex) {
 
 } // namespace
 
-std::string hexText(int64_t value, int digits) {
-    return "0x" + rom::hexpad(value, digits);
-}
-
 bool readWholeNumber(const JsonValue& v, int64_t& out, std::string& why) {
     if (v.kind == JsonValue::Kind::Number) {
         if (parseDecimal(v.text, out))

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "rom/hex.h"
 #include "textio/json_value.h"
 
 namespace smb3::textio {
 
-// "0x" and upper-case hex digits, at least `digits` of them: how exported files
-// write the numbers the editor shows in hex.
-std::string hexText(int64_t value, int digits);
+// How exported files write the numbers the editor shows in hex.
+using rom::hexText;
 
 // Reads the fields of one object of an imported file. Every fault is reported once,
 // in `error`, as "PATH: why" with the field's path ("pointers[3].objectOffset"); after

@@ -61,3 +61,9 @@ TEST(HasHexPrefix, WantsMoreThanTheZeroX) {
     EXPECT_FALSE(smb3::rom::hasHexPrefix("1x1"));
     EXPECT_FALSE(smb3::rom::hasHexPrefix("x1"));
 }
+
+TEST(HexText, PutsZeroXBeforeThePaddedDigits) {
+    EXPECT_EQ(smb3::rom::hexText(0x5, 1), "0x5");
+    EXPECT_EQ(smb3::rom::hexText(0xFE, 5), "0x000FE");
+    EXPECT_EQ(smb3::rom::hexText(0xCBF43926, 8), "0xCBF43926");
+}
