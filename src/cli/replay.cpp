@@ -111,12 +111,7 @@ bool Session::mouse(const std::vector<std::string>& w, bool press) {
 }
 
 bool Session::answer(const std::vector<std::string>& w) {
-    const std::pair<const char*, shell::Answer> kWords[] = {
-        {"save", shell::Answer::Save},
-        {"discard", shell::Answer::Discard},
-        {"cancel", shell::Answer::Cancel},
-    };
-    for (const auto& [word, answer] : kWords)
+    for (const auto& [word, answer] : kAnswerWords)
         if (w.size() == 2 && w[1] == word) {
             m_host.setAnswer(answer);
             return true;

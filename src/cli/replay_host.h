@@ -1,27 +1,32 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 #include "cli/dialog_driver.h"
-#include "shell/host.h"
+#include "cli/quiet_host.h"
 
 namespace smb3::cli {
 
+// The answers to the question about unsaved edits as a script's `answer` command
+// names them and the replay prints them.
+inline constexpr std::pair<std::string_view, shell::Answer> kAnswerWords[] = {
+    {"save", shell::Answer::Save},
+    {"discard", shell::Answer::Discard},
+    {"cancel", shell::Answer::Cancel},
+};
+
 // The editor's outside world in a replay: message boxes are printed and dismissed
-// at once, the entry transition takes no time.
-class ReplayHost : public shell::Host {
+// at once, the entry transition takes no time; no input box is answered, as for the
+// commands that only read.
+class ReplayHost : public QuietHost {
 public:
     explicit ReplayHost(std::ostream& out) : m_out(out) {}
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon) override {
         m_out << "message: " << title << " | " << text << "\n";
-    }
-    // The image was given on the command line; when it can't be used, no other is
-    // taken in its place.
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
     }
     // The question about unsaved edits takes the answer of the last `answer` command;
     // Discard before any, as scripts written before the question expect.
@@ -32,10 +37,11 @@ public:
     }
     void setAnswer(shell::Answer answer) { m_answer = answer; }
 
-    static const char* answerWord(shell::Answer a) {
-        return a == shell::Answer::Save     ? "save"
-               : a == shell::Answer::Cancel ? "cancel"
-                                            : "discard";
+    static std::string_view answerWord(shell::Answer a) {
+        for (const auto& [word, answer] : kAnswerWords)
+            if (answer == a)
+                return word;
+        return {}; // every answer has its word
     }
 
     // The file choosers take the path of the script's last `file PATH` command; without
