@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "worldmap/world_map.h"
+
 namespace smb3::fuzz {
 
 namespace {
 
-constexpr int kWorlds = 9;
 constexpr int kMaxNextAreaHops = 4;
 
 // The level of a map pointer leads to `level`, itself or through next areas.
@@ -41,7 +42,7 @@ DemoRegion levelRegion(const demo::DemoDescription& demo, int level) {
 // leaves alone (the iNES header, the character data).
 std::optional<DemoRegion> regionOf(const demo::DemoDescription& demo,
                                    const demo::PlacedRange& range) {
-    for (int w = 1; w <= kWorlds; ++w)
+    for (int w = 1; w <= worldmap::kWorldCount; ++w)
         if (range.what.starts_with("world " + std::to_string(w) + " ")) {
             DemoRegion region{0, 0, w, std::nullopt};
             if (range.what.find("map pointers") == std::string::npos)
@@ -82,7 +83,7 @@ RegionInput readRegionInput(std::span<const DemoRegion> regions, std::span<const
     if (input.walk.world == 0) {
         if (data.empty())
             return RegionInput{};
-        input.walk.world = 1 + data[0] % kWorlds;
+        input.walk.world = 1 + data[0] % worldmap::kWorldCount;
         data = data.subspan(1);
     }
     input.bytes = data.first(std::min(data.size(), static_cast<size_t>(input.region->size)));

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "edit/edit_state.h"
+#include "fuzz_host.h"
 #include "level/level_data.h"
+#include "shared_tables.h"
 
 namespace smb3::fuzz {
 
@@ -81,6 +83,18 @@ void walkWorld(shell::Editor& editor, const Walk& walk) {
         walkLevel(editor, p, first);
         first = false;
     }
+}
+
+void walkImage(const Scratch& scratch, std::span<const uint8_t> image, std::span<const Walk> walks,
+               shell::Editor::LevelBuffers& buffers) {
+    const std::string rom = scratch.write("image.nes", image);
+    FuzzHost host;
+    shell::Editor editor(host, scratch.file("config/"), constantTables());
+    editor.lendLevelBuffers(std::move(buffers));
+    if (editor.startup(rom))
+        for (const Walk& walk : walks)
+            walkWorld(editor, walk);
+    buffers = editor.takeLevelBuffers();
 }
 
 } // namespace smb3::fuzz

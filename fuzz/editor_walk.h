@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "scratch.h"
 #include "shell/editor.h"
 
 namespace smb3::fuzz {
@@ -22,5 +25,12 @@ struct Walk {
 // map pointers entered and drawn in both level modes, with their sheets, background
 // pattern, header dialog, a save and the next areas they lead to.
 void walkWorld(shell::Editor& editor, const Walk& walk);
+
+// One input's editor: `image` written to the scratch folder, an editor started on it
+// (settings in the scratch folder, the process's constant tables, `buffers` lent by
+// the input before) and, when start-up takes the image, walked through `walks`. The
+// level buffers go back into `buffers` for the next input.
+void walkImage(const Scratch& scratch, std::span<const uint8_t> image, std::span<const Walk> walks,
+               shell::Editor::LevelBuffers& buffers);
 
 } // namespace smb3::fuzz

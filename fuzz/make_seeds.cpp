@@ -3,23 +3,16 @@
 // as the demo holds them, behind the bytes that pick it).
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "demo/demo_description.h"
 #include "demo_regions.h"
+#include "rom/safe_write.h"
 
 namespace {
 
 using namespace smb3;
-
-bool writeSeed(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 // The region's own bytes, picked as readRegionInput reads them; a region every
 // world reads is seeded for world 1.
@@ -44,11 +37,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir / "image");
     std::filesystem::create_directories(dir / "region");
     const demo::DemoBuild demo = demo::buildDemo();
-    bool ok = writeSeed(dir / "image" / "demo.nes", demo.image);
+    rom::FileOps system;
+    bool ok = !rom::replaceFile(dir / "image" / "demo.nes", demo.image, system);
     const auto regions = fuzz::demoRegions(demo.description);
     for (size_t i = 0; i < regions.size(); ++i)
-        ok = ok && writeSeed(dir / "region" / ("region-" + std::to_string(i)),
-                             regionSeed(demo, regions[i], i));
+        ok = ok && !rom::replaceFile(dir / "region" / ("region-" + std::to_string(i)),
+                                     regionSeed(demo, regions[i], i), system);
     if (!ok) {
         std::fprintf(stderr, "smb3_fuzz_seeds: can't write the seeds in %s\n", argv[1]);
         return 1;

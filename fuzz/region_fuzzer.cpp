@@ -7,9 +7,7 @@
 #include "demo/demo_description.h"
 #include "demo_regions.h"
 #include "editor_walk.h"
-#include "fuzz_host.h"
 #include "scratch.h"
-#include "shared_tables.h"
 
 namespace {
 
@@ -31,13 +29,7 @@ void runRegion(std::span<const uint8_t> data) {
         return;
     target.image = target.demo.image;
     std::copy(input.bytes.begin(), input.bytes.end(), target.image.begin() + input.region->fileOfs);
-    const std::string rom = target.scratch.write("image.nes", target.image);
-    fuzz::FuzzHost host;
-    shell::Editor editor(host, target.scratch.file("config/"), fuzz::constantTables());
-    editor.lendLevelBuffers(std::move(target.buffers));
-    if (editor.startup(rom))
-        fuzz::walkWorld(editor, input.walk);
-    target.buffers = editor.takeLevelBuffers();
+    fuzz::walkImage(target.scratch, target.image, {&input.walk, 1}, target.buffers);
 }
 
 } // namespace
