@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/quiet_host.h"
+#include "game/object_sets.h"
 #include "rom/hex.h"
 #include "shell/editor.h"
 #include "textio/json_value.h"
@@ -48,7 +49,7 @@ void printText(shell::Editor& e, int world) {
     for (int i = 0; i < m.mptCount; ++i) {
         std::cout << "  pointer " << i << ": row " << int(m.mptRow[i]) << " column "
                   << int(m.mptScrCol[i]) << " object set " << int(m.mptObjSet[i]) << " ("
-                  << names.objSetNames[m.mptObjSet[i]] << ") objects 0x" << hex(m.mptObjOfs[i])
+                  << game::objectSet(m.mptObjSet[i]).name << ") objects 0x" << hex(m.mptObjOfs[i])
                   << " enemies 0x" << hex(m.mptEnemyOfs[i]) << "\n";
         if (worldmap::pointerLeadsToLevel(m, i)) {
             e.level().lvlHdrOfs = m.mptObjOfs[i];
@@ -100,7 +101,7 @@ void printJson(shell::Editor& e, int world, bool first) {
         std::cout << (i ? ",\n  " : "\n  ") << "{\"row\": " << int(m.mptRow[i])
                   << ", \"column\": " << int(m.mptScrCol[i])
                   << ", \"objectSet\": " << int(m.mptObjSet[i])
-                  << ", \"objectSetName\": " << jsonQuoted(names.objSetNames[m.mptObjSet[i]])
+                  << ", \"objectSetName\": " << jsonQuoted(game::objectSet(m.mptObjSet[i]).name)
                   << ", \"objectOffset\": " << m.mptObjOfs[i]
                   << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
         if (worldmap::pointerLeadsToLevel(m, i)) {

@@ -119,7 +119,6 @@ std::optional<std::string> exportText(const rom::RomFile& file, const ExportOpti
             return std::nullopt;
     } else {
         worldmap::Catalogues names;
-        worldmap::objsetnames(names);
         worldmap::spritenames(names);
         worldmap::itemnames(names);
         return textio::exportWorld(file, static_cast<int>(*o.world), names);

@@ -1,5 +1,6 @@
 #include "textio/world_text.h"
 
+#include "game/object_sets.h"
 #include "rom/hex.h"
 #include "rom/offsets.h"
 #include "textio/text_fields.h"
@@ -41,10 +42,10 @@ std::string layoutText(const WorldMap& m) {
     return jsonLines(screens, 2);
 }
 
-std::string pointerLine(const WorldMap& m, int i, const worldmap::Catalogues& names) {
+std::string pointerLine(const WorldMap& m, int i) {
     return "{\"row\": \"" + hexText(static_cast<uint8_t>(m.mptRow[i]), 2) + "\", \"column\": \"" +
            hexText(m.mptScrCol[i], 2) + "\", \"objectSet\": \"" + hexText(m.mptObjSet[i], 1) +
-           "\", \"objectSetName\": " + jsonQuoted(names.objSetNames[m.mptObjSet[i] & 15]) +
+           "\", \"objectSetName\": " + jsonQuoted(game::objectSet(m.mptObjSet[i]).name) +
            ", \"objectOffset\": \"" + hexText(m.mptObjOfs[i], 5) + "\", \"enemyOffset\": \"" +
            hexText(m.mptEnemyOfs[i], 5) + "\"}";
 }
@@ -63,7 +64,7 @@ std::string exportWorld(const rom::RomFile& file, int world, const worldmap::Cat
     const WorldMap m = loadWorld(file, world);
     std::vector<std::string> pointers, sprites;
     for (int i = 0; i < m.mptCount; ++i)
-        pointers.push_back(pointerLine(m, i, names));
+        pointers.push_back(pointerLine(m, i));
     for (int i = 0; i < spriteCountOf(m); ++i)
         sprites.push_back(spriteLine(m, i, names));
     return "{\n  \"world\": " + std::to_string(world) +

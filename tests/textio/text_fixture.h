@@ -27,7 +27,6 @@ struct TextFixture {
     TextFixture() {
         smb3::test::writeFile(path, demo::test::demo().image);
         level::init4byte(tbl4Byte);
-        worldmap::objsetnames(names);
         worldmap::spritenames(names);
         worldmap::itemnames(names);
     }
