@@ -4,22 +4,15 @@
 
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
+#include "support/dialog_driver.h"
 
 using namespace smb3;
 using namespace smb3::edit;
 using test::EditorFixture;
+using test::setValue;
+using test::typeText;
 
 namespace {
-
-void setControl(window::DialogModel& d, const std::string& name, int value) {
-    d.find(name)->value = value;
-    d.changed(name);
-}
-
-void setText(window::DialogModel& d, const std::string& name, const std::string& text) {
-    d.find(name)->text = text;
-    d.changed(name);
-}
 
 void enterBusiest(EditorFixture& f) {
     auto& e = *f.editor;
@@ -47,7 +40,7 @@ TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     EXPECT_EQ(f.image(), before); // unchanged header written back as it was
 
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "List4", 3); // time "000 (unlimited)"
+        setValue(d, "List4", 3); // time "000 (unlimited)"
         d.ok();
     };
     e.menuCommand("movestart");
@@ -68,7 +61,7 @@ TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {
     const long long byte8 = f.value("lvlHeader", {8});
     std::filesystem::remove(f.romPath);
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "List4", (d.find("List4")->value + 1) % 4);
+        setValue(d, "List4", (d.find("List4")->value + 1) % 4);
         d.ok();
         if (!d.finished())
             d.cancel();
@@ -87,7 +80,7 @@ TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     e.keyDown(kKeyPageDown, 0); // world 4
     const auto before = f.image();
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "HScroll1", 0x40);
+        setValue(d, "HScroll1", 0x40);
         EXPECT_EQ(d.find("Label2")->text, "40");
         d.cancel();
     };
@@ -95,7 +88,7 @@ TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     EXPECT_EQ(f.host.dialogTitles.back(), "Move map start position");
     EXPECT_EQ(f.image(), before);
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "HScroll1", 0x40);
+        setValue(d, "HScroll1", 0x40);
         d.ok();
     };
     e.menuCommand("movestart");
@@ -150,7 +143,7 @@ TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesThe
     EXPECT_EQ(f.host.dialogTitles.back(), "Edit map pointer");
     EXPECT_EQ(f.value("mptObjOfs", {0}), 0x1E010);
     f.host.onDialog = [&](window::DialogModel& d) {
-        setText(d, "ad0", "1E030");
+        typeText(d, "ad0", "1E030");
         d.ok();
     };
     e.keyDown(kKeyEnter, 0);

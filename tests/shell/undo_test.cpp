@@ -4,18 +4,15 @@
 
 #include "edit/mouse.h"
 #include "shell/editor_snapshot.h"
+#include "support/dialog_driver.h"
 
 using namespace smb3;
 using namespace smb3::edit;
 using test::EditorFixture;
 using test::EditorSnapshot;
+using test::setValue;
 
 namespace {
-
-void setControl(window::DialogModel& d, const std::string& name, int value) {
-    d.find(name)->value = value;
-    d.changed(name);
-}
 
 // The middle of a map square, in view pixels (the view scrolled to column 0).
 std::pair<double, double> squareAt(int column, int row) {
@@ -86,7 +83,7 @@ std::vector<Case> mapCases() {
         {"map pointer dialog", [](EditorFixture& f) { mode(f, kKeyP); },
          [](EditorFixture& f) {
              f.host.onDialog = [](window::DialogModel& d) {
-                 setControl(d, "objsetlist", 3);
+                 setValue(d, "objsetlist", 3);
                  d.ok();
              };
              mode(f, kKeyEnter);
@@ -205,7 +202,7 @@ TEST(Undo, ADialogsWriteIsUndoneAndRedoneInTheFileByteForByte) {
     const auto original = f.image();
     const int32_t startByte = 0x3C39A; // world 1's start position
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "HScroll1", 0x40);
+        setValue(d, "HScroll1", 0x40);
         d.ok();
     };
     e.menuCommand("movestart");
@@ -238,7 +235,7 @@ TEST(Undo, TheHeaderDialogsWriteTakesTheHeaderAndTheFileBackTogether) {
     const auto original = f.image();
     const auto& lv = f.demo.description.levels[f.demo.description.busiestLevel];
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "List4", (d.find("List4")->value + 1) % 4); // the time
+        setValue(d, "List4", (d.find("List4")->value + 1) % 4); // the time
         d.ok();
     };
     e.menuCommand("movestart");
@@ -257,7 +254,7 @@ TEST(Undo, AWriteThatFailsLeavesTheHistoryAsItWas) {
     EditorFixture f;
     auto& e = f.start();
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "HScroll1", 0x40);
+        setValue(d, "HScroll1", 0x40);
         d.ok();
     };
     e.menuCommand("movestart");
