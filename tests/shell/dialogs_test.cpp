@@ -5,6 +5,7 @@
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
 #include "support/dialog_driver.h"
+#include "support/image_bytes.h"
 
 using namespace smb3;
 using namespace smb3::edit;
@@ -47,11 +48,7 @@ TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     const auto after = f.image();
     EXPECT_EQ(after[hdr + 8], 0xC1); // 0x81 with time 3 in bits 7-6
     EXPECT_EQ(f.value("lvlHeader", {8}), 0xC1);
-    for (size_t i = 0; i < after.size(); ++i) {
-        if (static_cast<int64_t>(i) != hdr + 8) {
-            ASSERT_EQ(after[i], before[i]) << i;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(test::assertUnchangedOutside(before, after, {{hdr + 8, hdr + 9}}));
 }
 
 TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {

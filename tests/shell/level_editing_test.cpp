@@ -2,6 +2,7 @@
 
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
+#include "support/image_bytes.h"
 
 using namespace smb3;
 using namespace smb3::edit;
@@ -200,12 +201,10 @@ TEST(LevelSave, RoundTripChangesOnlyTheEditedRecords) {
     e.mouseMove(kLeftButton, 0, px - 16, py);
     e.menuCommand("MSave");
     auto after = f.image();
-    ASSERT_EQ(after.size(), before.size());
-    auto expected = before;
-    expected[0x1E01A] = 4;
-    expected[0x1E01D] = 19;
-    for (size_t i = 0; i < after.size(); ++i)
-        ASSERT_EQ(after[i], expected[i]) << "offset 0x" << std::hex << i;
+    ASSERT_NO_FATAL_FAILURE(
+        test::assertUnchangedOutside(before, after, {{0x1E01A, 0x1E01B}, {0x1E01D, 0x1E01E}}));
+    ASSERT_EQ(after[0x1E01A], 4);
+    ASSERT_EQ(after[0x1E01D], 19);
     e.save();
     EXPECT_EQ(f.image(), after);
     // reloading gives what was saved

@@ -2,6 +2,7 @@
 
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
+#include "support/image_bytes.h"
 #include "test_level.h"
 
 using namespace smb3;
@@ -30,10 +31,6 @@ struct LevelFixture : EditorFixture {
         if (editor->mode() == worldmap::kMapEditingMode)
             editor->keyDown(kKeyP, 0);
         editor->keyDown(kKeySpace, 0);
-    }
-    std::vector<uint8_t> bytes(int32_t fileOfs, int count) const {
-        const auto all = image();
-        return {all.begin() + fileOfs, all.begin() + fileOfs + count};
     }
 };
 
@@ -95,7 +92,7 @@ TEST(LevelSave, ALengthChangedWithTheKeysIsWrittenAndReadBack) {
             e.keyDown(kKeyPageDown, 0);
         e.keyDown(c.keyCode, c.shift);
         e.menuCommand("MSave");
-        EXPECT_EQ(f.bytes(kTestLevelObjects, 11), c.records);
+        EXPECT_EQ(bytesAt(f.image(), kTestLevelObjects, 11), c.records);
         e.keyDown(kKeyEsc, 0);
         f.enterAgain();
         ASSERT_EQ(e.mode(), 2);
@@ -110,7 +107,7 @@ TEST(LevelSave, EnemiesGoBackInColumnOrderWithEqualColumnsInTheirOrder) {
     LevelFixture f({0x72, 0x05, 0x14, 0x6C, 0x03, 0x15, 0x6D, 0x03, 0x16});
     f.editor->save();
     const Bytes sorted = {0x01, 0x6C, 0x03, 0x15, 0x6D, 0x03, 0x16, 0x72, 0x05, 0x14, 0xFF};
-    EXPECT_EQ(f.bytes(kTestLevelEnemyBlock, 11), sorted);
+    EXPECT_EQ(bytesAt(f.image(), kTestLevelEnemyBlock, 11), sorted);
     EXPECT_EQ(f.value("enemyType", {0}), 0x6C);
     EXPECT_EQ(f.value("enemyType", {2}), 0x72);
     const auto once = f.image();

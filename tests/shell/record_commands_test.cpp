@@ -2,9 +2,11 @@
 
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
+#include "support/image_bytes.h"
 
 using namespace smb3;
 using namespace smb3::edit;
+using test::bytesAt;
 using test::EditorFixture;
 
 namespace {
@@ -31,19 +33,9 @@ struct ListsFixture : EditorFixture {
     void put(int32_t ofs, std::vector<uint8_t> bytes) {
         std::copy(bytes.begin(), bytes.end(), written.begin() + ofs);
     }
-    std::vector<uint8_t> bytesAt(int32_t ofs, int count) const {
-        const auto now = image();
-        return {now.begin() + ofs, now.begin() + ofs + count};
-    }
     // Every byte outside [first, first + count) is as the fixture wrote it.
     void expectOnlyChanged(int32_t first, int count) const {
-        const auto now = image();
-        ASSERT_EQ(now.size(), written.size());
-        for (size_t i = 0; i < now.size(); ++i) {
-            if (i < static_cast<size_t>(first) || i >= static_cast<size_t>(first + count)) {
-                ASSERT_EQ(now[i], written[i]) << std::hex << i;
-            }
-        }
+        test::assertUnchangedOutside(written, image(), {{first, first + count}});
     }
     void reenter() {
         editor->keyDown(kKeyEsc, 0);
@@ -61,8 +53,9 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
     e.keyDown(kKeyDelete, 0); // B goes: 4 bytes free
     EXPECT_EQ(f.value("lvlObjCount"), 2);
     e.save();
-    EXPECT_EQ(f.bytesAt(f.objOfs, 11), (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05,
-                                                             0xFF, 0x27, 0x05, 0x05, 0xFF}));
+    EXPECT_EQ(
+        bytesAt(f.image(), f.objOfs, 11),
+        (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05, 0xFF, 0x27, 0x05, 0x05, 0xFF}));
     f.expectOnlyChanged(f.objOfs, 7);
     f.reenter();
     ASSERT_EQ(f.value("lvlObjCount"), 2);
@@ -91,8 +84,9 @@ TEST(RecordCommands, ACopyGoesRightAfterItsRecordOneBlockRightAndIsSelected) {
     EXPECT_EQ(f.value("selObj"), 2);
     EXPECT_EQ(f.value("objX", {2}), 0x06);
     e.save();
-    EXPECT_EQ(f.bytesAt(f.objOfs, 11), (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05,
-                                                             0x27, 0x06, 0x05, 0xFF, 0xFF}));
+    EXPECT_EQ(
+        bytesAt(f.image(), f.objOfs, 11),
+        (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05, 0x27, 0x06, 0x05, 0xFF, 0xFF}));
     f.expectOnlyChanged(f.objOfs, 10);
     f.reenter();
     EXPECT_EQ(f.value("lvlObjCount"), 3);
@@ -109,7 +103,7 @@ TEST(RecordCommands, EnemiesAreDeletedAndCopiedInTheirListsRoom) {
     e.menuCommand("duprecord"); // the copy of 21 06 0B goes after it, at column 7
     EXPECT_EQ(f.value("selEnemy"), 1);
     e.save();
-    EXPECT_EQ(f.bytesAt(f.enemyOfs, 10),
+    EXPECT_EQ(bytesAt(f.image(), f.enemyOfs, 10),
               (std::vector<uint8_t>{0x21, 0x06, 0x0B, 0x21, 0x07, 0x0B, 0x22, 0x08, 0x0C, 0xFF}));
     f.expectOnlyChanged(f.enemyOfs, 10);
     EXPECT_FALSE(shell::findMenuItem(e.menus(), "duprecord")->enabled); // full again
@@ -129,7 +123,7 @@ TEST(RecordCommands, TheLastObjectCanGoAndTheEmptyListIsSaved) {
     e.mouseMove(kLeftButton, 0, 120, 100);
     EXPECT_EQ(f.value("lvlObjCount"), 0);
     e.save();
-    EXPECT_EQ(f.bytesAt(f.objOfs, 2), (std::vector<uint8_t>{0xFF, 0x03}));
+    EXPECT_EQ(bytesAt(f.image(), f.objOfs, 2), (std::vector<uint8_t>{0xFF, 0x03}));
     f.expectOnlyChanged(f.objOfs, 1);
     f.reenter();
     EXPECT_EQ(f.value("lvlObjCount"), 0);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "shell/editor_fixture.h"
+#include "support/image_bytes.h"
 
 using namespace smb3;
+using test::bytesAt;
 using test::EditorFixture;
 
 namespace {
@@ -27,10 +29,6 @@ struct RetypeFixture : EditorFixture {
         editor->keyDown(edit::kKeyEsc, 0);
         return enterLevel(level);
     }
-    std::vector<uint8_t> listBytes(int count) const {
-        const auto now = image();
-        return std::vector<uint8_t>(now.begin() + listOfs, now.begin() + listOfs + count);
-    }
 };
 
 } // namespace
@@ -46,8 +44,9 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
     e.keyDown(edit::kKeyPadSubtract, 0); // B: 60 -> 5F, drops its length byte
     EXPECT_EQ(f.value("objIs4", {1}), 0);
     e.save();
-    EXPECT_EQ(f.listBytes(11), (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x46, 0x04, 0x5F, 0x27, 0x05,
-                                                     0x05, 0xFF, 0xFF}));
+    EXPECT_EQ(
+        bytesAt(f.image(), f.listOfs, 11),
+        (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x46, 0x04, 0x5F, 0x27, 0x05, 0x05, 0xFF, 0xFF}));
     ASSERT_TRUE(f.reenter());
     ASSERT_EQ(f.value("lvlObjCount"), 3);
     EXPECT_EQ(f.value("objType", {1}), 0x5F);
@@ -66,13 +65,8 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
     e.keyDown(edit::kKeyPadAdd, 0); // B back to 60 needs a byte too
     EXPECT_EQ(f.value("objType", {1}), 0x5F);
     // Everything after the list's old end is as it was, and so is the rest of the image.
-    const auto now = f.image();
-    const size_t first = static_cast<size_t>(f.listOfs + 5), last = first + 4;
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (i < first || i > last) {
-            ASSERT_EQ(now[i], f.written[i]) << std::hex << i;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        test::assertUnchangedOutside(f.written, f.image(), {{f.listOfs + 5, f.listOfs + 10}}));
 }
 
 TEST(RecordSizes, AThreeByteRecordTakesAFreedByteWithALengthOfZero) {
@@ -87,8 +81,9 @@ TEST(RecordSizes, AThreeByteRecordTakesAFreedByteWithALengthOfZero) {
     EXPECT_EQ(f.value("objLen", {0}), 0);
     EXPECT_TRUE(f.host.messages.empty());
     e.save();
-    EXPECT_EQ(f.listBytes(12), (std::vector<uint8_t>{0x45, 0x03, 0x60, 0x00, 0x46, 0x04, 0x5F, 0x27,
-                                                     0x05, 0x05, 0xFF, f.written[f.listOfs + 11]}));
+    EXPECT_EQ(bytesAt(f.image(), f.listOfs, 12),
+              (std::vector<uint8_t>{0x45, 0x03, 0x60, 0x00, 0x46, 0x04, 0x5F, 0x27, 0x05, 0x05,
+                                    0xFF, f.written[f.listOfs + 11]}));
     ASSERT_TRUE(f.reenter());
     EXPECT_EQ(f.value("objType", {0}), 0x60);
     EXPECT_EQ(f.value("objLen", {0}), 0);
