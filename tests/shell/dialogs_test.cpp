@@ -13,26 +13,12 @@ using test::EditorFixture;
 using test::setValue;
 using test::typeText;
 
-namespace {
-
-void enterBusiest(EditorFixture& f) {
-    auto& e = *f.editor;
-    const auto& ptrs = f.demo.description.worlds[0].pointers;
-    for (size_t i = 0; i < ptrs.size(); ++i)
-        if (ptrs[i].level == f.demo.description.busiestLevel) {
-            e.keyDown(kKeyP, 0);
-            e.world().mptSel = static_cast<int>(i);
-            e.keyDown(kKeySpace, 0);
-        }
-    ASSERT_EQ(e.mode(), 2);
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     EditorFixture f;
     auto& e = f.start();
-    enterBusiest(f);
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     const int32_t hdr = 0x1E010; // the busiest level's header
     auto before = f.image();
     f.host.onDialog = [](window::DialogModel& d) { d.ok(); };
@@ -54,7 +40,7 @@ TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
 TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {
     EditorFixture f;
     auto& e = f.start();
-    enterBusiest(f);
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     const long long byte8 = f.value("lvlHeader", {8});
     std::filesystem::remove(f.romPath);
     f.host.onDialog = [](window::DialogModel& d) {
@@ -72,9 +58,7 @@ TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {
 TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     EditorFixture f;
     auto& e = f.start();
-    e.keyDown(kKeyPageDown, 0);
-    e.keyDown(kKeyPageDown, 0);
-    e.keyDown(kKeyPageDown, 0); // world 4
+    ASSERT_TRUE(test::goToWorld(e, 4));
     const auto before = f.image();
     f.host.onDialog = [](window::DialogModel& d) {
         setValue(d, "HScroll1", 0x40);
@@ -186,7 +170,7 @@ TEST(MapTool, DrawsAndReplacesAndHidesInsideLevels) {
 TEST(MapTool, InsideALevelTheItemOnlyTogglesItsCheckMarkWithAMessage) {
     EditorFixture f;
     auto& e = f.start();
-    enterBusiest(f);
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     e.menuCommand("usemapobjtb");
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, "This can't be used when inside a level.");

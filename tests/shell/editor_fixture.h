@@ -75,6 +75,14 @@ public:
     }
 };
 
+// Steps the editor to `world` with Page Down and Page Up, eight steps at most; false
+// when they do not get there.
+inline bool goToWorld(shell::Editor& e, int world) {
+    for (int step = 0; step < 8 && e.world().curWorld != world; ++step)
+        e.keyDown(e.world().curWorld < world ? edit::kKeyPageDown : edit::kKeyPageUp, 0);
+    return e.world().curWorld == world;
+}
+
 // An editor started on a fresh demo image in a temporary folder, with its own
 // settings folder.
 struct EditorFixture {
@@ -109,10 +117,8 @@ struct EditorFixture {
         return false;
     }
     bool enterPointer(int world, int pointer) {
-        while (value("curWorld") < world)
-            editor->keyDown(edit::kKeyPageDown, 0);
-        while (value("curWorld") > world)
-            editor->keyDown(edit::kKeyPageUp, 0);
+        if (!goToWorld(*editor, world))
+            return false;
         if (editor->mode() == 0)
             editor->keyDown(edit::kKeyP, 0);
         editor->world().mptSel = pointer;

@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kLayout1 = 0x185BA;
 
-void goToWorld(EditorFixture& f, int world) {
-    while (f.value("curWorld") < world)
-        f.editor->keyDown(kKeyPageDown, 0);
-    while (f.value("curWorld") > world)
-        f.editor->keyDown(kKeyPageUp, 0);
-}
-
 } // namespace
 
 // World 1 of the demo: tile B4 at (0, 0); pointer 0 at row 2, column 4, to the Plain
@@ -77,7 +70,7 @@ TEST(MapKeys, TileModeTable) {
 TEST(MapKeys, ShiftScrollsByAScreenInTileModeOnly) {
     EditorFixture f;
     auto& e = f.start();
-    goToWorld(f, 8); // four screens
+    ASSERT_TRUE(test::goToWorld(e, 8)); // four screens
     EXPECT_EQ(f.value("mapMaxScroll"), 48);
     e.keyDown(kKeyRight, kShift);
     EXPECT_EQ(f.value("mapScroll"), 16);
