@@ -100,8 +100,6 @@ std::string nameOf(const Named& v) {
     return s;
 }
 
-} // namespace
-
 void runCase(EditorFixture& f, const InputCase& c) {
     SCOPED_TRACE(c.what);
     shell::Editor& e = f.start();
@@ -115,6 +113,18 @@ void runCase(EditorFixture& f, const InputCase& c) {
         const auto got = e.stateValue(v.name, v.index);
         ASSERT_TRUE(got.has_value()) << "no state value " << nameOf(v);
         EXPECT_EQ(*got, v.value) << nameOf(v);
+    }
+}
+
+} // namespace
+
+void runCases(std::initializer_list<InputCase> cases,
+              const std::function<void(EditorFixture&)>& prepare) {
+    for (const InputCase& c : cases) {
+        EditorFixture f;
+        if (prepare)
+            prepare(f);
+        runCase(f, c);
     }
 }
 
