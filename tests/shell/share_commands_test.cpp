@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "patch/patch_format.h"
@@ -8,10 +7,12 @@
 #include "shell/profile_file.h"
 #include "support/dialog_driver.h"
 #include "support/fake_emulator.h"
+#include "support/scoped_env.h"
 
 using namespace smb3;
 using test::EditorFixture;
 using test::typeText;
+using test::VariableFor;
 
 namespace {
 
@@ -24,26 +25,6 @@ void setEmulatorCommand(EditorFixture& f, const std::string& command) {
     f.editor->menuCommand("emulatorcmd");
     f.host.onDialog = nullptr;
 }
-
-// An environment variable for the length of a test.
-class VariableFor {
-public:
-    VariableFor(const char* name, const std::string& value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~VariableFor() {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 std::string emulatorDir(EditorFixture& f) {
     const std::string dir = f.dir.file("emu");

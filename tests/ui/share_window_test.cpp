@@ -7,6 +7,7 @@
 
 #include "patch/patch_format.h"
 #include "support/fake_emulator.h"
+#include "support/scoped_env.h"
 #include "ui_session.h"
 
 namespace smb3::ui {
@@ -14,12 +15,9 @@ namespace {
 
 class ShareWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(s.open());
-        setenv("TMPDIR", s.dir.path().c_str(), 1);
-    }
-    void TearDown() override { unsetenv("TMPDIR"); }
+    void SetUp() override { ASSERT_TRUE(s.open()); }
     Session s;
+    test::VariableFor temp{"TMPDIR", s.dir.path()};
 };
 
 void retype(QLineEdit& edit, const std::string& text) {
