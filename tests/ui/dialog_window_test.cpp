@@ -19,18 +19,14 @@
 namespace smb3::ui {
 namespace {
 
-class DialogWindowTest : public ::testing::Test {
+class DialogWindowTest : public SessionTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(s.open()); }
-
     // The image differs from `before` in the byte at `ofs` alone, which holds `value`.
     void expectOnlyChanged(const std::vector<uint8_t>& before, int64_t ofs, uint8_t value) {
         const std::vector<uint8_t> after = s.image();
         ASSERT_NO_FATAL_FAILURE(test::assertUnchangedOutside(before, after, {{ofs, ofs + 1}}));
         ASSERT_EQ(after[ofs], value) << "offset 0x" << std::hex << ofs;
     }
-
-    Session s;
 };
 
 void clickOk(DialogWindow& d) {

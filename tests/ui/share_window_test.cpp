@@ -13,10 +13,8 @@
 namespace smb3::ui {
 namespace {
 
-class ShareWindowTest : public ::testing::Test {
+class ShareWindowTest : public SessionTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(s.open()); }
-    Session s;
     test::VariableFor temp{"TMPDIR", s.dir.path()};
 };
 
