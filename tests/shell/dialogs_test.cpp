@@ -158,12 +158,12 @@ TEST(MapTool, DrawsAndReplacesAndHidesInsideLevels) {
     e.keyDown(kKeySpace, 0);
     ASSERT_EQ(e.mode(), 2);
     EXPECT_EQ(e.mapToolWindow(), nullptr);
-    EXPECT_TRUE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    EXPECT_TRUE(f.item("usemapobjtb").checked);
     e.keyDown(kKeyEsc, 0);
     ASSERT_NE(e.mapToolWindow(), nullptr);
     e.closeMapToolWindow();
     EXPECT_EQ(e.mapToolWindow(), nullptr);
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    EXPECT_FALSE(f.item("usemapobjtb").checked);
     EXPECT_EQ(f.value("mapToolTile"), 0x00); // the pick outlasts the window
 }
 
@@ -175,7 +175,7 @@ TEST(MapTool, InsideALevelTheItemOnlyTogglesItsCheckMarkWithAMessage) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, "This can't be used when inside a level.");
     EXPECT_EQ(f.host.messages[0].title, " ");
-    EXPECT_TRUE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    EXPECT_TRUE(f.item("usemapobjtb").checked);
     EXPECT_EQ(e.mapToolWindow(), nullptr);
     e.keyDown(kKeyEsc, 0);
     EXPECT_NE(e.mapToolWindow(), nullptr);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "demo/demo_description.h"
 #include "edit/edit_state.h"
 #include "shell/editor.h"
+#include "shell/menus.h"
 #include "support/temp_file.h"
 #include "window/dialog_model.h"
 
@@ -104,6 +106,13 @@ struct EditorFixture {
     std::vector<uint8_t> image() const { return readFile(romPath); }
     long long value(const std::string& name, std::vector<int> index = {}) const {
         return editor->stateValue(name, index).value();
+    }
+    // The menu item `name`; throws when the menus hold none, which fails the test.
+    const shell::MenuItem& item(const std::string& name) const {
+        const shell::MenuItem* found = shell::findMenuItem(editor->menus(), name);
+        if (!found)
+            throw std::runtime_error("no menu item " + name);
+        return *found;
     }
 
     // Goes to the world of a map pointer that leads to demo level `levelIndex` and

@@ -41,11 +41,11 @@ TEST(EnterLevel, LoadsTheLevelBehindThePointerAndExitReturnsToPointers) {
     EXPECT_EQ(e.panel()[0].rfind("Object #001/", 0), 0u);
     EXPECT_EQ(e.caption().rfind("Super Mario Bros 3 editor -- World ", 0), 0u);
     e.openLevelsMenu();
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "enterlevelM")->enabled);
-    EXPECT_EQ(shell::findMenuItem(e.menus(), "movestart")->caption, "Edit level &header ...");
+    EXPECT_FALSE(f.item("enterlevelM").enabled);
+    EXPECT_EQ(f.item("movestart").caption, "Edit level &header ...");
     e.keyDown(kKeyEsc, 0);
     EXPECT_EQ(e.mode(), 1);
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "exitlevelM")->enabled);
+    EXPECT_FALSE(f.item("exitlevelM").enabled);
 }
 
 TEST(EnterLevel, CaptionNamesTheLevelPanelUnderTheCursor) {

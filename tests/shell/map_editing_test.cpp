@@ -164,19 +164,18 @@ TEST(MapMouse, PointerDragStaysOnTheMapAndSpriteDragWithinItsRanges) {
 TEST(Menus, LevelsMenuFollowsTheModeAndTheSwitchesCycle) {
     EditorFixture f;
     auto& e = f.start();
-    auto item = [&](const char* name) { return *shell::findMenuItem(e.menus(), name); };
     e.openLevelsMenu();
-    EXPECT_TRUE(item("enterlevelM").enabled);
-    EXPECT_FALSE(item("exitlevelM").enabled);
-    EXPECT_EQ(item("emodswitch").caption, "&Go to Map Pointers mode");
+    EXPECT_TRUE(f.item("enterlevelM").enabled);
+    EXPECT_FALSE(f.item("exitlevelM").enabled);
+    EXPECT_EQ(f.item("emodswitch").caption, "&Go to Map Pointers mode");
     e.menuCommand("emodswitch2");
     EXPECT_EQ(e.mode(), 4);
     e.menuCommand("emodswitch"); // from sprites to pointers, not back to tiles
     EXPECT_EQ(e.mode(), 1);
     e.openLevelsMenu();
-    EXPECT_EQ(item("emodswitch").caption, "&Go to Map Editing mode");
+    EXPECT_EQ(f.item("emodswitch").caption, "&Go to Map Editing mode");
     e.menuCommand("viewmapsprites");
-    EXPECT_TRUE(item("viewmapsprites").checked);
+    EXPECT_TRUE(f.item("viewmapsprites").checked);
     EXPECT_EQ(f.value("viewMapSprites"), 1);
     for (const char* name : {"editstartingtime", "editstartingstatus"})
         e.menuCommand(name); // present, without action

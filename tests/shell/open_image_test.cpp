@@ -35,9 +35,6 @@ struct OpenImageFixture : EditorFixture {
         host.chosenFile = path;
         return editor->menuCommand("openimage");
     }
-    const shell::MenuItem& item(const std::string& name) const {
-        return *shell::findMenuItem(editor->menus(), name);
-    }
 };
 
 } // namespace

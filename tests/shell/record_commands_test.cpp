@@ -68,8 +68,8 @@ TEST(RecordCommands, EnemiesAreDeletedAndCopiedInTheirListsRoom) {
     EXPECT_EQ(bytesAt(f.image(), f.enemyOfs, 10),
               (std::vector<uint8_t>{0x21, 0x06, 0x0B, 0x21, 0x07, 0x0B, 0x22, 0x08, 0x0C, 0xFF}));
     f.expectOnlyChanged(f.enemyOfs, 10);
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "duprecord")->enabled); // full again
-    EXPECT_EQ(shell::findMenuItem(e.menus(), "duprecord")->caption, "D&uplicate enemy");
+    EXPECT_FALSE(f.item("duprecord").enabled); // full again
+    EXPECT_EQ(f.item("duprecord").caption, "D&uplicate enemy");
 }
 
 TEST(RecordCommands, TheLastObjectCanGoAndTheEmptyListIsSaved) {
@@ -78,7 +78,7 @@ TEST(RecordCommands, TheLastObjectCanGoAndTheEmptyListIsSaved) {
     for (int i = 0; i < 3; ++i)
         e.keyDown(kKeyDelete, 0);
     EXPECT_EQ(f.value("lvlObjCount"), 0);
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "delrecord")->enabled);
+    EXPECT_FALSE(f.item("delrecord").enabled);
     for (const int key : {kKeyDelete, kKeyInsert, kKeyPad6, kKeyPadAdd, kKeyPageDown})
         e.keyDown(key, 0); // nothing to act on
     e.mouseDown(kLeftButton, 0, 100, 100);
@@ -94,11 +94,10 @@ TEST(RecordCommands, TheLastObjectCanGoAndTheEmptyListIsSaved) {
 TEST(RecordCommands, TheEditItemsFollowTheModeAndWhatTheyCanDo) {
     BusyListsFixture f;
     auto& e = *f.editor;
-    auto item = [&](const char* name) { return *shell::findMenuItem(e.menus(), name); };
-    EXPECT_EQ(item("delrecord").caption, "&Delete object");
-    EXPECT_TRUE(item("delrecord").enabled);
-    EXPECT_FALSE(item("duprecord").enabled); // the list is full
+    EXPECT_EQ(f.item("delrecord").caption, "&Delete object");
+    EXPECT_TRUE(f.item("delrecord").enabled);
+    EXPECT_FALSE(f.item("duprecord").enabled); // the list is full
     e.keyDown(kKeyEsc, 0);
-    EXPECT_FALSE(item("delrecord").enabled);
-    EXPECT_FALSE(item("duprecord").enabled);
+    EXPECT_FALSE(f.item("delrecord").enabled);
+    EXPECT_FALSE(f.item("duprecord").enabled);
 }

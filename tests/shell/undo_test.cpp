@@ -180,18 +180,17 @@ TEST(Undo, EveryKindOfLevelEditIsOneStepUndoneAndRedoneExactly) {
 TEST(Undo, TheMenuNamesTheStepAndIsOffWithNothingToUndo) {
     EditorFixture f;
     auto& e = f.start();
-    auto item = [&](const char* name) { return *shell::findMenuItem(e.menus(), name); };
-    EXPECT_FALSE(item("undo").enabled);
-    EXPECT_EQ(item("undo").caption, "&Undo");
-    EXPECT_FALSE(item("redo").enabled);
+    EXPECT_FALSE(f.item("undo").enabled);
+    EXPECT_EQ(f.item("undo").caption, "&Undo");
+    EXPECT_FALSE(f.item("redo").enabled);
     e.keyDown(kKeyPadAdd, 0);
-    EXPECT_TRUE(item("undo").enabled);
-    EXPECT_EQ(item("undo").caption, "&Undo next tile under the cursor");
+    EXPECT_TRUE(f.item("undo").enabled);
+    EXPECT_EQ(f.item("undo").caption, "&Undo next tile under the cursor");
     e.keyDown('Z', kCtrl); // the shortcut, as the window's menu bar takes it
-    EXPECT_FALSE(item("undo").enabled);
-    EXPECT_EQ(item("redo").caption, "&Redo next tile under the cursor");
+    EXPECT_FALSE(f.item("undo").enabled);
+    EXPECT_EQ(f.item("redo").caption, "&Redo next tile under the cursor");
     e.keyDown('Y', kCtrl);
-    EXPECT_EQ(item("undo").caption, "&Undo next tile under the cursor");
+    EXPECT_EQ(f.item("undo").caption, "&Undo next tile under the cursor");
     e.keyDown('Z', kCtrl | kShift); // the other shortcut of redo does nothing more
     EXPECT_EQ(e.worldHistory().size(), 1u);
 }
