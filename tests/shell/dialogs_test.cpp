@@ -5,6 +5,7 @@
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
 #include "support/dialog_driver.h"
+#include "support/documented_offsets.h"
 #include "support/image_bytes.h"
 
 using namespace smb3;
@@ -73,13 +74,13 @@ TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
         d.ok();
     };
     e.menuCommand("movestart");
-    EXPECT_EQ(f.image()[0x3C39D], 0x40);
+    EXPECT_EQ(f.image()[test::kStartPositions + 3], 0x40); // world 4's byte
 }
 
 TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
     EditorFixture f;
     auto& e = f.start();
-    const int32_t slot9 = 0x36BE2 + 9; // set 0, level palette 0 (world 1), slot 9
+    const int32_t slot9 = test::kPaletteSets + 9; // set 0, level palette 0 (world 1), slot 9
     const auto before = f.image();
     auto pickAndSet = [](window::DialogModel& d) {
         d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A

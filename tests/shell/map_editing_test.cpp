@@ -10,12 +10,6 @@ using namespace smb3;
 using namespace smb3::edit;
 using test::EditorFixture;
 
-namespace {
-
-constexpr int kLayout1 = 0x185BA;
-
-} // namespace
-
 // World 1 of the demo: tile B4 at (0, 0); pointer 0 at row 2, column 4, to the Plain
 // level at 0x1E010 with enemies at 0xC100; sprite 0 a hammer brother giving a leaf.
 TEST(MapView, PanelDescribesCursorPointerAndSprite) {
@@ -190,11 +184,11 @@ TEST(MapSave, WritesEditedSquaresInPlaceAndSwitchingWorldsDiscardsEdits) {
     e.menuCommand("MSave");
     auto after = f.image();
     ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after[kLayout1 + 2 * 16 + 3], 0xFE);
+    EXPECT_EQ(after[test::kWorldMapPos[1] + 2 * 16 + 3], 0xFE);
     size_t changed = 0;
     for (size_t i = 0; i < after.size(); ++i)
         changed += after[i] != before[i];
-    EXPECT_EQ(changed, before[kLayout1 + 2 * 16 + 3] == 0xFE ? 0u : 1u);
+    EXPECT_EQ(changed, before[test::kWorldMapPos[1] + 2 * 16 + 3] == 0xFE ? 0u : 1u);
     // saving twice writes the same bytes
     e.save();
     EXPECT_EQ(f.image(), after);
@@ -202,7 +196,7 @@ TEST(MapSave, WritesEditedSquaresInPlaceAndSwitchingWorldsDiscardsEdits) {
     e.world().mapTile[0][0] = 0x77;
     e.keyDown(kKeyPageDown, 0);
     e.keyDown(kKeyPageUp, 0);
-    EXPECT_EQ(f.value("mapTile", {0, 0}), after[kLayout1]);
+    EXPECT_EQ(f.value("mapTile", {0, 0}), after[test::kWorldMapPos[1]]);
 }
 
 TEST(MapSave, AFailingOperationReportsAndChangesNothing) {

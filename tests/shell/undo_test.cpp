@@ -5,6 +5,7 @@
 #include "edit/mouse.h"
 #include "shell/editor_snapshot.h"
 #include "support/dialog_driver.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 using namespace smb3::edit;
@@ -199,7 +200,7 @@ TEST(Undo, ADialogsWriteIsUndoneAndRedoneInTheFileByteForByte) {
     EditorFixture f;
     auto& e = f.start();
     const auto original = f.image();
-    const int32_t startByte = 0x3C39A; // world 1's start position
+    const int32_t startByte = test::kStartPositions; // world 1's start position
     f.host.onDialog = [](window::DialogModel& d) {
         setValue(d, "HScroll1", 0x40);
         d.ok();
@@ -212,7 +213,7 @@ TEST(Undo, ADialogsWriteIsUndoneAndRedoneInTheFileByteForByte) {
     e.menuCommand("redo");
     EXPECT_EQ(f.image(), written);
 
-    const int32_t slot9 = 0x36BE2 + 9; // palette set 0, level palette 0, slot 9
+    const int32_t slot9 = test::kPaletteSets + 9; // palette set 0, level palette 0, slot 9
     f.host.onDialog = [](window::DialogModel& d) {
         d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A
         d.mouse("pals0", 1, 20, 40, true);                  // slot 9
@@ -259,7 +260,7 @@ TEST(Undo, AWriteThatFailsLeavesTheHistoryAsItWas) {
     e.menuCommand("movestart");
     const auto written = f.image();
     auto changed = written;
-    changed[0x3C39A] = 0x11; // another program wrote the byte since
+    changed[test::kStartPositions] = 0x11; // another program wrote the byte since
     test::writeFile(f.romPath, changed);
     f.host.messages.clear();
     e.menuCommand("undo");
