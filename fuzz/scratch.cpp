@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 namespace smb3::fuzz {
 
@@ -25,14 +24,13 @@ std::string scratchBase() {
 } // namespace
 
 Scratch::Scratch() {
+    const std::string base = scratchBase();
     std::error_code ec;
-    std::filesystem::create_directories(scratchBase(), ec);
-    std::string pattern = scratchBase() + "/smb3fuzz-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data()))
-        giveUp("can't make a folder in " + scratchBase());
-    m_path = buffer.data();
+    std::filesystem::create_directories(base, ec);
+    std::string pattern = base + "/smb3fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        giveUp("can't make a folder in " + base);
+    m_path = pattern;
 }
 
 Scratch::~Scratch() {

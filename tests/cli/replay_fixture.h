@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "cli/replay.h"
 #include "demo/demo_image.h"
+#include "support/scoped_env.h"
 #include "support/temp_file.h"
 
 namespace smb3::test {
@@ -16,12 +16,10 @@ struct ReplayFixture {
     TempDir dir;
     std::string rom = dir.file("demo.nes");
     std::vector<uint8_t> demoImage = demo::buildDemoImage();
+    VariableFor config{"XDG_CONFIG_HOME", dir.path() + "/config"};
     std::string out, err;
 
-    ReplayFixture() {
-        writeFile(rom, demoImage);
-        setenv("XDG_CONFIG_HOME", (dir.path() + "/config").c_str(), 1);
-    }
+    ReplayFixture() { writeFile(rom, demoImage); }
     int run(const std::string& script) {
         std::istringstream in(script);
         std::ostringstream o, e;

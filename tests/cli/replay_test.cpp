@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "replay_fixture.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 
@@ -89,7 +90,7 @@ TEST(Replay, DialogCommandsDriveTheOpenDialog) {
     EXPECT_NE(f.out.find("dialog: Move map start position\n"), std::string::npos);
     EXPECT_NE(f.out.find("Label2: 40\n"), std::string::npos);
     EXPECT_NE(f.out.find("HScroll1: 64\n"), std::string::npos);
-    EXPECT_EQ(test::readFile(f.rom)[0x3C39A], 64);
+    EXPECT_EQ(test::readFile(f.rom)[test::kStartPositions], 64);
     EXPECT_FALSE(test::readFile(f.dir.file("start.png")).empty());
     // A line that is no dialog command while a dialog is open fails the session.
     EXPECT_EQ(f.run("menu editmappalettes\nkey 80\n"), 1);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "replay_fixture.h"
 #include "patch/patch_format.h"
 #include "support/fake_emulator.h"
+#include "support/scoped_env.h"
 #include "support/temp_file.h"
 
 using namespace smb3;
@@ -16,12 +16,9 @@ namespace {
 // made in its folder.
 struct ShareReplay : test::ReplayFixture {
     std::string original = dir.file("original.nes");
+    test::VariableFor temp{"TMPDIR", dir.path()};
 
-    ShareReplay() {
-        test::writeFile(original, demoImage);
-        setenv("TMPDIR", dir.path().c_str(), 1);
-    }
-    ~ShareReplay() { unsetenv("TMPDIR"); }
+    ShareReplay() { test::writeFile(original, demoImage); }
 };
 
 } // namespace

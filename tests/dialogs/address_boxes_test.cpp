@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "dialog_driver.h"
 #include "level/address_dialog.h"
 #include "level/header_dialog.h"
+#include "support/dialog_driver.h"
 
 using namespace smb3;
 using namespace smb3::level;

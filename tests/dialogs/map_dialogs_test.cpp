@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "dialog_driver.h"
+#include "support/dialog_driver.h"
 #include "worldmap/map_tool.h"
 #include "worldmap/start_position_dialog.h"
 

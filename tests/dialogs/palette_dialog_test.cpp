@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "dialog_driver.h"
 #include "palette/palette_dialog.h"
+#include "support/dialog_driver.h"
 
 using namespace smb3;
 using namespace smb3::palette;

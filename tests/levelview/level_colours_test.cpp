@@ -84,6 +84,10 @@ TEST(ColorLevel, EachSheetKeepsTheColoursOfTheLastLevelThatUsedIt) {
     expectSheetColours(s, kFirstSheet, a, "untouched by the second level");
     expectSheetColours(s, 4, b, "second level");
     expectSheetColours(s, kSecondSheet, b, "shared sheet");
+    for (int slot = 0; slot < 16; ++slot) {
+        EXPECT_EQ(s.graphics.sheetCache[kFirstSheet][slot], a[slot]);
+        EXPECT_EQ(s.graphics.sheetCache[kSecondSheet][slot], b[slot]);
+    }
     enter(s, 1, kGraphicSet, 0); // back to the first level
     expectSheetColours(s, kSecondSheet, a, "shared sheet, entered again");
     expectSheetColours(s, 4, b, "the second level's own sheet");

@@ -4,41 +4,22 @@
 
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
+#include "support/dialog_driver.h"
+#include "support/documented_offsets.h"
+#include "support/image_bytes.h"
 
 using namespace smb3;
 using namespace smb3::edit;
 using test::EditorFixture;
+using test::setValue;
+using test::typeText;
 
-namespace {
-
-void setControl(window::DialogModel& d, const std::string& name, int value) {
-    d.find(name)->value = value;
-    d.changed(name);
-}
-
-void setText(window::DialogModel& d, const std::string& name, const std::string& text) {
-    d.find(name)->text = text;
-    d.changed(name);
-}
-
-void enterBusiest(EditorFixture& f) {
-    auto& e = *f.editor;
-    const auto& ptrs = f.demo.description.worlds[0].pointers;
-    for (size_t i = 0; i < ptrs.size(); ++i)
-        if (ptrs[i].level == f.demo.description.busiestLevel) {
-            e.keyDown(kKeyP, 0);
-            e.world().mptSel = static_cast<int>(i);
-            e.keyDown(kKeySpace, 0);
-        }
-    ASSERT_EQ(e.mode(), 2);
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     EditorFixture f;
     auto& e = f.start();
-    enterBusiest(f);
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     const int32_t hdr = 0x1E010; // the busiest level's header
     auto before = f.image();
     f.host.onDialog = [](window::DialogModel& d) { d.ok(); };
@@ -47,28 +28,24 @@ TEST(HeaderDialog, OkWritesTheNineBytesAndRefreshesTheLevel) {
     EXPECT_EQ(f.image(), before); // unchanged header written back as it was
 
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "List4", 3); // time "000 (unlimited)"
+        setValue(d, "List4", 3); // time "000 (unlimited)"
         d.ok();
     };
     e.menuCommand("movestart");
     const auto after = f.image();
     EXPECT_EQ(after[hdr + 8], 0xC1); // 0x81 with time 3 in bits 7-6
     EXPECT_EQ(f.value("lvlHeader", {8}), 0xC1);
-    for (size_t i = 0; i < after.size(); ++i) {
-        if (static_cast<int64_t>(i) != hdr + 8) {
-            ASSERT_EQ(after[i], before[i]) << i;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(test::assertUnchangedOutside(before, after, {{hdr + 8, hdr + 9}}));
 }
 
 TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {
     EditorFixture f;
     auto& e = f.start();
-    enterBusiest(f);
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     const long long byte8 = f.value("lvlHeader", {8});
     std::filesystem::remove(f.romPath);
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "List4", (d.find("List4")->value + 1) % 4);
+        setValue(d, "List4", (d.find("List4")->value + 1) % 4);
         d.ok();
         if (!d.finished())
             d.cancel();
@@ -82,12 +59,10 @@ TEST(HeaderDialog, AnOkThatCannotWriteKeepsEverythingAsItWas) {
 TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     EditorFixture f;
     auto& e = f.start();
-    e.keyDown(kKeyPageDown, 0);
-    e.keyDown(kKeyPageDown, 0);
-    e.keyDown(kKeyPageDown, 0); // world 4
+    ASSERT_TRUE(test::goToWorld(e, 4));
     const auto before = f.image();
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "HScroll1", 0x40);
+        setValue(d, "HScroll1", 0x40);
         EXPECT_EQ(d.find("Label2")->text, "40");
         d.cancel();
     };
@@ -95,17 +70,17 @@ TEST(StartPositionDialog, OkWritesTheWorldsByteAndCancelWritesNothing) {
     EXPECT_EQ(f.host.dialogTitles.back(), "Move map start position");
     EXPECT_EQ(f.image(), before);
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "HScroll1", 0x40);
+        setValue(d, "HScroll1", 0x40);
         d.ok();
     };
     e.menuCommand("movestart");
-    EXPECT_EQ(f.image()[0x3C39D], 0x40);
+    EXPECT_EQ(f.image()[test::kStartPositions + 3], 0x40); // world 4's byte
 }
 
 TEST(PaletteDialog, OkWritesAllSetsCancelRestoresAndTheCloseBoxDoesNeither) {
     EditorFixture f;
     auto& e = f.start();
-    const int32_t slot9 = 0x36BE2 + 9; // set 0, level palette 0 (world 1), slot 9
+    const int32_t slot9 = test::kPaletteSets + 9; // set 0, level palette 0 (world 1), slot 9
     const auto before = f.image();
     auto pickAndSet = [](window::DialogModel& d) {
         d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A
@@ -150,7 +125,7 @@ TEST(AddressDialogs, EnterLevelLoadsWithoutTransitionAndEditMapPointerChangesThe
     EXPECT_EQ(f.host.dialogTitles.back(), "Edit map pointer");
     EXPECT_EQ(f.value("mptObjOfs", {0}), 0x1E010);
     f.host.onDialog = [&](window::DialogModel& d) {
-        setText(d, "ad0", "1E030");
+        typeText(d, "ad0", "1E030");
         d.ok();
     };
     e.keyDown(kKeyEnter, 0);
@@ -184,24 +159,24 @@ TEST(MapTool, DrawsAndReplacesAndHidesInsideLevels) {
     e.keyDown(kKeySpace, 0);
     ASSERT_EQ(e.mode(), 2);
     EXPECT_EQ(e.mapToolWindow(), nullptr);
-    EXPECT_TRUE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    EXPECT_TRUE(f.item("usemapobjtb").checked);
     e.keyDown(kKeyEsc, 0);
     ASSERT_NE(e.mapToolWindow(), nullptr);
     e.closeMapToolWindow();
     EXPECT_EQ(e.mapToolWindow(), nullptr);
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    EXPECT_FALSE(f.item("usemapobjtb").checked);
     EXPECT_EQ(f.value("mapToolTile"), 0x00); // the pick outlasts the window
 }
 
 TEST(MapTool, InsideALevelTheItemOnlyTogglesItsCheckMarkWithAMessage) {
     EditorFixture f;
     auto& e = f.start();
-    enterBusiest(f);
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     e.menuCommand("usemapobjtb");
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, "This can't be used when inside a level.");
     EXPECT_EQ(f.host.messages[0].title, " ");
-    EXPECT_TRUE(shell::findMenuItem(e.menus(), "usemapobjtb")->checked);
+    EXPECT_TRUE(f.item("usemapobjtb").checked);
     EXPECT_EQ(e.mapToolWindow(), nullptr);
     e.keyDown(kKeyEsc, 0);
     EXPECT_NE(e.mapToolWindow(), nullptr);

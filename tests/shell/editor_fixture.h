@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "demo/demo_description.h"
 #include "edit/edit_state.h"
 #include "shell/editor.h"
+#include "shell/menus.h"
 #include "support/temp_file.h"
 #include "window/dialog_model.h"
 
@@ -75,6 +77,14 @@ public:
     }
 };
 
+// Steps the editor to `world` with Page Down and Page Up, eight steps at most; false
+// when they do not get there.
+inline bool goToWorld(shell::Editor& e, int world) {
+    for (int step = 0; step < 8 && e.world().curWorld != world; ++step)
+        e.keyDown(e.world().curWorld < world ? edit::kKeyPageDown : edit::kKeyPageUp, 0);
+    return e.world().curWorld == world;
+}
+
 // An editor started on a fresh demo image in a temporary folder, with its own
 // settings folder.
 struct EditorFixture {
@@ -97,6 +107,13 @@ struct EditorFixture {
     long long value(const std::string& name, std::vector<int> index = {}) const {
         return editor->stateValue(name, index).value();
     }
+    // The menu item `name`; throws when the menus hold none, which fails the test.
+    const shell::MenuItem& item(const std::string& name) const {
+        const shell::MenuItem* found = shell::findMenuItem(editor->menus(), name);
+        if (!found)
+            throw std::runtime_error("no menu item " + name);
+        return *found;
+    }
 
     // Goes to the world of a map pointer that leads to demo level `levelIndex` and
     // enters it; false when no pointer leads there or the level was not entered.
@@ -109,10 +126,8 @@ struct EditorFixture {
         return false;
     }
     bool enterPointer(int world, int pointer) {
-        while (value("curWorld") < world)
-            editor->keyDown(edit::kKeyPageDown, 0);
-        while (value("curWorld") > world)
-            editor->keyDown(edit::kKeyPageUp, 0);
+        if (!goToWorld(*editor, world))
+            return false;
         if (editor->mode() == 0)
             editor->keyDown(edit::kKeyP, 0);
         editor->world().mptSel = pointer;

@@ -11,6 +11,7 @@
 #include "resources/carried_pictures.h"
 #include "shell/editor_fixture.h"
 #include "support/documented_offsets.h"
+#include "support/image_bytes.h"
 
 using namespace smb3;
 using test::EditorFixture;
@@ -112,9 +113,7 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
                 continue;
             const int sheet = t.gfxSetBanks[g][tile / 128];
             const int32_t bankOfs = test::kChrBankPos[sheet];
-            level::decodeChrBank(
-                chr, sheet,
-                std::vector<uint8_t>(image.begin() + bankOfs, image.begin() + bankOfs + 2048));
+            level::decodeChrBank(chr, sheet, test::bytesAt(image, bankOfs, 2048));
             const int k = t.objPal[objSet][bank][type];
             for (int py = 0; py < 8; ++py)
                 for (int px = 0; px < 8; ++px) {

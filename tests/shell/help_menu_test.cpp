@@ -71,7 +71,7 @@ TEST(MenuTable, ItemsWithoutACommandAreDisabledAndTheOthersEnabled) {
                           {"zoom", true},        // a submenu
                           {"openrecent", true}}; // holds the image opened
     for (const Case& c : cases)
-        EXPECT_EQ(shell::findMenuItem(editor.menus(), c.name)->enabled, c.enabled) << c.name;
+        EXPECT_EQ(f.item(c.name).enabled, c.enabled) << c.name;
     // Running a disabled item does nothing and reports nothing.
     EXPECT_TRUE(editor.menuCommand("editstartingtime"));
     EXPECT_TRUE(f.host.messages.empty());

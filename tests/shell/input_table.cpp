@@ -14,8 +14,6 @@ namespace {
 
 using edit::kKeyE;
 using edit::kKeyP;
-using edit::kKeyPageDown;
-using edit::kKeyPageUp;
 using edit::kKeySpace;
 using Setter = std::function<void(shell::Editor&, int index, int value)>;
 
@@ -29,9 +27,7 @@ const std::map<std::string, Setter>& setters() {
     static const std::map<std::string, Setter> kSetters = {
         {"curWorld",
          [](E e, int, int world) {
-             for (int step = 0; step < 8 && e.world().curWorld != world; ++step)
-                 e.keyDown(e.world().curWorld < world ? kKeyPageDown : kKeyPageUp, 0);
-             ASSERT_EQ(e.world().curWorld, world) << "Page Up and Page Down do not get there";
+             ASSERT_TRUE(goToWorld(e, world)) << "Page Up and Page Down do not get there";
          }},
         {"mapScroll", [](E e, int, int v) { put(e.mapView().mapScroll, v); }},
         {"mapCurX", [](E e, int, int v) { put(e.mapView().mapCurX, v); }},
@@ -104,8 +100,6 @@ std::string nameOf(const Named& v) {
     return s;
 }
 
-} // namespace
-
 void runCase(EditorFixture& f, const InputCase& c) {
     SCOPED_TRACE(c.what);
     shell::Editor& e = f.start();
@@ -119,6 +113,18 @@ void runCase(EditorFixture& f, const InputCase& c) {
         const auto got = e.stateValue(v.name, v.index);
         ASSERT_TRUE(got.has_value()) << "no state value " << nameOf(v);
         EXPECT_EQ(*got, v.value) << nameOf(v);
+    }
+}
+
+} // namespace
+
+void runCases(std::initializer_list<InputCase> cases,
+              const std::function<void(EditorFixture&)>& prepare) {
+    for (const InputCase& c : cases) {
+        EditorFixture f;
+        if (prepare)
+            prepare(f);
+        runCase(f, c);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "shell/editor_fixture.h"
@@ -44,8 +46,10 @@ struct InputCase {
     std::vector<Named> after;
 };
 
-// Starts the fixture's editor, brings it into the case's mode (the level modes enter
-// the level of world 1's first map pointer) and runs the case.
-void runCase(EditorFixture& f, const InputCase& c);
+// Runs each case on a fixture of its own: `prepare`, when given, changes the fixture's
+// image; then the editor starts, is brought into the case's mode (the level modes enter
+// the level of world 1's first map pointer) and the case runs.
+void runCases(std::initializer_list<InputCase> cases,
+              const std::function<void(EditorFixture&)>& prepare = nullptr);
 
 } // namespace smb3::test

@@ -2,34 +2,13 @@
 
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
+#include "support/image_bytes.h"
 
 using namespace smb3;
 using namespace smb3::edit;
 using test::EditorFixture;
 
 namespace {
-
-// Selects the map pointer of `world` leading to level `levelIndex` and enters it.
-bool enterDemoLevel(EditorFixture& f, int levelIndex) {
-    auto& e = *f.editor;
-    for (size_t w = 0; w < 8; ++w) {
-        const auto& ptrs = f.demo.description.worlds[w].pointers;
-        for (size_t i = 0; i < ptrs.size(); ++i) {
-            if (ptrs[i].level != levelIndex)
-                continue;
-            while (e.stateValue("curWorld", {}).value() < static_cast<long long>(w + 1))
-                e.keyDown(kKeyPageDown, 0);
-            while (e.stateValue("curWorld", {}).value() > static_cast<long long>(w + 1))
-                e.keyDown(kKeyPageUp, 0);
-            if (e.mode() == 0)
-                e.keyDown(kKeyP, 0);
-            e.world().mptSel = static_cast<int>(i);
-            e.keyDown(kKeySpace, 0);
-            return e.mode() == 2;
-        }
-    }
-    return false;
-}
 
 int levelWithNextArea(const demo::DemoDescription& d) {
     for (size_t i = 0; i < d.levels.size(); ++i)
@@ -46,7 +25,7 @@ int levelWithNextArea(const demo::DemoDescription& d) {
 TEST(EnterLevel, LoadsTheLevelBehindThePointerAndExitReturnsToPointers) {
     EditorFixture f;
     auto& e = f.start();
-    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     EXPECT_EQ(f.host.transitions, 1);
     EXPECT_EQ(f.host.transitionMs, 550.0);
     EXPECT_EQ(f.value("lvlHdrOfs"), 0x1E010);
@@ -62,11 +41,11 @@ TEST(EnterLevel, LoadsTheLevelBehindThePointerAndExitReturnsToPointers) {
     EXPECT_EQ(e.panel()[0].rfind("Object #001/", 0), 0u);
     EXPECT_EQ(e.caption().rfind("Super Mario Bros 3 editor -- World ", 0), 0u);
     e.openLevelsMenu();
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "enterlevelM")->enabled);
-    EXPECT_EQ(shell::findMenuItem(e.menus(), "movestart")->caption, "Edit level &header ...");
+    EXPECT_FALSE(f.item("enterlevelM").enabled);
+    EXPECT_EQ(f.item("movestart").caption, "Edit level &header ...");
     e.keyDown(kKeyEsc, 0);
     EXPECT_EQ(e.mode(), 1);
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "exitlevelM")->enabled);
+    EXPECT_FALSE(f.item("exitlevelM").enabled);
 }
 
 TEST(EnterLevel, CaptionNamesTheLevelPanelUnderTheCursor) {
@@ -107,7 +86,7 @@ TEST(NextArea, FollowsTheHeaderOrSaysThereIsNone) {
     auto& e = f.start();
     const int li = levelWithNextArea(f.demo.description);
     ASSERT_GE(li, 0);
-    ASSERT_TRUE(enterDemoLevel(f, li));
+    ASSERT_TRUE(f.enterLevel(li));
     const auto& next = f.demo.description.levels[f.demo.description.levels[li].nextArea];
     e.keyDown(kKeyB, kShift); // with a modifier: nothing
     EXPECT_EQ(f.value("lvlHdrOfs"), f.demo.description.levels[li].hdrOfs);
@@ -128,7 +107,7 @@ TEST(NextArea, FollowsTheHeaderOrSaysThereIsNone) {
 TEST(LevelKeys, BankAndTypeArithmeticAndLimits) {
     EditorFixture f;
     auto& e = f.start();
-    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     auto& l = e.level();
     l.objBank[0] = 0;
     l.objType[0] = 0xFF;
@@ -165,7 +144,7 @@ TEST(LevelKeys, BankAndTypeArithmeticAndLimits) {
 TEST(LevelKeys, EnemyModeChangesTypesButNeverToTheListEnd) {
     EditorFixture f;
     auto& e = f.start();
-    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     e.keyDown(kKeySpace, 0);
     ASSERT_EQ(e.mode(), 3);
     ASSERT_GT(f.value("lvlEnemyCount"), 0);
@@ -186,7 +165,7 @@ TEST(LevelKeys, EnemyModeChangesTypesButNeverToTheListEnd) {
 TEST(LevelSave, RoundTripChangesOnlyTheEditedRecords) {
     EditorFixture f;
     auto& e = f.start();
-    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     const auto before = f.image();
     ASSERT_EQ(before[0x1E01A], 3);
     ASSERT_EQ(before[0x1E01D], 20);
@@ -200,12 +179,10 @@ TEST(LevelSave, RoundTripChangesOnlyTheEditedRecords) {
     e.mouseMove(kLeftButton, 0, px - 16, py);
     e.menuCommand("MSave");
     auto after = f.image();
-    ASSERT_EQ(after.size(), before.size());
-    auto expected = before;
-    expected[0x1E01A] = 4;
-    expected[0x1E01D] = 19;
-    for (size_t i = 0; i < after.size(); ++i)
-        ASSERT_EQ(after[i], expected[i]) << "offset 0x" << std::hex << i;
+    ASSERT_NO_FATAL_FAILURE(
+        test::assertUnchangedOutside(before, after, {{0x1E01A, 0x1E01B}, {0x1E01D, 0x1E01E}}));
+    ASSERT_EQ(after[0x1E01A], 4);
+    ASSERT_EQ(after[0x1E01D], 19);
     e.save();
     EXPECT_EQ(f.image(), after);
     // reloading gives what was saved
@@ -218,7 +195,7 @@ TEST(LevelSave, RoundTripChangesOnlyTheEditedRecords) {
 TEST(LevelMouse, ALevelWithoutObjectsIgnoresObjectKeysAndDrags) {
     EditorFixture f;
     auto& e = f.start();
-    ASSERT_TRUE(enterDemoLevel(f, f.demo.description.busiestLevel));
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     auto& l = e.level();
     l.lvlObjCount = 0; // as a level whose list starts with its terminator
     const int x0 = l.objX[0], y0 = l.objY[0], type0 = l.objType[0];

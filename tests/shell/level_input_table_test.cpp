@@ -18,12 +18,7 @@ constexpr int kEnemies = worldmap::kEnemyEditingMode;
 // 0 at (40, 40), object 1 at (72, 136), the block it shares with enemy 1 at (104, 136),
 // enemy 0 at (168, 40).
 void runAll(std::initializer_list<InputCase> cases) {
-    for (const InputCase& c : cases) {
-        EditorFixture f;
-        writeTestLevel(f.demo.image, kTestLevelObjectRecords, kTestLevelEnemyRecords);
-        writeFile(f.romPath, f.demo.image);
-        runCase(f, c);
-    }
+    runCases(cases, [](EditorFixture& f) { writeTestLevel(f, kTestLevelEnemyRecords); });
 }
 
 const Input kPressObject0 = press(kLeftButton, 0, 40, 40);

@@ -2,6 +2,7 @@
 
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
+#include "support/image_bytes.h"
 #include "test_level.h"
 
 using namespace smb3;
@@ -10,30 +11,12 @@ using namespace smb3::test;
 
 namespace {
 
-// The records of the test level, from kTestLevelObjects on:
-//   0x1E019 object 0: bank 0 type 07 at (2, 14)
-//   0x1E01C object 1: bank 0 type 03 at (4, 20)
-//   0x1E01F object 2: bank 2 type 62 at (8, 24), a 4-byte record of length 2
-//   0x1E023 the list's 0xFF
-const std::vector<uint8_t> kObjects = {0x0E, 0x02, 0x07, 0x14, 0x04, 0x03, 0x58, 0x08, 0x62, 0x02};
-
+// The test level (test_level.h), behind pointer 0 of world 1, entered.
 struct LevelFixture : EditorFixture {
     explicit LevelFixture(const std::vector<uint8_t>& enemies = {0x72, 0x0A, 0x0E}) {
-        writeTestLevel(demo.image, kObjects, enemies);
-        writeFile(romPath, demo.image);
+        writeTestLevel(*this, enemies);
         start();
-        enterAgain();
-    }
-    // Pointer 0 of world 1 leads to the test level; leaving a level ends in Map Pointers
-    // mode with it still selected.
-    void enterAgain() {
-        if (editor->mode() == worldmap::kMapEditingMode)
-            editor->keyDown(kKeyP, 0);
-        editor->keyDown(kKeySpace, 0);
-    }
-    std::vector<uint8_t> bytes(int32_t fileOfs, int count) const {
-        const auto all = image();
-        return {all.begin() + fileOfs, all.begin() + fileOfs + count};
+        enterPointer(1, 0);
     }
 };
 
@@ -95,9 +78,9 @@ TEST(LevelSave, ALengthChangedWithTheKeysIsWrittenAndReadBack) {
             e.keyDown(kKeyPageDown, 0);
         e.keyDown(c.keyCode, c.shift);
         e.menuCommand("MSave");
-        EXPECT_EQ(f.bytes(kTestLevelObjects, 11), c.records);
+        EXPECT_EQ(bytesAt(f.image(), kTestLevelObjects, 11), c.records);
         e.keyDown(kKeyEsc, 0);
-        f.enterAgain();
+        f.enterPointer(1, 0);
         ASSERT_EQ(e.mode(), 2);
         EXPECT_EQ(f.value("lvlObjCount"), 3);
         EXPECT_EQ(f.value("objIs4", {2}), 1);
@@ -110,7 +93,7 @@ TEST(LevelSave, EnemiesGoBackInColumnOrderWithEqualColumnsInTheirOrder) {
     LevelFixture f({0x72, 0x05, 0x14, 0x6C, 0x03, 0x15, 0x6D, 0x03, 0x16});
     f.editor->save();
     const Bytes sorted = {0x01, 0x6C, 0x03, 0x15, 0x6D, 0x03, 0x16, 0x72, 0x05, 0x14, 0xFF};
-    EXPECT_EQ(f.bytes(kTestLevelEnemyBlock, 11), sorted);
+    EXPECT_EQ(bytesAt(f.image(), kTestLevelEnemyBlock, 11), sorted);
     EXPECT_EQ(f.value("enemyType", {0}), 0x6C);
     EXPECT_EQ(f.value("enemyType", {2}), 0x72);
     const auto once = f.image();

@@ -12,25 +12,15 @@ using test::EditorFixture;
 
 namespace {
 
-// Enters the first level, world by world, that has enemies and a 4-byte object.
-bool enterLevelWithFourByteObjects(EditorFixture& f) {
-    auto& e = *f.editor;
-    const auto& d = f.demo.description;
-    for (int w = 0; w < 8; ++w) {
-        if (w > 0)
-            e.keyDown(kKeyPageDown, 0);
-        const auto& pointers = d.worlds[w].pointers;
-        for (size_t i = 0; i < pointers.size(); ++i) {
-            const int li = pointers[i].level;
-            if (li < 0 || d.levels[li].fourByteCount == 0 || d.levels[li].enemyCount == 0)
-                continue;
-            e.keyDown(kKeyP, 0);
-            e.world().mptSel = static_cast<int>(i);
-            e.keyDown(kKeySpace, 0);
-            return e.mode() == 2;
+// The first level, world by world, that has enemies and a 4-byte object; -1 if none.
+int levelWithFourByteObjects(const demo::DemoDescription& d) {
+    for (int w = 0; w < 8; ++w)
+        for (const auto& pointer : d.worlds[w].pointers) {
+            const int li = pointer.level;
+            if (li >= 0 && d.levels[li].fourByteCount > 0 && d.levels[li].enemyCount > 0)
+                return li;
         }
-    }
-    return false;
+    return -1;
 }
 
 // The cursor in the middle of the map, on a tile that is not the picked one.
@@ -42,7 +32,7 @@ void middleOfMap(EditorFixture& f) {
 }
 
 void objectsMode(EditorFixture& f) {
-    ASSERT_TRUE(enterLevelWithFourByteObjects(f));
+    ASSERT_TRUE(f.enterLevel(levelWithFourByteObjects(f.demo.description)));
     auto& l = f.editor->level();
     while (!l.objIs4[l.selObj])
         ++l.selObj;
@@ -51,7 +41,7 @@ void objectsMode(EditorFixture& f) {
 }
 
 void enemiesMode(EditorFixture& f) {
-    ASSERT_TRUE(enterLevelWithFourByteObjects(f));
+    ASSERT_TRUE(f.enterLevel(levelWithFourByteObjects(f.demo.description)));
     f.editor->keyDown(kKeySpace, 0);
     auto& l = f.editor->level();
     l.enemyX[0] = 20;

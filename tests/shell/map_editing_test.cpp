@@ -10,19 +10,6 @@ using namespace smb3;
 using namespace smb3::edit;
 using test::EditorFixture;
 
-namespace {
-
-constexpr int kLayout1 = 0x185BA;
-
-void goToWorld(EditorFixture& f, int world) {
-    while (f.value("curWorld") < world)
-        f.editor->keyDown(kKeyPageDown, 0);
-    while (f.value("curWorld") > world)
-        f.editor->keyDown(kKeyPageUp, 0);
-}
-
-} // namespace
-
 // World 1 of the demo: tile B4 at (0, 0); pointer 0 at row 2, column 4, to the Plain
 // level at 0x1E010 with enemies at 0xC100; sprite 0 a hammer brother giving a leaf.
 TEST(MapView, PanelDescribesCursorPointerAndSprite) {
@@ -77,7 +64,7 @@ TEST(MapKeys, TileModeTable) {
 TEST(MapKeys, ShiftScrollsByAScreenInTileModeOnly) {
     EditorFixture f;
     auto& e = f.start();
-    goToWorld(f, 8); // four screens
+    ASSERT_TRUE(test::goToWorld(e, 8)); // four screens
     EXPECT_EQ(f.value("mapMaxScroll"), 48);
     e.keyDown(kKeyRight, kShift);
     EXPECT_EQ(f.value("mapScroll"), 16);
@@ -171,19 +158,18 @@ TEST(MapMouse, PointerDragStaysOnTheMapAndSpriteDragWithinItsRanges) {
 TEST(Menus, LevelsMenuFollowsTheModeAndTheSwitchesCycle) {
     EditorFixture f;
     auto& e = f.start();
-    auto item = [&](const char* name) { return *shell::findMenuItem(e.menus(), name); };
     e.openLevelsMenu();
-    EXPECT_TRUE(item("enterlevelM").enabled);
-    EXPECT_FALSE(item("exitlevelM").enabled);
-    EXPECT_EQ(item("emodswitch").caption, "&Go to Map Pointers mode");
+    EXPECT_TRUE(f.item("enterlevelM").enabled);
+    EXPECT_FALSE(f.item("exitlevelM").enabled);
+    EXPECT_EQ(f.item("emodswitch").caption, "&Go to Map Pointers mode");
     e.menuCommand("emodswitch2");
     EXPECT_EQ(e.mode(), 4);
     e.menuCommand("emodswitch"); // from sprites to pointers, not back to tiles
     EXPECT_EQ(e.mode(), 1);
     e.openLevelsMenu();
-    EXPECT_EQ(item("emodswitch").caption, "&Go to Map Editing mode");
+    EXPECT_EQ(f.item("emodswitch").caption, "&Go to Map Editing mode");
     e.menuCommand("viewmapsprites");
-    EXPECT_TRUE(item("viewmapsprites").checked);
+    EXPECT_TRUE(f.item("viewmapsprites").checked);
     EXPECT_EQ(f.value("viewMapSprites"), 1);
     for (const char* name : {"editstartingtime", "editstartingstatus"})
         e.menuCommand(name); // present, without action
@@ -198,11 +184,11 @@ TEST(MapSave, WritesEditedSquaresInPlaceAndSwitchingWorldsDiscardsEdits) {
     e.menuCommand("MSave");
     auto after = f.image();
     ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after[kLayout1 + 2 * 16 + 3], 0xFE);
+    EXPECT_EQ(after[test::kWorldMapPos[1] + 2 * 16 + 3], 0xFE);
     size_t changed = 0;
     for (size_t i = 0; i < after.size(); ++i)
         changed += after[i] != before[i];
-    EXPECT_EQ(changed, before[kLayout1 + 2 * 16 + 3] == 0xFE ? 0u : 1u);
+    EXPECT_EQ(changed, before[test::kWorldMapPos[1] + 2 * 16 + 3] == 0xFE ? 0u : 1u);
     // saving twice writes the same bytes
     e.save();
     EXPECT_EQ(f.image(), after);
@@ -210,7 +196,7 @@ TEST(MapSave, WritesEditedSquaresInPlaceAndSwitchingWorldsDiscardsEdits) {
     e.world().mapTile[0][0] = 0x77;
     e.keyDown(kKeyPageDown, 0);
     e.keyDown(kKeyPageUp, 0);
-    EXPECT_EQ(f.value("mapTile", {0, 0}), after[kLayout1]);
+    EXPECT_EQ(f.value("mapTile", {0, 0}), after[test::kWorldMapPos[1]]);
 }
 
 TEST(MapSave, AFailingOperationReportsAndChangesNothing) {

@@ -13,13 +13,6 @@ constexpr int kTiles = worldmap::kMapEditingMode;
 constexpr int kPointers = worldmap::kMapPointersMode;
 constexpr int kSprites = worldmap::kMapSpritesMode;
 
-void runAll(std::initializer_list<InputCase> cases) {
-    for (const InputCase& c : cases) {
-        EditorFixture f;
-        runCase(f, c);
-    }
-}
-
 } // namespace
 
 // World 1's sprite 2 stands at X 208, Y 112: drawn on pixels 208-223, rows 80-95.
@@ -27,7 +20,7 @@ TEST(MapMouseTable, ASpriteIsHitOnEveryPixelOfItsSquareAndNowhereElse) {
     const std::vector<Named> sprite2 = {{"mspX", {2}, 208}, {"mspY", {2}, 112}};
     const std::vector<Named> missed = {
         {"mspSel", {}, 0}, {"dragOfsX", {}, 0}, {"dragOfsY", {}, 32}};
-    runAll({
+    runCases({
         {"its bottom row",
          kSprites,
          sprite2,
@@ -61,7 +54,7 @@ TEST(MapMouseTable, ASpriteIsHitOnEveryPixelOfItsSquareAndNowhereElse) {
 }
 
 TEST(MapKeyTable, PageUpAndPageDownStepThroughWorldsOneToNine) {
-    runAll({
+    runCases({
         {"Page Down from world 8",
          kTiles,
          {{"curWorld", {}, 8}, {"mapScroll", {}, 16}},
@@ -113,7 +106,7 @@ TEST(MapKeyTable, PageUpAndPageDownStepThroughWorldsOneToNine) {
 TEST(MapKeyTable, TheViewScrollsOnlyWhenTheCursorOrSelectionWouldLeaveIt) {
     const Named world8 = {"curWorld", {}, 8};
     const Named scroll16 = {"mapScroll", {}, 16};
-    runAll({
+    runCases({
         {"cursor onto the column right of the view",
          kTiles,
          {world8, scroll16, {"mapCurX", {}, 31}},

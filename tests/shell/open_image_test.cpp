@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "rom/offsets.h"
 #include "shell/editor_fixture.h"
 #include "shell/profile_file.h"
 #include "shell/recent_images.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 using test::EditorFixture;
@@ -24,7 +24,7 @@ struct OpenImageFixture : EditorFixture {
     OpenImageFixture() {
         std::vector<uint8_t> other = demo.image;
         other[static_cast<size_t>(firstTileOfs)] = kOtherTile;
-        other[rom::kPaletteSetsOfs + 3] = kOtherColour;
+        other[test::kPaletteSets + 3] = kOtherColour;
         test::writeFile(otherPath, other);
         start();
     }
@@ -34,9 +34,6 @@ struct OpenImageFixture : EditorFixture {
     bool chooseAndOpen(const std::string& path) {
         host.chosenFile = path;
         return editor->menuCommand("openimage");
-    }
-    const shell::MenuItem& item(const std::string& name) const {
-        return *shell::findMenuItem(editor->menus(), name);
     }
 };
 

@@ -1,70 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "busy_lists.h"
 #include "edit/edit_state.h"
-#include "shell/editor_fixture.h"
 
 using namespace smb3;
 using namespace smb3::edit;
-using test::EditorFixture;
-
-namespace {
-
-// The busiest demo level with small lists written over its own: objects
-// A = 45 03 5F (3 bytes), B = 46 04 60 07 (4 bytes), C = 27 05 05 (3 bytes) and the end
-// byte, 11 bytes; enemies 20 04 0A, 21 06 0B, 22 08 0C (in column order, as Save
-// sorts them) and the end byte, 10 bytes. The old lists' bytes after them stay.
-struct ListsFixture : EditorFixture {
-    int level = demo.description.busiestLevel;
-    int32_t objOfs = demo.description.levels[level].hdrOfs + 9;
-    int32_t enemyOfs = demo.description.levels[level].enemyOfs + 1;
-    std::vector<uint8_t> written;
-
-    ListsFixture() {
-        written = demo.image;
-        put(objOfs, {0x45, 0x03, 0x5F, 0x46, 0x04, 0x60, 0x07, 0x27, 0x05, 0x05, 0xFF});
-        put(enemyOfs, {0x20, 0x04, 0x0A, 0x21, 0x06, 0x0B, 0x22, 0x08, 0x0C, 0xFF});
-        test::writeFile(romPath, written);
-        start();
-        if (!enterLevel(level))
-            throw std::runtime_error("the level was not entered");
-    }
-    void put(int32_t ofs, std::vector<uint8_t> bytes) {
-        std::copy(bytes.begin(), bytes.end(), written.begin() + ofs);
-    }
-    std::vector<uint8_t> bytesAt(int32_t ofs, int count) const {
-        const auto now = image();
-        return {now.begin() + ofs, now.begin() + ofs + count};
-    }
-    // Every byte outside [first, first + count) is as the fixture wrote it.
-    void expectOnlyChanged(int32_t first, int count) const {
-        const auto now = image();
-        ASSERT_EQ(now.size(), written.size());
-        for (size_t i = 0; i < now.size(); ++i) {
-            if (i < static_cast<size_t>(first) || i >= static_cast<size_t>(first + count)) {
-                ASSERT_EQ(now[i], written[i]) << std::hex << i;
-            }
-        }
-    }
-    void reenter() {
-        editor->keyDown(kKeyEsc, 0);
-        if (!enterLevel(level))
-            throw std::runtime_error("the level was not entered again");
-    }
-};
-
-} // namespace
+using test::BusyListsFixture;
+using test::bytesAt;
 
 TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
-    ListsFixture f;
+    BusyListsFixture f;
     auto& e = *f.editor;
     e.level().selObj = 1;
     e.keyDown(kKeyDelete, 0); // B goes: 4 bytes free
     EXPECT_EQ(f.value("lvlObjCount"), 2);
     e.save();
-    EXPECT_EQ(f.bytesAt(f.objOfs, 11), (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05,
-                                                             0xFF, 0x27, 0x05, 0x05, 0xFF}));
+    EXPECT_EQ(
+        bytesAt(f.image(), f.objOfs, 11),
+        (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05, 0xFF, 0x27, 0x05, 0x05, 0xFF}));
     f.expectOnlyChanged(f.objOfs, 7);
-    f.reenter();
+    ASSERT_TRUE(f.reenter());
     ASSERT_EQ(f.value("lvlObjCount"), 2);
     EXPECT_EQ(f.value("objType", {1}), 0x05);
     EXPECT_EQ(f.value("lvlObjRoom"), 7); // the room is the list as the file now holds it
@@ -81,7 +36,7 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
 }
 
 TEST(RecordCommands, ACopyGoesRightAfterItsRecordOneBlockRightAndIsSelected) {
-    ListsFixture f;
+    BusyListsFixture f;
     auto& e = *f.editor;
     e.level().selObj = 1;
     e.keyDown(kKeyDelete, 0); // B goes: room for a copy of A or C
@@ -91,16 +46,17 @@ TEST(RecordCommands, ACopyGoesRightAfterItsRecordOneBlockRightAndIsSelected) {
     EXPECT_EQ(f.value("selObj"), 2);
     EXPECT_EQ(f.value("objX", {2}), 0x06);
     e.save();
-    EXPECT_EQ(f.bytesAt(f.objOfs, 11), (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05,
-                                                             0x27, 0x06, 0x05, 0xFF, 0xFF}));
+    EXPECT_EQ(
+        bytesAt(f.image(), f.objOfs, 11),
+        (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05, 0x27, 0x06, 0x05, 0xFF, 0xFF}));
     f.expectOnlyChanged(f.objOfs, 10);
-    f.reenter();
+    ASSERT_TRUE(f.reenter());
     EXPECT_EQ(f.value("lvlObjCount"), 3);
     EXPECT_EQ(f.value("objX", {2}), 0x06);
 }
 
 TEST(RecordCommands, EnemiesAreDeletedAndCopiedInTheirListsRoom) {
-    ListsFixture f;
+    BusyListsFixture f;
     auto& e = *f.editor;
     e.keyDown(kKeySpace, 0);
     e.level().selEnemy = 0;
@@ -109,40 +65,39 @@ TEST(RecordCommands, EnemiesAreDeletedAndCopiedInTheirListsRoom) {
     e.menuCommand("duprecord"); // the copy of 21 06 0B goes after it, at column 7
     EXPECT_EQ(f.value("selEnemy"), 1);
     e.save();
-    EXPECT_EQ(f.bytesAt(f.enemyOfs, 10),
+    EXPECT_EQ(bytesAt(f.image(), f.enemyOfs, 10),
               (std::vector<uint8_t>{0x21, 0x06, 0x0B, 0x21, 0x07, 0x0B, 0x22, 0x08, 0x0C, 0xFF}));
     f.expectOnlyChanged(f.enemyOfs, 10);
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "duprecord")->enabled); // full again
-    EXPECT_EQ(shell::findMenuItem(e.menus(), "duprecord")->caption, "D&uplicate enemy");
+    EXPECT_FALSE(f.item("duprecord").enabled); // full again
+    EXPECT_EQ(f.item("duprecord").caption, "D&uplicate enemy");
 }
 
 TEST(RecordCommands, TheLastObjectCanGoAndTheEmptyListIsSaved) {
-    ListsFixture f;
+    BusyListsFixture f;
     auto& e = *f.editor;
     for (int i = 0; i < 3; ++i)
         e.keyDown(kKeyDelete, 0);
     EXPECT_EQ(f.value("lvlObjCount"), 0);
-    EXPECT_FALSE(shell::findMenuItem(e.menus(), "delrecord")->enabled);
+    EXPECT_FALSE(f.item("delrecord").enabled);
     for (const int key : {kKeyDelete, kKeyInsert, kKeyPad6, kKeyPadAdd, kKeyPageDown})
         e.keyDown(key, 0); // nothing to act on
     e.mouseDown(kLeftButton, 0, 100, 100);
     e.mouseMove(kLeftButton, 0, 120, 100);
     EXPECT_EQ(f.value("lvlObjCount"), 0);
     e.save();
-    EXPECT_EQ(f.bytesAt(f.objOfs, 2), (std::vector<uint8_t>{0xFF, 0x03}));
+    EXPECT_EQ(bytesAt(f.image(), f.objOfs, 2), (std::vector<uint8_t>{0xFF, 0x03}));
     f.expectOnlyChanged(f.objOfs, 1);
-    f.reenter();
+    ASSERT_TRUE(f.reenter());
     EXPECT_EQ(f.value("lvlObjCount"), 0);
 }
 
 TEST(RecordCommands, TheEditItemsFollowTheModeAndWhatTheyCanDo) {
-    ListsFixture f;
+    BusyListsFixture f;
     auto& e = *f.editor;
-    auto item = [&](const char* name) { return *shell::findMenuItem(e.menus(), name); };
-    EXPECT_EQ(item("delrecord").caption, "&Delete object");
-    EXPECT_TRUE(item("delrecord").enabled);
-    EXPECT_FALSE(item("duprecord").enabled); // the list is full
+    EXPECT_EQ(f.item("delrecord").caption, "&Delete object");
+    EXPECT_TRUE(f.item("delrecord").enabled);
+    EXPECT_FALSE(f.item("duprecord").enabled); // the list is full
     e.keyDown(kKeyEsc, 0);
-    EXPECT_FALSE(item("delrecord").enabled);
-    EXPECT_FALSE(item("duprecord").enabled);
+    EXPECT_FALSE(f.item("delrecord").enabled);
+    EXPECT_FALSE(f.item("duprecord").enabled);
 }

@@ -1,44 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "shell/editor_fixture.h"
+#include "busy_lists.h"
 
 using namespace smb3;
-using test::EditorFixture;
-
-namespace {
-
-// The busiest demo level with its object list replaced by three records in 11 bytes:
-// A = bank 2 type 5F (3 bytes) at row 5 column 3, B = bank 2 type 60 length 7
-// (4 bytes), C = bank 1 type 05 (3 bytes), then the end byte. The bytes after it are
-// the old list's, left as they were.
-struct RetypeFixture : EditorFixture {
-    int level = demo.description.busiestLevel;
-    int32_t listOfs = demo.description.levels[level].hdrOfs + 9;
-    std::vector<uint8_t> written; // the image as the fixture wrote it
-
-    RetypeFixture() {
-        written = demo.image;
-        const uint8_t list[] = {0x45, 0x03, 0x5F, 0x46, 0x04, 0x60, 0x07, 0x27, 0x05, 0x05, 0xFF};
-        std::copy(std::begin(list), std::end(list), written.begin() + listOfs);
-        test::writeFile(romPath, written);
-        start();
-    }
-    bool reenter() {
-        editor->keyDown(edit::kKeyEsc, 0);
-        return enterLevel(level);
-    }
-    std::vector<uint8_t> listBytes(int count) const {
-        const auto now = image();
-        return std::vector<uint8_t>(now.begin() + listOfs, now.begin() + listOfs + count);
-    }
-};
-
-} // namespace
+using test::BusyListsFixture;
+using test::bytesAt;
 
 TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheSame) {
-    RetypeFixture f;
+    BusyListsFixture f;
     auto& e = *f.editor;
-    ASSERT_TRUE(f.enterLevel(f.level));
     ASSERT_EQ(f.value("lvlObjCount"), 3);
     EXPECT_EQ(f.value("lvlObjRoom"), 11);
 
@@ -46,8 +16,9 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
     e.keyDown(edit::kKeyPadSubtract, 0); // B: 60 -> 5F, drops its length byte
     EXPECT_EQ(f.value("objIs4", {1}), 0);
     e.save();
-    EXPECT_EQ(f.listBytes(11), (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x46, 0x04, 0x5F, 0x27, 0x05,
-                                                     0x05, 0xFF, 0xFF}));
+    EXPECT_EQ(
+        bytesAt(f.image(), f.objOfs, 11),
+        (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x46, 0x04, 0x5F, 0x27, 0x05, 0x05, 0xFF, 0xFF}));
     ASSERT_TRUE(f.reenter());
     ASSERT_EQ(f.value("lvlObjCount"), 3);
     EXPECT_EQ(f.value("objType", {1}), 0x5F);
@@ -66,19 +37,12 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
     e.keyDown(edit::kKeyPadAdd, 0); // B back to 60 needs a byte too
     EXPECT_EQ(f.value("objType", {1}), 0x5F);
     // Everything after the list's old end is as it was, and so is the rest of the image.
-    const auto now = f.image();
-    const size_t first = static_cast<size_t>(f.listOfs + 5), last = first + 4;
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (i < first || i > last) {
-            ASSERT_EQ(now[i], f.written[i]) << std::hex << i;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(f.expectOnlyChanged(f.objOfs + 5, 5));
 }
 
 TEST(RecordSizes, AThreeByteRecordTakesAFreedByteWithALengthOfZero) {
-    RetypeFixture f;
+    BusyListsFixture f;
     auto& e = *f.editor;
-    ASSERT_TRUE(f.enterLevel(f.level));
     e.level().selObj = 1;
     e.keyDown(edit::kKeyPadSubtract, 0); // B: 60 -> 5F frees a byte
     e.level().selObj = 0;
@@ -87,8 +51,9 @@ TEST(RecordSizes, AThreeByteRecordTakesAFreedByteWithALengthOfZero) {
     EXPECT_EQ(f.value("objLen", {0}), 0);
     EXPECT_TRUE(f.host.messages.empty());
     e.save();
-    EXPECT_EQ(f.listBytes(12), (std::vector<uint8_t>{0x45, 0x03, 0x60, 0x00, 0x46, 0x04, 0x5F, 0x27,
-                                                     0x05, 0x05, 0xFF, f.written[f.listOfs + 11]}));
+    EXPECT_EQ(bytesAt(f.image(), f.objOfs, 12),
+              (std::vector<uint8_t>{0x45, 0x03, 0x60, 0x00, 0x46, 0x04, 0x5F, 0x27, 0x05, 0x05,
+                                    0xFF, f.written[f.objOfs + 11]}));
     ASSERT_TRUE(f.reenter());
     EXPECT_EQ(f.value("objType", {0}), 0x60);
     EXPECT_EQ(f.value("objLen", {0}), 0);

@@ -4,28 +4,15 @@
 #include <set>
 
 #include "shell/editor_fixture.h"
+#include "support/image_bytes.h"
 
 using namespace smb3;
 using namespace smb3::edit;
+using test::assertUnchangedOutside;
 using test::EditorFixture;
+using test::Ranges;
 
 namespace {
-
-// File offset ranges [first, last) that a save may change.
-using Ranges = std::vector<std::pair<int64_t, int64_t>>;
-
-void expectChangesOnlyWithin(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after,
-                             const Ranges& allowed, const std::string& what) {
-    ASSERT_EQ(before.size(), after.size()) << what;
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == after[i])
-            continue;
-        bool inside = false;
-        for (const auto& [first, last] : allowed)
-            inside = inside || (static_cast<int64_t>(i) >= first && static_cast<int64_t>(i) < last);
-        ASSERT_TRUE(inside) << what << ": byte 0x" << std::hex << i << " changed";
-    }
-}
 
 void expectSameLevel(const level::LevelState& a, const level::LevelState& b, const std::string& w) {
     EXPECT_EQ(a.lvlHeader, b.lvlHeader) << w;
@@ -130,7 +117,8 @@ TEST(RoundTrip, RandomKeyEditsOfEveryLevelChangeOnlyItsListsAndReadBackAsEdited)
         e.save();
         const level::LevelState edited = e.level();
         const std::string what = "level at 0x" + std::to_string(edited.lvlHdrOfs);
-        expectChangesOnlyWithin(before, f.image(), levelRanges(edited), what);
+        SCOPED_TRACE(what);
+        assertUnchangedOutside(before, f.image(), levelRanges(edited));
         ASSERT_TRUE(e.loadlevel());
         expectSameLevel(edited, e.level(), what);
     });
@@ -142,6 +130,7 @@ TEST(RoundTrip, RandomKeyEditsOfEveryWorldChangeOnlyItsMapAndReadBackAsEdited) {
     auto& e = f.start();
     std::mt19937 rng(99);
     for (int w = 1; w <= 9; ++w) {
+        SCOPED_TRACE("world " + std::to_string(w));
         e.world().curWorld = w;
         ASSERT_TRUE(e.loadworld());
         const auto before = f.image();
@@ -152,8 +141,7 @@ TEST(RoundTrip, RandomKeyEditsOfEveryWorldChangeOnlyItsMapAndReadBackAsEdited) {
         for (auto& row : edited.mapTile)
             for (auto& t : row)
                 t = t == 0xFF ? 0xFE : t; // a square of FF is written as FE
-        expectChangesOnlyWithin(before, f.image(), worldRanges(f.demo.description.worlds[w - 1]),
-                                "world " + std::to_string(w));
+        assertUnchangedOutside(before, f.image(), worldRanges(f.demo.description.worlds[w - 1]));
         ASSERT_TRUE(e.loadworld());
         const worldmap::WorldMap& back = e.world();
         for (int r = 0; r < worldmap::kMapRows; ++r)

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "shell/editor_fixture.h"
+#include "support/documented_offsets.h"
 #include "support/failing_file_ops.h"
 
 using namespace smb3;
 using test::EditorFixture;
 using Step = test::FailingFileOps::Step;
-
-namespace {
-
-constexpr int kLayout1 = 0x185BA; // world 1's first layout byte in the demo image
-
-} // namespace
 
 TEST(SafeWrites, ASaveThatFailsAtAnyStepLeavesTheImageAsItWasWithOneMessage) {
     for (const Step step : {Step::CreateTemporary, Step::Write, Step::SetPermissions, Step::Flush,
@@ -34,7 +29,7 @@ TEST(SafeWrites, SaveRefusesToOverwriteAWorldThatChangedOnDisk) {
     EditorFixture f;
     auto& e = f.start();
     auto changed = f.image();
-    changed[kLayout1] ^= 0x01; // another program edits the same square
+    changed[test::kWorldMapPos[1]] ^= 0x01; // another program edits the same square
     test::writeFile(f.romPath, changed);
     e.world().mapTile[0][0] ^= 0x02;
     e.save();
@@ -75,5 +70,5 @@ TEST(SafeWrites, AfterItsOwnSaveTheEditorExpectsWhatItWrote) {
     e.world().mapTile[0][0] ^= 0x03;
     e.save();
     EXPECT_TRUE(f.host.messages.empty());
-    EXPECT_EQ(f.image()[kLayout1], f.demo.image[kLayout1] ^ 0x02);
+    EXPECT_EQ(f.image()[test::kWorldMapPos[1]], f.demo.image[test::kWorldMapPos[1]] ^ 0x02);
 }

@@ -6,6 +6,7 @@
 #include "shell/profile_file.h"
 #include "shell/settings.h"
 #include "support/failing_file_ops.h"
+#include "support/scoped_env.h"
 #include "support/temp_file.h"
 
 using namespace smb3;
@@ -82,14 +83,10 @@ TEST(ProfileFile, FirstMatchingSectionAndKeyWinAndMissingReadsEmpty) {
 }
 
 TEST(SettingsDirectory, FollowsXdgConfigHomeThenHome) {
-    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = oldXdg ? oldXdg : "";
-    setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+    const test::VariableFor xdg("XDG_CONFIG_HOME", "/tmp/cfg");
     EXPECT_EQ(windowsdir(), "/tmp/cfg/");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(windowsdir(), std::string(std::getenv("HOME")) + "/.config/");
-    if (oldXdg)
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }
 
 TEST(Settings, AWriteThatFailsLeavesTheOldFileWholeAndNoTemporaryFile) {

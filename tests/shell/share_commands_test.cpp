@@ -1,52 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "patch/patch_format.h"
 #include "shell/editor_fixture.h"
 #include "shell/profile_file.h"
+#include "support/dialog_driver.h"
 #include "support/fake_emulator.h"
+#include "support/scoped_env.h"
 
 using namespace smb3;
 using test::EditorFixture;
+using test::typeText;
+using test::VariableFor;
 
 namespace {
-
-void setText(window::DialogModel& d, const std::string& name, const std::string& text) {
-    d.find(name)->text = text;
-    d.changed(name);
-}
 
 // Sets the emulator command through its dialog.
 void setEmulatorCommand(EditorFixture& f, const std::string& command) {
     f.host.onDialog = [command](window::DialogModel& d) {
-        setText(d, "Command", command);
+        typeText(d, "Command", command);
         d.ok();
     };
     f.editor->menuCommand("emulatorcmd");
     f.host.onDialog = nullptr;
 }
-
-// An environment variable for the length of a test.
-class VariableFor {
-public:
-    VariableFor(const char* name, const std::string& value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~VariableFor() {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 std::string emulatorDir(EditorFixture& f) {
     const std::string dir = f.dir.file("emu");
@@ -157,7 +135,7 @@ TEST(EmulatorCommand, IsKeptInTheSettingsAtOnceAndShownNextTime) {
     EXPECT_EQ(shell::readini(f.settingsDir + "Tarnek.ini", "Options", "Emulator"),
               "fceux --nogui %f");
     f.host.onDialog = [](window::DialogModel& d) {
-        setText(d, "Command", "other");
+        typeText(d, "Command", "other");
         d.cancel();
     };
     f.editor->menuCommand("emulatorcmd");
@@ -182,8 +160,8 @@ TEST(ExportPatch, WritesThePatchOfTheImageAsSavedAgainstTheOriginal) {
         e.world().mapTile[2][4] = 0x52; // not saved: not in the patch
         const std::string patchPath = f.dir.file(std::string("hack") + ending);
         f.host.onDialog = [&](window::DialogModel& d) {
-            setText(d, "Original", original);
-            setText(d, "Patch", patchPath);
+            typeText(d, "Original", original);
+            typeText(d, "Patch", patchPath);
             d.ok();
         };
         e.menuCommand("exportpatch");
@@ -215,8 +193,8 @@ TEST(ExportPatch, RefusalsAreMessagesThatKeepTheDialogOpenAndWriteNothing) {
         f.host.messages.clear();
         bool stayedOpen = false;
         f.host.onDialog = [&](window::DialogModel& d) {
-            setText(d, "Original", c.original);
-            setText(d, "Patch", c.patch);
+            typeText(d, "Original", c.original);
+            typeText(d, "Patch", c.patch);
             d.ok();
             stayedOpen = !d.finished();
         };
@@ -242,8 +220,8 @@ TEST(ExportPatch, NeverWritesThePatchOverTheImageOrTheOriginal) {
     for (const std::string& target : {original, link}) {
         f.host.messages.clear();
         f.host.onDialog = [&](window::DialogModel& d) {
-            setText(d, "Original", original);
-            setText(d, "Patch", target);
+            typeText(d, "Original", original);
+            typeText(d, "Patch", target);
             d.ok();
         };
         f.editor->menuCommand("exportpatch");

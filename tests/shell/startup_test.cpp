@@ -129,7 +129,7 @@ TEST(StartUp, ReadsTheSettingsAndCloseWritesThemWhileQuitDoesNot) {
     EXPECT_EQ(f.host.proposed, "other.nes");
     EXPECT_EQ(f.value("curWorld"), 9);
     EXPECT_EQ(f.value("viewMapSprites"), 1);
-    EXPECT_TRUE(shell::findMenuItem(f.editor->menus(), "viewmapsprites")->checked);
+    EXPECT_TRUE(f.item("viewmapsprites").checked);
 
     const auto before = test::readFile(ini);
     f.editor->menuCommand("Quit");

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/editor_fixture.h"
+
 namespace smb3::test {
 
 // The Plain level behind world 1's first map pointer in the demo image: its header,
@@ -24,18 +26,19 @@ inline const std::vector<uint8_t> kTestLevelObjectRecords = {0x0E, 0x02, 0x07, 0
                                                              0x03, 0x58, 0x08, 0x62, 0x02};
 inline const std::vector<uint8_t> kTestLevelEnemyRecords = {0x72, 0x0A, 0x0E, 0x72, 0x06, 0x14};
 
-// Writes `objects` (3- and 4-byte records) and `enemies` (3-byte records) as that
-// level's lists, each followed by its 0xFF.
-inline void writeTestLevel(std::vector<uint8_t>& image, const std::vector<uint8_t>& objects,
-                           const std::vector<uint8_t>& enemies) {
+// Writes kTestLevelObjectRecords and `enemies` (3-byte records) as that level's lists,
+// each followed by its 0xFF, into the fixture's image and its file.
+inline void writeTestLevel(EditorFixture& f, const std::vector<uint8_t>& enemies) {
+    std::vector<uint8_t>& image = f.demo.image;
     size_t p = kTestLevelObjects;
-    for (uint8_t b : objects)
+    for (uint8_t b : kTestLevelObjectRecords)
         image.at(p++) = b;
     image.at(p) = 0xFF;
     p = kTestLevelEnemyBlock + 1;
     for (uint8_t b : enemies)
         image.at(p++) = b;
     image.at(p) = 0xFF;
+    writeFile(f.romPath, image);
 }
 
 } // namespace smb3::test

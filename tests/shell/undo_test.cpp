@@ -4,18 +4,16 @@
 
 #include "edit/mouse.h"
 #include "shell/editor_snapshot.h"
+#include "support/dialog_driver.h"
+#include "support/documented_offsets.h"
 
 using namespace smb3;
 using namespace smb3::edit;
 using test::EditorFixture;
 using test::EditorSnapshot;
+using test::setValue;
 
 namespace {
-
-void setControl(window::DialogModel& d, const std::string& name, int value) {
-    d.find(name)->value = value;
-    d.changed(name);
-}
 
 // The middle of a map square, in view pixels (the view scrolled to column 0).
 std::pair<double, double> squareAt(int column, int row) {
@@ -86,7 +84,7 @@ std::vector<Case> mapCases() {
         {"map pointer dialog", [](EditorFixture& f) { mode(f, kKeyP); },
          [](EditorFixture& f) {
              f.host.onDialog = [](window::DialogModel& d) {
-                 setControl(d, "objsetlist", 3);
+                 setValue(d, "objsetlist", 3);
                  d.ok();
              };
              mode(f, kKeyEnter);
@@ -183,18 +181,17 @@ TEST(Undo, EveryKindOfLevelEditIsOneStepUndoneAndRedoneExactly) {
 TEST(Undo, TheMenuNamesTheStepAndIsOffWithNothingToUndo) {
     EditorFixture f;
     auto& e = f.start();
-    auto item = [&](const char* name) { return *shell::findMenuItem(e.menus(), name); };
-    EXPECT_FALSE(item("undo").enabled);
-    EXPECT_EQ(item("undo").caption, "&Undo");
-    EXPECT_FALSE(item("redo").enabled);
+    EXPECT_FALSE(f.item("undo").enabled);
+    EXPECT_EQ(f.item("undo").caption, "&Undo");
+    EXPECT_FALSE(f.item("redo").enabled);
     e.keyDown(kKeyPadAdd, 0);
-    EXPECT_TRUE(item("undo").enabled);
-    EXPECT_EQ(item("undo").caption, "&Undo next tile under the cursor");
+    EXPECT_TRUE(f.item("undo").enabled);
+    EXPECT_EQ(f.item("undo").caption, "&Undo next tile under the cursor");
     e.keyDown('Z', kCtrl); // the shortcut, as the window's menu bar takes it
-    EXPECT_FALSE(item("undo").enabled);
-    EXPECT_EQ(item("redo").caption, "&Redo next tile under the cursor");
+    EXPECT_FALSE(f.item("undo").enabled);
+    EXPECT_EQ(f.item("redo").caption, "&Redo next tile under the cursor");
     e.keyDown('Y', kCtrl);
-    EXPECT_EQ(item("undo").caption, "&Undo next tile under the cursor");
+    EXPECT_EQ(f.item("undo").caption, "&Undo next tile under the cursor");
     e.keyDown('Z', kCtrl | kShift); // the other shortcut of redo does nothing more
     EXPECT_EQ(e.worldHistory().size(), 1u);
 }
@@ -203,9 +200,9 @@ TEST(Undo, ADialogsWriteIsUndoneAndRedoneInTheFileByteForByte) {
     EditorFixture f;
     auto& e = f.start();
     const auto original = f.image();
-    const int32_t startByte = 0x3C39A; // world 1's start position
+    const int32_t startByte = test::kStartPositions; // world 1's start position
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "HScroll1", 0x40);
+        setValue(d, "HScroll1", 0x40);
         d.ok();
     };
     e.menuCommand("movestart");
@@ -216,7 +213,7 @@ TEST(Undo, ADialogsWriteIsUndoneAndRedoneInTheFileByteForByte) {
     e.menuCommand("redo");
     EXPECT_EQ(f.image(), written);
 
-    const int32_t slot9 = 0x36BE2 + 9; // palette set 0, level palette 0, slot 9
+    const int32_t slot9 = test::kPaletteSets + 9; // palette set 0, level palette 0, slot 9
     f.host.onDialog = [](window::DialogModel& d) {
         d.mouse("pals2", 1, 10 * 16 + 4, 2 * 16 + 4, true); // NES colour 0x2A
         d.mouse("pals0", 1, 20, 40, true);                  // slot 9
@@ -238,7 +235,7 @@ TEST(Undo, TheHeaderDialogsWriteTakesTheHeaderAndTheFileBackTogether) {
     const auto original = f.image();
     const auto& lv = f.demo.description.levels[f.demo.description.busiestLevel];
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "List4", (d.find("List4")->value + 1) % 4); // the time
+        setValue(d, "List4", (d.find("List4")->value + 1) % 4); // the time
         d.ok();
     };
     e.menuCommand("movestart");
@@ -257,13 +254,13 @@ TEST(Undo, AWriteThatFailsLeavesTheHistoryAsItWas) {
     EditorFixture f;
     auto& e = f.start();
     f.host.onDialog = [](window::DialogModel& d) {
-        setControl(d, "HScroll1", 0x40);
+        setValue(d, "HScroll1", 0x40);
         d.ok();
     };
     e.menuCommand("movestart");
     const auto written = f.image();
     auto changed = written;
-    changed[0x3C39A] = 0x11; // another program wrote the byte since
+    changed[test::kStartPositions] = 0x11; // another program wrote the byte since
     test::writeFile(f.romPath, changed);
     f.host.messages.clear();
     e.menuCommand("undo");

@@ -98,7 +98,7 @@ TEST(UnsavedEdits, WithTheOptionOffNothingIsAskedAndTheEditsGo) {
         EditorFixture f;
         f.start();
         f.editor->menuCommand("askunsaved");
-        EXPECT_FALSE(shell::findMenuItem(f.editor->menus(), "askunsaved")->checked);
+        EXPECT_FALSE(f.item("askunsaved").checked);
         editSomething(f, way.inLevel);
         const auto before = f.image();
         way.act(f);
@@ -124,7 +124,7 @@ TEST(UnsavedEdits, NothingIsAskedWithoutEditsAndTheOptionIsASetting) {
     EditorFixture g;
     shell::writeini(g.settingsDir + "Tarnek.ini", "Options", "AskUnsaved", "0");
     g.start();
-    EXPECT_FALSE(shell::findMenuItem(g.editor->menus(), "askunsaved")->checked);
+    EXPECT_FALSE(g.item("askunsaved").checked);
 }
 
 TEST(UnsavedEdits, ACancelledCloseWritesNoSettingsAndAFailedSaveIsACancel) {

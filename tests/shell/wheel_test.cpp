@@ -15,15 +15,8 @@ constexpr int kNotch = 120;
 
 // World 8 of the demo has four screens: the view scrolls from column 0 to 48.
 void wideWorld(EditorFixture& f) {
-    for (int i = 1; i < 8; ++i)
-        f.editor->keyDown(kKeyPageDown, 0);
+    ASSERT_TRUE(test::goToWorld(*f.editor, 8));
     ASSERT_EQ(f.value("mapMaxScroll"), 48);
-}
-
-void inLevel(EditorFixture& f) {
-    f.editor->keyDown(kKeyP, 0);
-    f.editor->keyDown(kKeySpace, 0);
-    ASSERT_EQ(f.editor->mode(), 2);
 }
 
 // Sets the scroll position of the mode the editor is in: the map's left column, or
@@ -75,7 +68,7 @@ TEST(Wheel, ScrollsTheViewANotchAtATimeWithinTheScrollLimits) {
         EditorFixture f;
         auto& e = f.start();
         if (c.mode == 2 || c.mode == 3) {
-            inLevel(f);
+            ASSERT_TRUE(f.enterPointer(1, 0));
             if (c.mode == 3)
                 e.keyDown(kKeySpace, 0);
         } else {
@@ -115,7 +108,7 @@ TEST(Wheel, ANotchDoesWhatItsScrollKeyDoesAndRedrawsAlike) {
             f->start();
             wideWorld(*f);
             if (c.level) {
-                inLevel(*f);
+                ASSERT_TRUE(f->enterPointer(8, 0));
                 scrollTo(*f->editor, 100, 6);
             } else {
                 scrollTo(*f->editor, 20, 0);

@@ -51,7 +51,7 @@ TEST(ZoomFit, ZoomItemsThatWouldNotFitTheScreenAreDisabled) {
         f.host.room = c.room;
         editor.fitZoomToScreen();
         for (int z = 1; z <= 4; ++z)
-            EXPECT_EQ(shell::findMenuItem(editor.menus(), "zoom" + std::to_string(z))->enabled,
+            EXPECT_EQ(f.item("zoom" + std::to_string(z)).enabled,
                       c.enabled[static_cast<size_t>(z - 1)])
                 << "zoom " << z << " on " << (c.room ? c.room->availableWidth : 0);
     }
@@ -63,8 +63,8 @@ TEST(ZoomFit, ASavedZoomTooLargeForTheScreenIsLoweredAtStartUpAndOnAnotherScreen
     f.host.room = screenOf(1366, 728);
     shell::Editor& editor = f.start();
     EXPECT_EQ(editor.zoom(), 2);
-    EXPECT_TRUE(shell::findMenuItem(editor.menus(), "zoom2")->checked);
-    EXPECT_FALSE(shell::findMenuItem(editor.menus(), "zoom4")->checked);
+    EXPECT_TRUE(f.item("zoom2").checked);
+    EXPECT_FALSE(f.item("zoom4").checked);
 
     // A larger screen leaves the zoom as it is and lets it grow.
     f.host.room = screenOf(2560, 1400);

@@ -10,6 +10,7 @@
 
 #include "rom/hex.h"
 #include "support/documented_offsets.h"
+#include "support/image_bytes.h"
 #include "ui/control_panel.h"
 #include "ui/scaling.h"
 #include "ui/view_widget.h"
@@ -18,23 +19,14 @@
 namespace smb3::ui {
 namespace {
 
-class DialogWindowTest : public ::testing::Test {
+class DialogWindowTest : public SessionTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(s.open()); }
-
-    // The image may differ from `before` only in the bytes listed.
-    void expectOnlyChanged(const std::vector<uint8_t>& before,
-                           const std::vector<std::pair<size_t, uint8_t>>& changes) {
-        std::vector<uint8_t> expected = before;
-        for (const auto& [ofs, value] : changes)
-            expected[ofs] = value;
+    // The image differs from `before` in the byte at `ofs` alone, which holds `value`.
+    void expectOnlyChanged(const std::vector<uint8_t>& before, int64_t ofs, uint8_t value) {
         const std::vector<uint8_t> after = s.image();
-        ASSERT_EQ(after.size(), expected.size());
-        for (size_t i = 0; i < after.size(); ++i)
-            ASSERT_EQ(after[i], expected[i]) << "offset 0x" << std::hex << i;
+        ASSERT_NO_FATAL_FAILURE(test::assertUnchangedOutside(before, after, {{ofs, ofs + 1}}));
+        ASSERT_EQ(after[ofs], value) << "offset 0x" << std::hex << ofs;
     }
-
-    Session s;
 };
 
 void clickOk(DialogWindow& d) {
@@ -73,7 +65,7 @@ TEST_F(DialogWindowTest, HeaderDialogWritesTheTimeChosenInItsList) {
     });
     s.window->action("movestart")->trigger();
     const auto time = static_cast<uint8_t>((before[hdr + 8] & 0x3F) | newTime << 6);
-    expectOnlyChanged(before, {{hdr + 8, time}});
+    expectOnlyChanged(before, hdr + 8, time);
     EXPECT_EQ(s.value("lvlHeader", {8}), time);
 }
 
@@ -98,7 +90,7 @@ TEST_F(DialogWindowTest, StartPositionDialogWritesTheScrollBarValue) {
     });
     s.window->action("movestart")->trigger();
     const auto ofs = static_cast<size_t>(smb3::test::kStartPositions); // world 1's byte
-    expectOnlyChanged(before, {{ofs, static_cast<uint8_t>(target)}});
+    expectOnlyChanged(before, ofs, static_cast<uint8_t>(target));
 }
 
 TEST_F(DialogWindowTest, EscapeAndTheCloseBoxCloseWithoutWriting) {
@@ -148,7 +140,7 @@ TEST_F(DialogWindowTest, PaletteDialogAtZoomTwoKeepsItsLayoutAndGivesThePickedCo
     s.key(Qt::Key_P, Qt::ControlModifier);
     ASSERT_GE(colour, 0);
     const auto ofs = static_cast<size_t>(smb3::test::kPaletteSets + 192 * set + 16 * pal + 5);
-    expectOnlyChanged(before, {{ofs, static_cast<uint8_t>(colour)}});
+    expectOnlyChanged(before, ofs, static_cast<uint8_t>(colour));
 }
 
 TEST_F(DialogWindowTest, EditMapPointerTakesTheTypedAddressAndSaveWritesIt) {

@@ -12,14 +12,7 @@
 namespace smb3::ui {
 namespace {
 
-class HelpMenuTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(s.open());
-        ASSERT_TRUE(s.activate()); // for the shortcuts
-    }
-    Session s;
-};
+using HelpMenuTest = ActiveSessionTest;
 
 TEST_F(HelpMenuTest, F1ShowsTheKeysOfTheModeInAWindowThatFollowsTheMode) {
     EXPECT_EQ(s.window->keysWindow(), nullptr);

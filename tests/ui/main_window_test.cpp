@@ -20,11 +20,7 @@
 namespace smb3::ui {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(s.open()); }
-    Session s;
-};
+using MainWindowTest = SessionTest;
 
 TEST_F(MainWindowTest, OpensOnWorldOneWithTheClientAreaLaidOut) {
     MainWindow& w = *s.window;

@@ -13,17 +13,12 @@
 namespace smb3::ui {
 namespace {
 
-class MapToolWindowTest : public ::testing::Test {
+class MapToolWindowTest : public ActiveSessionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(s.open());
-        ASSERT_TRUE(s.activate());
-    }
     MapToolWindow* toggle() {
         s.key(Qt::Key_J, Qt::ControlModifier);
         return s.host.mapToolWindow();
     }
-    Session s;
 };
 
 QColor buttonColour(QWidget& tool, const char* name) {

@@ -11,14 +11,13 @@
 namespace smb3::ui {
 namespace {
 
-class OpenImageTest : public ::testing::Test {
+class OpenImageTest : public SessionTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(s.open());
+        ASSERT_NO_FATAL_FAILURE(SessionTest::SetUp());
         test::writeFile(other, s.demo.image);
     }
     QMenu* levelsMenu() const { return s.window->menuBar()->actions().at(0)->menu(); }
-    Session s;
     std::string other = s.dir.file("other.nes");
 };
 

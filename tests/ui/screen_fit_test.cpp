@@ -27,11 +27,7 @@ std::vector<bool> zoomItemsEnabled(const MainWindow& w) {
     return enabled;
 }
 
-class ScreenFitTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(s.open()); }
-    Session s;
-};
+using ScreenFitTest = SessionTest;
 
 TEST_F(ScreenFitTest, OnlyZoomsThatFitTheScreenCanBeChosen) {
     MainWindow& w = *s.window;

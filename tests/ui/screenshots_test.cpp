@@ -15,14 +15,13 @@ namespace {
 // Pictures of the dialogs and the tool window on the demo image for the README,
 // written only when SMB3_SCREENSHOT_DIR names a folder:
 //   SMB3_SCREENSHOT_DIR=docs ui_tests --gtest_filter='Screenshots.*'
-class Screenshots : public ::testing::Test {
+class Screenshots : public ActiveSessionTest {
 protected:
     void SetUp() override {
         m_dir = qEnvironmentVariable("SMB3_SCREENSHOT_DIR");
         if (m_dir.isEmpty())
             GTEST_SKIP() << "SMB3_SCREENSHOT_DIR is not set";
-        ASSERT_TRUE(s.open());
-        ASSERT_TRUE(s.activate());
+        ActiveSessionTest::SetUp();
     }
     void save(QWidget& widget, const char* name) {
         EXPECT_TRUE(widget.grab().save(m_dir + "/" + name)) << name;
@@ -37,7 +36,6 @@ protected:
         open();
     }
 
-    Session s;
     QString m_dir;
 };
 

@@ -7,19 +7,15 @@
 
 #include "patch/patch_format.h"
 #include "support/fake_emulator.h"
+#include "support/scoped_env.h"
 #include "ui_session.h"
 
 namespace smb3::ui {
 namespace {
 
-class ShareWindowTest : public ::testing::Test {
+class ShareWindowTest : public SessionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(s.open());
-        setenv("TMPDIR", s.dir.path().c_str(), 1);
-    }
-    void TearDown() override { unsetenv("TMPDIR"); }
-    Session s;
+    test::VariableFor temp{"TMPDIR", s.dir.path()};
 };
 
 void retype(QLineEdit& edit, const std::string& text) {

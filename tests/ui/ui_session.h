@@ -82,6 +82,22 @@ struct Session {
     }
 };
 
+// A test on a session opened before it starts.
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(s.open()); }
+    Session s;
+};
+
+// A test on a session whose window is active, as the menu shortcuts need.
+class ActiveSessionTest : public SessionTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(SessionTest::SetUp());
+        ASSERT_TRUE(s.activate());
+    }
+};
+
 // Whether the keys go to the window (or come to it within the wait): a tool window
 // counts as active together with its main window, so it is the focus window that tells.
 inline bool keysGoTo(const QWidget& window) {
