@@ -50,10 +50,7 @@ void printText(shell::Editor& e, int world) {
                   << names.objSetNames[m.mptObjSet[i]] << ") objects 0x" << hex(m.mptObjOfs[i])
                   << " enemies 0x" << hex(m.mptEnemyOfs[i]) << "\n";
         if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
-            e.level().lvlHdrOfs = m.mptObjOfs[i];
-            e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
-            e.level().lvlObjSet = m.mptObjSet[i];
-            if (e.loadlevel())
+            if (e.loadlevel({m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]}))
                 std::cout << "    level: " << headerInWords(e.level()) << ", "
                           << e.level().lvlObjCount << " objects, " << e.level().lvlEnemyCount
                           << " enemies\n";
@@ -103,10 +100,7 @@ void printJson(shell::Editor& e, int world, bool first) {
                   << ", \"objectOffset\": " << m.mptObjOfs[i]
                   << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
         if (world != 9 && m.mptObjSet[i] != 0 && m.mptObjSet[i] != 15) {
-            e.level().lvlHdrOfs = m.mptObjOfs[i];
-            e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
-            e.level().lvlObjSet = m.mptObjSet[i];
-            if (e.loadlevel())
+            if (e.loadlevel({m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]}))
                 std::cout << ", \"level\": " << levelJson(e);
         }
         std::cout << "}";

@@ -76,14 +76,8 @@ void Editor::openAddressDialog(bool editMapPointer) {
                                 [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                     if (!confirmDiscard(Drop::Level))
                                         return false; // the dialog stays open
-                                    const level::LevelState before = m_level;
-                                    m_level.lvlHdrOfs = objOfs;
-                                    m_level.lvlEnemyOfs = enemyOfs;
-                                    m_level.lvlObjSet = objSet;
-                                    if (!loadlevel()) {
-                                        m_level = before;
+                                    if (!loadlevel({objOfs, enemyOfs, objSet}))
                                         return false;
-                                    }
                                     setMode(kObjectEditingMode);
                                     redraw();
                                     return true;

@@ -10,6 +10,7 @@
 #include "edit/wheel.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
+#include "level/address_dialog.h"
 #include "level/level_data.h"
 #include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
@@ -160,7 +161,8 @@ public:
     void enterlevel();
     void exitlevel();
     void nextarea();
-    bool loadlevel();
+    // Reads the level at that address; if the image can't be read the level stays as it was.
+    bool loadlevel(const level::LevelAddress& at);
     void redraw();
 
     // Whole-map and whole-level pictures for rendering to files.

@@ -131,7 +131,7 @@ TEST(RoundTrip, RandomKeyEditsOfEveryLevelChangeOnlyItsListsAndReadBackAsEdited)
         const level::LevelState edited = e.level();
         const std::string what = "level at 0x" + std::to_string(edited.lvlHdrOfs);
         expectChangesOnlyWithin(before, f.image(), levelRanges(edited), what);
-        ASSERT_TRUE(e.loadlevel());
+        ASSERT_TRUE(e.loadlevel({edited.lvlHdrOfs, edited.lvlEnemyOfs, edited.lvlObjSet}));
         expectSameLevel(edited, e.level(), what);
     });
     EXPECT_TRUE(f.host.messages.empty() || f.host.messages.back().title == "No room");
