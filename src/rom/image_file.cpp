@@ -97,13 +97,6 @@ bool changedSince(const RomFile& known, const RomFile& current, const RomPatch& 
     return false;
 }
 
-bool changesNothing(const RomFile& current, const RomPatch& patch) {
-    for (const Run& run : runsOf(patch))
-        if (current.readBlock(run.ofs, static_cast<int64_t>(run.bytes.size())) != run.bytes)
-            return false;
-    return true;
-}
-
 } // namespace
 
 ImageCheck ImageFile::check(bool forWriting) {
@@ -158,10 +151,10 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
         return fail(named(m_path) +
                     " changed on disk since it was read: nothing was written. Reload to see "
                     "what it holds now.");
-    if (changesNothing(*current, patch))
-        return true;
     RomFile next = *current;
     next.apply(patch);
+    if (next.bytes() == current->bytes())
+        return true; // the file holds these bytes already
     const auto failure = replaceFile(m_path, next.bytes(), *m_ops);
     if (!failure)
         return true;
