@@ -59,23 +59,12 @@ std::vector<Run> runsOf(const RomPatch& patch) {
     return runs;
 }
 
-bool writeRuns(int fd, const std::vector<Run>& runs, FileOps& ops) {
-    for (const Run& run : runs) {
-        size_t done = 0;
-        while (done < run.bytes.size()) {
-            const ssize_t n = ops.pwrite(fd, run.bytes.data() + done, run.bytes.size() - done,
-                                         static_cast<off_t>(run.ofs + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    errno = ENOSPC;
-                return false;
-            }
-            done += static_cast<size_t>(n);
-        }
-    }
-    return true;
+// 0, or the errno of the first write that failed.
+int writeRuns(int fd, const std::vector<Run>& runs, FileOps& ops) {
+    for (const Run& run : runs)
+        if (const int error = writeAllAt(fd, run.bytes, static_cast<off_t>(run.ofs), ops))
+            return error;
+    return 0;
 }
 
 std::vector<Run> oldBytesOf(const std::vector<Run>& runs, const RomFile& current) {
@@ -176,18 +165,18 @@ bool ImageFile::writeInPlace(const RomPatch& patch, const RomFile& current, RomE
         return fail("Nothing was written to '" + m_path +
                     "': opening it for writing failed: " + systemReason(errno) + ".");
     const std::vector<Run> runs = runsOf(patch);
-    bool written = writeRuns(fd, runs, *m_ops);
-    if (written && m_ops->fsync(fd) != 0)
-        written = false;
-    if (written) {
+    int cause = writeRuns(fd, runs, *m_ops);
+    if (cause == 0 && m_ops->fsync(fd) != 0)
+        cause = errno;
+    if (cause == 0) {
         m_ops->close(fd);
         return true;
     }
-    const int cause = errno;
-    const bool restored = writeRuns(fd, oldBytesOf(runs, current), *m_ops) && m_ops->fsync(fd) == 0;
-    const int restoreCause = errno;
+    int restoreCause = writeRuns(fd, oldBytesOf(runs, current), *m_ops);
+    if (restoreCause == 0 && m_ops->fsync(fd) != 0)
+        restoreCause = errno;
     m_ops->close(fd);
-    if (restored)
+    if (restoreCause == 0)
         return fail("Nothing was written to '" + m_path + "': writing it in place failed: " +
                     systemReason(cause) + ". The old bytes were written back.");
     return fail("Writing '" + m_path + "' in place failed: " + systemReason(cause) +
