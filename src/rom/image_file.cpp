@@ -3,25 +3,15 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <map>
 #include <vector>
 
+#include "rom/hex.h"
 #include "rom/safe_write.h"
 
 namespace smb3::rom {
 
 namespace {
-
-std::string named(const std::string& path) {
-    return "File '" + path + "'";
-}
-
-std::string hexOffset(int64_t ofs) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "0x%llX", static_cast<long long>(ofs));
-    return buf;
-}
 
 std::string lookWarning(const RomFile& image) {
     const bool header = image.read8(0) == 'N' && image.read8(1) == 'E' && image.read8(2) == 'S' &&
@@ -97,19 +87,19 @@ ImageCheck ImageFile::check(bool forWriting) {
         return result;
     }
     if (image->size() == 0) {
-        result.problem = named(m_path) + " is empty.";
+        result.problem = fileNamed(m_path) + " is empty.";
         return result;
     }
     const int fd = forWriting ? m_ops->open(m_path.c_str(), O_RDWR, 0) : -1;
     m_readOnly = fd < 0;
     if (m_readOnly && forWriting)
-        result.readOnlyText =
-            named(m_path) + " can't be written: " + systemReason(errno) + " (opened read-only).";
+        result.readOnlyText = fileNamed(m_path) + " can't be written: " + systemReason(errno) +
+                              " (opened read-only).";
     else
         m_ops->close(fd);
     if (const std::string what = lookWarning(*image); !what.empty())
         result.warning =
-            named(m_path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";
+            fileNamed(m_path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";
     return result;
 }
 
@@ -124,7 +114,7 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
         return false;
     };
     if (m_readOnly)
-        return fail(named(m_path) + " is open read-only: nothing was written.");
+        return fail(fileNamed(m_path) + " is open read-only: nothing was written.");
     RomError readError;
     const auto current = read(&readError);
     if (!current) {
@@ -134,10 +124,10 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
         return false;
     }
     if (int64_t outside = 0; !current->holds(patch, &outside))
-        return fail("Nothing was written to '" + m_path + "': offset " + hexOffset(outside) +
+        return fail("Nothing was written to '" + m_path + "': offset 0x" + hex(outside) +
                     " lies outside the file.");
     if (changedSince(known, *current, patch))
-        return fail(named(m_path) +
+        return fail(fileNamed(m_path) +
                     " changed on disk since it was read: nothing was written. Reload to see "
                     "what it holds now.");
     RomFile next = *current;
