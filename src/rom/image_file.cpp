@@ -92,11 +92,11 @@ ImageCheck ImageFile::check(bool forWriting) {
     }
     const int fd = forWriting ? m_ops->open(m_path.c_str(), O_RDWR, 0) : -1;
     m_readOnly = fd < 0;
-    if (m_readOnly && forWriting)
+    if (fd >= 0)
+        m_ops->close(fd);
+    else if (forWriting)
         result.readOnlyText = fileNamed(m_path) + " can't be written: " + systemReason(errno) +
                               " (opened read-only).";
-    else
-        m_ops->close(fd);
     if (const std::string what = lookWarning(*image); !what.empty())
         result.warning =
             fileNamed(m_path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";

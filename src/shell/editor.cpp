@@ -20,7 +20,6 @@ Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const Consta
 Editor::~Editor() = default;
 
 void Editor::setFileOps(std::shared_ptr<rom::FileOps> ops) {
-    m_fileOps = ops;
     m_image.setOps(std::move(ops));
 }
 

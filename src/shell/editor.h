@@ -284,7 +284,6 @@ private:
     Host& m_host;
     std::string m_settingsDir;
     Settings m_settings;
-    std::shared_ptr<rom::FileOps> m_fileOps = std::make_shared<rom::FileOps>();
     rom::ImageFile m_image;
     // The image as read when the world, the level and the palettes were loaded: what
     // a write may expect to find in the file before it replaces those bytes.

@@ -21,7 +21,7 @@ void Editor::progress(int value) {
 // Checks an image; every problem is named in a message. Nullopt when it can't be
 // used at all.
 std::optional<rom::ImageFile> Editor::checkImage(const std::string& path, bool readOnlyUse) {
-    rom::ImageFile image(path, m_fileOps);
+    rom::ImageFile image(path, m_image.ops());
     const rom::ImageCheck check = image.check(!readOnlyUse);
     if (!check.problem.empty()) {
         m_host.showMessage("Can't open file!", check.problem, MessageIcon::Critical);
