@@ -111,14 +111,7 @@ void Editor::openPaletteDialog() {
         redraw();
         return true;
     };
-    actions.onCancel = [this] {
-        auto file = openRom();
-        if (!file)
-            return false;
-        palette::readpalettes(m_pal, *file);
-        m_paletteBase = std::move(*file);
-        return true;
-    };
+    actions.onCancel = [this] { return readPaletteSets(); };
     palette::PaletteDialog dialog(m_pal, m_nesColor, start, std::move(actions));
     m_host.runDialog(dialog);
 }

@@ -198,7 +198,7 @@ private:
     std::optional<std::string> askForImage();
     void buildTables();
     void takeGreys(const ConstantTables& c);
-    void readPaletteSets();
+    bool readPaletteSets(); // false when the image can't be read (the sets stay)
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();

@@ -139,11 +139,13 @@ void Editor::takeGreys(const ConstantTables& c) {
     m_mapGfx.fontGrey = c.fontGrey;
 }
 
-void Editor::readPaletteSets() {
-    if (auto file = openRom()) {
-        palette::readpalettes(m_pal, *file);
-        m_paletteBase = std::move(*file);
-    }
+bool Editor::readPaletteSets() {
+    auto file = openRom();
+    if (!file)
+        return false;
+    palette::readpalettes(m_pal, *file);
+    m_paletteBase = std::move(*file);
+    return true;
 }
 
 bool Editor::close() {
