@@ -19,17 +19,17 @@ void Editor::openStartPositionDialog() {
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_map.curWorld;
     const uint8_t startY = shown->read8(ofs);
-    StartPositionDialog dialog(
-        startY, {m_map, m_mapGfx, m_pal, m_nesColor}, [this, ofs, &shown](uint8_t y) {
-            FileChange change{FileChange::Kind::StartPosition, {}, {}};
-            change.before.put8(ofs, shown->read8(ofs));
-            change.after.put8(ofs, y);
-            if (!writeRom(change.after, *shown))
-                return false;
-            shown->apply(change.after); // a second OK expects it
-            pushFileStep("move start point", std::move(change), contentOnScreen(), placeOnScreen());
-            return true;
-        });
+    StartPositionDialog dialog(startY, {m_map, m_mapGfx, m_pal, m_nesColor},
+                               [this, ofs, &shown](uint8_t y) {
+                                   FileChange change{FileChange::Kind::StartPosition, {}, {}};
+                                   change.before.put8(ofs, shown->read8(ofs));
+                                   change.after.put8(ofs, y);
+                                   if (!writeRom(change.after, *shown))
+                                       return false;
+                                   shown->apply(change.after); // a second OK expects it
+                                   pushFileStep("move start point", std::move(change));
+                                   return true;
+                               });
     m_host.runDialog(dialog);
 }
 
@@ -107,7 +107,7 @@ void Editor::openPaletteDialog() {
         if (!writeRom(change.after, m_paletteBase))
             return false;
         recolourOnScreen();
-        pushFileStep("edit colour palettes", std::move(change), contentOnScreen(), placeOnScreen());
+        pushFileStep("edit colour palettes", std::move(change));
         redraw();
         return true;
     };

@@ -235,6 +235,7 @@ private:
     void afterFileChange(FileChange::Kind kind);
     void pushFileStep(const std::string& label, FileChange change,
                       const std::vector<uint8_t>& contentBefore, const Place& placeBefore);
+    void pushFileStep(const std::string& label, FileChange change); // the model stays as it is
     void updateEditMenu();
     void updateRecordItems();
 
