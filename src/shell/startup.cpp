@@ -3,7 +3,6 @@
 
 #include "gfx/master_palette.h"
 #include "level/chr_sheets.h"
-#include "objpics/obj_palette.h"
 #include "resources/carried_pictures.h"
 #include "rom/offsets.h"
 #include "shell/about.h"
@@ -84,7 +83,6 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
         m_host.splashClose();
         return false;
     }
-    objpics::initobjpal(m_tables.objPal); // again, as at every start; the table is constant
     m_host.splashClose();
     showRecentImages();
     afterEvent();
