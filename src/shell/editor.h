@@ -187,6 +187,7 @@ private:
     friend class StateValues;
 
     std::optional<rom::ImageFile> checkImage(const std::string& path, bool readOnlyUse);
+    std::optional<rom::RomFile> readImage(const rom::ImageFile& image); // as openRom
     bool acceptImage(const std::string& path, bool readOnlyUse);
     void chooseImage();
     void openRecent(size_t index);
