@@ -26,7 +26,7 @@ BENCHMARK(DrawMap)->Arg(0)->Arg(1)->Arg(2);
 static void ColorMap(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
     worldmap::MapGraphics g;
-    worldmap::readgreys(g, [](int) {});
+    worldmap::readgreys(g);
     const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
     palette::PaletteSets pal = e.palettes();
     const bool changing = state.range(0) == 1;

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -86,19 +85,6 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string what = argc > 1 ? argv[1] : "";
-    if ((what == "text" || what == "arial") && argc == 2) {
-        QApplication app(argc, argv);
-        QMainWindow window;
-        window.resize(409, 280);
-        auto* l = new QLabel("The SMB3 Level Vintrope", &window);
-        if (what == "arial")
-            l->setFont(QFont("Arial", 16));
-        l->move(10, 10);
-        QuitAfterPaint quit;
-        window.installEventFilter(&quit);
-        window.show();
-        return QApplication::exec();
-    }
     if (what == "bare" && argc == 2) {
         QApplication app(argc, argv);
         return bareWindow();

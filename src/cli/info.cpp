@@ -51,15 +51,10 @@ void printText(shell::Editor& e, int world) {
                   << int(m.mptScrCol[i]) << " object set " << int(m.mptObjSet[i]) << " ("
                   << game::objectSet(m.mptObjSet[i]).name << ") objects 0x" << hex(m.mptObjOfs[i])
                   << " enemies 0x" << hex(m.mptEnemyOfs[i]) << "\n";
-        if (worldmap::pointerLeadsToLevel(m, i)) {
-            e.level().lvlHdrOfs = m.mptObjOfs[i];
-            e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
-            e.level().lvlObjSet = m.mptObjSet[i];
-            if (e.loadlevel())
-                std::cout << "    level: " << headerInWords(e.level()) << ", "
-                          << e.level().lvlObjCount << " objects, " << e.level().lvlEnemyCount
-                          << " enemies\n";
-        }
+        if (worldmap::pointerLeadsToLevel(m, i) &&
+            e.loadlevel({m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]}))
+            std::cout << "    level: " << headerInWords(e.level()) << ", " << e.level().lvlObjCount
+                      << " objects, " << e.level().lvlEnemyCount << " enemies\n";
     }
     if (m.hasSprites())
         for (int i = 0; i < worldmap::kSpriteSlots; ++i)
@@ -104,13 +99,9 @@ void printJson(shell::Editor& e, int world, bool first) {
                   << ", \"objectSetName\": " << jsonQuoted(game::objectSet(m.mptObjSet[i]).name)
                   << ", \"objectOffset\": " << m.mptObjOfs[i]
                   << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
-        if (worldmap::pointerLeadsToLevel(m, i)) {
-            e.level().lvlHdrOfs = m.mptObjOfs[i];
-            e.level().lvlEnemyOfs = m.mptEnemyOfs[i];
-            e.level().lvlObjSet = m.mptObjSet[i];
-            if (e.loadlevel())
-                std::cout << ", \"level\": " << levelJson(e);
-        }
+        if (worldmap::pointerLeadsToLevel(m, i) &&
+            e.loadlevel({m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]}))
+            std::cout << ", \"level\": " << levelJson(e);
         std::cout << "}";
     }
     std::cout << "], \"sprites\": [";

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "rom/image_file.h"
+
 namespace smb3::demo {
 
-constexpr size_t kImageSize = 393232; // 16-byte header, 256 KB program, 128 KB CHR
+constexpr size_t kImageSize = static_cast<size_t>(rom::kGameImageSize);
 
 // A full-size synthetic iNES image with every structure the editor reads placed
 // where it reads it: nine worlds, map pointers into levels of every object set,

@@ -3,25 +3,15 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <map>
 #include <vector>
 
+#include "rom/hex.h"
 #include "rom/safe_write.h"
 
 namespace smb3::rom {
 
 namespace {
-
-std::string named(const std::string& path) {
-    return "File '" + path + "'";
-}
-
-std::string hexOffset(int64_t ofs) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "0x%llX", static_cast<long long>(ofs));
-    return buf;
-}
 
 std::string lookWarning(const RomFile& image) {
     const bool header = image.read8(0) == 'N' && image.read8(1) == 'E' && image.read8(2) == 'S' &&
@@ -59,23 +49,12 @@ std::vector<Run> runsOf(const RomPatch& patch) {
     return runs;
 }
 
-bool writeRuns(int fd, const std::vector<Run>& runs, FileOps& ops) {
-    for (const Run& run : runs) {
-        size_t done = 0;
-        while (done < run.bytes.size()) {
-            const ssize_t n = ops.pwrite(fd, run.bytes.data() + done, run.bytes.size() - done,
-                                         static_cast<off_t>(run.ofs + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    errno = ENOSPC;
-                return false;
-            }
-            done += static_cast<size_t>(n);
-        }
-    }
-    return true;
+// 0, or the errno of the first write that failed.
+int writeRuns(int fd, const std::vector<Run>& runs, FileOps& ops) {
+    for (const Run& run : runs)
+        if (const int error = writeAllAt(fd, run.bytes, static_cast<off_t>(run.ofs), ops))
+            return error;
+    return 0;
 }
 
 std::vector<Run> oldBytesOf(const std::vector<Run>& runs, const RomFile& current) {
@@ -97,13 +76,6 @@ bool changedSince(const RomFile& known, const RomFile& current, const RomPatch& 
     return false;
 }
 
-bool changesNothing(const RomFile& current, const RomPatch& patch) {
-    for (const Run& run : runsOf(patch))
-        if (current.readBlock(run.ofs, static_cast<int64_t>(run.bytes.size())) != run.bytes)
-            return false;
-    return true;
-}
-
 } // namespace
 
 ImageCheck ImageFile::check(bool forWriting) {
@@ -115,19 +87,19 @@ ImageCheck ImageFile::check(bool forWriting) {
         return result;
     }
     if (image->size() == 0) {
-        result.problem = named(m_path) + " is empty.";
+        result.problem = fileNamed(m_path) + " is empty.";
         return result;
     }
     const int fd = forWriting ? m_ops->open(m_path.c_str(), O_RDWR, 0) : -1;
     m_readOnly = fd < 0;
-    if (m_readOnly && forWriting)
-        result.readOnlyText =
-            named(m_path) + " can't be written: " + systemReason(errno) + " (opened read-only).";
-    else
+    if (fd >= 0)
         m_ops->close(fd);
+    else if (forWriting)
+        result.readOnlyText = fileNamed(m_path) + " can't be written: " + systemReason(errno) +
+                              " (opened read-only).";
     if (const std::string what = lookWarning(*image); !what.empty())
         result.warning =
-            named(m_path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";
+            fileNamed(m_path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";
     return result;
 }
 
@@ -142,7 +114,7 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
         return false;
     };
     if (m_readOnly)
-        return fail(named(m_path) + " is open read-only: nothing was written.");
+        return fail(fileNamed(m_path) + " is open read-only: nothing was written.");
     RomError readError;
     const auto current = read(&readError);
     if (!current) {
@@ -152,16 +124,16 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
         return false;
     }
     if (int64_t outside = 0; !current->holds(patch, &outside))
-        return fail("Nothing was written to '" + m_path + "': offset " + hexOffset(outside) +
+        return fail("Nothing was written to '" + m_path + "': offset 0x" + hex(outside) +
                     " lies outside the file.");
     if (changedSince(known, *current, patch))
-        return fail(named(m_path) +
+        return fail(fileNamed(m_path) +
                     " changed on disk since it was read: nothing was written. Reload to see "
                     "what it holds now.");
-    if (changesNothing(*current, patch))
-        return true;
     RomFile next = *current;
     next.apply(patch);
+    if (next.bytes() == current->bytes())
+        return true; // the file holds these bytes already
     const auto failure = replaceFile(m_path, next.bytes(), *m_ops);
     if (!failure)
         return true;
@@ -183,18 +155,18 @@ bool ImageFile::writeInPlace(const RomPatch& patch, const RomFile& current, RomE
         return fail("Nothing was written to '" + m_path +
                     "': opening it for writing failed: " + systemReason(errno) + ".");
     const std::vector<Run> runs = runsOf(patch);
-    bool written = writeRuns(fd, runs, *m_ops);
-    if (written && m_ops->fsync(fd) != 0)
-        written = false;
-    if (written) {
+    int cause = writeRuns(fd, runs, *m_ops);
+    if (cause == 0 && m_ops->fsync(fd) != 0)
+        cause = errno;
+    if (cause == 0) {
         m_ops->close(fd);
         return true;
     }
-    const int cause = errno;
-    const bool restored = writeRuns(fd, oldBytesOf(runs, current), *m_ops) && m_ops->fsync(fd) == 0;
-    const int restoreCause = errno;
+    int restoreCause = writeRuns(fd, oldBytesOf(runs, current), *m_ops);
+    if (restoreCause == 0 && m_ops->fsync(fd) != 0)
+        restoreCause = errno;
     m_ops->close(fd);
-    if (restored)
+    if (restoreCause == 0)
         return fail("Nothing was written to '" + m_path + "': writing it in place failed: " +
                     systemReason(cause) + ". The old bytes were written back.");
     return fail("Writing '" + m_path + "' in place failed: " + systemReason(cause) +

@@ -29,6 +29,7 @@ public:
 
     const std::string& path() const { return m_path; }
     bool readOnly() const { return m_readOnly; }
+    const std::shared_ptr<FileOps>& ops() const { return m_ops; }
     void setOps(std::shared_ptr<FileOps> ops) { m_ops = std::move(ops); }
 
     // Checks that the file exists, is no folder, can be read and is not empty; finds

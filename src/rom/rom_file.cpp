@@ -12,16 +12,12 @@ namespace smb3::rom {
 
 namespace {
 
-std::string quoted(const std::string& path) {
-    return "File '" + path + "'";
-}
-
 std::string readFailure(const std::string& path, int error) {
     if (error == ENOENT)
-        return quoted(path) + " does not exist.";
+        return fileNamed(path) + " does not exist.";
     if (error == EISDIR)
-        return quoted(path) + " is a folder.";
-    return quoted(path) + " can't be read: " + systemReason(error) + ".";
+        return fileNamed(path) + " is a folder.";
+    return fileNamed(path) + " can't be read: " + systemReason(error) + ".";
 }
 
 bool readAll(int fd, std::vector<uint8_t>& bytes, FileOps& ops) {
@@ -41,6 +37,10 @@ bool readAll(int fd, std::vector<uint8_t>& bytes, FileOps& ops) {
 }
 
 } // namespace
+
+std::string fileNamed(const std::string& path) {
+    return "File '" + path + "'";
+}
 
 std::optional<RomFile> RomFile::read(const std::string& path, FileOps& ops, RomError* error) {
     auto fail = [&](int err) -> std::optional<RomFile> {

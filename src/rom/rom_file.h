@@ -36,6 +36,9 @@ struct RomError {
     bool cantOpen = false; // the file could not be read at all
 };
 
+// "File '<path>'": how the messages about a file begin.
+std::string fileNamed(const std::string& path);
+
 // The bytes of the image as one operation read them: the file is opened, read whole
 // and closed again, so no handle stays open between operations. Reads past the end
 // give 0xFF.

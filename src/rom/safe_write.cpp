@@ -35,20 +35,6 @@ bool folderRefusesFiles(int error) {
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
-std::optional<WriteFailure> writeAll(int fd, std::span<const uint8_t> bytes, FileOps& ops) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ops.pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return WriteFailure{"writing the temporary file", n < 0 ? errno : ENOSPC};
-        done += static_cast<size_t>(n);
-    }
-    return std::nullopt;
-}
-
 mode_t permissionsOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
@@ -67,6 +53,20 @@ void flushFolder(const std::string& target, FileOps& ops) {
 }
 
 } // namespace
+
+int writeAllAt(int fd, std::span<const uint8_t> bytes, off_t at, FileOps& ops) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ops.pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
 
 std::string systemReason(int error) {
     return std::strerror(error);
@@ -93,7 +93,9 @@ std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const
     if (fd < 0)
         return WriteFailure{"creating a temporary file beside it", EEXIST};
 
-    std::optional<WriteFailure> failure = writeAll(fd, bytes, ops);
+    std::optional<WriteFailure> failure;
+    if (const int error = writeAllAt(fd, bytes, 0, ops))
+        failure = WriteFailure{"writing the temporary file", error};
     if (!failure && ops.fchmod(fd, permissionsOf(target)) != 0)
         failure = WriteFailure{"setting its permissions", errno};
     if (!failure && ops.fsync(fd) != 0)

@@ -22,6 +22,10 @@ struct WriteFailure {
 // The system's own words for an errno value ("No space left on device").
 std::string systemReason(int error);
 
+// Writes all of `bytes` at offset `at`, going on after an interrupted call: 0, or the
+// errno of the failure (ENOSPC when a call wrote nothing).
+int writeAllAt(int fd, std::span<const uint8_t> bytes, off_t at, FileOps& ops);
+
 // Replaces the file at `path` (a symbolic link is followed) by `bytes`, whole or not
 // at all: the bytes go into a temporary file beside it with the old file's permission
 // bits, are flushed to disk and renamed over the old file. On failure the temporary

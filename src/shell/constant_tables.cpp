@@ -16,7 +16,7 @@ ConstantTables buildConstantTables(bool withPictureWrites) {
     worldmap::itemnames(t.names);
     objpics::initobjpal(t.objPal);
     worldmap::MapGraphics greys;
-    worldmap::readgreys(greys, [](int) {});
+    worldmap::readgreys(greys);
     c.mapGrey = std::move(greys.mapGrey);
     c.sprGrey = std::move(greys.sprGrey);
     c.frameGrey = std::move(greys.frameGrey);

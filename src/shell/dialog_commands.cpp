@@ -19,17 +19,17 @@ void Editor::openStartPositionDialog() {
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_map.curWorld;
     const uint8_t startY = shown->read8(ofs);
-    StartPositionDialog dialog(
-        startY, {m_map, m_mapGfx, m_pal, m_nesColor}, [this, ofs, &shown](uint8_t y) {
-            FileChange change{FileChange::Kind::StartPosition, {}, {}};
-            change.before.put8(ofs, shown->read8(ofs));
-            change.after.put8(ofs, y);
-            if (!writeRom(change.after, *shown))
-                return false;
-            shown->apply(change.after); // a second OK expects it
-            pushFileStep("move start point", std::move(change), contentOnScreen(), placeOnScreen());
-            return true;
-        });
+    StartPositionDialog dialog(startY, {m_map, m_mapGfx, m_pal, m_nesColor},
+                               [this, ofs, &shown](uint8_t y) {
+                                   FileChange change{FileChange::Kind::StartPosition, {}, {}};
+                                   change.before.put8(ofs, shown->read8(ofs));
+                                   change.after.put8(ofs, y);
+                                   if (!writeRom(change.after, *shown))
+                                       return false;
+                                   shown->apply(change.after); // a second OK expects it
+                                   pushFileStep("move start point", std::move(change));
+                                   return true;
+                               });
     m_host.runDialog(dialog);
 }
 
@@ -76,14 +76,8 @@ void Editor::openAddressDialog(bool editMapPointer) {
                                 [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                     if (!confirmDiscard(Drop::Level))
                                         return false; // the dialog stays open
-                                    const level::LevelState before = m_level;
-                                    m_level.lvlHdrOfs = objOfs;
-                                    m_level.lvlEnemyOfs = enemyOfs;
-                                    m_level.lvlObjSet = objSet;
-                                    if (!loadlevel()) {
-                                        m_level = before;
+                                    if (!loadlevel({objOfs, enemyOfs, objSet}))
                                         return false;
-                                    }
                                     setMode(kObjectEditingMode);
                                     redraw();
                                     return true;
@@ -113,18 +107,11 @@ void Editor::openPaletteDialog() {
         if (!writeRom(change.after, m_paletteBase))
             return false;
         recolourOnScreen();
-        pushFileStep("edit colour palettes", std::move(change), contentOnScreen(), placeOnScreen());
+        pushFileStep("edit colour palettes", std::move(change));
         redraw();
         return true;
     };
-    actions.onCancel = [this] {
-        auto file = openRom();
-        if (!file)
-            return false;
-        palette::readpalettes(m_pal, *file);
-        m_paletteBase = std::move(*file);
-        return true;
-    };
+    actions.onCancel = [this] { return readPaletteSets(); };
     palette::PaletteDialog dialog(m_pal, m_nesColor, start, std::move(actions));
     m_host.runDialog(dialog);
 }

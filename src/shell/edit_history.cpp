@@ -199,6 +199,12 @@ void Editor::pushFileStep(const std::string& label, FileChange change,
     updateEditMenu();
 }
 
+void Editor::pushFileStep(const std::string& label, FileChange change) {
+    const Place here = placeOnScreen();
+    historyOnScreen().push(Step{label, ByteDiff(), here, here, std::move(change)});
+    updateEditMenu();
+}
+
 // The undo and redo items name their step; the record items follow the mode.
 void Editor::updateEditMenu() {
     const History& h = historyOnScreen();

@@ -20,13 +20,16 @@ Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const Consta
 Editor::~Editor() = default;
 
 void Editor::setFileOps(std::shared_ptr<rom::FileOps> ops) {
-    m_fileOps = ops;
     m_image.setOps(std::move(ops));
 }
 
 std::optional<rom::RomFile> Editor::openRom() {
+    return readImage(m_image);
+}
+
+std::optional<rom::RomFile> Editor::readImage(const rom::ImageFile& image) {
     rom::RomError error;
-    auto file = m_image.read(&error);
+    auto file = image.read(&error);
     if (!file)
         m_host.showMessage("Can't open file!", error.text, MessageIcon::Critical);
     return file;

@@ -10,6 +10,7 @@
 #include "edit/wheel.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
+#include "level/address_dialog.h"
 #include "level/level_data.h"
 #include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
@@ -160,7 +161,8 @@ public:
     void enterlevel();
     void exitlevel();
     void nextarea();
-    bool loadlevel();
+    // Reads the level at that address; if the image can't be read the level stays as it was.
+    bool loadlevel(const level::LevelAddress& at);
     void redraw();
 
     // Whole-map and whole-level pictures for rendering to files.
@@ -185,6 +187,7 @@ private:
     friend class StateValues;
 
     std::optional<rom::ImageFile> checkImage(const std::string& path, bool readOnlyUse);
+    std::optional<rom::RomFile> readImage(const rom::ImageFile& image); // as openRom
     bool acceptImage(const std::string& path, bool readOnlyUse);
     void chooseImage();
     void openRecent(size_t index);
@@ -196,7 +199,7 @@ private:
     std::optional<std::string> askForImage();
     void buildTables();
     void takeGreys(const ConstantTables& c);
-    void readPaletteSets();
+    bool readPaletteSets(); // false when the image can't be read (the sets stay)
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
@@ -233,6 +236,7 @@ private:
     void afterFileChange(FileChange::Kind kind);
     void pushFileStep(const std::string& label, FileChange change,
                       const std::vector<uint8_t>& contentBefore, const Place& placeBefore);
+    void pushFileStep(const std::string& label, FileChange change); // the model stays as it is
     void updateEditMenu();
     void updateRecordItems();
 
@@ -282,7 +286,6 @@ private:
     Host& m_host;
     std::string m_settingsDir;
     Settings m_settings;
-    std::shared_ptr<rom::FileOps> m_fileOps = std::make_shared<rom::FileOps>();
     rom::ImageFile m_image;
     // The image as read when the world, the level and the palettes were loaded: what
     // a write may expect to find in the file before it replaces those bytes.

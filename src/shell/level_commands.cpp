@@ -13,11 +13,14 @@ int levelSheetOf(const level::GfxSetBanks& banks, const level::LevelState& lvl, 
     return banks[game::headerField(lvl.lvlHeader, game::HeaderField::GraphicSet)][half];
 }
 
-bool Editor::loadlevel() {
+bool Editor::loadlevel(const level::LevelAddress& at) {
     auto file = openRom();
     if (!file)
         return false; // no mode, world or level changes
     level::LevelState loaded = m_level;
+    loaded.lvlHdrOfs = at.objOfs;
+    loaded.lvlEnemyOfs = at.enemyOfs;
+    loaded.lvlObjSet = at.objSet;
     level::readLevelRecords(loaded, m_tables.tbl4Byte, *file);
     for (int half = 0; half < 2; ++half) {
         const int sheet = levelSheetOf(m_tables.gfxSetBanks, loaded, half);
@@ -99,12 +102,7 @@ void Editor::enterlevel() {
     if (!game::objectSet(m_map.mptObjSet[p]).hasLevels)
         return;
     m_host.playEntryTransition(kEntryTransitionMs, [this](double e) { drawTransitionFrame(e); });
-    const level::LevelState before = m_level;
-    m_level.lvlHdrOfs = m_map.mptObjOfs[p];
-    m_level.lvlEnemyOfs = m_map.mptEnemyOfs[p];
-    m_level.lvlObjSet = m_map.mptObjSet[p];
-    if (!loadlevel()) {
-        m_level = before;
+    if (!loadlevel({m_map.mptObjOfs[p], m_map.mptEnemyOfs[p], m_map.mptObjSet[p]})) {
         redraw();
         return;
     }
@@ -139,18 +137,17 @@ void Editor::nextarea() {
     }
     if (!confirmDiscard(Drop::Level))
         return;
-    const level::LevelState before = m_level;
     const auto& h = m_level.lvlHeader;
     using game::HeaderField;
-    m_level.lvlObjSet = game::headerField(h, HeaderField::NextObjectSet);
-    m_level.lvlHdrOfs = rom::objectPointerToFile(
-        static_cast<uint16_t>(game::headerField(h, HeaderField::NextObjects)), m_level.lvlObjSet);
-    m_level.lvlEnemyOfs = rom::enemyPointerToFile(
-        static_cast<uint16_t>(game::headerField(h, HeaderField::NextEnemies)));
-    if (!loadlevel()) {
-        m_level = before;
+    const int objSet = game::headerField(h, HeaderField::NextObjectSet);
+    const level::LevelAddress next{
+        rom::objectPointerToFile(
+            static_cast<uint16_t>(game::headerField(h, HeaderField::NextObjects)), objSet),
+        rom::enemyPointerToFile(
+            static_cast<uint16_t>(game::headerField(h, HeaderField::NextEnemies))),
+        objSet};
+    if (!loadlevel(next))
         return;
-    }
     edit::showobject(m_level, {m_tables.objSizes, m_tables.enemySizes});
 }
 
@@ -159,13 +156,9 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
         return std::nullopt;
     const level::LevelState savedLevel = m_level;
     const gfx::Surface savedView = m_lvl;
-    m_level.lvlHdrOfs = m_map.mptObjOfs[pointer];
-    m_level.lvlEnemyOfs = m_map.mptEnemyOfs[pointer];
-    m_level.lvlObjSet = m_map.mptObjSet[pointer];
-    if (!loadlevel()) {
-        m_level = savedLevel;
+    if (!loadlevel(
+            {m_map.mptObjOfs[pointer], m_map.mptEnemyOfs[pointer], m_map.mptObjSet[pointer]}))
         return std::nullopt;
-    }
     const int columns = game::levelColumns(m_level.lvlHeader);
     gfx::Surface out(columns * 16, level::kLevelRows * 16);
     out.setBackground(m_lvl.background());

@@ -34,12 +34,9 @@ bool Editor::openImage(const std::string& path) {
         return false;
     // Read whole before anything changes: a file that can't be read leaves the
     // current image open and its state as it was.
-    rom::RomError error;
-    std::optional<rom::RomFile> file = image->read(&error);
-    if (!file) {
-        m_host.showMessage("Can't open file!", error.text, MessageIcon::Critical);
+    std::optional<rom::RomFile> file = readImage(*image);
+    if (!file)
         return false;
-    }
     m_image = std::move(*image);
     takeImage(std::move(*file));
     addRecentImage(m_settings.recentImages, path);

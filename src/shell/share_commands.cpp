@@ -84,7 +84,7 @@ std::optional<std::string> Editor::writeTestCopy() {
     const auto folder = freshFolder();
     const std::string copy =
         folder.value_or("") + "/" + fs::path(m_image.path()).filename().string();
-    const auto failure = folder ? rom::replaceFile(copy, image->bytes(), *m_fileOps)
+    const auto failure = folder ? rom::replaceFile(copy, image->bytes(), *m_image.ops())
                                 : rom::WriteFailure{"making a temporary folder", errno};
     if (failure) {
         m_host.showMessage("Can't write the test copy!",
@@ -135,7 +135,7 @@ bool Editor::exportPatch(const std::string& originalPath, const std::string& pat
         if (rom::sameFile(patchPath, input))
             return refuse("'" + patchPath + "' is '" + input + "', which is never overwritten.");
     rom::RomError error;
-    const auto original = rom::RomFile::read(originalPath, *m_fileOps, &error);
+    const auto original = rom::RomFile::read(originalPath, *m_image.ops(), &error);
     if (!original)
         return refuse(originalPath.empty() ? "No original image is given." : error.text);
     const auto edited = openRom();
@@ -145,7 +145,7 @@ bool Editor::exportPatch(const std::string& originalPath, const std::string& pat
     const auto bytes = patch::makePatch(*format, original->bytes(), edited->bytes(), &why);
     if (!bytes)
         return refuse(why);
-    if (const auto failure = rom::replaceFile(patchPath, *bytes, *m_fileOps))
+    if (const auto failure = rom::replaceFile(patchPath, *bytes, *m_image.ops()))
         return refuse("Nothing was written to '" + patchPath + "': " + failure->text() + ".");
     m_host.showMessage("Export patch",
                        "The patch was written to '" + patchPath + "' (" +

@@ -3,7 +3,6 @@
 
 #include "gfx/master_palette.h"
 #include "level/chr_sheets.h"
-#include "objpics/obj_palette.h"
 #include "resources/carried_pictures.h"
 #include "rom/offsets.h"
 #include "shell/about.h"
@@ -21,7 +20,7 @@ void Editor::progress(int value) {
 // Checks an image; every problem is named in a message. Nullopt when it can't be
 // used at all.
 std::optional<rom::ImageFile> Editor::checkImage(const std::string& path, bool readOnlyUse) {
-    rom::ImageFile image(path, m_fileOps);
+    rom::ImageFile image(path, m_image.ops());
     const rom::ImageCheck check = image.check(!readOnlyUse);
     if (!check.problem.empty()) {
         m_host.showMessage("Can't open file!", check.problem, MessageIcon::Critical);
@@ -84,7 +83,6 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
         m_host.splashClose();
         return false;
     }
-    objpics::initobjpal(m_tables.objPal); // again, as at every start; the table is constant
     m_host.splashClose();
     showRecentImages();
     afterEvent();
@@ -139,11 +137,13 @@ void Editor::takeGreys(const ConstantTables& c) {
     m_mapGfx.fontGrey = c.fontGrey;
 }
 
-void Editor::readPaletteSets() {
-    if (auto file = openRom()) {
-        palette::readpalettes(m_pal, *file);
-        m_paletteBase = std::move(*file);
-    }
+bool Editor::readPaletteSets() {
+    auto file = openRom();
+    if (!file)
+        return false;
+    palette::readpalettes(m_pal, *file);
+    m_paletteBase = std::move(*file);
+    return true;
 }
 
 bool Editor::close() {

@@ -19,29 +19,21 @@ namespace {
 using Idx = std::vector<int>;
 using Getter = StateValues::Getter;
 
-template <class F> Getter scalar(F f) {
-    return [f](const Editor& e, const Idx& idx) -> std::optional<long long> {
-        if (!idx.empty())
-            return std::nullopt;
-        return static_cast<long long>(f(e));
-    };
-}
-
-// An array field, `f` giving the array: any number of indexes, each within the size
-// of its dimension.
-template <class Array> std::optional<long long> element(const Array& a, const Idx& idx, size_t k) {
-    if constexpr (std::is_arithmetic_v<Array>) {
+template <class Value> std::optional<long long> element(const Value& v, const Idx& idx, size_t k) {
+    if constexpr (std::is_arithmetic_v<Value>) {
         if (k != idx.size())
             return std::nullopt;
-        return static_cast<long long>(a);
+        return static_cast<long long>(v);
     } else {
-        if (k >= idx.size() || idx[k] < 0 || static_cast<size_t>(idx[k]) >= std::size(a))
+        if (k >= idx.size() || idx[k] < 0 || static_cast<size_t>(idx[k]) >= std::size(v))
             return std::nullopt;
-        return element(a[static_cast<size_t>(idx[k])], idx, k + 1);
+        return element(v[static_cast<size_t>(idx[k])], idx, k + 1);
     }
 }
 
-template <class F> Getter array(F f) {
+// A field, `f` giving it: a number takes no index, an array one index per dimension,
+// each within the size of its dimension.
+template <class F> Getter field(F f) {
     return [f](const Editor& e, const Idx& idx) { return element(f(e), idx, 0); };
 }
 
@@ -50,62 +42,62 @@ template <class F> Getter array(F f) {
 const std::map<std::string, Getter>& StateValues::table() {
     using E = const Editor&;
     static const std::map<std::string, Getter> kTable = {
-        {"mode", scalar([](E e) { return e.m_mode; })},
-        {"curWorld", scalar([](E e) { return e.m_map.curWorld; })},
-        {"mapMaxScroll", scalar([](E e) { return e.m_map.mapMaxScroll; })},
-        {"mapScroll", scalar([](E e) { return e.m_mapView.mapScroll; })},
-        {"mapScrollY", scalar([](E e) { return e.m_mapView.mapScrollY; })},
-        {"mapCurX", scalar([](E e) { return e.m_mapView.mapCurX; })},
-        {"mapCurY", scalar([](E e) { return e.m_mapView.mapCurY; })},
-        {"viewMapSprites", scalar([](E e) { return e.m_mapView.viewMapSprites; })},
-        {"countHeader", scalar([](E e) { return e.m_mapView.countHeader; })},
-        {"viewBg", scalar([](E e) { return e.m_viewBg; })},
-        {"viewSheets", scalar([](E e) { return e.m_viewSheets; })},
-        {"curTile", scalar([](E e) { return e.m_curTile; })},
-        {"dragOfsX", scalar([](E e) { return e.m_dragOfsX; })},
-        {"dragOfsY", scalar([](E e) { return e.m_dragOfsY; })},
-        {"mapToolTile", scalar([](E e) { return e.m_tool.mapToolTile; })},
-        {"mapToolMode", scalar([](E e) { return e.m_tool.mapToolMode; })},
-        {"progressValue", scalar([](E e) { return e.m_progressValue; })},
-        {"zoom", scalar([](E e) { return e.m_settings.zoom; })},
-        {"mapTile", array([](E e) -> const auto& { return e.m_map.mapTile; })},
-        {"mptCount", scalar([](E e) { return e.m_map.mptCount; })},
-        {"mptSel", scalar([](E e) { return e.m_map.mptSel; })},
-        {"mptRow", array([](E e) -> const auto& { return e.m_map.mptRow; })},
-        {"mptObjSet", array([](E e) -> const auto& { return e.m_map.mptObjSet; })},
-        {"mptScrCol", array([](E e) -> const auto& { return e.m_map.mptScrCol; })},
-        {"mptEnemyOfs", array([](E e) -> const auto& { return e.m_map.mptEnemyOfs; })},
-        {"mptObjOfs", array([](E e) -> const auto& { return e.m_map.mptObjOfs; })},
-        {"mspSel", scalar([](E e) { return e.m_map.mspSel; })},
-        {"mspX", array([](E e) -> const auto& { return e.m_map.mspX; })},
-        {"mspY", array([](E e) -> const auto& { return e.m_map.mspY; })},
-        {"mspType", array([](E e) -> const auto& { return e.m_map.mspType; })},
-        {"mspItem", array([](E e) -> const auto& { return e.m_map.mspItem; })},
-        {"lvlHdrOfs", scalar([](E e) { return e.m_level.lvlHdrOfs; })},
-        {"lvlEnemyOfs", scalar([](E e) { return e.m_level.lvlEnemyOfs; })},
-        {"lvlObjSet", scalar([](E e) { return e.m_level.lvlObjSet; })},
-        {"lvlHeader", array([](E e) -> const auto& { return e.m_level.lvlHeader; })},
-        {"lvlObjCount", scalar([](E e) { return e.m_level.lvlObjCount; })},
-        {"lvlEnemyCount", scalar([](E e) { return e.m_level.lvlEnemyCount; })},
-        {"lvlObjRoom", scalar([](E e) { return e.m_level.lvlObjRoom; })},
-        {"lvlEnemyRoom", scalar([](E e) { return e.m_level.lvlEnemyRoom; })},
-        {"objY", array([](E e) -> const auto& { return e.m_level.objY; })},
-        {"objBank", array([](E e) -> const auto& { return e.m_level.objBank; })},
-        {"objX", array([](E e) -> const auto& { return e.m_level.objX; })},
-        {"objType", array([](E e) -> const auto& { return e.m_level.objType; })},
-        {"objLen", array([](E e) -> const auto& { return e.m_level.objLen; })},
-        {"objIs4", array([](E e) -> const auto& { return e.m_level.objIs4; })},
-        {"enemyType", array([](E e) -> const auto& { return e.m_level.enemyType; })},
-        {"enemyX", array([](E e) -> const auto& { return e.m_level.enemyX; })},
-        {"enemyY", array([](E e) -> const auto& { return e.m_level.enemyY; })},
-        {"selObj", scalar([](E e) { return e.m_level.selObj; })},
-        {"selEnemy", scalar([](E e) { return e.m_level.selEnemy; })},
-        {"lastObjSet", scalar([](E e) { return e.m_level.lastObjSet; })},
-        {"lvlScrollX", scalar([](E e) { return e.m_level.lvlScrollX; })},
-        {"lvlScrollY", scalar([](E e) { return e.m_level.lvlScrollY; })},
-        {"lvlPal", array([](E e) -> const auto& { return e.m_pal.lvlPal; })},
-        {"enmPal", array([](E e) -> const auto& { return e.m_pal.enmPal; })},
-        {"nesColor", array([](E e) -> const auto& { return e.m_nesColor; })},
+        {"mode", field([](E e) { return e.m_mode; })},
+        {"curWorld", field([](E e) { return e.m_map.curWorld; })},
+        {"mapMaxScroll", field([](E e) { return e.m_map.mapMaxScroll; })},
+        {"mapScroll", field([](E e) { return e.m_mapView.mapScroll; })},
+        {"mapScrollY", field([](E e) { return e.m_mapView.mapScrollY; })},
+        {"mapCurX", field([](E e) { return e.m_mapView.mapCurX; })},
+        {"mapCurY", field([](E e) { return e.m_mapView.mapCurY; })},
+        {"viewMapSprites", field([](E e) { return e.m_mapView.viewMapSprites; })},
+        {"countHeader", field([](E e) { return e.m_mapView.countHeader; })},
+        {"viewBg", field([](E e) { return e.m_viewBg; })},
+        {"viewSheets", field([](E e) { return e.m_viewSheets; })},
+        {"curTile", field([](E e) { return e.m_curTile; })},
+        {"dragOfsX", field([](E e) { return e.m_dragOfsX; })},
+        {"dragOfsY", field([](E e) { return e.m_dragOfsY; })},
+        {"mapToolTile", field([](E e) { return e.m_tool.mapToolTile; })},
+        {"mapToolMode", field([](E e) { return e.m_tool.mapToolMode; })},
+        {"progressValue", field([](E e) { return e.m_progressValue; })},
+        {"zoom", field([](E e) { return e.m_settings.zoom; })},
+        {"mapTile", field([](E e) -> const auto& { return e.m_map.mapTile; })},
+        {"mptCount", field([](E e) { return e.m_map.mptCount; })},
+        {"mptSel", field([](E e) { return e.m_map.mptSel; })},
+        {"mptRow", field([](E e) -> const auto& { return e.m_map.mptRow; })},
+        {"mptObjSet", field([](E e) -> const auto& { return e.m_map.mptObjSet; })},
+        {"mptScrCol", field([](E e) -> const auto& { return e.m_map.mptScrCol; })},
+        {"mptEnemyOfs", field([](E e) -> const auto& { return e.m_map.mptEnemyOfs; })},
+        {"mptObjOfs", field([](E e) -> const auto& { return e.m_map.mptObjOfs; })},
+        {"mspSel", field([](E e) { return e.m_map.mspSel; })},
+        {"mspX", field([](E e) -> const auto& { return e.m_map.mspX; })},
+        {"mspY", field([](E e) -> const auto& { return e.m_map.mspY; })},
+        {"mspType", field([](E e) -> const auto& { return e.m_map.mspType; })},
+        {"mspItem", field([](E e) -> const auto& { return e.m_map.mspItem; })},
+        {"lvlHdrOfs", field([](E e) { return e.m_level.lvlHdrOfs; })},
+        {"lvlEnemyOfs", field([](E e) { return e.m_level.lvlEnemyOfs; })},
+        {"lvlObjSet", field([](E e) { return e.m_level.lvlObjSet; })},
+        {"lvlHeader", field([](E e) -> const auto& { return e.m_level.lvlHeader; })},
+        {"lvlObjCount", field([](E e) { return e.m_level.lvlObjCount; })},
+        {"lvlEnemyCount", field([](E e) { return e.m_level.lvlEnemyCount; })},
+        {"lvlObjRoom", field([](E e) { return e.m_level.lvlObjRoom; })},
+        {"lvlEnemyRoom", field([](E e) { return e.m_level.lvlEnemyRoom; })},
+        {"objY", field([](E e) -> const auto& { return e.m_level.objY; })},
+        {"objBank", field([](E e) -> const auto& { return e.m_level.objBank; })},
+        {"objX", field([](E e) -> const auto& { return e.m_level.objX; })},
+        {"objType", field([](E e) -> const auto& { return e.m_level.objType; })},
+        {"objLen", field([](E e) -> const auto& { return e.m_level.objLen; })},
+        {"objIs4", field([](E e) -> const auto& { return e.m_level.objIs4; })},
+        {"enemyType", field([](E e) -> const auto& { return e.m_level.enemyType; })},
+        {"enemyX", field([](E e) -> const auto& { return e.m_level.enemyX; })},
+        {"enemyY", field([](E e) -> const auto& { return e.m_level.enemyY; })},
+        {"selObj", field([](E e) { return e.m_level.selObj; })},
+        {"selEnemy", field([](E e) { return e.m_level.selEnemy; })},
+        {"lastObjSet", field([](E e) { return e.m_level.lastObjSet; })},
+        {"lvlScrollX", field([](E e) { return e.m_level.lvlScrollX; })},
+        {"lvlScrollY", field([](E e) { return e.m_level.lvlScrollY; })},
+        {"lvlPal", field([](E e) -> const auto& { return e.m_pal.lvlPal; })},
+        {"enmPal", field([](E e) -> const auto& { return e.m_pal.enmPal; })},
+        {"nesColor", field([](E e) -> const auto& { return e.m_nesColor; })},
     };
     return kTable;
 }

@@ -86,7 +86,7 @@ void Editor::reload() {
         }
     } else {
         const Place place = levelPlace(m_mode, m_level);
-        if (loadlevel()) {
+        if (loadlevel({m_level.lvlHdrOfs, m_level.lvlEnemyOfs, m_level.lvlObjSet})) {
             restoreLevelPlace(place, m_level);
             m_level.selObj = std::clamp(m_level.selObj, 0, std::max(0, m_level.lvlObjCount - 1));
             m_level.selEnemy =

@@ -4,16 +4,13 @@
 
 namespace smb3::worldmap {
 
-void readgreys(MapGraphics& g, const std::function<void(int)>& progress) {
+void readgreys(MapGraphics& g) {
     const auto map = resources::bakedMapTileSheet();
     g.mapGrey = gfx::readgrey(map, 256);
-    progress(435000);
     const auto sprites = resources::bakedMapSpriteSheet();
     g.sprGrey = gfx::readgrey(sprites, 16);
     g.spriteGrey = gfx::surfaceFromPicture(sprites);
-    progress(475000);
     g.frameGrey = gfx::readgrey(resources::bakedMapFrame(), 224);
-    progress(550000);
     g.fontGrey = gfx::readgrey(resources::bakedFont(), 128);
 }
 

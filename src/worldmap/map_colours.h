@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "gfx/master_palette.h"
 #include "gfx/recolour.h"
 #include "gfx/slot_pictures.h"
@@ -29,9 +27,8 @@ struct MapGraphics {
     gfx::AppliedColours fontCache = gfx::kNothingApplied;
 };
 
-// Turns the four carried grey pictures into slot pictures; `progress` is told the
-// start-up progress values reached between them.
-void readgreys(MapGraphics& g, const std::function<void(int)>& progress);
+// Turns the four carried grey pictures into slot pictures.
+void readgreys(MapGraphics& g);
 
 using palette::worldPalette;
 

@@ -68,10 +68,8 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         const auto picture = e.renderWholeLevel(place->pointer);
         ASSERT_TRUE(picture);
         // The state the picture was drawn from.
-        e.level().lvlHdrOfs = e.world().mptObjOfs[place->pointer];
-        e.level().lvlEnemyOfs = e.world().mptEnemyOfs[place->pointer];
-        e.level().lvlObjSet = objSet;
-        ASSERT_TRUE(e.loadlevel());
+        ASSERT_TRUE(e.loadlevel(
+            {e.world().mptObjOfs[place->pointer], e.world().mptEnemyOfs[place->pointer], objSet}));
         const auto& lv = e.level();
         const auto& t = e.tables();
         objpics::ObjPicTable pics;

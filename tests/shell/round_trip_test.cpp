@@ -119,7 +119,7 @@ TEST(RoundTrip, RandomKeyEditsOfEveryLevelChangeOnlyItsListsAndReadBackAsEdited)
         const std::string what = "level at 0x" + std::to_string(edited.lvlHdrOfs);
         SCOPED_TRACE(what);
         assertUnchangedOutside(before, f.image(), levelRanges(edited));
-        ASSERT_TRUE(e.loadlevel());
+        ASSERT_TRUE(e.loadlevel({edited.lvlHdrOfs, edited.lvlEnemyOfs, edited.lvlObjSet}));
         expectSameLevel(edited, e.level(), what);
     });
     EXPECT_TRUE(f.host.messages.empty() || f.host.messages.back().title == "No room");
