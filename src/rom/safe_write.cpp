@@ -62,7 +62,7 @@ int writeAllAt(int fd, std::span<const uint8_t> bytes, off_t at, FileOps& ops) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return n < 0 ? errno : ENOSPC;
+            return n == 0 ? ENOSPC : (errno != 0 ? errno : EIO);
         done += static_cast<size_t>(n);
     }
     return 0;

@@ -67,6 +67,8 @@ TEST(ImageWrite, AFailingStepLeavesTheImageAsItWasAndNamesTheStepAndTheReason) {
         {Step::CreateTemporary, ENOSPC,
          "creating a temporary file beside it failed: No space left on device"},
         {Step::Write, ENOSPC, "writing the temporary file failed: No space left on device"},
+        // A write that fails without saying why still fails.
+        {Step::Write, 0, "writing the temporary file failed: Input/output error"},
         {Step::SetPermissions, EIO, "setting its permissions failed: Input/output error"},
         {Step::Flush, EIO, "flushing it to disk failed: Input/output error"},
         {Step::Close, EIO, "closing it failed: Input/output error"},
