@@ -31,10 +31,7 @@ KeyRequest backToMap(EditState&, int) {
 // Space: the other level mode, with its selection scrolled into view.
 KeyRequest goToLevelMode(EditState& s, int mode) {
     s.mode = mode;
-    if (mode == kEnemyEditingMode)
-        showenemy(s.lvl, s.tables);
-    else
-        showobject(s.lvl, s.tables);
+    showSelection(s);
     return {};
 }
 
@@ -137,37 +134,6 @@ KeyRequest moveEnemyY(EditState& s, int d) {
 
 using enum Mods;
 
-// Delete, Insert and Ctrl+D: records removed and copied within the list's room.
-KeyRequest deleteObjectKey(EditState& s, int) {
-    level::deleteObject(s.lvl, s.lvl.selObj);
-    showobject(s.lvl, s.tables);
-    return {};
-}
-
-KeyRequest copyObjectKey(EditState& s, int) {
-    if (!s.lvl.hasObjects())
-        return {};
-    if (!level::duplicateObject(s.lvl, s.lvl.selObj))
-        return {KeyRequest::NoRoomForObject};
-    showobject(s.lvl, s.tables);
-    return {};
-}
-
-KeyRequest deleteEnemyKey(EditState& s, int) {
-    level::deleteEnemy(s.lvl, s.lvl.selEnemy);
-    showenemy(s.lvl, s.tables);
-    return {};
-}
-
-KeyRequest copyEnemyKey(EditState& s, int) {
-    if (!s.lvl.hasEnemies())
-        return {};
-    if (!level::duplicateEnemy(s.lvl, s.lvl.selEnemy))
-        return {KeyRequest::NoRoomForEnemy};
-    showenemy(s.lvl, s.tables);
-    return {};
-}
-
 // clang-format off
 constexpr KeyRow kSharedLevelRows[]{
     {{kKeyLeft},  Any,  "scroll a column left",          scrollColumns, -1},
@@ -195,9 +161,9 @@ constexpr KeyRow kObjectRows[]{
     {kPadDivideKeys,   Held, "16 shorter (a 4-byte object)",    changeObjectLength, -16},
     {kPadMultiplyKeys, Held, "16 longer (a 4-byte object)",     changeObjectLength, 16},
     {{kKeySpace},      Any,  "Enemy Editing mode",              goToLevelMode, kEnemyEditingMode},
-    {{kKeyDelete},     Any,  "delete the object",               deleteObjectKey},
-    {{kKeyInsert},     Any,  "add a copy of the object after it", copyObjectKey},
-    {{kKeyD},          Ctrl, "add a copy, as Insert",           copyObjectKey},
+    {{kKeyDelete},     Any,  "delete the object",               deleteSelected},
+    {{kKeyInsert},     Any,  "add a copy of the object after it", duplicateSelected},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",           duplicateSelected},
 };
 
 constexpr KeyRow kEnemyRows[]{
@@ -212,9 +178,9 @@ constexpr KeyRow kEnemyRows[]{
     {kPadDivideKeys,   Any, "enemy type 16 back",        changeEnemyType, -16},
     {kPadMultiplyKeys, Any, "enemy type 16 on",          changeEnemyType, 16},
     {{kKeySpace},      Any, "Object Editing mode",       goToLevelMode, kObjectEditingMode},
-    {{kKeyDelete},     Any, "delete the enemy",          deleteEnemyKey},
-    {{kKeyInsert},     Any, "add a copy of the enemy after it", copyEnemyKey},
-    {{kKeyD},          Ctrl, "add a copy, as Insert",    copyEnemyKey},
+    {{kKeyDelete},     Any, "delete the enemy",          deleteSelected},
+    {{kKeyInsert},     Any, "add a copy of the enemy after it", duplicateSelected},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",    duplicateSelected},
 };
 // clang-format on
 
@@ -226,6 +192,33 @@ constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 void scrollLevel(level::LevelState& l, int columns, int rows) {
     moveWithin(l.lvlScrollX, columns, level::kMaxScrollX);
     moveWithin(l.lvlScrollY, rows, level::kMaxScrollY);
+}
+
+void showSelection(EditState& s) {
+    if (s.mode == kEnemyEditingMode)
+        showenemy(s.lvl, s.tables);
+    else
+        showobject(s.lvl, s.tables);
+}
+
+KeyRequest deleteSelected(EditState& s, int) {
+    if (s.mode == kEnemyEditingMode)
+        level::deleteEnemy(s.lvl, s.lvl.selEnemy);
+    else
+        level::deleteObject(s.lvl, s.lvl.selObj);
+    showSelection(s);
+    return {};
+}
+
+KeyRequest duplicateSelected(EditState& s, int) {
+    level::LevelState& l = s.lvl;
+    const bool enemies = s.mode == kEnemyEditingMode;
+    if (enemies ? !l.hasEnemies() : !l.hasObjects())
+        return {};
+    if (enemies ? !level::duplicateEnemy(l, l.selEnemy) : !level::duplicateObject(l, l.selObj))
+        return {enemies ? KeyRequest::NoRoomForEnemy : KeyRequest::NoRoomForObject};
+    showSelection(s);
+    return {};
 }
 
 const ModeKeys& objectKeys() {

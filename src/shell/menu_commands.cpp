@@ -1,4 +1,4 @@
-#include "edit/mouse.h"
+#include "edit/level_keys.h"
 #include "shell/editor.h"
 
 namespace smb3::shell {
@@ -197,7 +197,7 @@ void Editor::toggleMapTool() {
 }
 
 void Editor::firstModeSwitch() {
-    const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
+    auto state = editState();
     switch (m_mode) {
     case kMapEditingMode:
     case kMapSpritesMode:
@@ -208,11 +208,11 @@ void Editor::firstModeSwitch() {
         break;
     case kObjectEditingMode:
         setMode(kEnemyEditingMode);
-        edit::showenemy(m_level, tables);
+        edit::showSelection(state);
         break;
     case kEnemyEditingMode:
         setMode(kObjectEditingMode);
-        edit::showobject(m_level, tables);
+        edit::showSelection(state);
         break;
     }
     redraw();
@@ -222,12 +222,9 @@ void Editor::secondModeSwitch() {
     if (isMapMode(m_mode)) {
         setMode(m_mode == kMapSpritesMode ? kMapEditingMode : kMapSpritesMode);
     } else {
-        const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
+        auto state = editState();
         nextarea();
-        if (m_mode == kObjectEditingMode)
-            edit::showobject(m_level, tables);
-        else
-            edit::showenemy(m_level, tables);
+        edit::showSelection(state);
     }
     redraw();
 }
