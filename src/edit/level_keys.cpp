@@ -28,6 +28,51 @@ KeyRequest backToMap(EditState&, int) {
     return {KeyRequest::ExitLevelAfterRedraw};
 }
 
+// The list of the level mode, as showSelection picks it.
+struct SelectedList {
+    int& selected;
+    int count;
+    std::array<uint8_t, 256>& x;
+    std::array<uint8_t, 256>& y;
+};
+
+SelectedList selectedList(EditState& s) {
+    level::LevelState& l = s.lvl;
+    if (s.mode == kEnemyEditingMode)
+        return {l.selEnemy, l.lvlEnemyCount, l.enemyX, l.enemyY};
+    return {l.selObj, l.lvlObjCount, l.objX, l.objY};
+}
+
+// Page Up/Down: the previous or next record, scrolled into view; nothing at the ends.
+KeyRequest selectRecord(EditState& s, int d) {
+    const SelectedList list = selectedList(s);
+    const int before = list.selected;
+    if (list.count > 0)
+        moveWithin(list.selected, d, list.count - 1);
+    if (list.selected != before)
+        showSelection(s);
+    return {};
+}
+
+// The keypad digits: the selected record a block (or more) along, scrolled into view.
+KeyRequest moveRecordX(EditState& s, int d) {
+    const SelectedList list = selectedList(s);
+    if (list.count > 0) {
+        moveWithin(list.x[list.selected], d, level::kLastLevelColumn);
+        showSelection(s);
+    }
+    return {};
+}
+
+KeyRequest moveRecordY(EditState& s, int d) {
+    const SelectedList list = selectedList(s);
+    if (list.count > 0) {
+        moveWithin(list.y[list.selected], d, level::kLastLevelRow);
+        showSelection(s);
+    }
+    return {};
+}
+
 // Space: the other level mode, with its selection scrolled into view.
 KeyRequest goToLevelMode(EditState& s, int mode) {
     s.mode = mode;
@@ -61,35 +106,6 @@ KeyRequest changeObjectLength(EditState& s, int step) {
     return {};
 }
 
-// Page Up/Down: the previous or next object, scrolled into view; nothing at the ends.
-KeyRequest selectObject(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    const int before = l.selObj;
-    if (l.hasObjects())
-        moveWithin(l.selObj, d, l.lvlObjCount - 1);
-    if (l.selObj != before)
-        showobject(l, s.tables);
-    return {};
-}
-
-KeyRequest moveObjectX(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    if (l.hasObjects()) {
-        moveWithin(l.objX[l.selObj], d, level::kLastLevelColumn);
-        showobject(l, s.tables);
-    }
-    return {};
-}
-
-KeyRequest moveObjectY(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    if (l.hasObjects()) {
-        moveWithin(l.objY[l.selObj], d, level::kLastLevelRow);
-        showobject(l, s.tables);
-    }
-    return {};
-}
-
 // ---- Enemy Editing (every key does nothing in a level without enemies) --------
 
 KeyRequest changeEnemyType(EditState& s, int step) {
@@ -99,34 +115,6 @@ KeyRequest changeEnemyType(EditState& s, int step) {
     const int type = floorMod(l.enemyType[l.selEnemy] + step, 256);
     if (type != 0xFF) // 0xFF would end the enemy list in the file
         l.enemyType[l.selEnemy] = static_cast<uint8_t>(type);
-    return {};
-}
-
-KeyRequest selectEnemy(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    const int before = l.selEnemy;
-    if (l.hasEnemies())
-        moveWithin(l.selEnemy, d, l.lvlEnemyCount - 1);
-    if (l.selEnemy != before)
-        showenemy(l, s.tables);
-    return {};
-}
-
-KeyRequest moveEnemyX(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    if (l.hasEnemies()) {
-        moveWithin(l.enemyX[l.selEnemy], d, level::kLastLevelColumn);
-        showenemy(l, s.tables);
-    }
-    return {};
-}
-
-KeyRequest moveEnemyY(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    if (l.hasEnemies()) {
-        moveWithin(l.enemyY[l.selEnemy], d, level::kLastLevelRow);
-        showenemy(l, s.tables);
-    }
     return {};
 }
 
@@ -146,12 +134,12 @@ constexpr KeyRow kSharedLevelRows[]{
 };
 
 constexpr KeyRow kObjectRows[]{
-    {{kKeyPageUp},     Any,  "select the previous object",      selectObject, -1},
-    {{kKeyPageDown},   Any,  "select the next object",          selectObject, 1},
-    {kPad8Keys,        Any,  "move the object up",              moveObjectY, -1},
-    {kPad2Keys,        Any,  "move the object down",            moveObjectY, 1},
-    {kPad4Keys,        Any,  "move the object left",            moveObjectX, -1},
-    {kPad6Keys,        Any,  "move the object right",           moveObjectX, 1},
+    {{kKeyPageUp},     Any,  "select the previous object",      selectRecord, -1},
+    {{kKeyPageDown},   Any,  "select the next object",          selectRecord, 1},
+    {kPad8Keys,        Any,  "move the object up",              moveRecordY, -1},
+    {kPad2Keys,        Any,  "move the object down",            moveRecordY, 1},
+    {kPad4Keys,        Any,  "move the object left",            moveRecordX, -1},
+    {kPad6Keys,        Any,  "move the object right",           moveRecordX, 1},
     {kPadSubtractKeys, None, "previous object (bank and type)", changeObjectType, -1},
     {kPadAddKeys,      None, "next object",                     changeObjectType, 1},
     {kPadDivideKeys,   None, "object 16 back",                  changeObjectType, -16},
@@ -167,12 +155,12 @@ constexpr KeyRow kObjectRows[]{
 };
 
 constexpr KeyRow kEnemyRows[]{
-    {{kKeyPageUp},     Any, "select the previous enemy", selectEnemy, -1},
-    {{kKeyPageDown},   Any, "select the next enemy",     selectEnemy, 1},
-    {kPad8Keys,        Any, "move the enemy up",         moveEnemyY, -1},
-    {kPad2Keys,        Any, "move the enemy down",       moveEnemyY, 1},
-    {kPad4Keys,        Any, "move the enemy left",       moveEnemyX, -1},
-    {kPad6Keys,        Any, "move the enemy right",      moveEnemyX, 1},
+    {{kKeyPageUp},     Any, "select the previous enemy", selectRecord, -1},
+    {{kKeyPageDown},   Any, "select the next enemy",     selectRecord, 1},
+    {kPad8Keys,        Any, "move the enemy up",         moveRecordY, -1},
+    {kPad2Keys,        Any, "move the enemy down",       moveRecordY, 1},
+    {kPad4Keys,        Any, "move the enemy left",       moveRecordX, -1},
+    {kPad6Keys,        Any, "move the enemy right",      moveRecordX, 1},
     {kPadSubtractKeys, Any, "previous enemy type",       changeEnemyType, -1},
     {kPadAddKeys,      Any, "next enemy type",           changeEnemyType, 1},
     {kPadDivideKeys,   Any, "enemy type 16 back",        changeEnemyType, -16},
