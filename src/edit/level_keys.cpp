@@ -92,7 +92,7 @@ KeyRequest changeObjectType(EditState& s, int step) {
     const int o = l.selObj;
     const int v = floorMod(l.objBank[o] * 256 + l.objType[o] + step, 2048);
     const int bank = v / 256;
-    if (bank == 7 && l.objY[o] == 31)
+    if (level::endsObjectList(bank, l.objY[o]))
         return {};
     if (!level::retypeObject(l, o, bank, v % 256, s.tbl4Byte))
         return {KeyRequest::NoRoomForLengthByte};
@@ -113,7 +113,7 @@ KeyRequest changeEnemyType(EditState& s, int step) {
     if (!l.hasEnemies())
         return {};
     const int type = floorMod(l.enemyType[l.selEnemy] + step, 256);
-    if (type != 0xFF) // 0xFF would end the enemy list in the file
+    if (!level::endsEnemyList(type))
         l.enemyType[l.selEnemy] = static_cast<uint8_t>(type);
     return {};
 }

@@ -28,7 +28,7 @@ void readEnemies(LevelState& lvl, const rom::RomFile& file) {
     int64_t p = start;
     while (lvl.lvlEnemyCount < kMaxRecords) {
         const uint8_t type = file.read8(p);
-        if (type == 0xFF) {
+        if (endsEnemyList(type)) {
             lvl.lvlEnemyRoom = static_cast<int>(p + 1 - start);
             return;
         }
@@ -45,7 +45,6 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomF
     lvl.lvlObjCount = 0;
     const int64_t start = lvl.lvlHdrOfs + 9;
     int64_t p = start;
-    const int set = lvl.lvlObjSet & 15;
     while (lvl.lvlObjCount < kMaxRecords) {
         const uint8_t b0 = file.read8(p);
         if (b0 == 0xFF) { // ends the list whatever follows, even meant as bank 7 row 31
@@ -59,7 +58,7 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomF
         lvl.objType[i] = file.read8(p + 2);
         lvl.objIs4[i] = false;
         p += 3;
-        if (tbl4Byte[set][lvl.objBank[i]][lvl.objType[i]]) {
+        if (hasLengthByte(tbl4Byte, lvl.lvlObjSet, lvl.objBank[i], lvl.objType[i])) {
             lvl.objIs4[i] = true;
             lvl.objLen[i] = file.read8(p);
             p += 1;
@@ -135,7 +134,7 @@ int objectListBytes(const LevelState& lvl) {
 }
 
 bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte) {
-    const bool is4 = tbl4Byte[lvl.lvlObjSet & 15][bank][type];
+    const bool is4 = hasLengthByte(tbl4Byte, lvl.lvlObjSet, bank, type);
     if (is4 && !lvl.objIs4[o] && objectListBytes(lvl) + 1 > lvl.lvlObjRoom)
         return false;
     if (is4 != lvl.objIs4[o])

@@ -209,13 +209,13 @@ void drawPictureless(Surface& lvl, int x0, int y0, BlockSize s) {
 
 void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl, int i) {
     const level::LevelState& L = in.lvl;
-    const int set = L.lvlObjSet, bank = L.objBank[i], type = L.objType[i];
+    const int bank = L.objBank[i], type = L.objType[i];
     const BlockSize s = fourByteSize(L, i);
     const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
     const int width = lvl.width(), height = lvl.height();
     if (x0 + kBlockPixels * s.w < 1 || y0 + kBlockPixels * s.h < 1 || x0 >= width || y0 >= height)
         return;
-    if (!in.tbl4Byte[set][bank][type]) {
+    if (!level::hasLengthByte(in.tbl4Byte, L.lvlObjSet, bank, type)) {
         drawPictureless(lvl, x0, y0, s);
         return;
     }
