@@ -191,17 +191,12 @@ void deleteObject(LevelState& lvl, int o) {
 bool duplicateObject(LevelState& lvl, int o) {
     if (!roomForObjectCopy(lvl, o))
         return false;
-    shiftRecords(lvl.lvlObjCount, o + 1, 1, lvl.objY, lvl.objBank, lvl.objX, lvl.objType,
-                 lvl.objLen, lvl.objIs4);
+    // Shifting from o itself leaves record o in place and its copy at o + 1.
+    shiftRecords(lvl.lvlObjCount, o, 1, lvl.objY, lvl.objBank, lvl.objX, lvl.objType, lvl.objLen,
+                 lvl.objIs4);
     ++lvl.lvlObjCount;
-    const int copy = o + 1;
-    lvl.objY[copy] = lvl.objY[o];
-    lvl.objBank[copy] = lvl.objBank[o];
-    lvl.objX[copy] = oneBlockRight(lvl.objX[o]);
-    lvl.objType[copy] = lvl.objType[o];
-    lvl.objLen[copy] = lvl.objLen[o];
-    lvl.objIs4[copy] = lvl.objIs4[o];
-    lvl.selObj = copy;
+    lvl.objX[o + 1] = oneBlockRight(lvl.objX[o]);
+    lvl.selObj = o + 1;
     return true;
 }
 
@@ -217,11 +212,9 @@ void deleteEnemy(LevelState& lvl, int e) {
 bool duplicateEnemy(LevelState& lvl, int e) {
     if (e < 0 || e >= lvl.lvlEnemyCount || !roomForEnemyCopy(lvl))
         return false;
-    shiftRecords(lvl.lvlEnemyCount, e + 1, 1, lvl.enemyType, lvl.enemyX, lvl.enemyY);
+    shiftRecords(lvl.lvlEnemyCount, e, 1, lvl.enemyType, lvl.enemyX, lvl.enemyY);
     ++lvl.lvlEnemyCount;
-    lvl.enemyType[e + 1] = lvl.enemyType[e];
     lvl.enemyX[e + 1] = oneBlockRight(lvl.enemyX[e]);
-    lvl.enemyY[e + 1] = lvl.enemyY[e];
     lvl.selEnemy = e + 1;
     return true;
 }
