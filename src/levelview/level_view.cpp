@@ -128,21 +128,10 @@ void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTe
     // their texts.
     if (i < 0 || i >= L.lvlObjCount)
         return;
-    const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
-    if (L.objIs4[i]) {
-        const BlockSize s = fourByteSize(L, i);
-        lvl.rectOutline(x0 - 1, y0 - 1, x0 + kBlockPixels * s.w, y0 + kBlockPixels * s.h,
-                        rgb(0, 0, 0));
-        lvl.rectOutline(x0, y0, x0 + kBlockPixels * s.w - 1, y0 + kBlockPixels * s.h - 1,
-                        rgb(160, 240, 255));
-    } else {
-        const Footprint f = objectFootprint(in, i);
-        const int left = x0 - kBlockPixels * f.l, top = y0 - kBlockPixels * f.u;
-        lvl.rectOutline(left - 1, top - 1, x0 + kBlockPixels * f.w, y0 + kBlockPixels * f.h,
-                        rgb(0, 0, 0));
-        lvl.rectOutline(left, top, x0 + kBlockPixels * f.w - 1, y0 + kBlockPixels * f.h - 1,
-                        rgb(255, 240, 200));
-    }
+    const BlockArea a = objectArea(in, i);
+    lvl.rectOutline(a.left - 1, a.top - 1, a.right() + 1, a.bottom() + 1, rgb(0, 0, 0));
+    lvl.rectOutline(a.left, a.top, a.right(), a.bottom(),
+                    L.objIs4[i] ? rgb(160, 240, 255) : rgb(255, 240, 200));
     describeObject(in, i, panel);
 }
 
@@ -160,16 +149,16 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
     const bool showSelected = in.showSelection && in.mode == game::kEnemyEditingMode;
     for (int i = 0; i < L.lvlEnemyCount; ++i) {
         const int type = L.enemyType[i];
-        const int x0 = viewX(L, L.enemyX[i]), y0 = viewY(L, L.enemyY[i]);
-        const int x1 = x0 - kBlockPixels * f.enemyLeft[type],
-                  y1 = y0 - kBlockPixels * f.enemyTop[type];
-        const int x2 = x0 + kBlockPixels * f.enemyWidth[type] - 1,
-                  y2 = y0 + kBlockPixels * f.enemyHeight[type] - 1;
-        if (x2 >= 0 && y2 >= 0 && x1 < lvl.width() && y1 < lvl.height())
-            hatchedBox(lvl, x1, y1, x2, y2, rgb(255, 0, 0), rgb(128, 100, 128));
+        const int left = f.enemyLeft[type], top = f.enemyTop[type];
+        const BlockArea a{viewX(L, L.enemyX[i] - left), viewY(L, L.enemyY[i] - top),
+                          left + f.enemyWidth[type], top + f.enemyHeight[type]};
+        if (!a.offSurface(lvl))
+            hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 0, 0),
+                       rgb(128, 100, 128));
         // The selected enemy is described even when it lies outside the view.
         if (showSelected && i == L.selEnemy) {
-            hatchedBox(lvl, x1, y1, x2, y2, rgb(255, 200, 200), rgb(255, 200, 200));
+            hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 200, 200),
+                       rgb(255, 200, 200));
             describeEnemy(in, i, panel);
         }
     }
