@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/editing_modes.h"
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
 #include "level/level_data.h"

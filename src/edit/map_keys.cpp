@@ -2,6 +2,7 @@
 
 namespace smb3::edit {
 
+using namespace game;
 using namespace worldmap;
 
 namespace {

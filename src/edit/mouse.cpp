@@ -5,6 +5,7 @@
 
 namespace smb3::edit {
 
+using namespace game;
 using namespace worldmap;
 
 namespace {

@@ -34,7 +34,7 @@ int WheelNotches::add(int delta) {
 void mouseWheel(EditState& s, int notches, int shift) {
     const bool withShift = (shift & kShift) != 0;
     const int back = -notches;
-    if (worldmap::isMapMode(s.mode))
+    if (game::isMapMode(s.mode))
         scrollMap(s, withShift ? back * kScreenColumns : back);
     else if (withShift)
         scrollLevel(s.lvl, back, 0);
@@ -43,7 +43,7 @@ void mouseWheel(EditState& s, int notches, int shift) {
 }
 
 std::span<const MouseHelp> wheelHelp(int mode) {
-    if (worldmap::isMapMode(mode))
+    if (game::isMapMode(mode))
         return kMapWheelHelp;
     return kLevelWheelHelp;
 }
