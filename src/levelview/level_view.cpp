@@ -68,7 +68,7 @@ struct PatternBlock {
 PatternBlock backgroundBlock(int objSet) {
     if (game::objectSetIs(objSet, game::kFortressSet))
         return {objpics::cell(0x60626163), 2};
-    if (game::objectSet(objSet).family == game::PictureFamily::SkyIce)
+    if (game::isFamily(objSet, game::PictureFamily::SkyIce))
         return {objpics::cell(0x05070608), 2};
     if (game::objectSetIs(objSet, game::kMushroomSet))
         return {objpics::cell(0x99999999), 1};

@@ -7,6 +7,7 @@ namespace smb3::levelview {
 
 using namespace gfx;
 
+using game::isFamily;
 using game::kFortressSet;
 using game::kPlainSet;
 using game::objectSetIs;
@@ -45,10 +46,6 @@ BlockArea objectArea(const LevelDrawInput& in, int i) {
 }
 
 namespace {
-
-bool isFamily(int set, PictureFamily family) {
-    return game::objectSet(set).family == family;
-}
 
 // The kinds whose own palette entry some of their cells override.
 bool isFortressWall(int set, int bank, int type) {

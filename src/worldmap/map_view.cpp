@@ -1,5 +1,6 @@
 #include "worldmap/map_view.h"
 
+#include "game/object_sets.h"
 #include "rom/hex.h"
 
 namespace smb3::worldmap {
@@ -73,8 +74,8 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
         panel[2] = "Goes to world " + std::to_string(m.mptObjSet[p] + 1);
         panel[3] = "";
     } else {
-        panel[2] =
-            "Obj. set: " + hex(m.mptObjSet[p]) + " -- " + in.names.objSetNames[m.mptObjSet[p]];
+        panel[2] = "Obj. set: " + hex(m.mptObjSet[p]) + " -- " +
+                   std::string(game::objectSet(m.mptObjSet[p]).name);
         panel[3] = "Object data: " + hex(m.mptObjOfs[p] - d) + "\n\r" +
                    "Enemy data: " + hex(m.mptEnemyOfs[p] - d);
     }
