@@ -1,5 +1,4 @@
 #include "levelview/level_view.h"
-#include "game/header_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,8 +18,7 @@ using rom::hex;
 using rom::hexpad;
 
 TilePainter::TilePainter(const LevelDrawInput& in, Surface& target) : m_sheets{}, m_target(target) {
-    const auto& sheets =
-        in.gfxSetBanks[game::headerField(in.lvl.lvlHeader, game::HeaderField::GraphicSet)];
+    const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
     m_sheets = {&in.graphics.gfxo[sheets[0]], &in.graphics.gfxo[sheets[1]]};
 }
 
@@ -165,8 +163,7 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
 }
 
 void drawSheets(const LevelDrawInput& in, Surface& lvl) {
-    const auto& sheets =
-        in.gfxSetBanks[game::headerField(in.lvl.lvlHeader, game::HeaderField::GraphicSet)];
+    const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
     lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, level::kSheetHeight, 0, 0);
     lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, level::kSheetHeight,
              level::kSheetWidth, 0);

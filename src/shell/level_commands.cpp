@@ -10,7 +10,7 @@ namespace smb3::shell {
 using namespace worldmap;
 
 int levelSheetOf(const level::GfxSetBanks& banks, const level::LevelState& lvl, int half) {
-    return banks[game::headerField(lvl.lvlHeader, game::HeaderField::GraphicSet)][half];
+    return level::levelSheets(banks, lvl)[half];
 }
 
 bool Editor::loadlevel() {
