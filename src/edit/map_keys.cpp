@@ -83,9 +83,7 @@ KeyRequest pickTile(EditState& s, int) {
 
 KeyRequest goToPointerOnCursor(EditState& s, int) {
     s.mode = kMapPointersMode;
-    for (int i = 0; i < s.map.mptCount; ++i)
-        if (s.map.mptScrCol[i] == s.view.mapCurX && s.map.mptRow[i] == s.view.mapCurY)
-            s.map.mptSel = i;
+    selectPointerAt(s.map, s.view.mapCurX, s.view.mapCurY);
     return {};
 }
 
@@ -271,6 +269,12 @@ constexpr ModeKeys kSpriteKeys{kSpriteRows, kSharedMapRows, afterSpriteKey};
 
 void scrollMap(EditState& s, int columns) {
     moveWithin(s.view.mapScroll, columns, s.map.mapMaxScroll);
+}
+
+void selectPointerAt(WorldMap& map, int column, int row) {
+    for (int i = 0; i < map.mptCount; ++i)
+        if (map.mptScrCol[i] == column && map.mptRow[i] == row)
+            map.mptSel = i;
 }
 
 const ModeKeys& mapTileKeys() {

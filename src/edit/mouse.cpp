@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "edit/map_keys.h"
+
 namespace smb3::edit {
 
 using namespace game;
@@ -54,14 +56,6 @@ void mapTilePress(EditState& s, int button, int shift, int x, int y) {
     }
 }
 
-void mapPointerPress(EditState& s, int x, int y) {
-    const int column = x / 16 + s.view.mapScroll;
-    const int row = y / 16;
-    for (int i = 0; i < s.map.mptCount; ++i)
-        if (s.map.mptScrCol[i] == column && s.map.mptRow[i] == row)
-            s.map.mptSel = i; // the last pointer on the square wins
-}
-
 void mapSpritePress(EditState& s, int x, int y) {
     const int ax = 16 * s.view.mapScroll + x;
     for (int i = 0; i < kSpriteSlots; ++i) {
@@ -86,7 +80,7 @@ void mapPress(EditState& s, int button, int shift, int x, int y) {
         mapTilePress(s, button, shift, x, y);
         break;
     case kMapPointersMode:
-        mapPointerPress(s, x, y);
+        selectPointerAt(s.map, x / 16 + s.view.mapScroll, y / 16);
         break;
     case kMapSpritesMode:
         mapSpritePress(s, x, y);
