@@ -112,7 +112,7 @@ void Editor::enterlevel() {
     m_lvl.clear();
     m_level.lvlScrollX = 0;
     m_level.lvlScrollY = level::kMaxScrollY; // the bottom of the level
-    edit::showobject(m_level, {m_tables.objSizes, m_tables.enemySizes});
+    edit::showobject(m_level, editTables());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
     const bool toolShown = m_tool.visible;
@@ -151,7 +151,7 @@ void Editor::nextarea() {
         m_level = before;
         return;
     }
-    edit::showobject(m_level, {m_tables.objSizes, m_tables.enemySizes});
+    edit::showobject(m_level, editTables());
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
