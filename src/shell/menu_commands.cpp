@@ -133,7 +133,8 @@ struct KeyChord {
 
 KeyChord chordOf(std::string_view text) {
     KeyChord chord;
-    for (auto [prefix, bit] : {std::pair{"Ctrl+", 2}, {"Shift+", 1}, {"Alt+", 4}})
+    for (auto [prefix, bit] :
+         {std::pair{"Ctrl+", edit::kCtrl}, {"Shift+", edit::kShift}, {"Alt+", edit::kAlt}})
         while (text.starts_with(prefix)) {
             chord.shift |= bit;
             text.remove_prefix(std::string_view(prefix).size());
