@@ -153,6 +153,11 @@ void levelPress(EditState& s, int x, int y) {
     }
 }
 
+void limitScroll(level::LevelState& lv) {
+    lv.lvlScrollX = std::clamp(lv.lvlScrollX, 0, level::kMaxScrollX);
+    lv.lvlScrollY = std::clamp(lv.lvlScrollY, 0, level::kMaxScrollY);
+}
+
 void followWithView(level::LevelState& l, const BlockRect& r) {
     if (r.left >= l.lvlScrollX + 16)
         l.lvlScrollX = r.left - 15;
@@ -162,9 +167,7 @@ void followWithView(level::LevelState& l, const BlockRect& r) {
         l.lvlScrollY = r.top - 14;
     if (r.bottom < l.lvlScrollY)
         l.lvlScrollY = r.bottom;
-    // A zero-width footprint at column 0 would otherwise scroll to -1.
-    l.lvlScrollX = std::clamp(l.lvlScrollX, 0, level::kMaxScrollX);
-    l.lvlScrollY = std::clamp(l.lvlScrollY, 0, level::kMaxScrollY);
+    limitScroll(l); // a zero-width footprint at column 0 would otherwise scroll to -1
 }
 
 void levelDrag(EditState& s, int x, int y) {
@@ -195,11 +198,6 @@ void centre(level::LevelState& lv, int x, int y, int w, int h, int l, int u) {
         lv.lvlScrollX = (2 * x + w - l) / 2 - 8;
     if (y + h >= lv.lvlScrollY + 16 || y - u < lv.lvlScrollY)
         lv.lvlScrollY = (2 * y + h - u) / 2 - 7;
-}
-
-void limitScroll(level::LevelState& lv) {
-    lv.lvlScrollX = std::clamp(lv.lvlScrollX, 0, level::kMaxScrollX);
-    lv.lvlScrollY = std::clamp(lv.lvlScrollY, 0, level::kMaxScrollY);
 }
 
 // What the handlers above do, mode by mode.
