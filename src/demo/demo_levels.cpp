@@ -148,7 +148,7 @@ void writeOne(const ParsedLevel& parsed, const level::FourByteTable& tbl4Byte, i
         put8(image, lvl.hdrOfs + i, lvl.header[static_cast<size_t>(i)]);
     int32_t at = lvl.hdrOfs + 9;
     for (const ObjectRecord& r : parsed.objects) {
-        const bool is4 = tbl4Byte[static_cast<size_t>(objSet)][r.bank][r.type];
+        const bool is4 = level::hasLengthByte(tbl4Byte, objSet, r.bank, r.type);
         assert(is4 == r.hasLen && "a length is given exactly for 4-byte object kinds");
         put8(image, at++, static_cast<uint8_t>(r.bank << 5 | r.y));
         put8(image, at++, r.x);

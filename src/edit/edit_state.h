@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/editing_modes.h"
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
 #include "level/level_data.h"
@@ -98,8 +99,10 @@ enum Key : int {
 // Modifier set: 1 Shift, 2 Ctrl, 4 Alt. Buttons: 1 left, 2 right, 4 middle.
 constexpr int kShift = 1;
 constexpr int kCtrl = 2;
+constexpr int kAlt = 4;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
 
 // Floored modulo: the result has the sign of m.
 constexpr int floorMod(int a, int m) {

@@ -91,13 +91,6 @@ std::vector<HelpLine> keyHelp(int mode) {
     return lines;
 }
 
-std::string modeTitle(int mode) {
-    static constexpr std::array kTitles{"Map Editing mode", "Map Pointers mode",
-                                        "Object Editing mode", "Enemy Editing mode",
-                                        "Map Sprites mode"};
-    return mode >= 0 && mode < static_cast<int>(kTitles.size()) ? kTitles[mode] : "";
-}
-
 std::string keysText(int mode) {
     const std::vector<HelpLine> lines = keyHelp(mode);
     const HelpLine heading{"Key or mouse", "Main keyboard", "Does"};
@@ -106,7 +99,8 @@ std::string keysText(int mode) {
         inputWidth = std::max(inputWidth, l.input.size());
         mainWidth = std::max(mainWidth, l.mainKeyboard.size());
     }
-    std::string text = modeTitle(mode) + "\n\n" + textLine(heading, inputWidth, mainWidth);
+    std::string text =
+        std::string(game::modeName(mode)) + "\n\n" + textLine(heading, inputWidth, mainWidth);
     for (const HelpLine& l : lines)
         text += textLine(l, inputWidth, mainWidth);
     return text;

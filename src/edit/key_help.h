@@ -19,9 +19,6 @@ struct HelpLine {
 // order the handler tries them, then the mouse buttons and the wheel.
 std::vector<HelpLine> keyHelp(int mode);
 
-// "Map Editing mode", ..., for the keys window's title.
-std::string modeTitle(int mode);
-
 // The keys window's text for `mode`: the title, then a column each for the key, the
 // main keyboard key and what they do, the keys first, then the mouse.
 std::string keysText(int mode);

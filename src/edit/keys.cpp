@@ -24,15 +24,15 @@ bool modsMatch(Mods mods, int shift) {
 
 const ModeKeys* keysOfMode(int mode) {
     switch (mode) {
-    case worldmap::kMapEditingMode:
+    case game::kMapEditingMode:
         return &mapTileKeys();
-    case worldmap::kMapPointersMode:
+    case game::kMapPointersMode:
         return &mapPointerKeys();
-    case worldmap::kMapSpritesMode:
+    case game::kMapSpritesMode:
         return &mapSpriteKeys();
-    case worldmap::kObjectEditingMode:
+    case game::kObjectEditingMode:
         return &objectKeys();
-    case worldmap::kEnemyEditingMode:
+    case game::kEnemyEditingMode:
         return &enemyKeys();
     default:
         return nullptr;

@@ -4,6 +4,7 @@
 
 namespace smb3::edit {
 
+using namespace game;
 using namespace worldmap;
 
 namespace {
@@ -28,13 +29,55 @@ KeyRequest backToMap(EditState&, int) {
     return {KeyRequest::ExitLevelAfterRedraw};
 }
 
+// The list of the level mode, as showSelection picks it.
+struct SelectedList {
+    int& selected;
+    int count;
+    std::array<uint8_t, 256>& x;
+    std::array<uint8_t, 256>& y;
+};
+
+SelectedList selectedList(EditState& s) {
+    level::LevelState& l = s.lvl;
+    if (s.mode == kEnemyEditingMode)
+        return {l.selEnemy, l.lvlEnemyCount, l.enemyX, l.enemyY};
+    return {l.selObj, l.lvlObjCount, l.objX, l.objY};
+}
+
+// Page Up/Down: the previous or next record, scrolled into view; nothing at the ends.
+KeyRequest selectRecord(EditState& s, int d) {
+    const SelectedList list = selectedList(s);
+    const int before = list.selected;
+    if (list.count > 0)
+        moveWithin(list.selected, d, list.count - 1);
+    if (list.selected != before)
+        showSelection(s);
+    return {};
+}
+
+// The keypad digits: the selected record a block (or more) along, scrolled into view.
+KeyRequest moveRecordX(EditState& s, int d) {
+    const SelectedList list = selectedList(s);
+    if (list.count > 0) {
+        moveWithin(list.x[list.selected], d, level::kLastLevelColumn);
+        showSelection(s);
+    }
+    return {};
+}
+
+KeyRequest moveRecordY(EditState& s, int d) {
+    const SelectedList list = selectedList(s);
+    if (list.count > 0) {
+        moveWithin(list.y[list.selected], d, level::kLastLevelRow);
+        showSelection(s);
+    }
+    return {};
+}
+
 // Space: the other level mode, with its selection scrolled into view.
 KeyRequest goToLevelMode(EditState& s, int mode) {
     s.mode = mode;
-    if (mode == kEnemyEditingMode)
-        showenemy(s.lvl, s.tables);
-    else
-        showobject(s.lvl, s.tables);
+    showSelection(s);
     return {};
 }
 
@@ -50,7 +93,7 @@ KeyRequest changeObjectType(EditState& s, int step) {
     const int o = l.selObj;
     const int v = floorMod(l.objBank[o] * 256 + l.objType[o] + step, 2048);
     const int bank = v / 256;
-    if (bank == 7 && l.objY[o] == 31)
+    if (level::endsObjectList(bank, l.objY[o]))
         return {};
     if (!level::retypeObject(l, o, bank, v % 256, s.tbl4Byte))
         return {KeyRequest::NoRoomForLengthByte};
@@ -64,35 +107,6 @@ KeyRequest changeObjectLength(EditState& s, int step) {
     return {};
 }
 
-// Page Up/Down: the previous or next object, scrolled into view; nothing at the ends.
-KeyRequest selectObject(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    const int before = l.selObj;
-    if (l.hasObjects())
-        moveWithin(l.selObj, d, l.lvlObjCount - 1);
-    if (l.selObj != before)
-        showobject(l, s.tables);
-    return {};
-}
-
-KeyRequest moveObjectX(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    if (l.hasObjects()) {
-        moveWithin(l.objX[l.selObj], d, level::kLastLevelColumn);
-        showobject(l, s.tables);
-    }
-    return {};
-}
-
-KeyRequest moveObjectY(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    if (l.hasObjects()) {
-        moveWithin(l.objY[l.selObj], d, level::kLastLevelRow);
-        showobject(l, s.tables);
-    }
-    return {};
-}
-
 // ---- Enemy Editing (every key does nothing in a level without enemies) --------
 
 KeyRequest changeEnemyType(EditState& s, int step) {
@@ -100,73 +114,14 @@ KeyRequest changeEnemyType(EditState& s, int step) {
     if (!l.hasEnemies())
         return {};
     const int type = floorMod(l.enemyType[l.selEnemy] + step, 256);
-    if (type != 0xFF) // 0xFF would end the enemy list in the file
+    if (!level::endsEnemyList(type))
         l.enemyType[l.selEnemy] = static_cast<uint8_t>(type);
-    return {};
-}
-
-KeyRequest selectEnemy(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    const int before = l.selEnemy;
-    if (l.hasEnemies())
-        moveWithin(l.selEnemy, d, l.lvlEnemyCount - 1);
-    if (l.selEnemy != before)
-        showenemy(l, s.tables);
-    return {};
-}
-
-KeyRequest moveEnemyX(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    if (l.hasEnemies()) {
-        moveWithin(l.enemyX[l.selEnemy], d, level::kLastLevelColumn);
-        showenemy(l, s.tables);
-    }
-    return {};
-}
-
-KeyRequest moveEnemyY(EditState& s, int d) {
-    level::LevelState& l = s.lvl;
-    if (l.hasEnemies()) {
-        moveWithin(l.enemyY[l.selEnemy], d, level::kLastLevelRow);
-        showenemy(l, s.tables);
-    }
     return {};
 }
 
 // ---- the tables ---------------------------------------------------------------
 
 using enum Mods;
-
-// Delete, Insert and Ctrl+D: records removed and copied within the list's room.
-KeyRequest deleteObjectKey(EditState& s, int) {
-    level::deleteObject(s.lvl, s.lvl.selObj);
-    showobject(s.lvl, s.tables);
-    return {};
-}
-
-KeyRequest copyObjectKey(EditState& s, int) {
-    if (!s.lvl.hasObjects())
-        return {};
-    if (!level::duplicateObject(s.lvl, s.lvl.selObj))
-        return {KeyRequest::NoRoomForObject};
-    showobject(s.lvl, s.tables);
-    return {};
-}
-
-KeyRequest deleteEnemyKey(EditState& s, int) {
-    level::deleteEnemy(s.lvl, s.lvl.selEnemy);
-    showenemy(s.lvl, s.tables);
-    return {};
-}
-
-KeyRequest copyEnemyKey(EditState& s, int) {
-    if (!s.lvl.hasEnemies())
-        return {};
-    if (!level::duplicateEnemy(s.lvl, s.lvl.selEnemy))
-        return {KeyRequest::NoRoomForEnemy};
-    showenemy(s.lvl, s.tables);
-    return {};
-}
 
 // clang-format off
 constexpr KeyRow kSharedLevelRows[]{
@@ -180,12 +135,12 @@ constexpr KeyRow kSharedLevelRows[]{
 };
 
 constexpr KeyRow kObjectRows[]{
-    {{kKeyPageUp},     Any,  "select the previous object",      selectObject, -1},
-    {{kKeyPageDown},   Any,  "select the next object",          selectObject, 1},
-    {kPad8Keys,        Any,  "move the object up",              moveObjectY, -1},
-    {kPad2Keys,        Any,  "move the object down",            moveObjectY, 1},
-    {kPad4Keys,        Any,  "move the object left",            moveObjectX, -1},
-    {kPad6Keys,        Any,  "move the object right",           moveObjectX, 1},
+    {{kKeyPageUp},     Any,  "select the previous object",      selectRecord, -1},
+    {{kKeyPageDown},   Any,  "select the next object",          selectRecord, 1},
+    {kPad8Keys,        Any,  "move the object up",              moveRecordY, -1},
+    {kPad2Keys,        Any,  "move the object down",            moveRecordY, 1},
+    {kPad4Keys,        Any,  "move the object left",            moveRecordX, -1},
+    {kPad6Keys,        Any,  "move the object right",           moveRecordX, 1},
     {kPadSubtractKeys, None, "previous object (bank and type)", changeObjectType, -1},
     {kPadAddKeys,      None, "next object",                     changeObjectType, 1},
     {kPadDivideKeys,   None, "object 16 back",                  changeObjectType, -16},
@@ -195,26 +150,26 @@ constexpr KeyRow kObjectRows[]{
     {kPadDivideKeys,   Held, "16 shorter (a 4-byte object)",    changeObjectLength, -16},
     {kPadMultiplyKeys, Held, "16 longer (a 4-byte object)",     changeObjectLength, 16},
     {{kKeySpace},      Any,  "Enemy Editing mode",              goToLevelMode, kEnemyEditingMode},
-    {{kKeyDelete},     Any,  "delete the object",               deleteObjectKey},
-    {{kKeyInsert},     Any,  "add a copy of the object after it", copyObjectKey},
-    {{kKeyD},          Ctrl, "add a copy, as Insert",           copyObjectKey},
+    {{kKeyDelete},     Any,  "delete the object",               deleteSelected},
+    {{kKeyInsert},     Any,  "add a copy of the object after it", duplicateSelected},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",           duplicateSelected},
 };
 
 constexpr KeyRow kEnemyRows[]{
-    {{kKeyPageUp},     Any, "select the previous enemy", selectEnemy, -1},
-    {{kKeyPageDown},   Any, "select the next enemy",     selectEnemy, 1},
-    {kPad8Keys,        Any, "move the enemy up",         moveEnemyY, -1},
-    {kPad2Keys,        Any, "move the enemy down",       moveEnemyY, 1},
-    {kPad4Keys,        Any, "move the enemy left",       moveEnemyX, -1},
-    {kPad6Keys,        Any, "move the enemy right",      moveEnemyX, 1},
+    {{kKeyPageUp},     Any, "select the previous enemy", selectRecord, -1},
+    {{kKeyPageDown},   Any, "select the next enemy",     selectRecord, 1},
+    {kPad8Keys,        Any, "move the enemy up",         moveRecordY, -1},
+    {kPad2Keys,        Any, "move the enemy down",       moveRecordY, 1},
+    {kPad4Keys,        Any, "move the enemy left",       moveRecordX, -1},
+    {kPad6Keys,        Any, "move the enemy right",      moveRecordX, 1},
     {kPadSubtractKeys, Any, "previous enemy type",       changeEnemyType, -1},
     {kPadAddKeys,      Any, "next enemy type",           changeEnemyType, 1},
     {kPadDivideKeys,   Any, "enemy type 16 back",        changeEnemyType, -16},
     {kPadMultiplyKeys, Any, "enemy type 16 on",          changeEnemyType, 16},
     {{kKeySpace},      Any, "Object Editing mode",       goToLevelMode, kObjectEditingMode},
-    {{kKeyDelete},     Any, "delete the enemy",          deleteEnemyKey},
-    {{kKeyInsert},     Any, "add a copy of the enemy after it", copyEnemyKey},
-    {{kKeyD},          Ctrl, "add a copy, as Insert",    copyEnemyKey},
+    {{kKeyDelete},     Any, "delete the enemy",          deleteSelected},
+    {{kKeyInsert},     Any, "add a copy of the enemy after it", duplicateSelected},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",    duplicateSelected},
 };
 // clang-format on
 
@@ -226,6 +181,33 @@ constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 void scrollLevel(level::LevelState& l, int columns, int rows) {
     moveWithin(l.lvlScrollX, columns, level::kMaxScrollX);
     moveWithin(l.lvlScrollY, rows, level::kMaxScrollY);
+}
+
+void showSelection(EditState& s) {
+    if (s.mode == kEnemyEditingMode)
+        showenemy(s.lvl, s.tables);
+    else
+        showobject(s.lvl, s.tables);
+}
+
+KeyRequest deleteSelected(EditState& s, int) {
+    if (s.mode == kEnemyEditingMode)
+        level::deleteEnemy(s.lvl, s.lvl.selEnemy);
+    else
+        level::deleteObject(s.lvl, s.lvl.selObj);
+    showSelection(s);
+    return {};
+}
+
+KeyRequest duplicateSelected(EditState& s, int) {
+    level::LevelState& l = s.lvl;
+    const bool enemies = s.mode == kEnemyEditingMode;
+    if (enemies ? !l.hasEnemies() : !l.hasObjects())
+        return {};
+    if (enemies ? !level::duplicateEnemy(l, l.selEnemy) : !level::duplicateObject(l, l.selObj))
+        return {enemies ? KeyRequest::NoRoomForEnemy : KeyRequest::NoRoomForObject};
+    showSelection(s);
+    return {};
 }
 
 const ModeKeys& objectKeys() {

@@ -2,6 +2,7 @@
 
 namespace smb3::edit {
 
+using namespace game;
 using namespace worldmap;
 
 namespace {
@@ -82,9 +83,7 @@ KeyRequest pickTile(EditState& s, int) {
 
 KeyRequest goToPointerOnCursor(EditState& s, int) {
     s.mode = kMapPointersMode;
-    for (int i = 0; i < s.map.mptCount; ++i)
-        if (s.map.mptScrCol[i] == s.view.mapCurX && s.map.mptRow[i] == s.view.mapCurY)
-            s.map.mptSel = i;
+    selectPointerAt(s.map, s.view.mapCurX, s.view.mapCurY);
     return {};
 }
 
@@ -211,9 +210,9 @@ constexpr KeyRow kTileRows[]{
     {kPadMultiplyKeys, Any,   "tile 16 on under the cursor",             changeTile, 16},
     {kEnterKeys,       Any,   "put the picked tile under the cursor",    placeTile},
     {kPadDecimalKeys,  Any,   "pick the tile under the cursor",          pickTile},
-    {{kKeyLeft},       Shift, "scroll a screen left",                    scrollBy, -16},
+    {{kKeyLeft},       Shift, "scroll a screen left",                    scrollBy, -kViewColumns},
     {{kKeyLeft},       Any,   "scroll a column left",                    scrollBy, -1},
-    {{kKeyRight},      Shift, "scroll a screen right",                   scrollBy, 16},
+    {{kKeyRight},      Shift, "scroll a screen right",                   scrollBy, kViewColumns},
     {{kKeyRight},      Any,   "scroll a column right",                   scrollBy, 1},
     {{kKeyH},          Any,   "offsets with/without the 16-byte header", toggleHeaderCount},
     {{kKeyP},          Any,   "Map Pointers mode, at the cursor",        goToPointerOnCursor},
@@ -270,6 +269,12 @@ constexpr ModeKeys kSpriteKeys{kSpriteRows, kSharedMapRows, afterSpriteKey};
 
 void scrollMap(EditState& s, int columns) {
     moveWithin(s.view.mapScroll, columns, s.map.mapMaxScroll);
+}
+
+void selectPointerAt(WorldMap& map, int column, int row) {
+    for (int i = 0; i < map.mptCount; ++i)
+        if (map.mptScrCol[i] == column && map.mptRow[i] == row)
+            map.mptSel = i;
 }
 
 const ModeKeys& mapTileKeys() {

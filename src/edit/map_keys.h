@@ -13,4 +13,9 @@ const ModeKeys& mapSpriteKeys();
 // wheel).
 void scrollMap(EditState& s, int columns);
 
+// Selects the map pointer on the square at map `column` and `row`, the last one when
+// several are there (P in Map Editing and a click in Map Pointers). Nothing changes on
+// a square without one.
+void selectPointerAt(worldmap::WorldMap& map, int column, int row);
+
 } // namespace smb3::edit

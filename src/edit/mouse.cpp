@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "edit/map_keys.h"
+
 namespace smb3::edit {
 
+using namespace game;
 using namespace worldmap;
 
 namespace {
@@ -53,14 +56,6 @@ void mapTilePress(EditState& s, int button, int shift, int x, int y) {
     }
 }
 
-void mapPointerPress(EditState& s, int x, int y) {
-    const int column = x / 16 + s.view.mapScroll;
-    const int row = y / 16;
-    for (int i = 0; i < s.map.mptCount; ++i)
-        if (s.map.mptScrCol[i] == column && s.map.mptRow[i] == row)
-            s.map.mptSel = i; // the last pointer on the square wins
-}
-
 void mapSpritePress(EditState& s, int x, int y) {
     const int ax = 16 * s.view.mapScroll + x;
     for (int i = 0; i < kSpriteSlots; ++i) {
@@ -85,7 +80,7 @@ void mapPress(EditState& s, int button, int shift, int x, int y) {
         mapTilePress(s, button, shift, x, y);
         break;
     case kMapPointersMode:
-        mapPointerPress(s, x, y);
+        selectPointerAt(s.map, x / 16 + s.view.mapScroll, y / 16);
         break;
     case kMapSpritesMode:
         mapSpritePress(s, x, y);
@@ -158,6 +153,11 @@ void levelPress(EditState& s, int x, int y) {
     }
 }
 
+void limitScroll(level::LevelState& lv) {
+    lv.lvlScrollX = std::clamp(lv.lvlScrollX, 0, level::kMaxScrollX);
+    lv.lvlScrollY = std::clamp(lv.lvlScrollY, 0, level::kMaxScrollY);
+}
+
 void followWithView(level::LevelState& l, const BlockRect& r) {
     if (r.left >= l.lvlScrollX + 16)
         l.lvlScrollX = r.left - 15;
@@ -167,9 +167,7 @@ void followWithView(level::LevelState& l, const BlockRect& r) {
         l.lvlScrollY = r.top - 14;
     if (r.bottom < l.lvlScrollY)
         l.lvlScrollY = r.bottom;
-    // A zero-width footprint at column 0 would otherwise scroll to -1.
-    l.lvlScrollX = std::clamp(l.lvlScrollX, 0, level::kMaxScrollX);
-    l.lvlScrollY = std::clamp(l.lvlScrollY, 0, level::kMaxScrollY);
+    limitScroll(l); // a zero-width footprint at column 0 would otherwise scroll to -1
 }
 
 void levelDrag(EditState& s, int x, int y) {
@@ -200,11 +198,6 @@ void centre(level::LevelState& lv, int x, int y, int w, int h, int l, int u) {
         lv.lvlScrollX = (2 * x + w - l) / 2 - 8;
     if (y + h >= lv.lvlScrollY + 16 || y - u < lv.lvlScrollY)
         lv.lvlScrollY = (2 * y + h - u) / 2 - 7;
-}
-
-void limitScroll(level::LevelState& lv) {
-    lv.lvlScrollX = std::clamp(lv.lvlScrollX, 0, level::kMaxScrollX);
-    lv.lvlScrollY = std::clamp(lv.lvlScrollY, 0, level::kMaxScrollY);
 }
 
 // What the handlers above do, mode by mode.

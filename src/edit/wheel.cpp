@@ -10,7 +10,6 @@ namespace smb3::edit {
 namespace {
 
 constexpr int kEighthsPerNotch = 120;
-constexpr int kScreenColumns = 16;
 
 // The wheel does the same in the three map modes and the same in the two level modes.
 constexpr std::array kMapWheelHelp{
@@ -34,8 +33,8 @@ int WheelNotches::add(int delta) {
 void mouseWheel(EditState& s, int notches, int shift) {
     const bool withShift = (shift & kShift) != 0;
     const int back = -notches;
-    if (worldmap::isMapMode(s.mode))
-        scrollMap(s, withShift ? back * kScreenColumns : back);
+    if (game::isMapMode(s.mode))
+        scrollMap(s, withShift ? back * worldmap::kViewColumns : back);
     else if (withShift)
         scrollLevel(s.lvl, back, 0);
     else
@@ -43,7 +42,7 @@ void mouseWheel(EditState& s, int notches, int shift) {
 }
 
 std::span<const MouseHelp> wheelHelp(int mode) {
-    if (worldmap::isMapMode(mode))
+    if (game::isMapMode(mode))
         return kMapWheelHelp;
     return kLevelWheelHelp;
 }

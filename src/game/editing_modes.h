@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace smb3::game {
 
 // The editing modes of the main window: what the view shows and what the mouse and
@@ -11,10 +13,26 @@ enum Mode : int {
     kEnemyEditingMode = 3,
     kMapSpritesMode = 4,
 };
-constexpr int kModeCount = 5;
 
 constexpr bool isMapMode(int mode) {
     return mode == kMapEditingMode || mode == kMapPointersMode || mode == kMapSpritesMode;
+}
+
+// The mode's name, as the keys window titles it; "" for a number that is no mode.
+constexpr std::string_view modeName(int mode) {
+    switch (mode) {
+    case kMapEditingMode:
+        return "Map Editing mode";
+    case kMapPointersMode:
+        return "Map Pointers mode";
+    case kObjectEditingMode:
+        return "Object Editing mode";
+    case kEnemyEditingMode:
+        return "Enemy Editing mode";
+    case kMapSpritesMode:
+        return "Map Sprites mode";
+    }
+    return "";
 }
 
 } // namespace smb3::game

@@ -72,6 +72,11 @@ constexpr bool objectSetIs(int number, ObjectSet set) {
     return (number & 15) == set;
 }
 
+// Whether object set `number` draws the pictures of `family`.
+constexpr bool isFamily(int number, PictureFamily family) {
+    return objectSet(number).family == family;
+}
+
 // The Mushroom set reads its enemies from here, whatever the pointer says.
 constexpr int32_t kMushroomEnemyOfs = 0xC043;
 

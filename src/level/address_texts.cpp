@@ -4,7 +4,6 @@
 
 #include "game/object_sets.h"
 #include "rom/hex.h"
-#include "rom/offsets.h"
 
 namespace smb3::level {
 
@@ -16,7 +15,7 @@ std::vector<std::string> objSetItems() {
 }
 
 int32_t objectSetBank(int objSet) {
-    return rom::offsetTables().tblObjSetBank[static_cast<size_t>(objSet & 15)];
+    return game::objectSet(objSet).bankBase;
 }
 
 std::string objectRangeHint(int32_t bankBase, int d) {

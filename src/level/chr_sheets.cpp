@@ -1,5 +1,7 @@
 #include "level/chr_sheets.h"
 
+#include "game/header_fields.h"
+#include "level/level_data.h"
 #include "rom/offsets.h"
 
 namespace smb3::level {
@@ -28,6 +30,10 @@ uint8_t bankByte(const std::vector<uint8_t>& bank, int index) {
 
 void initgfxsets(GfxSetBanks& banks) {
     banks = kGfxSetBanks;
+}
+
+const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl) {
+    return banks[game::headerField(lvl.lvlHeader, game::HeaderField::GraphicSet)];
 }
 
 void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k) {

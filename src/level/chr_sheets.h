@@ -18,6 +18,10 @@ using GfxSetBanks = std::array<std::array<uint8_t, 2>, 32>;
 
 void initgfxsets(GfxSetBanks& banks);
 
+struct LevelState;
+// The two sheets of the level's graphic set (a field of its header).
+const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl);
+
 // Decoded CHR sheets: per sheet, 128 x 256 palette slot values, row by row.
 // Rows 0-63 hold the 128 tiles (colour values 0-3); band k (rows 64k..64k+63)
 // holds the same tiles with every non-zero value c stored as 4k + c.

@@ -10,4 +10,9 @@ using FourByteTable = std::array<std::array<std::array<bool, 256>, 8>, 16>;
 
 void init4byte(FourByteTable& t);
 
+// Whether an object record of `bank` and `type` has a length byte in object set `objSet`.
+inline bool hasLengthByte(const FourByteTable& t, int objSet, int bank, int type) {
+    return t[objSet & 15][bank][type];
+}
+
 } // namespace smb3::level

@@ -28,7 +28,7 @@ void readEnemies(LevelState& lvl, const rom::RomFile& file) {
     int64_t p = start;
     while (lvl.lvlEnemyCount < kMaxRecords) {
         const uint8_t type = file.read8(p);
-        if (type == 0xFF) {
+        if (endsEnemyList(type)) {
             lvl.lvlEnemyRoom = static_cast<int>(p + 1 - start);
             return;
         }
@@ -45,7 +45,6 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomF
     lvl.lvlObjCount = 0;
     const int64_t start = lvl.lvlHdrOfs + 9;
     int64_t p = start;
-    const int set = lvl.lvlObjSet & 15;
     while (lvl.lvlObjCount < kMaxRecords) {
         const uint8_t b0 = file.read8(p);
         if (b0 == 0xFF) { // ends the list whatever follows, even meant as bank 7 row 31
@@ -59,7 +58,7 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomF
         lvl.objType[i] = file.read8(p + 2);
         lvl.objIs4[i] = false;
         p += 3;
-        if (tbl4Byte[set][lvl.objBank[i]][lvl.objType[i]]) {
+        if (hasLengthByte(tbl4Byte, lvl.lvlObjSet, lvl.objBank[i], lvl.objType[i])) {
             lvl.objIs4[i] = true;
             lvl.objLen[i] = file.read8(p);
             p += 1;
@@ -135,7 +134,7 @@ int objectListBytes(const LevelState& lvl) {
 }
 
 bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte) {
-    const bool is4 = tbl4Byte[lvl.lvlObjSet & 15][bank][type];
+    const bool is4 = hasLengthByte(tbl4Byte, lvl.lvlObjSet, bank, type);
     if (is4 && !lvl.objIs4[o] && objectListBytes(lvl) + 1 > lvl.lvlObjRoom)
         return false;
     if (is4 != lvl.objIs4[o])
@@ -192,17 +191,12 @@ void deleteObject(LevelState& lvl, int o) {
 bool duplicateObject(LevelState& lvl, int o) {
     if (!roomForObjectCopy(lvl, o))
         return false;
-    shiftRecords(lvl.lvlObjCount, o + 1, 1, lvl.objY, lvl.objBank, lvl.objX, lvl.objType,
-                 lvl.objLen, lvl.objIs4);
+    // Shifting from o itself leaves record o in place and its copy at o + 1.
+    shiftRecords(lvl.lvlObjCount, o, 1, lvl.objY, lvl.objBank, lvl.objX, lvl.objType, lvl.objLen,
+                 lvl.objIs4);
     ++lvl.lvlObjCount;
-    const int copy = o + 1;
-    lvl.objY[copy] = lvl.objY[o];
-    lvl.objBank[copy] = lvl.objBank[o];
-    lvl.objX[copy] = oneBlockRight(lvl.objX[o]);
-    lvl.objType[copy] = lvl.objType[o];
-    lvl.objLen[copy] = lvl.objLen[o];
-    lvl.objIs4[copy] = lvl.objIs4[o];
-    lvl.selObj = copy;
+    lvl.objX[o + 1] = oneBlockRight(lvl.objX[o]);
+    lvl.selObj = o + 1;
     return true;
 }
 
@@ -218,11 +212,9 @@ void deleteEnemy(LevelState& lvl, int e) {
 bool duplicateEnemy(LevelState& lvl, int e) {
     if (e < 0 || e >= lvl.lvlEnemyCount || !roomForEnemyCopy(lvl))
         return false;
-    shiftRecords(lvl.lvlEnemyCount, e + 1, 1, lvl.enemyType, lvl.enemyX, lvl.enemyY);
+    shiftRecords(lvl.lvlEnemyCount, e, 1, lvl.enemyType, lvl.enemyX, lvl.enemyY);
     ++lvl.lvlEnemyCount;
-    lvl.enemyType[e + 1] = lvl.enemyType[e];
     lvl.enemyX[e + 1] = oneBlockRight(lvl.enemyX[e]);
-    lvl.enemyY[e + 1] = lvl.enemyY[e];
     lvl.selEnemy = e + 1;
     return true;
 }

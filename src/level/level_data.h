@@ -15,6 +15,16 @@ constexpr int kLastLevelColumn = 255;
 constexpr int kMaxScrollX = 240; // the view's left column: 0-240
 constexpr int kMaxScrollY = 12;  // its top row: 0-12
 
+// A byte FF ends a list in the file. An object record starts with bank * 32 + row, so
+// one of bank 7 at row 31 would end the object list; an enemy record starts with its
+// type.
+constexpr bool endsObjectList(int bank, int row) {
+    return bank == 7 && row == 31;
+}
+constexpr bool endsEnemyList(int type) {
+    return type == 0xFF;
+}
+
 // The level being edited: where it was read from, its header, its object and enemy
 // records and the selection. A record's size follows its type (objIs4). Counts are
 // plain ints so that "count - 1" of an empty list is -1.

@@ -45,8 +45,7 @@ void colorlevel(LevelGraphics& g, const level::LevelState& lvl, const level::Gfx
     const auto& palette16 =
         pal.lvlPal[set][game::headerField(lvl.lvlHeader, game::HeaderField::LevelPalette)];
     view.setBackground(nesColor[palette16[0]]);
-    const auto& sheets = banks[game::headerField(lvl.lvlHeader, game::HeaderField::GraphicSet)];
-    for (const int n : sheets)
+    for (const int n : level::levelSheets(banks, lvl))
         // Pixels of colour number 0 are painted every time, whatever the record says.
         recolourSlots(sheetSlots(g.chr, n), g.gfxo[n], palette16.data(), nesColor, g.sheetCache[n],
                       RepaintRule::ChangedOrColourZero);

@@ -1,5 +1,4 @@
 #include "levelview/level_view.h"
-#include "game/header_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,8 +18,7 @@ using rom::hex;
 using rom::hexpad;
 
 TilePainter::TilePainter(const LevelDrawInput& in, Surface& target) : m_sheets{}, m_target(target) {
-    const auto& sheets =
-        in.gfxSetBanks[game::headerField(in.lvl.lvlHeader, game::HeaderField::GraphicSet)];
+    const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
     m_sheets = {&in.graphics.gfxo[sheets[0]], &in.graphics.gfxo[sheets[1]]};
 }
 
@@ -68,7 +66,7 @@ struct PatternBlock {
 PatternBlock backgroundBlock(int objSet) {
     if (game::objectSetIs(objSet, game::kFortressSet))
         return {objpics::cell(0x60626163), 2};
-    if (game::objectSet(objSet).family == game::PictureFamily::SkyIce)
+    if (game::isFamily(objSet, game::PictureFamily::SkyIce))
         return {objpics::cell(0x05070608), 2};
     if (game::objectSetIs(objSet, game::kMushroomSet))
         return {objpics::cell(0x99999999), 1};
@@ -128,21 +126,10 @@ void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTe
     // their texts.
     if (i < 0 || i >= L.lvlObjCount)
         return;
-    const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
-    if (L.objIs4[i]) {
-        const BlockSize s = fourByteSize(L, i);
-        lvl.rectOutline(x0 - 1, y0 - 1, x0 + kBlockPixels * s.w, y0 + kBlockPixels * s.h,
-                        rgb(0, 0, 0));
-        lvl.rectOutline(x0, y0, x0 + kBlockPixels * s.w - 1, y0 + kBlockPixels * s.h - 1,
-                        rgb(160, 240, 255));
-    } else {
-        const Footprint f = objectFootprint(in, i);
-        const int left = x0 - kBlockPixels * f.l, top = y0 - kBlockPixels * f.u;
-        lvl.rectOutline(left - 1, top - 1, x0 + kBlockPixels * f.w, y0 + kBlockPixels * f.h,
-                        rgb(0, 0, 0));
-        lvl.rectOutline(left, top, x0 + kBlockPixels * f.w - 1, y0 + kBlockPixels * f.h - 1,
-                        rgb(255, 240, 200));
-    }
+    const BlockArea a = objectArea(in, i);
+    lvl.rectOutline(a.left - 1, a.top - 1, a.right() + 1, a.bottom() + 1, rgb(0, 0, 0));
+    lvl.rectOutline(a.left, a.top, a.right(), a.bottom(),
+                    L.objIs4[i] ? rgb(160, 240, 255) : rgb(255, 240, 200));
     describeObject(in, i, panel);
 }
 
@@ -160,24 +147,23 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
     const bool showSelected = in.showSelection && in.mode == game::kEnemyEditingMode;
     for (int i = 0; i < L.lvlEnemyCount; ++i) {
         const int type = L.enemyType[i];
-        const int x0 = viewX(L, L.enemyX[i]), y0 = viewY(L, L.enemyY[i]);
-        const int x1 = x0 - kBlockPixels * f.enemyLeft[type],
-                  y1 = y0 - kBlockPixels * f.enemyTop[type];
-        const int x2 = x0 + kBlockPixels * f.enemyWidth[type] - 1,
-                  y2 = y0 + kBlockPixels * f.enemyHeight[type] - 1;
-        if (x2 >= 0 && y2 >= 0 && x1 < lvl.width() && y1 < lvl.height())
-            hatchedBox(lvl, x1, y1, x2, y2, rgb(255, 0, 0), rgb(128, 100, 128));
+        const int left = f.enemyLeft[type], top = f.enemyTop[type];
+        const BlockArea a{viewX(L, L.enemyX[i] - left), viewY(L, L.enemyY[i] - top),
+                          left + f.enemyWidth[type], top + f.enemyHeight[type]};
+        if (!a.offSurface(lvl))
+            hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 0, 0),
+                       rgb(128, 100, 128));
         // The selected enemy is described even when it lies outside the view.
         if (showSelected && i == L.selEnemy) {
-            hatchedBox(lvl, x1, y1, x2, y2, rgb(255, 200, 200), rgb(255, 200, 200));
+            hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 200, 200),
+                       rgb(255, 200, 200));
             describeEnemy(in, i, panel);
         }
     }
 }
 
 void drawSheets(const LevelDrawInput& in, Surface& lvl) {
-    const auto& sheets =
-        in.gfxSetBanks[game::headerField(in.lvl.lvlHeader, game::HeaderField::GraphicSet)];
+    const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
     lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, level::kSheetHeight, 0, 0);
     lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, level::kSheetHeight,
              level::kSheetWidth, 0);

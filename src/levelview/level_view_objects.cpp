@@ -7,6 +7,7 @@ namespace smb3::levelview {
 
 using namespace gfx;
 
+using game::isFamily;
 using game::kFortressSet;
 using game::kPlainSet;
 using game::objectSetIs;
@@ -33,11 +34,18 @@ BlockSize fourByteSize(const level::LevelState& lvl, int i) {
     return {across, down};
 }
 
-namespace {
-
-bool isFamily(int set, PictureFamily family) {
-    return game::objectSet(set).family == family;
+BlockArea objectArea(const LevelDrawInput& in, int i) {
+    const level::LevelState& lvl = in.lvl;
+    const int x0 = viewX(lvl, lvl.objX[i]), y0 = viewY(lvl, lvl.objY[i]);
+    if (lvl.objIs4[i]) {
+        const BlockSize s = fourByteSize(lvl, i);
+        return {x0, y0, s.w, s.h};
+    }
+    const Footprint f = objectFootprint(in, i);
+    return {x0 - kBlockPixels * f.l, y0 - kBlockPixels * f.u, f.l + f.w, f.u + f.h};
 }
+
+namespace {
 
 // The kinds whose own palette entry some of their cells override.
 bool isFortressWall(int set, int bank, int type) {
@@ -160,29 +168,24 @@ int32_t threeByteCell(const LevelDrawInput& in, int i, int r, int c) {
 void drawThreeByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl, int i) {
     const level::LevelState& L = in.lvl;
     const int set = L.lvlObjSet, bank = L.objBank[i], type = L.objType[i];
-    const Footprint f = objectFootprint(in, i);
-    const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
-    const int width = lvl.width(), height = lvl.height();
-    if (x0 + kBlockPixels * f.w < 1 || y0 + kBlockPixels * f.h < 1 ||
-        x0 - kBlockPixels * f.l >= width || y0 - kBlockPixels * f.u >= height)
+    const BlockArea a = objectArea(in, i);
+    if (a.offSurface(lvl))
         return;
     if (bank >= kPicBanks)
         return; // bank 7 has no pictures
-    const int cFirst = std::max(0, (kBlockPixels * f.l - x0) / 16);
-    const int cLast = std::min((width + kBlockPixels * f.l - x0) / 16, f.w - 1 + f.l);
     // The Fortress wall erases a 256 x 432 pixel area before it is drawn.
-    if (isFortressWall(set, bank, type))
+    if (isFortressWall(set, bank, type)) {
+        const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
         lvl.fillRect(x0, y0, x0 + 256, y0 + 432, lvl.background());
-    const int rFirst = std::max(0, (kBlockPixels * f.u - y0) / 16);
+    }
     // Rows beyond the table's 27 (some footprints are 32 rows tall) are not drawn.
-    const int rLast = std::min(
-        {(height + kBlockPixels * f.u - y0) / 16, groundLast(in, i, f.h - 1 + f.u), kPicRows - 1});
+    const int rLast = std::min({a.lastRow(lvl), groundLast(in, i, a.rows - 1), kPicRows - 1});
+    const int cLast = a.lastColumn(lvl);
     const int k = baseSubPalette(in, bank, type);
-    const int left = x0 - kBlockPixels * f.l, top = y0 - kBlockPixels * f.u;
-    for (int c = cFirst; c <= cLast; ++c)
-        for (int r = rFirst; r <= rLast; ++r)
+    for (int c = a.firstColumn(); c <= cLast; ++c)
+        for (int r = a.firstRow(); r <= rLast; ++r)
             tiles.cell(threeByteCell(in, i, r, c), cellSubPalette(k, set, bank, type, r, c),
-                       left + kBlockPixels * c, top + kBlockPixels * r);
+                       a.left + kBlockPixels * c, a.top + kBlockPixels * r);
 }
 
 // Part of the 3 x 3 picture grid for block b of n: first, middle or last.
@@ -199,38 +202,33 @@ bool oneRowTakesBottom(const objpics::ObjPicTable& pic, int bank, int type, int 
     return top == pic.at(bank, type, 1, pc) && pic.at(bank, type, 2, pc) != top;
 }
 
-void drawPictureless(Surface& lvl, int x0, int y0, BlockSize s) {
+void drawPictureless(Surface& lvl, const BlockArea& a) {
     const Rgb fill = rgb(0, 150, 255);
-    hatchedBox(lvl, x0, y0, x0 + kBlockPixels * s.w - 1, y0 + kBlockPixels * s.h - 1,
-               rgb(0, 0, 255), fill);
-    hatchedBox(lvl, x0 + 1, y0 + 1, x0 + kBlockPixels * s.w - 2, y0 + kBlockPixels * s.h - 2,
-               rgb(0, 100, 255), fill);
+    hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(0, 0, 255), fill);
+    hatchedBox(lvl, a.left + 1, a.top + 1, a.right() - 1, a.bottom() - 1, rgb(0, 100, 255), fill);
 }
 
 void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl, int i) {
     const level::LevelState& L = in.lvl;
-    const int set = L.lvlObjSet, bank = L.objBank[i], type = L.objType[i];
-    const BlockSize s = fourByteSize(L, i);
-    const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
-    const int width = lvl.width(), height = lvl.height();
-    if (x0 + kBlockPixels * s.w < 1 || y0 + kBlockPixels * s.h < 1 || x0 >= width || y0 >= height)
+    const int bank = L.objBank[i], type = L.objType[i];
+    const BlockArea a = objectArea(in, i);
+    if (a.offSurface(lvl))
         return;
-    if (!in.tbl4Byte[set][bank][type]) {
-        drawPictureless(lvl, x0, y0, s);
+    if (!level::hasLengthByte(in.tbl4Byte, L.lvlObjSet, bank, type)) {
+        drawPictureless(lvl, a);
         return;
     }
     if (bank >= kPicBanks)
         return; // bank 7 has no pictures
-    const int cFirst = std::max(0, -x0 / 16), cLast = std::min((width - x0) / 16, s.w - 1);
-    const int rFirst = std::max(0, -y0 / 16), rLast = std::min((height - y0) / 16, s.h - 1);
+    const int cLast = a.lastColumn(lvl), rLast = a.lastRow(lvl);
     const int k = baseSubPalette(in, bank, type);
-    for (int c = cFirst; c <= cLast; ++c) {
-        const int pc = gridPart(c, s.w);
-        const bool bottomOnly = s.h == 1 && oneRowTakesBottom(in.objPic, bank, type, pc);
-        for (int r = rFirst; r <= rLast; ++r) {
-            const int pr = bottomOnly ? 2 : gridPart(r, s.h);
-            tiles.cell(in.objPic.at(bank, type, pr, pc), k, x0 + kBlockPixels * c,
-                       y0 + kBlockPixels * r);
+    for (int c = a.firstColumn(); c <= cLast; ++c) {
+        const int pc = gridPart(c, a.columns);
+        const bool bottomOnly = a.rows == 1 && oneRowTakesBottom(in.objPic, bank, type, pc);
+        for (int r = a.firstRow(); r <= rLast; ++r) {
+            const int pr = bottomOnly ? 2 : gridPart(r, a.rows);
+            tiles.cell(in.objPic.at(bank, type, pr, pc), k, a.left + kBlockPixels * c,
+                       a.top + kBlockPixels * r);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -39,6 +40,30 @@ struct BlockSize {
     int w, h;
 };
 BlockSize fourByteSize(const level::LevelState& lvl, int i);
+
+// Where a record's blocks lie on the view surface: the pixel of the first block's
+// top-left corner, and the blocks across and down from there.
+struct BlockArea {
+    int left, top, columns, rows;
+
+    // The last pixel column and row of the area.
+    int right() const { return left + kBlockPixels * columns - 1; }
+    int bottom() const { return top + kBlockPixels * rows - 1; }
+    bool offSurface(const gfx::Surface& s) const {
+        return right() < 0 || bottom() < 0 || left >= s.width() || top >= s.height();
+    }
+    // The first and last of the area's block columns (rows) that reach the surface.
+    int firstColumn() const { return std::max(0, -left / kBlockPixels); }
+    int lastColumn(const gfx::Surface& s) const {
+        return std::min((s.width() - left) / kBlockPixels, columns - 1);
+    }
+    int firstRow() const { return std::max(0, -top / kBlockPixels); }
+    int lastRow(const gfx::Surface& s) const {
+        return std::min((s.height() - top) / kBlockPixels, rows - 1);
+    }
+};
+// The blocks object i covers: its footprint, or the size of a 4-byte object.
+BlockArea objectArea(const LevelDrawInput& in, int i);
 
 // Surface pixel of a level block's top-left corner.
 inline int viewX(const level::LevelState& lvl, int column) {

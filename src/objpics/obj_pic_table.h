@@ -11,6 +11,7 @@ constexpr int kPicBanks = 7; // banks 0-6; bank 7 has no pictures
 constexpr int kPicTypes = 256;
 constexpr int kPicRows = 27;
 constexpr int kPicCols = 32;
+constexpr size_t kPicCells = static_cast<size_t>(kPicBanks) * kPicTypes * kPicRows * kPicCols;
 
 constexpr int32_t kEmptyCell = -1; // four transparent tiles 0xFF
 
@@ -29,7 +30,7 @@ public:
         return ((static_cast<size_t>(bank) * kPicTypes + type) * kPicRows + row) * kPicCols + col;
     }
 
-    ObjPicTable() : m_cells(static_cast<size_t>(kPicBanks) * kPicTypes * kPicRows * kPicCols, 0) {}
+    ObjPicTable() : m_cells(kPicCells, 0) {}
 
     int32_t at(int bank, int type, int row, int col) const {
         return m_cells[index(bank, type, row, col)];
@@ -43,6 +44,7 @@ public:
     // Every cell 0 again, as in a new table.
     void clear() { std::fill(m_cells.begin(), m_cells.end(), 0); }
     // The cell at a valid index().
+    int32_t at(size_t cellIndex) const { return m_cells[cellIndex]; }
     void setAt(size_t cellIndex, int32_t value) { m_cells[cellIndex] = value; }
 
 private:

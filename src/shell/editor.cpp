@@ -49,16 +49,8 @@ bool Editor::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{m_mode,
-                           m_map,
-                           m_mapView,
-                           m_level,
-                           m_curTile,
-                           m_viewSheets,
-                           m_tool,
-                           {m_tables.objSizes, m_tables.enemySizes},
-                           m_tables.tbl4Byte,
-                           m_dragOfsX,
+    return edit::EditState{m_mode,       m_map,  m_mapView,    m_level,           m_curTile,
+                           m_viewSheets, m_tool, editTables(), m_tables.tbl4Byte, m_dragOfsX,
                            m_dragOfsY};
 }
 

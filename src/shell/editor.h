@@ -249,6 +249,7 @@ private:
     bool canDuplicateRecord() const;
     void showNoRoom(bool enemies);
     edit::EditState editState();
+    edit::EditTables editTables() const { return {m_tables.objSizes, m_tables.enemySizes}; }
     void setCaption(bool withLevel);
     void setMode(int mode);
     void updateMenuState();

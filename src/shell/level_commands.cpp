@@ -10,7 +10,7 @@ namespace smb3::shell {
 using namespace worldmap;
 
 int levelSheetOf(const level::GfxSetBanks& banks, const level::LevelState& lvl, int half) {
-    return banks[game::headerField(lvl.lvlHeader, game::HeaderField::GraphicSet)][half];
+    return level::levelSheets(banks, lvl)[half];
 }
 
 bool Editor::loadlevel(const level::LevelAddress& at) {
@@ -110,7 +110,7 @@ void Editor::enterlevel() {
     m_lvl.clear();
     m_level.lvlScrollX = 0;
     m_level.lvlScrollY = level::kMaxScrollY; // the bottom of the level
-    edit::showobject(m_level, {m_tables.objSizes, m_tables.enemySizes});
+    edit::showobject(m_level, editTables());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
     const bool toolShown = m_tool.visible;
@@ -148,7 +148,7 @@ void Editor::nextarea() {
         objSet};
     if (!loadlevel(next))
         return;
-    edit::showobject(m_level, {m_tables.objSizes, m_tables.enemySizes});
+    edit::showobject(m_level, editTables());
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {

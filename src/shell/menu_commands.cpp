@@ -1,4 +1,4 @@
-#include "edit/mouse.h"
+#include "edit/level_keys.h"
 #include "shell/editor.h"
 
 namespace smb3::shell {
@@ -133,7 +133,8 @@ struct KeyChord {
 
 KeyChord chordOf(std::string_view text) {
     KeyChord chord;
-    for (auto [prefix, bit] : {std::pair{"Ctrl+", 2}, {"Shift+", 1}, {"Alt+", 4}})
+    for (auto [prefix, bit] :
+         {std::pair{"Ctrl+", edit::kCtrl}, {"Shift+", edit::kShift}, {"Alt+", edit::kAlt}})
         while (text.starts_with(prefix)) {
             chord.shift |= bit;
             text.remove_prefix(std::string_view(prefix).size());
@@ -197,7 +198,7 @@ void Editor::toggleMapTool() {
 }
 
 void Editor::firstModeSwitch() {
-    const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
+    auto state = editState();
     switch (m_mode) {
     case kMapEditingMode:
     case kMapSpritesMode:
@@ -208,11 +209,11 @@ void Editor::firstModeSwitch() {
         break;
     case kObjectEditingMode:
         setMode(kEnemyEditingMode);
-        edit::showenemy(m_level, tables);
+        edit::showSelection(state);
         break;
     case kEnemyEditingMode:
         setMode(kObjectEditingMode);
-        edit::showobject(m_level, tables);
+        edit::showSelection(state);
         break;
     }
     redraw();
@@ -222,12 +223,9 @@ void Editor::secondModeSwitch() {
     if (isMapMode(m_mode)) {
         setMode(m_mode == kMapSpritesMode ? kMapEditingMode : kMapSpritesMode);
     } else {
-        const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
+        auto state = editState();
         nextarea();
-        if (m_mode == kObjectEditingMode)
-            edit::showobject(m_level, tables);
-        else
-            edit::showenemy(m_level, tables);
+        edit::showSelection(state);
     }
     redraw();
 }

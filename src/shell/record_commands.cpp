@@ -1,4 +1,4 @@
-#include "edit/mouse.h"
+#include "edit/level_keys.h"
 #include "shell/editor.h"
 
 // "&Delete" and "D&uplicate" of the Edit menu: records removed and added in place.
@@ -18,14 +18,8 @@ void Editor::deleteRecord() {
     if (isMapMode(m_mode))
         return;
     const EventStart start = beginEvent();
-    const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
-    if (enemiesOnScreen(m_mode)) {
-        level::deleteEnemy(m_level, m_level.selEnemy);
-        edit::showenemy(m_level, tables);
-    } else {
-        level::deleteObject(m_level, m_level.selObj);
-        edit::showobject(m_level, tables);
-    }
+    auto state = editState();
+    edit::deleteSelected(state);
     endEvent(start, enemiesOnScreen(m_mode) ? "delete enemy" : "delete object");
     afterEvent();
     redraw();
@@ -38,17 +32,11 @@ void Editor::duplicateRecord() {
     if (enemies ? !m_level.hasEnemies() : !m_level.hasObjects())
         return;
     const EventStart start = beginEvent();
-    const edit::EditTables tables{m_tables.objSizes, m_tables.enemySizes};
-    const bool copied = enemies ? level::duplicateEnemy(m_level, m_level.selEnemy)
-                                : level::duplicateObject(m_level, m_level.selObj);
-    if (!copied) {
+    auto state = editState();
+    if (edit::duplicateSelected(state).kind != edit::KeyRequest::None) {
         showNoRoom(enemies);
         return;
     }
-    if (enemies)
-        edit::showenemy(m_level, tables);
-    else
-        edit::showobject(m_level, tables);
     endEvent(start, enemies ? "duplicate enemy" : "duplicate object");
     afterEvent();
     redraw();

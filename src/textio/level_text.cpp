@@ -191,10 +191,10 @@ private:
             !f.number("type", 0, 0xFF, type) || !f.number("x", 0, 0xFF, x) ||
             !f.number("y", 0, 31, y))
             return false;
-        if (bank == 7 && y == 31)
+        if (level::endsObjectList(bank, y))
             return f.fail(f.pathOf("y"),
                           "0x1F in bank 7 makes the byte FF, which would end the list there");
-        const bool is4 = m_tbl4Byte[m_lvl.lvlObjSet & 15][bank][type];
+        const bool is4 = level::hasLengthByte(m_tbl4Byte, m_lvl.lvlObjSet, bank, type);
         const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
                                  hexText(type, 2) + " in object set " +
                                  std::to_string(m_lvl.lvlObjSet & 15);
@@ -217,7 +217,7 @@ private:
         int64_t type = 0, x = 0, y = 0;
         if (!f.isObjectOf({"type", "x", "y"}) || !f.number("type", 0, 0xFF, type))
             return false;
-        if (type == 0xFF)
+        if (level::endsEnemyList(type))
             return f.fail(f.pathOf("type"), "0xFF would end the list there");
         if (!f.number("x", 0, 0xFF, x) || !f.number("y", 0, 0xFF, y))
             return false;

@@ -90,7 +90,7 @@ bool readLayout(FieldReader& top, WorldMap& m) {
             if (!top.byteRow(screen.items[static_cast<size_t>(r)], rowPath, 16, tiles))
                 return false;
             for (int c = 0; c < 16; ++c) {
-                if (tiles[static_cast<size_t>(c)] == 0xFF)
+                if (tiles[static_cast<size_t>(c)] == worldmap::kLayoutEnd)
                     return top.fail(rowPath, "tile " + std::to_string(c) +
                                                  " is FF, which would end the layout there");
                 m.mapTile[r][s * 16 + c] = tiles[static_cast<size_t>(c)];

@@ -48,12 +48,9 @@ QString qText(const std::string& text) {
 class TextBoxValidator : public QValidator {
 public:
     TextBoxValidator(const window::Control& box, QObject* parent)
-        : QValidator(parent), m_hexOnly(box.hexOnly), m_maxLength(box.maxLength) {}
+        : QValidator(parent), m_box(box) {}
     State validate(QString& input, int&) const override {
-        window::Control box;
-        box.hexOnly = m_hexOnly;
-        box.maxLength = m_maxLength;
-        const std::optional<std::string> text = window::typedText(box, input.toStdString());
+        const std::optional<std::string> text = window::typedText(m_box, input.toStdString());
         if (!text)
             return Invalid;
         input = qText(*text);
@@ -61,8 +58,7 @@ public:
     }
 
 private:
-    bool m_hexOnly;
-    int m_maxLength;
+    window::Control m_box; // its hexOnly and maxLength are the rule
 };
 
 bool sameItems(const QListWidget& list, const std::vector<std::string>& items) {

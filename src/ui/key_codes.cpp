@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "edit/edit_state.h"
+
 namespace smb3::ui {
+
+using namespace edit;
 
 namespace {
 
@@ -26,21 +30,22 @@ constexpr std::array kKeys{
 
 // Keypad keys with Num Lock on; some layouts give a comma for the decimal key.
 constexpr std::array kKeypadKeys{
-    KeyCode{Qt::Key_Asterisk, 106}, KeyCode{Qt::Key_Plus, 107},  KeyCode{Qt::Key_Minus, 109},
-    KeyCode{Qt::Key_Period, 110},   KeyCode{Qt::Key_Comma, 110}, KeyCode{Qt::Key_Slash, 111},
+    KeyCode{Qt::Key_Asterisk, kKeyPadMultiply}, KeyCode{Qt::Key_Plus, kKeyPadAdd},
+    KeyCode{Qt::Key_Minus, kKeyPadSubtract},    KeyCode{Qt::Key_Period, kKeyPadDecimal},
+    KeyCode{Qt::Key_Comma, kKeyPadDecimal},     KeyCode{Qt::Key_Slash, kKeyPadDivide},
 };
 
 // Main keyboard keys that act as keypad keys: = - ] [ . and, as a US layout gives them
 // with Shift held, + _ } { > and the @ $ ^ * above 2 4 6 8 (Shift is reported apart).
 // clang-format off
 constexpr std::array kMainKeys{
-    KeyCode{Qt::Key_Equal, 187},        KeyCode{Qt::Key_Plus, 187},
-    KeyCode{Qt::Key_Minus, 189},        KeyCode{Qt::Key_Underscore, 189},
-    KeyCode{Qt::Key_Period, 190},       KeyCode{Qt::Key_Greater, 190},
-    KeyCode{Qt::Key_BracketLeft, 219},  KeyCode{Qt::Key_BraceLeft, 219},
-    KeyCode{Qt::Key_BracketRight, 221}, KeyCode{Qt::Key_BraceRight, 221},
-    KeyCode{Qt::Key_At, 50},            KeyCode{Qt::Key_Dollar, 52},
-    KeyCode{Qt::Key_AsciiCircum, 54},   KeyCode{Qt::Key_Asterisk, 56},
+    KeyCode{Qt::Key_Equal, kKeyEquals},              KeyCode{Qt::Key_Plus, kKeyEquals},
+    KeyCode{Qt::Key_Minus, kKeyMinus},               KeyCode{Qt::Key_Underscore, kKeyMinus},
+    KeyCode{Qt::Key_Period, kKeyPeriod},             KeyCode{Qt::Key_Greater, kKeyPeriod},
+    KeyCode{Qt::Key_BracketLeft, kKeyOpenBracket},   KeyCode{Qt::Key_BraceLeft, kKeyOpenBracket},
+    KeyCode{Qt::Key_BracketRight, kKeyCloseBracket}, KeyCode{Qt::Key_BraceRight, kKeyCloseBracket},
+    KeyCode{Qt::Key_At, kKeyMain2},                  KeyCode{Qt::Key_Dollar, kKeyMain4},
+    KeyCode{Qt::Key_AsciiCircum, kKeyMain6},         KeyCode{Qt::Key_Asterisk, kKeyMain8},
 };
 // clang-format on
 
@@ -71,15 +76,15 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
 }
 
 int modifierSet(Qt::KeyboardModifiers modifiers) {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-           (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+    return (modifiers.testFlag(Qt::ShiftModifier) ? kShift : 0) |
+           (modifiers.testFlag(Qt::ControlModifier) ? kCtrl : 0) |
+           (modifiers.testFlag(Qt::AltModifier) ? kAlt : 0);
 }
 
 int buttonSet(Qt::MouseButtons buttons) {
-    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) |
-           (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
-           (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
+    return (buttons.testFlag(Qt::LeftButton) ? kLeftButton : 0) |
+           (buttons.testFlag(Qt::RightButton) ? kRightButton : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? kMiddleButton : 0);
 }
 
 } // namespace smb3::ui

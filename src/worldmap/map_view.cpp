@@ -1,5 +1,6 @@
 #include "worldmap/map_view.h"
 
+#include "game/object_sets.h"
 #include "rom/hex.h"
 
 namespace smb3::worldmap {
@@ -73,8 +74,8 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
         panel[2] = "Goes to world " + std::to_string(m.mptObjSet[p] + 1);
         panel[3] = "";
     } else {
-        panel[2] =
-            "Obj. set: " + hex(m.mptObjSet[p]) + " -- " + in.names.objSetNames[m.mptObjSet[p]];
+        panel[2] = "Obj. set: " + hex(m.mptObjSet[p]) + " -- " +
+                   std::string(game::objectSet(m.mptObjSet[p]).name);
         panel[3] = "Object data: " + hex(m.mptObjOfs[p] - d) + "\n\r" +
                    "Enemy data: " + hex(m.mptEnemyOfs[p] - d);
     }
@@ -101,7 +102,7 @@ void drawCursor(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
 
 void drawSprites(const MapDrawInput& in, gfx::Surface& lvl) {
     drawSpritePictures(in.map, in.graphics, in.view.mapScroll, lvl, [&](int x, int y) {
-        if (in.mode == kMapSpritesMode)
+        if (in.mode == game::kMapSpritesMode)
             drawFrame(lvl, x, y - 16 * in.view.mapScrollY, rgb(160, 0, 0), rgb(240, 0, 0));
     });
 }
@@ -128,14 +129,14 @@ void drawmap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
         lvl.fillRect(kViewColumns * kTilePixels, 0, lvl.width(), kMapRows * kTilePixels,
                      lvl.background());
     drawTiles(in.map, in.graphics, in.view.mapScroll, kViewColumns, lvl);
-    if (in.mode == kMapPointersMode)
+    if (in.mode == game::kMapPointersMode)
         drawPointers(in, lvl, panel);
-    if (in.mode == kMapEditingMode)
+    if (in.mode == game::kMapEditingMode)
         drawCursor(in, lvl, panel);
-    const bool showSprites = in.mode == kMapSpritesMode || in.view.viewMapSprites;
+    const bool showSprites = in.mode == game::kMapSpritesMode || in.view.viewMapSprites;
     if (showSprites && in.map.hasSprites())
         drawSprites(in, lvl);
-    if (in.mode == kMapSpritesMode)
+    if (in.mode == game::kMapSpritesMode)
         describeSelectedSprite(in, lvl, panel);
 }
 

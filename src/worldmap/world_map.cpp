@@ -51,7 +51,7 @@ void readlayout(WorldMap& map, const rom::RomFile& file) {
     for (int k = 0; k < kMaxLayoutBytes; ++k) {
         const uint8_t v = file.read8(start + k);
         bytesRead = k + 1;
-        if (v == 0xFF)
+        if (v == kLayoutEnd)
             break;
         map.mapTile[layoutRow(k)][layoutColumn(k)] = v;
     }
@@ -102,11 +102,11 @@ rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file) {
     // Walk the layout as loading does; the end byte stays and nothing beyond the
     // squares the model holds is written.
     for (int k = 0; k < kMaxLayoutBytes; ++k) {
-        if (file.read8(start + k) == 0xFF)
+        if (file.read8(start + k) == kLayoutEnd)
             break;
         uint8_t tile = map.mapTile[layoutRow(k)][layoutColumn(k)];
-        if (tile == 0xFF)
-            tile = 0xFE; // 0xFF would end the layout here
+        if (tile == kLayoutEnd)
+            tile = 0xFE; // it would end the layout here
         patch.put8(start + k, tile);
     }
     if (map.hasSprites()) {

@@ -17,6 +17,7 @@ constexpr int kScreenBytes = 144; // 9 rows of 16 tiles
 constexpr int kMaxLayoutBytes = 8 * kScreenBytes;
 constexpr int kMaxPointers = 256;
 constexpr int kSpriteSlots = 9;
+constexpr uint8_t kLayoutEnd = 0xFF; // the byte that ends a layout in the file
 
 // The world being edited: layout, map pointers and map sprites, as loaded from the
 // image and changed by editing. Only one world is held at a time.
