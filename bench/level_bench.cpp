@@ -11,18 +11,18 @@ namespace {
 
 // Enters the level of the world 1 pointer with the most objects.
 void enterBusiestLevel(shell::Editor& e) {
-    if (!worldmap::isMapMode(e.mode()))
+    if (!game::isMapMode(e.mode()))
         e.exitlevel();
     auto& m = e.world();
     int best = 0, bestCount = -1;
     for (int i = 0; i < m.mptCount; ++i) {
         m.mptSel = i;
         e.enterlevel();
-        if (!worldmap::isMapMode(e.mode()) && e.level().lvlObjCount > bestCount) {
+        if (!game::isMapMode(e.mode()) && e.level().lvlObjCount > bestCount) {
             best = i;
             bestCount = e.level().lvlObjCount;
         }
-        if (!worldmap::isMapMode(e.mode()))
+        if (!game::isMapMode(e.mode()))
             e.exitlevel();
     }
     m.mptSel = best;

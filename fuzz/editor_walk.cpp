@@ -40,7 +40,7 @@ void walkMapModes(shell::Editor& editor) {
 void walkLevel(shell::Editor& editor, int p, bool first) {
     editor.world().mptSel = p;
     editor.keyDown(kKeySpace, 0);
-    if (worldmap::isMapMode(editor.mode()))
+    if (game::isMapMode(editor.mode()))
         return; // nothing to enter
     if (first) {
         editor.keyDown(kKeyS, 0);

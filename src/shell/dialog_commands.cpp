@@ -78,7 +78,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
                                         return false; // the dialog stays open
                                     if (!loadlevel({objOfs, enemyOfs, objSet}))
                                         return false;
-                                    setMode(kObjectEditingMode);
+                                    setMode(game::kObjectEditingMode);
                                     redraw();
                                     return true;
                                 });
@@ -86,7 +86,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
 }
 
 void Editor::recolourOnScreen() {
-    if (isMapMode(m_mode)) {
+    if (game::isMapMode(m_mode)) {
         colormap(m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
         if (m_toolWindow)
             m_toolWindow->setSheet(m_mapGfx.mapSheet);

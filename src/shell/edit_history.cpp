@@ -9,25 +9,26 @@ namespace smb3::shell {
 using namespace worldmap;
 
 History& Editor::historyOnScreen() {
-    return isMapMode(m_mode) ? m_worldHistory : m_levelHistory;
+    return game::isMapMode(m_mode) ? m_worldHistory : m_levelHistory;
 }
 
 std::vector<uint8_t> Editor::contentOnScreen() const {
-    return isMapMode(m_mode) ? worldContent(m_map) : levelContent(m_level);
+    return game::isMapMode(m_mode) ? worldContent(m_map) : levelContent(m_level);
 }
 
 Place Editor::placeOnScreen() const {
-    return isMapMode(m_mode) ? worldPlace(m_mode, m_map, m_mapView) : levelPlace(m_mode, m_level);
+    return game::isMapMode(m_mode) ? worldPlace(m_mode, m_map, m_mapView)
+                                   : levelPlace(m_mode, m_level);
 }
 
 Editor::EventStart Editor::beginEvent() const {
-    return {isMapMode(m_mode), m_generation, contentOnScreen(), placeOnScreen()};
+    return {game::isMapMode(m_mode), m_generation, contentOnScreen(), placeOnScreen()};
 }
 
 // An event of the window is one step when it changed the model it started on and
 // loaded nothing new.
 void Editor::endEvent(const EventStart& start, const std::string& label) {
-    if (m_generation != start.generation || isMapMode(m_mode) != start.onMap)
+    if (m_generation != start.generation || game::isMapMode(m_mode) != start.onMap)
         return;
     std::vector<uint8_t> now = contentOnScreen();
     if (now == start.content)
@@ -42,13 +43,13 @@ void Editor::beginGesture() {
 
 std::string Editor::mouseStepLabel() const {
     switch (m_mode) {
-    case kMapEditingMode:
+    case game::kMapEditingMode:
         return m_tool.visible && m_tool.mapToolMode == 1 ? "replace all" : "place tile";
-    case kMapPointersMode:
+    case game::kMapPointersMode:
         return "move map pointer";
-    case kMapSpritesMode:
+    case game::kMapSpritesMode:
         return "move map sprite";
-    case kObjectEditingMode:
+    case game::kObjectEditingMode:
         return "move object";
     default:
         return "move enemy";
@@ -60,7 +61,7 @@ std::string Editor::mouseStepLabel() const {
 // selection.
 void Editor::recordGesture() {
     Gesture& g = m_gesture;
-    if (!g.active || m_generation != g.start.generation || isMapMode(m_mode) != g.start.onMap)
+    if (!g.active || m_generation != g.start.generation || game::isMapMode(m_mode) != g.start.onMap)
         return;
     std::vector<uint8_t> now = contentOnScreen();
     if (!g.pushed) {
@@ -154,7 +155,7 @@ bool Editor::applyStep(const Step& step, bool backwards) {
     else
         step.model.applyAfter(content);
     const Place& place = backwards ? step.before : step.after;
-    if (isMapMode(m_mode)) {
+    if (game::isMapMode(m_mode)) {
         setWorldContent(m_map, content);
         restoreWorldPlace(place, m_map, m_mapView);
     } else {

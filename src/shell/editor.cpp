@@ -55,7 +55,7 @@ edit::EditState Editor::editState() {
 }
 
 void Editor::redraw() {
-    if (isMapMode(m_mode)) {
+    if (game::isMapMode(m_mode)) {
         drawmap(MapDrawInput{m_map, m_mapView, m_mode, m_tables.names, m_mapGfx}, m_lvl, m_panel);
     } else {
         levelview::drawlevel(levelview::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets,
@@ -86,7 +86,7 @@ void Editor::setMode(int mode) {
 void Editor::updateMenuState() {
     // Kept current on every mode change so that the shortcuts never act in the
     // wrong mode, not only when the menu drops down.
-    const bool mapMode = isMapMode(m_mode);
+    const bool mapMode = game::isMapMode(m_mode);
     findMenuItem(m_menus, "enterlevelM")->enabled = mapMode;
     findMenuItem(m_menus, "exitlevelM")->enabled = !mapMode;
     static const char* kSwitch[5][3] = {

@@ -297,7 +297,7 @@ private:
     bool m_keysShown = false;
     int m_fittingZoom = kMaxZoom; // the largest zoom the screen has room for
 
-    int m_mode = worldmap::kMapEditingMode;
+    int m_mode = game::kMapEditingMode;
     worldmap::WorldMap m_map;
     worldmap::MapView m_mapView;
     level::LevelState m_level;

@@ -106,7 +106,7 @@ void Editor::enterlevel() {
         redraw();
         return;
     }
-    setMode(kObjectEditingMode);
+    setMode(game::kObjectEditingMode);
     m_lvl.clear();
     m_level.lvlScrollX = 0;
     m_level.lvlScrollY = level::kMaxScrollY; // the bottom of the level
@@ -121,7 +121,7 @@ void Editor::enterlevel() {
 
 void Editor::exitlevel() {
     clearLevelHistory(); // the level's edits are gone with it
-    setMode(kMapPointersMode);
+    setMode(game::kMapPointersMode);
     m_lvl.clear();
     redraw();
     setCaption(false);
@@ -165,11 +165,11 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     m_level.lvlScrollX = 0;
     m_level.lvlScrollY = 0;
     PanelTexts panel;
-    levelview::drawlevel(levelview::LevelDrawInput{m_level, kObjectEditingMode, m_viewBg, false,
-                                                   false, m_tables.objSizes, m_tables.enemySizes,
-                                                   m_tables.tbl4Byte, objPics(), m_tables.objPal,
-                                                   m_tables.gfxSetBanks, levelGraphics(),
-                                                   m_tables.enemyNames},
+    levelview::drawlevel(levelview::LevelDrawInput{m_level, game::kObjectEditingMode, m_viewBg,
+                                                   false, false, m_tables.objSizes,
+                                                   m_tables.enemySizes, m_tables.tbl4Byte,
+                                                   objPics(), m_tables.objPal, m_tables.gfxSetBanks,
+                                                   levelGraphics(), m_tables.enemyNames},
                          out, panel);
     const int lastObjSet = m_level.lastObjSet;
     m_level = savedLevel;

@@ -37,7 +37,7 @@ rom::RomPatch Editor::worldSaveWrites(WorldMap& map) const {
 }
 
 rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
-    return isMapMode(m_mode) ? worldSaveWrites(map) : level::savelevel(level);
+    return game::isMapMode(m_mode) ? worldSaveWrites(map) : level::savelevel(level);
 }
 
 gfx::Surface Editor::renderWholeMap() {

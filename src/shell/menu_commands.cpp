@@ -34,7 +34,7 @@ std::span<const MenuCommand> Editor::menuTable() {
          [](E e) { e.secondModeSwitch(); }},
         {"Levels", "movestart", "&Move start point on map ...", "", false,
          [](E e) {
-             if (isMapMode(e.m_mode))
+             if (game::isMapMode(e.m_mode))
                  e.openStartPositionDialog();
              else
                  e.openHeaderDialog();
@@ -42,14 +42,14 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"Levels", kSeparator, "", "", false, nullptr},
         {"Levels", "enterlevelM", "&Enter level", "Ctrl+E", false,
          [](E e) {
-             if (isMapMode(e.m_mode))
+             if (game::isMapMode(e.m_mode))
                  e.enterlevel();
          }},
         {"Levels", "enterlevelspec", "E&nter level from specified offset and object set ...",
          "Ctrl+L", false, [](E e) { e.openAddressDialog(false); }},
         {"Levels", "exitlevelM", "E&xit level", "Ctrl+X", false,
          [](E e) {
-             if (!isMapMode(e.m_mode) && e.confirmDiscard(Drop::Level))
+             if (!game::isMapMode(e.m_mode) && e.confirmDiscard(Drop::Level))
                  e.exitlevel();
          }},
         {"Levels", kSeparator, "", "", false, nullptr},
@@ -189,7 +189,7 @@ void Editor::setZoom(int zoom) {
 void Editor::toggleMapTool() {
     MenuItem* item = findMenuItem(m_menus, "usemapobjtb");
     item->checked = !item->checked;
-    if (!isMapMode(m_mode)) {
+    if (!game::isMapMode(m_mode)) {
         m_host.showMessage(" ", "This can't be used when inside a level.",
                            MessageIcon::Exclamation);
         return;
@@ -200,19 +200,19 @@ void Editor::toggleMapTool() {
 void Editor::firstModeSwitch() {
     auto state = editState();
     switch (m_mode) {
-    case kMapEditingMode:
-    case kMapSpritesMode:
-        setMode(kMapPointersMode);
+    case game::kMapEditingMode:
+    case game::kMapSpritesMode:
+        setMode(game::kMapPointersMode);
         break;
-    case kMapPointersMode:
-        setMode(kMapEditingMode);
+    case game::kMapPointersMode:
+        setMode(game::kMapEditingMode);
         break;
-    case kObjectEditingMode:
-        setMode(kEnemyEditingMode);
+    case game::kObjectEditingMode:
+        setMode(game::kEnemyEditingMode);
         edit::showSelection(state);
         break;
-    case kEnemyEditingMode:
-        setMode(kObjectEditingMode);
+    case game::kEnemyEditingMode:
+        setMode(game::kObjectEditingMode);
         edit::showSelection(state);
         break;
     }
@@ -220,8 +220,8 @@ void Editor::firstModeSwitch() {
 }
 
 void Editor::secondModeSwitch() {
-    if (isMapMode(m_mode)) {
-        setMode(m_mode == kMapSpritesMode ? kMapEditingMode : kMapSpritesMode);
+    if (game::isMapMode(m_mode)) {
+        setMode(m_mode == game::kMapSpritesMode ? game::kMapEditingMode : game::kMapSpritesMode);
     } else {
         auto state = editState();
         nextarea();

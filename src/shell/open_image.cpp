@@ -56,9 +56,9 @@ void Editor::takeImage(rom::RomFile file) {
     m_level.lastObjSet = lastObjSet; // the object pictures are built for that set
     m_levelBase = rom::RomFile::fromBytes({});
     clearLevelHistory();
-    const bool leftLevel = !isMapMode(m_mode);
+    const bool leftLevel = !game::isMapMode(m_mode);
     if (leftLevel) {
-        setMode(kMapPointersMode);
+        setMode(game::kMapPointersMode);
         m_lvl.clear();
     }
     m_map.curWorld = 1;

@@ -9,13 +9,13 @@ using namespace worldmap;
 namespace {
 
 bool enemiesOnScreen(int mode) {
-    return mode == kEnemyEditingMode;
+    return mode == game::kEnemyEditingMode;
 }
 
 } // namespace
 
 void Editor::deleteRecord() {
-    if (isMapMode(m_mode))
+    if (game::isMapMode(m_mode))
         return;
     const EventStart start = beginEvent();
     auto state = editState();
@@ -26,7 +26,7 @@ void Editor::deleteRecord() {
 }
 
 void Editor::duplicateRecord() {
-    if (isMapMode(m_mode))
+    if (game::isMapMode(m_mode))
         return;
     const bool enemies = enemiesOnScreen(m_mode);
     if (enemies ? !m_level.hasEnemies() : !m_level.hasObjects())
@@ -43,7 +43,7 @@ void Editor::duplicateRecord() {
 }
 
 bool Editor::canDuplicateRecord() const {
-    if (isMapMode(m_mode))
+    if (game::isMapMode(m_mode))
         return false;
     return enemiesOnScreen(m_mode) ? m_level.hasEnemies() && level::roomForEnemyCopy(m_level)
                                    : level::roomForObjectCopy(m_level, m_level.selObj);
@@ -64,7 +64,8 @@ void Editor::updateRecordItems() {
     const bool enemies = enemiesOnScreen(m_mode);
     del->caption = enemies ? "&Delete enemy" : "&Delete object";
     dup->caption = enemies ? "D&uplicate enemy" : "D&uplicate object";
-    del->enabled = !isMapMode(m_mode) && (enemies ? m_level.hasEnemies() : m_level.hasObjects());
+    del->enabled =
+        !game::isMapMode(m_mode) && (enemies ? m_level.hasEnemies() : m_level.hasObjects());
     dup->enabled = canDuplicateRecord();
 }
 

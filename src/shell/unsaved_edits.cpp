@@ -12,7 +12,7 @@ bool Editor::worldModified() const {
 }
 
 bool Editor::levelModified() const {
-    return !isMapMode(m_mode) && levelContent(m_level) != levelContent(m_levelSaved);
+    return !game::isMapMode(m_mode) && levelContent(m_level) != levelContent(m_levelSaved);
 }
 
 bool Editor::modified() const {
@@ -65,7 +65,7 @@ bool Editor::saveLevel() {
 
 void Editor::save() {
     endGesture();
-    if (isMapMode(m_mode))
+    if (game::isMapMode(m_mode))
         saveWorld();
     else
         saveLevel();
@@ -76,9 +76,9 @@ void Editor::save() {
 // The world or level on screen read again from the file, in the same mode, with the
 // selection where it still exists and the same scroll.
 void Editor::reload() {
-    if (!confirmDiscard(isMapMode(m_mode) ? Drop::World : Drop::Level))
+    if (!confirmDiscard(game::isMapMode(m_mode) ? Drop::World : Drop::Level))
         return;
-    if (isMapMode(m_mode)) {
+    if (game::isMapMode(m_mode)) {
         const Place place = worldPlace(m_mode, m_map, m_mapView);
         if (loadworld()) {
             restoreWorldPlace(place, m_map, m_mapView);
@@ -104,7 +104,7 @@ void Editor::hover(double x, double y) {
     if (!(x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight))
         return;
     const int px = static_cast<int>(x), py = static_cast<int>(y);
-    if (isMapMode(m_mode)) {
+    if (game::isMapMode(m_mode)) {
         const int column = px / 16 + m_mapView.mapScroll, row = py / 16;
         if (row < kMapRows && column < kMapColumns)
             m_hoverText = "Tile " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2) + ": " +

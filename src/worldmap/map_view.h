@@ -12,14 +12,6 @@
 
 namespace smb3::worldmap {
 
-using game::isMapMode;
-using game::kEnemyEditingMode;
-using game::kMapEditingMode;
-using game::kMapPointersMode;
-using game::kMapSpritesMode;
-using game::kObjectEditingMode;
-using game::Mode;
-
 // Position of the 16-column map view and the map tile cursor, in map columns/rows.
 struct MapView {
     int mapScroll = 0;  // left column, 0 to mapMaxScroll

@@ -17,7 +17,7 @@ bool listed(const std::vector<HelpLine>& lines, const HelpLine& line) {
 } // namespace
 
 TEST(KeysText, ShowsTheMapPointersModeInColumns) {
-    EXPECT_EQ(keysText(worldmap::kMapPointersMode),
+    EXPECT_EQ(keysText(game::kMapPointersMode),
               "Map Pointers mode\n"
               "\n"
               "Key or mouse  Main keyboard  Does\n"

@@ -61,17 +61,17 @@ void setValue(shell::Editor& e, const Named& v) {
 
 void enterMode(shell::Editor& e, int mode) {
     switch (mode) {
-    case worldmap::kMapPointersMode:
+    case game::kMapPointersMode:
         e.keyDown(kKeyP, 0);
         break;
-    case worldmap::kMapSpritesMode:
+    case game::kMapSpritesMode:
         e.keyDown(kKeyE, 0);
         break;
-    case worldmap::kObjectEditingMode:
-    case worldmap::kEnemyEditingMode:
+    case game::kObjectEditingMode:
+    case game::kEnemyEditingMode:
         e.keyDown(kKeyP, 0); // the cursor stands on no pointer: pointer 0 stays selected
         e.keyDown(kKeySpace, 0);
-        if (mode == worldmap::kEnemyEditingMode)
+        if (mode == game::kEnemyEditingMode)
             e.keyDown(kKeySpace, 0);
         break;
     default:

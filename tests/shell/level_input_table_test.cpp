@@ -10,8 +10,8 @@ using namespace smb3::test;
 
 namespace {
 
-constexpr int kObjects = worldmap::kObjectEditingMode;
-constexpr int kEnemies = worldmap::kEnemyEditingMode;
+constexpr int kObjects = game::kObjectEditingMode;
+constexpr int kEnemies = game::kEnemyEditingMode;
 
 // The cases run on the test level (test_level.h). Entering it shows columns 0-15 and
 // rows 12-26, so the middle of block (x, y) is pixel (16x + 8, 16(y - 12) + 8): object

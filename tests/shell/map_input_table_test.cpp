@@ -9,9 +9,9 @@ using namespace smb3::test;
 
 namespace {
 
-constexpr int kTiles = worldmap::kMapEditingMode;
-constexpr int kPointers = worldmap::kMapPointersMode;
-constexpr int kSprites = worldmap::kMapSpritesMode;
+constexpr int kTiles = game::kMapEditingMode;
+constexpr int kPointers = game::kMapPointersMode;
+constexpr int kSprites = game::kMapSpritesMode;
 
 } // namespace
 

@@ -22,7 +22,7 @@ void wideWorld(EditorFixture& f) {
 // Sets the scroll position of the mode the editor is in: the map's left column, or
 // the level's left column and top row.
 void scrollTo(shell::Editor& e, int column, int row) {
-    if (worldmap::isMapMode(e.mode())) {
+    if (game::isMapMode(e.mode())) {
         e.mapView().mapScroll = column;
     } else {
         e.level().lvlScrollX = column;
@@ -31,7 +31,7 @@ void scrollTo(shell::Editor& e, int column, int row) {
 }
 
 std::pair<long long, long long> scrollOf(EditorFixture& f) {
-    if (worldmap::isMapMode(f.editor->mode()))
+    if (game::isMapMode(f.editor->mode()))
         return {f.value("mapScroll"), 0};
     return {f.value("lvlScrollX"), f.value("lvlScrollY")};
 }

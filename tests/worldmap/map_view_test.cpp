@@ -25,7 +25,7 @@ Rgb spriteColour(int type) {
 struct MapScene {
     WorldMap map;
     MapView view;
-    int mode = kMapPointersMode;
+    int mode = game::kMapPointersMode;
     Catalogues names;
     MapGraphics graphics;
     gfx::Surface lvl{256, 240};
