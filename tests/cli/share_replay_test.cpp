@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "replay_fixture.h"
 #include "patch/patch_format.h"
+#include "replay_fixture.h"
 #include "support/fake_emulator.h"
 #include "support/scoped_env.h"
 #include "support/temp_file.h"

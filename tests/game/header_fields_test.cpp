@@ -16,15 +16,24 @@ struct FieldCase {
 };
 
 constexpr FieldCase kFields[] = {
-    {HeaderField::NextObjects, 0x1234}, {HeaderField::NextEnemies, 0x5678},
-    {HeaderField::StartY, 5},           {HeaderField::Bit4_4, 1},
-    {HeaderField::Length, 5},           {HeaderField::Bit5_7, 1},
-    {HeaderField::StartX, 2},           {HeaderField::EnemyPalette, 3},
-    {HeaderField::LevelPalette, 6},     {HeaderField::PipesStayIn, 1},
-    {HeaderField::Scrolling, 2},        {HeaderField::NextObjectSet, 7},
-    {HeaderField::StartAction, 3},      {HeaderField::GraphicSet, 14},
-    {HeaderField::Time, 2},             {HeaderField::Bit8_5, 0},
-    {HeaderField::Bit8_4, 1},           {HeaderField::Music, 12},
+    {HeaderField::NextObjects, 0x1234},
+    {HeaderField::NextEnemies, 0x5678},
+    {HeaderField::StartY, 5},
+    {HeaderField::Bit4_4, 1},
+    {HeaderField::Length, 5},
+    {HeaderField::Bit5_7, 1},
+    {HeaderField::StartX, 2},
+    {HeaderField::EnemyPalette, 3},
+    {HeaderField::LevelPalette, 6},
+    {HeaderField::PipesStayIn, 1},
+    {HeaderField::Scrolling, 2},
+    {HeaderField::NextObjectSet, 7},
+    {HeaderField::StartAction, 3},
+    {HeaderField::GraphicSet, 14},
+    {HeaderField::Time, 2},
+    {HeaderField::Bit8_5, 0},
+    {HeaderField::Bit8_4, 1},
+    {HeaderField::Music, 12},
 };
 
 } // namespace
