@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gfx/surface.h"
+
+namespace smb3::gfx {
+
+// Enlarges src by an integer zoom without smoothing: each source pixel becomes a
+// zoom x zoom square of out, which takes the size (width * zoom) x (height * zoom).
+// A zoom below 1 counts as 1.
+void scaleNearest(const Surface& src, int zoom, Surface& out);
+
+// The same for the source rectangle [x1, x2) x [y1, y2) only (clipped to src); the rest
+// of out is left as it was. out must have the enlarged size already.
+void scaleNearestRect(const Surface& src, int zoom, int x1, int y1, int x2, int y2, Surface& out);
+
+} // namespace smb3::gfx
