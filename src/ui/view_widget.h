@@ -13,6 +13,9 @@ namespace smb3::ui {
 // in view pixels (the position divided by the zoom), with the button and modifier
 // sets the editor's handlers take, and the wheel's angle delta likewise. The surface
 // belongs to the editor.
+//
+// The enlarged picture is kept: what changed in the surface is enlarged once into it,
+// and a paint copies the asked part of it to the screen without scaling.
 class ViewWidget : public QWidget {
 public:
     // button, modifier set, x and y in view pixels
@@ -23,6 +26,9 @@ public:
     ViewWidget(const gfx::Surface& surface, QWidget* parent);
 
     void setZoom(int zoom);
+    // Enlarges what changed in the surface since it was last shown and repaints that
+    // part only; nothing when the surface is as shown.
+    void showChanges();
     int zoom() const { return m_zoom; }
     void onPress(MouseHandler handler) { m_press = std::move(handler); }
     void onMove(MouseHandler handler) { m_move = std::move(handler); }
@@ -36,9 +42,15 @@ protected:
 
 private:
     void deliver(const MouseHandler& handler, int button, QMouseEvent* event);
+    // Brings the enlarged picture up to the surface; returns the part of the widget
+    // that changed (empty when nothing did).
+    QRect takeChanges();
+    void enlargeAll();
 
     const gfx::Surface& m_surface;
     int m_zoom = 1;
+    gfx::Surface m_shown;  // the surface as last enlarged
+    gfx::Surface m_scaled; // m_shown enlarged by the zoom
     MouseHandler m_press;
     MouseHandler m_move;
     WheelHandler m_wheel;
