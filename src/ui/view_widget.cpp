@@ -15,6 +15,14 @@
 
 namespace smb3::ui {
 
+namespace {
+
+// Pixels between the end of one enlarged row and the start of the next: 64 bytes, so
+// that from row to row the start moves by a cache line within a page.
+constexpr int kRowGap = 16;
+
+} // namespace
+
 ViewWidget::ViewWidget(const gfx::Surface& surface, QWidget* parent)
     : QWidget(parent), m_surface(surface) {
     // The keys belong to the main window; a click here must not take them away.
@@ -39,7 +47,16 @@ void ViewWidget::showChanges() {
 
 void ViewWidget::enlargeAll() {
     m_shown = m_surface;
-    gfx::scaleNearest(m_shown, m_zoom, m_scaled);
+    m_scaledWidth = m_shown.width() * m_zoom;
+    m_scaledHeight = m_shown.height() * m_zoom;
+    m_stride = m_scaledWidth + kRowGap;
+    m_scaled.assign(static_cast<size_t>(m_stride) * m_scaledHeight, 0xFF000000u);
+    enlarge(0, 0, m_shown.width(), m_shown.height());
+}
+
+void ViewWidget::enlarge(int x1, int y1, int x2, int y2) {
+    gfx::scaleNearestRect(m_shown, m_zoom, x1, y1, x2, y2,
+                          gfx::PixelRows{m_scaled.data(), m_scaledWidth, m_scaledHeight, m_stride});
 }
 
 QRect ViewWidget::takeChanges() {
@@ -51,7 +68,7 @@ QRect ViewWidget::takeChanges() {
     } else {
         for (int y = r.y1; y < r.y2; ++y)
             std::copy(m_surface.row(y) + r.x1, m_surface.row(y) + r.x2, m_shown.row(y) + r.x1);
-        gfx::scaleNearestRect(m_shown, m_zoom, r.x1, r.y1, r.x2, r.y2, m_scaled);
+        enlarge(r.x1, r.y1, r.x2, r.y2);
     }
     return {r.x1 * m_zoom, r.y1 * m_zoom, (r.x2 - r.x1) * m_zoom, (r.y2 - r.y1) * m_zoom};
 }
@@ -63,8 +80,8 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     if (!unpainted.isEmpty())
         update(unpainted);
     // The pixels are 0xFFRRGGBB, which is what Format_RGB32 reads; no copy is made.
-    const QImage image(reinterpret_cast<const uchar*>(m_scaled.data()), m_scaled.width(),
-                       m_scaled.height(), QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(m_scaled.data()), m_scaledWidth,
+                       m_scaledHeight, m_stride * 4, QImage::Format_RGB32);
     const QRect part = event->rect() & image.rect();
     QPainter painter(this);
     painter.drawImage(part.topLeft(), image, part);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 
@@ -46,11 +48,19 @@ private:
     // that changed (empty when nothing did).
     QRect takeChanges();
     void enlargeAll();
+    void enlarge(int x1, int y1, int x2, int y2); // a rectangle of m_shown into m_scaled
 
     const gfx::Surface& m_surface;
     int m_zoom = 1;
-    gfx::Surface m_shown;  // the surface as last enlarged
-    gfx::Surface m_scaled; // m_shown enlarged by the zoom
+    gfx::Surface m_shown; // the surface as last enlarged
+    // m_shown enlarged by the zoom. Its rows lie a little more than a row's width apart:
+    // a copy between two pictures whose rows start at nearly the same place in a 4 KiB
+    // page runs many times slower, and a screen's picture of 1024 pixels a row would
+    // otherwise meet it row after row.
+    std::vector<uint32_t> m_scaled;
+    int m_scaledWidth = 0;
+    int m_scaledHeight = 0;
+    int m_stride = 0;
     MouseHandler m_press;
     MouseHandler m_move;
     WheelHandler m_wheel;

@@ -84,3 +84,11 @@ TEST(ScaleNearestRect, EnlargesOnlyTheRectangleAndClipsIt) {
         EXPECT_EQ(rowsOf(out), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
     }
 }
+
+TEST(ScaleNearestRect, WritesRowsOfAnyStrideAndNothingBetweenThem) {
+    // 4 x 2 pixels enlarged from "ab" at zoom 2, rows 6 apart; the rest stays 7.
+    std::vector<uint32_t> pixels(12, 7);
+    scaleNearestRect(picture({"ab"}), 2, 0, 0, 2, 1, PixelRows{pixels.data(), 4, 2, 6});
+    const uint32_t a = 0xFF000000, b = 0xFF112233;
+    EXPECT_EQ(pixels, (std::vector<uint32_t>{a, a, b, b, 7, 7, a, a, b, b, 7, 7}));
+}
