@@ -1,18 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "bench/frame_copy.h"
+
 // The yardstick the other benchmarks are compared with: copying one 256 x 240 frame
-// of 32-bit pixels.
+// of 32-bit pixels from one picture to another.
 static void FrameCopy256x240(benchmark::State& state) {
-    std::vector<uint32_t> src(256 * 240, 0x123456), dst(256 * 240);
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size() * sizeof(uint32_t));
-        benchmark::DoNotOptimize(dst.data());
-        benchmark::ClobberMemory();
-    }
+    smb3::bench::copyFrames(state, 256, 240);
 }
 BENCHMARK(FrameCopy256x240);
 

@@ -1,6 +1,8 @@
-// smb3_startup_bench bare | editor ROM
+// smb3_startup_bench bare | chrome | editor ROM
 //
-// Shows a bare Qt main window, or starts the editor on ROM exactly as smb3edit does
+// Shows a bare Qt main window, a Qt main window with the editor's chrome (its menu bar
+// from the editor's menu table, a status bar, four panel labels and a 512 x 480
+// picture), or starts the editor on ROM exactly as smb3edit does
 // (splash, tables, the first world), and quits after the window's first paint. Prints
 // the time from the start given in SMB3_BENCH_START_NS (nanoseconds of the real-time
 // clock, taken by the caller just before starting the process) to that first paint,
@@ -16,9 +18,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
 #include <QTimer>
 
+#include "shell/editor.h"
+#include "shell/menus.h"
 #include "ui/editor_application.h"
 #include "ui/main_window.h"
 #include "ui/run_editor.h"
@@ -71,6 +81,64 @@ int bareWindow() {
     return QApplication::exec();
 }
 
+// A picture painted as it is, without scaling.
+class Picture : public QWidget {
+public:
+    Picture(QSize size, QWidget* parent) : QWidget(parent), m_image(size, QImage::Format_RGB32) {
+        m_image.fill(0x5C94FC);
+        setFixedSize(size);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_image); }
+
+private:
+    QImage m_image;
+};
+
+void addItems(QMenu* menu, const std::vector<smb3::shell::MenuItem>& items) {
+    for (const smb3::shell::MenuItem& item : items) {
+        if (item.isSeparator()) {
+            menu->addSeparator();
+        } else if (!item.submenu.empty()) {
+            addItems(menu->addMenu(QString::fromStdString(item.caption)), item.submenu);
+        } else {
+            QAction* action = menu->addAction(QString::fromStdString(item.caption));
+            QList<QKeySequence> keys;
+            for (const std::string& text : item.shortcuts)
+                keys << QKeySequence(QString::fromStdString(text), QKeySequence::PortableText);
+            action->setShortcuts(keys);
+            action->setCheckable(item.checkable);
+        }
+    }
+}
+
+// The editor's window at zoom 2 without the editor: the same menus and items, a status
+// bar, the four panel labels and the view's picture.
+int chromeWindow() {
+    using smb3::shell::Editor;
+    QMainWindow window;
+    for (const auto& menu : smb3::shell::buildMenus(Editor::topMenus(), Editor::menuTable()))
+        addItems(window.menuBar()->addMenu(QString::fromStdString(menu.caption)), menu.items);
+    window.statusBar()->addWidget(new QLabel("demo.nes  World 1  Zoom 2", &window), 1);
+    auto* central = new QWidget(&window);
+    central->setFixedSize(818, 510);
+    window.setCentralWidget(central);
+    new Picture(QSize(512, 480), central);
+    const QRect boxes[] = {
+        {544, 16, 258, 32}, {544, 48, 258, 48}, {544, 96, 258, 32}, {544, 128, 258, 290}};
+    for (const QRect& box : boxes) {
+        auto* label = new QLabel(QString("Panel text"), central);
+        label->setWordWrap(true);
+        label->setGeometry(box);
+    }
+    QuitAfterPaint quit;
+    window.installEventFilter(&quit);
+    window.show();
+    return QApplication::exec();
+}
+
 int editorWindow(const std::string& rom) {
     const std::string settings =
         (std::filesystem::temp_directory_path() / "smb3-startup-bench/").string();
@@ -89,10 +157,14 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         return bareWindow();
     }
+    if (what == "chrome" && argc == 2) {
+        QApplication app(argc, argv);
+        return chromeWindow();
+    }
     if (what == "editor" && argc == 3) {
         smb3::ui::EditorApplication app(argc, argv); // as smb3edit's main does
         return editorWindow(argv[2]);
     }
-    std::fputs("usage: smb3_startup_bench bare | editor ROM\n", stderr);
+    std::fputs("usage: smb3_startup_bench bare | chrome | editor ROM\n", stderr);
     return 2;
 }

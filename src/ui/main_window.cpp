@@ -270,7 +270,7 @@ void MainWindow::syncKeysWindow() {
 void MainWindow::refresh() {
     if (m_editor.zoom() != m_zoom)
         applyZoom(m_editor.zoom());
-    m_view->update();
+    m_view->showChanges();
     const auto& panel = m_editor.panel();
     for (size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(labelText(panel[i]));

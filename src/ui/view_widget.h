@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 
@@ -13,6 +15,9 @@ namespace smb3::ui {
 // in view pixels (the position divided by the zoom), with the button and modifier
 // sets the editor's handlers take, and the wheel's angle delta likewise. The surface
 // belongs to the editor.
+//
+// The enlarged picture is kept: what changed in the surface is enlarged once into it,
+// and a paint copies the asked part of it to the screen without scaling.
 class ViewWidget : public QWidget {
 public:
     // button, modifier set, x and y in view pixels
@@ -23,6 +28,9 @@ public:
     ViewWidget(const gfx::Surface& surface, QWidget* parent);
 
     void setZoom(int zoom);
+    // Enlarges what changed in the surface since it was last shown and repaints that
+    // part only; nothing when the surface is as shown.
+    void showChanges();
     int zoom() const { return m_zoom; }
     void onPress(MouseHandler handler) { m_press = std::move(handler); }
     void onMove(MouseHandler handler) { m_move = std::move(handler); }
@@ -36,9 +44,23 @@ protected:
 
 private:
     void deliver(const MouseHandler& handler, int button, QMouseEvent* event);
+    // Brings the enlarged picture up to the surface; returns the part of the widget
+    // that changed (empty when nothing did).
+    QRect takeChanges();
+    void enlargeAll();
+    void enlarge(int x1, int y1, int x2, int y2); // a rectangle of m_shown into m_scaled
 
     const gfx::Surface& m_surface;
     int m_zoom = 1;
+    gfx::Surface m_shown; // the surface as last enlarged
+    // m_shown enlarged by the zoom. Its rows lie a little more than a row's width apart:
+    // a copy between two pictures whose rows start at nearly the same place in a 4 KiB
+    // page runs many times slower, and a screen's picture of 1024 pixels a row would
+    // otherwise meet it row after row.
+    std::vector<uint32_t> m_scaled;
+    int m_scaledWidth = 0;
+    int m_scaledHeight = 0;
+    int m_stride = 0;
     MouseHandler m_press;
     MouseHandler m_move;
     WheelHandler m_wheel;
