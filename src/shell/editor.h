@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edit/edit_state.h"
@@ -204,6 +205,7 @@ private:
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
     void hover(double x, double y);
+    std::string hoverText() const; // the tile or block under the mouse, or ""
 
     // Steps of the histories (edit_history.cpp).
     struct EventStart {
@@ -331,7 +333,7 @@ private:
     level::LevelState m_levelSaved;
     int m_generation = 0; // counts loads: a step never spans one
     Gesture m_gesture;
-    std::string m_hoverText;
+    std::optional<std::pair<int, int>> m_hoverAt; // view pixels of the mouse over the view
     // What the Export patch dialog showed last, for the next time in this run.
     std::string m_patchOriginal;
     std::string m_patchPath;
