@@ -80,6 +80,8 @@ void Editor::setCaption(bool withLevel) {
         if (tile >= 3 && tile <= 12)
             m_caption += "-" + std::to_string(tile - 2);
     }
+    if (m_image.readOnly())
+        m_caption += kReadOnlyCaption;
 }
 
 void Editor::setMode(int mode) {

@@ -32,6 +32,7 @@
 namespace smb3::shell {
 
 constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
+constexpr const char* kReadOnlyCaption = " (read-only)"; // ends the caption of such an image
 constexpr int kViewWidth = 256;
 constexpr int kViewHeight = 240;
 constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view, then the level
@@ -97,10 +98,10 @@ public:
     enum class Drop { World, Level, Everything };
     bool confirmDiscard(Drop what = Drop::Everything);
 
-    // The status bar under the window: file name, "Modified", zoom, and the tile or
-    // block under the mouse.
+    // The status bar under the window: file name, "Modified", zoom, the tile or
+    // block under the mouse, and "Read-only" for an image that is never written.
     struct StatusTexts {
-        std::string file, modified, zoom, position;
+        std::string file, modified, zoom, position, readOnly;
     };
     StatusTexts status() const;
 

@@ -124,7 +124,7 @@ std::string Editor::hoverText() const {
 
 Editor::StatusTexts Editor::status() const {
     return {fileNameOf(m_image.path()), modified() ? "Modified" : "",
-            std::to_string(m_settings.zoom) + "x", hoverText()};
+            std::to_string(m_settings.zoom) + "x", hoverText(), readOnly() ? "Read-only" : ""};
 }
 
 std::string fileNameOf(const std::string& path) {
