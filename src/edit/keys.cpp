@@ -39,12 +39,29 @@ const ModeKeys* keysOfMode(int mode) {
     }
 }
 
+namespace {
+
+// A main keyboard digit with Ctrl is never the keypad key it stands for: Ctrl+digit
+// belongs to the menus.
+bool ctrlDigit(const KeyForms& keys, int keyCode, int shift) {
+    return (shift & kCtrl) != 0 && keyCode != keys.key && keyCode >= '0' && keyCode <= '9';
+}
+
+} // namespace
+
 const KeyRow* findKeyRow(const ModeKeys& keys, int keyCode, int shift) {
     for (const std::span<const KeyRow> rows : {keys.rows, keys.sharedRows})
         for (const KeyRow& row : rows)
-            if (row.keys.matches(keyCode) && modsMatch(row.mods, shift))
+            if (row.keys.matches(keyCode) && modsMatch(row.mods, shift) &&
+                !ctrlDigit(row.keys, keyCode, shift))
                 return &row;
     return nullptr;
+}
+
+bool bindsWithCtrl(int mode, int keyCode, int shift) {
+    const ModeKeys* keys = keysOfMode(mode);
+    const KeyRow* row = keys ? findKeyRow(*keys, keyCode, shift) : nullptr;
+    return row && row->mods == Mods::Ctrl;
 }
 
 KeyRequest toggleSheets(EditState& s, int) {

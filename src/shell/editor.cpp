@@ -70,12 +70,18 @@ void Editor::redraw() {
 void Editor::setCaption(bool withLevel) {
     m_caption = std::string(kEditorTitle) + " -- World " + std::to_string(m_map.curWorld);
     if (withLevel) {
-        const int cx = std::clamp(m_mapView.mapCurX, 0, kMapColumns - 1);
-        const int cy = std::clamp(m_mapView.mapCurY, 0, kMapRows - 1);
+        // The level entered is the selected pointer's, wherever the map cursor stands.
+        const bool pointer = m_map.mptCount > 0;
+        const int p = m_map.mptSel;
+        const int cx = std::clamp(pointer ? m_map.mptScrCol[p] : m_mapView.mapCurX, 0,
+                                  kMapColumns - 1);
+        const int cy = std::clamp(pointer ? m_map.mptRow[p] : m_mapView.mapCurY, 0, kMapRows - 1);
         const int tile = m_map.mapTile[cy][cx];
         if (tile >= 3 && tile <= 12)
             m_caption += "-" + std::to_string(tile - 2);
     }
+    if (m_image.readOnly())
+        m_caption += kReadOnlyCaption;
 }
 
 void Editor::setMode(int mode) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edit/edit_state.h"
@@ -31,6 +32,7 @@
 namespace smb3::shell {
 
 constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
+constexpr const char* kReadOnlyCaption = " (read-only)"; // ends the caption of such an image
 constexpr int kViewWidth = 256;
 constexpr int kViewHeight = 240;
 constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view, then the level
@@ -96,10 +98,10 @@ public:
     enum class Drop { World, Level, Everything };
     bool confirmDiscard(Drop what = Drop::Everything);
 
-    // The status bar under the window: file name, "Modified", zoom, and the tile or
-    // block under the mouse.
+    // The status bar under the window: file name, "Modified", zoom, the tile or
+    // block under the mouse, and "Read-only" for an image that is never written.
     struct StatusTexts {
-        std::string file, modified, zoom, position;
+        std::string file, modified, zoom, position, readOnly;
     };
     StatusTexts status() const;
 
@@ -204,6 +206,7 @@ private:
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
     void hover(double x, double y);
+    std::string hoverText() const; // the tile or block under the mouse, or ""
 
     // Steps of the histories (edit_history.cpp).
     struct EventStart {
@@ -331,7 +334,7 @@ private:
     level::LevelState m_levelSaved;
     int m_generation = 0; // counts loads: a step never spans one
     Gesture m_gesture;
-    std::string m_hoverText;
+    std::optional<std::pair<int, int>> m_hoverAt; // view pixels of the mouse over the view
     // What the Export patch dialog showed last, for the next time in this run.
     std::string m_patchOriginal;
     std::string m_patchPath;

@@ -1,3 +1,4 @@
+#include "edit/keys.h"
 #include "edit/level_keys.h"
 #include "shell/editor.h"
 
@@ -154,23 +155,30 @@ KeyChord chordOf(std::string_view text) {
 } // namespace
 
 // A key that is the shortcut of an enabled menu item runs the item, as the window's
-// menu bar does before the key reaches the view.
+// menu bar does before the key reaches the view. The shortcut of a disabled item
+// with Ctrl or Alt does nothing at all: it never acts as the key it holds, unless
+// the mode binds that very chord itself (Ctrl+D). True when the key goes no further.
 bool Editor::runShortcut(int keyCode, int shift) {
+    bool swallowed = false;
     for (const MenuCommand& row : menuTable()) {
         if (row.name == kSeparator || row.shortcut.empty())
             continue;
         const MenuItem* item = findMenuItem(m_menus, std::string(row.name));
-        if (!item || !item->enabled)
+        if (!item)
             continue;
         for (const std::string& text : item->shortcuts) {
             const KeyChord chord = chordOf(text);
-            if (chord.code == keyCode && chord.shift == shift) {
+            if (chord.code != keyCode || chord.shift != shift)
+                continue;
+            if (item->enabled) {
                 menuCommand(std::string(row.name));
                 return true;
             }
+            swallowed = swallowed || ((shift & (edit::kCtrl | edit::kAlt)) != 0 &&
+                                      !edit::bindsWithCtrl(m_mode, keyCode, shift));
         }
     }
-    return false;
+    return swallowed;
 }
 
 void Editor::toggleCheck(const std::string& name, bool& flag) {

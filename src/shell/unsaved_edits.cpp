@@ -98,26 +98,33 @@ void Editor::reload() {
 }
 
 void Editor::hover(double x, double y) {
-    m_hoverText.clear();
+    m_hoverAt.reset();
     // Written so that a position far outside the view (or not a number) is left out
     // before it is made an int.
-    if (!(x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight))
-        return;
-    const int px = static_cast<int>(x), py = static_cast<int>(y);
+    if (x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight)
+        m_hoverAt = std::pair{static_cast<int>(x), static_cast<int>(y)};
+}
+
+// Made from what the view shows now, so that it follows every change of view (a level
+// entered or left, another world, a scroll) without a move of the mouse.
+std::string Editor::hoverText() const {
+    if (!m_hoverAt)
+        return "";
+    const auto [px, py] = *m_hoverAt;
     if (game::isMapMode(m_mode)) {
         const int column = px / 16 + m_mapView.mapScroll, row = py / 16;
         if (row < kMapRows && column < kMapColumns)
-            m_hoverText = "Tile " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2) + ": " +
-                          rom::hexpad(m_map.mapTile[row][column], 2);
-    } else {
-        const int column = px / 16 + m_level.lvlScrollX, row = py / 16 + m_level.lvlScrollY;
-        m_hoverText = "Block " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2);
+            return "Tile " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2) + ": " +
+                   rom::hexpad(m_map.mapTile[row][column], 2);
+        return "";
     }
+    const int column = px / 16 + m_level.lvlScrollX, row = py / 16 + m_level.lvlScrollY;
+    return "Block " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2);
 }
 
 Editor::StatusTexts Editor::status() const {
     return {fileNameOf(m_image.path()), modified() ? "Modified" : "",
-            std::to_string(m_settings.zoom) + "x", m_hoverText};
+            std::to_string(m_settings.zoom) + "x", hoverText(), readOnly() ? "Read-only" : ""};
 }
 
 std::string fileNameOf(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/key_codes.h"
@@ -157,6 +159,14 @@ void MainWindow::buildMenus() {
                 m_editor.openLevelsMenu();
                 syncMenus();
             });
+        // A menu opened from the keyboard leaves the menu bar holding the keyboard
+        // after it closes; the keys go back to the view, once no other menu is open.
+        connect(qmenu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activePopupWidget())
+                    m_central->setFocus(Qt::OtherFocusReason);
+            });
+        });
         addItems(qmenu, menu.items);
     }
 }

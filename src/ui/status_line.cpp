@@ -17,13 +17,15 @@ QLabel* addLabel(QStatusBar* bar) {
 } // namespace
 
 StatusLine::StatusLine(QWidget* parent)
-    : QStatusBar(parent), m_file(addLabel(this)), m_modified(addLabel(this)),
+    : QStatusBar(parent), m_file(addLabel(this)), m_readOnly(addLabel(this)),
+      m_modified(addLabel(this)),
       m_zoom(addLabel(this)), m_position(addLabel(this)) {
     setSizeGripEnabled(false);
 }
 
 void StatusLine::show(const shell::Editor::StatusTexts& texts) {
     m_file->setText(QString::fromStdString(texts.file));
+    m_readOnly->setText(QString::fromStdString(texts.readOnly));
     m_modified->setText(QString::fromStdString(texts.modified));
     m_zoom->setText(QString::fromStdString(texts.zoom));
     m_position->setText(QString::fromStdString(texts.position));

@@ -8,7 +8,8 @@ class QLabel;
 
 namespace smb3::ui {
 
-// The status bar under the main window: the image's file name, "Modified" while there
+// The status bar under the main window: the image's file name, "Read-only" for an image
+// opened read-only, "Modified" while there
 // are unsaved edits, the zoom and the tile or block under the mouse, with room at the
 // left for a short note ("Saved World 3 to demo.nes").
 class StatusLine : public QStatusBar {
@@ -19,12 +20,14 @@ public:
     void note(const std::string& text); // shown for a few seconds
 
     QLabel* fileLabel() const { return m_file; }
+    QLabel* readOnlyLabel() const { return m_readOnly; }
     QLabel* modifiedLabel() const { return m_modified; }
     QLabel* zoomLabel() const { return m_zoom; }
     QLabel* positionLabel() const { return m_position; }
 
 private:
     QLabel* m_file;
+    QLabel* m_readOnly;
     QLabel* m_modified;
     QLabel* m_zoom;
     QLabel* m_position;

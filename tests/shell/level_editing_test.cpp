@@ -68,6 +68,32 @@ TEST(EnterLevel, CaptionNamesTheLevelPanelUnderTheCursor) {
     FAIL() << "the demo's world 1 has no pointer on a level panel";
 }
 
+// Ctrl+E in Map Editing enters the selected pointer's level, wherever the cursor
+// stands: the caption names that level, not the panel under the cursor.
+TEST(EnterLevel, CaptionNamesTheEnteredLevelWithTheCursorElsewhere) {
+    EditorFixture f;
+    auto& e = f.start();
+    const auto& ptrs = f.demo.description.worlds[0].pointers;
+    auto onPanel = [](const demo::DemoPointer& p) {
+        return p.tile >= 3 && p.tile <= 12 && p.level >= 0;
+    };
+    for (size_t i = 0; i < ptrs.size(); ++i)
+        for (size_t j = 0; j < ptrs.size(); ++j) {
+            if (!onPanel(ptrs[i]) || !onPanel(ptrs[j]) || ptrs[i].tile == ptrs[j].tile)
+                continue;
+            ASSERT_EQ(e.mode(), 0);
+            e.world().mptSel = static_cast<int>(i);
+            e.mapView().mapCurX = ptrs[j].column;
+            e.mapView().mapCurY = ptrs[j].row;
+            e.keyDown(kKeyE, kCtrl);
+            ASSERT_EQ(e.mode(), 2);
+            EXPECT_EQ(e.caption(), "Super Mario Bros 3 editor -- World 1-" +
+                                       std::to_string(ptrs[i].tile - 2));
+            return;
+        }
+    FAIL() << "the demo's world 1 has no two pointers on different level panels";
+}
+
 TEST(EnterLevel, RefusesObjectSetsZeroAndFifteen) {
     EditorFixture f;
     auto& e = f.start();

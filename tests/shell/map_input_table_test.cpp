@@ -179,3 +179,37 @@ TEST(MapKeyTable, TheViewScrollsOnlyWhenTheCursorOrSelectionWouldLeaveIt) {
          {{"mspX", {0}, 496}, {"mapScroll", {}, 16}, {"mapCurX", {}, 31}}},
     });
 }
+
+// On a 1366 x 728 screen the 3x and 4x items are disabled. A Ctrl or Alt shortcut that
+// is off does nothing, and Ctrl with a main keyboard digit is never its keypad key;
+// Ctrl with a keypad key still is. World 1's pointer 0 stands at column 4, row 2.
+TEST(MapKeyTable, ADisabledShortcutAndCtrlWithADigitNeverActAsTheDigit) {
+    const auto smallScreen = [](EditorFixture& f) {
+        f.host.room = shell::WindowRoom{1366, 728, 409, 255, 8, 60};
+    };
+    const std::vector<Named> pointer0 = {{"mptScrCol", {0}, 4}, {"mptRow", {0}, 2}};
+    runCases(
+        {
+            {"Ctrl+4 with 4x disabled", kPointers, {}, {key(kKeyMain4, kCtrl)},
+             {{"mptScrCol", {0}, 4}, {"zoom", {}, 1}}},
+            {"Ctrl+3 with 3x disabled", kPointers, {}, {key('3', kCtrl)},
+             {{"mptScrCol", {0}, 4}, {"zoom", {}, 1}}},
+            {"Ctrl+8, no shortcut", kPointers, {}, {key(kKeyMain8, kCtrl)}, pointer0},
+            {"Ctrl+6, no shortcut", kPointers, {}, {key(kKeyMain6, kCtrl)}, pointer0},
+            {"Ctrl+2 with 2x enabled zooms", kPointers, {}, {key(kKeyMain2, kCtrl)},
+             {{"mptRow", {0}, 2}, {"zoom", {}, 2}}},
+            {"Ctrl+Shift+4", kPointers, {}, {key(kKeyMain4, kCtrl | kShift)}, pointer0},
+            {"4 alone", kPointers, {}, {key(kKeyMain4)}, {{"mptScrCol", {0}, 3}}},
+            {"Ctrl with keypad 4", kPointers, {}, {key(kKeyPad4, kCtrl)},
+             {{"mptScrCol", {0}, 3}}},
+            {"Ctrl+6 in Map Editing", kTiles, {{"mapCurX", {}, 5}}, {key(kKeyMain6, kCtrl)},
+             {{"mapCurX", {}, 5}}},
+            {"Ctrl with keypad 6 in Map Editing", kTiles, {{"mapCurX", {}, 5}},
+             {key(kKeyPad6, kCtrl)}, {{"mapCurX", {}, 6}}},
+            {"Ctrl+4 with 4x disabled in Object Editing", game::kObjectEditingMode,
+             {{"objX", {0}, 10}}, {key(kKeyMain4, kCtrl)}, {{"objX", {0}, 10}}},
+            {"Ctrl with keypad 4 in Object Editing", game::kObjectEditingMode,
+             {{"objX", {0}, 10}}, {key(kKeyPad4, kCtrl)}, {{"objX", {0}, 9}}},
+        },
+        smallScreen);
+}

@@ -105,6 +105,29 @@ TEST(StartUp, AnImageThatCantBeWrittenOpensReadOnlyAndEveryWriteRefuses) {
     EXPECT_EQ(f.image(), before);
 }
 
+// Read-only from the moment it opens: the caption and the status bar say so in every
+// view, a writable image's say nothing of it.
+TEST(StartUp, AReadOnlyImageIsMarkedInTheCaptionAndTheStatusBar) {
+    EditorFixture f;
+    f.editor = std::make_unique<shell::Editor>(f.host, f.settingsDir);
+    f.editor->setFileOps(
+        std::make_shared<test::FailingFileOps>(test::FailingFileOps::Step::OpenForWriting, EACCES));
+    ASSERT_TRUE(f.editor->startup(f.romPath));
+    shell::Editor& e = *f.editor;
+    EXPECT_EQ(e.caption(), "Super Mario Bros 3 editor -- World 1 (read-only)");
+    EXPECT_EQ(e.status().readOnly, "Read-only");
+    ASSERT_TRUE(f.enterPointer(1, 0));
+    EXPECT_EQ(e.caption(), "Super Mario Bros 3 editor -- World 1-1 (read-only)");
+    e.keyDown(edit::kKeyEsc, 0);
+    e.keyDown(edit::kKeyPageDown, 0);
+    EXPECT_EQ(e.caption(), "Super Mario Bros 3 editor -- World 2 (read-only)");
+    EXPECT_EQ(e.status().readOnly, "Read-only");
+
+    EditorFixture g;
+    EXPECT_EQ(g.start().caption(), "Super Mario Bros 3 editor -- World 1");
+    EXPECT_EQ(g.editor->status().readOnly, "");
+}
+
 TEST(StartUp, AnImageThatDoesNotLookLikeTheGamesGivesOneWarningAndOpens) {
     EditorFixture f;
     auto bytes = f.demo.image;

@@ -178,6 +178,33 @@ TEST(StatusBar, ShowsTheFileModifiedTheZoomAndWhatIsUnderTheMouse) {
     EXPECT_EQ(f.host.notes[0], "Saved World 1 to demo.nes");
 }
 
+// The mouse rests at view pixel (40, 20) while the view changes under it: the text
+// names what is under it in the view shown after each step.
+TEST(StatusBar, WhatIsUnderTheMouseFollowsEveryChangeOfView) {
+    EditorFixture f;
+    auto& e = f.start();
+    e.mouseMove(0, 0, 40, 20);
+    ASSERT_EQ(e.status().position, "Tile 02,01: 42");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* position;
+    };
+    const Step steps[] = {
+        {"enter the level of world 1's pointer 0", [&] { f.enterPointer(1, 0); }, "Block 02,0D"},
+        {"scroll the level one column right", [&] { e.keyDown(kKeyRight, kCtrl); },
+         "Block 03,0D"},
+        {"leave the level", [&] { e.keyDown(kKeyEsc, 0); }, "Tile 02,01: 42"},
+        {"go to Map Editing mode", [&] { e.keyDown(kKeyP, 0); }, "Tile 02,01: 42"},
+        {"go to world 2", [&] { e.keyDown(kKeyPageDown, 0); }, "Tile 02,01: 43"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(e.status().position, step.position) << step.what;
+    }
+    EXPECT_EQ(f.value("curWorld"), 2);
+}
+
 TEST(StatusBar, APositionFarOutsideTheViewShowsNothing) {
     EditorFixture f;
     auto& e = f.start();

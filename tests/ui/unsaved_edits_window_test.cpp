@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "support/failing_file_ops.h"
 #include "ui/status_line.h"
 #include "ui_session.h"
 
@@ -65,4 +66,17 @@ TEST(UnsavedEditsWindow, CancelKeepsTheWindowOpenAndReloadReadsTheFileAgain) {
     EXPECT_EQ(asked, "Save changes to World 1?");
     EXPECT_EQ(s.value("mapTile", {0, 0}), tile);
     EXPECT_EQ(s.window->statusLine()->modifiedLabel()->text(), "");
+}
+
+TEST(UnsavedEditsWindow, AReadOnlyImageIsMarkedFromTheStart) {
+    Session s;
+    s.editor.setFileOps(
+        std::make_shared<test::FailingFileOps>(test::FailingFileOps::Step::OpenForWriting, EACCES));
+    ASSERT_TRUE(s.open());
+    EXPECT_EQ(s.window->statusLine()->readOnlyLabel()->text(), "Read-only");
+    EXPECT_EQ(s.window->windowTitle(), "Super Mario Bros 3 editor -- World 1 (read-only)");
+
+    Session writable;
+    ASSERT_TRUE(writable.open());
+    EXPECT_EQ(writable.window->statusLine()->readOnlyLabel()->text(), "");
 }
