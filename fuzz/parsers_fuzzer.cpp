@@ -6,6 +6,7 @@
 //   P  the picture notation, written into an object picture table
 //   A  the address dialog's two typed addresses (lines 1 and 2), then OK
 //   E  the header dialog: 9 header bytes, then its two typed addresses, then OK
+//   J  exported text: read as JSON and, when it reads, imported into the demo image
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,13 +17,17 @@
 #include <string_view>
 #include <vector>
 
+#include "demo/demo_image.h"
 #include "level/address_dialog.h"
+#include "level/four_byte_table.h"
 #include "level/header_dialog.h"
 #include "objpics/pic_notation.h"
 #include "rom/hex.h"
 #include "rom/offsets.h"
 #include "scratch.h"
 #include "shell/settings.h"
+#include "textio/json_value.h"
+#include "textio/text_import.h"
 #include "worldmap/catalogues.h"
 
 namespace {
@@ -40,6 +45,18 @@ void require(bool holds, const char* what) {
 struct ParserTarget {
     fuzz::Scratch scratch;
     objpics::ObjPicTable pictures;
+    rom::RomFile demo = demoFile(scratch);
+    level::FourByteTable tbl4Byte = fourByteTable();
+
+    static rom::RomFile demoFile(const fuzz::Scratch& scratch) {
+        const std::vector<uint8_t> image = demo::buildDemoImage();
+        return *rom::RomFile::open(scratch.write("demo.nes", image), nullptr);
+    }
+    static level::FourByteTable fourByteTable() {
+        level::FourByteTable t{};
+        level::init4byte(t);
+        return t;
+    }
 };
 
 // The first `count` lines of a text; missing lines are empty.
@@ -114,6 +131,18 @@ void headerDialog(std::span<const uint8_t> bytes) {
     dialog.ok();
 }
 
+// The patch is dropped: what is looked for is a fault of the reader or the importers.
+void exportedText(const ParserTarget& t, std::string_view text) {
+    std::string error;
+    const auto doc = textio::parseJson(text, &error);
+    require(doc || error.starts_with("line "), "a JSON fault without its line");
+    if (!doc)
+        return;
+    error.clear();
+    const auto patch = textio::importText(text, t.demo, t.tbl4Byte, error);
+    require(patch || !error.empty(), "an import refused without a reason");
+}
+
 void runParser(std::span<const uint8_t> data) {
     static ParserTarget target;
     if (data.empty())
@@ -133,6 +162,8 @@ void runParser(std::span<const uint8_t> data) {
         return addressDialog(text);
     case 'E':
         return headerDialog(bytes);
+    case 'J':
+        return exportedText(target, text);
     default:
         return;
     }

@@ -6,8 +6,9 @@
 
 namespace smb3::gfx {
 
-// Writes the surface as an 8-bit RGB PNG (uncompressed deflate blocks) or, when
-// the name ends in ".ppm", as a binary PPM. False when the file can't be written.
+// Writes the surface as an 8-bit RGB PNG (compressed by libpng) or, when
+// the name ends in ".ppm", as a binary PPM. False when the file can't be written
+// (or, for a PNG, the surface is empty).
 bool writeImageFile(const Surface& surface, const std::string& path);
 
 } // namespace smb3::gfx

@@ -1,31 +1,22 @@
 #include "rom/crc32.h"
 
-#include <array>
+#include <algorithm>
+
+#include <zlib.h>
 
 namespace smb3::rom {
 
-namespace {
-
-constexpr std::array<uint32_t, 256> makeTable() {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
-constexpr std::array<uint32_t, 256> kTable = makeTable();
-
-} // namespace
-
 uint32_t crc32(std::span<const uint8_t> bytes) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (uint8_t b : bytes)
-        c = kTable[(c ^ b) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    // zlib takes lengths as uInt: feed very large spans in pieces.
+    uLong c = ::crc32(0L, Z_NULL, 0);
+    const uint8_t* p = bytes.data();
+    for (size_t left = bytes.size(); left > 0;) {
+        const auto n = static_cast<uInt>(std::min<size_t>(left, 1u << 30));
+        c = ::crc32(c, p, n);
+        p += n;
+        left -= n;
+    }
+    return static_cast<uint32_t>(c);
 }
 
 } // namespace smb3::rom

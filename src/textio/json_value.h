@@ -31,8 +31,10 @@ struct JsonMember {
     JsonValue value;
 };
 
-// Parses a whole document (RFC 8259; nesting up to 64 levels, no duplicate member
-// names). nullopt with "line L, column C: why" in `error` on the first fault.
+// Parses a whole document (RFC 8259, UTF-8; nesting up to 64 levels, no duplicate
+// member names, no number too large for a double) with nlohmann's reader, in time
+// linear in the text's length. nullopt with "line L, column C: why" in `error` on the
+// first fault.
 std::optional<JsonValue> parseJson(std::string_view text, std::string* error);
 
 // The text in double quotes with JSON's escapes.

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gfx/png_writer.h"
+#include "support/temp_file.h"
+
+using namespace smb3;
+
+namespace {
+
+// The file's pixels as RGB bytes read back by libpng, with its size; empty on a fault.
+std::vector<uint8_t> decodedRgb(const std::string& path, unsigned& width, unsigned& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    width = image.width;
+    height = image.height;
+    return pixels;
+}
+
+} // namespace
+
+TEST(PngWriter, WritesAPngThatDecodesToTheSurfacesPixels) {
+    gfx::Surface s(3, 2);
+    const gfx::Rgb colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFEDCBA, 0x000001};
+    for (int i = 0; i < 6; ++i)
+        s.setPixel(i % 3, i / 3, colours[i]);
+    test::TempDir dir;
+    ASSERT_TRUE(gfx::writeImageFile(s, dir.file("s.png")));
+    unsigned width = 0, height = 0;
+    const std::vector<uint8_t> expected = {0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF,
+                                           0x12, 0x34, 0x56, 0xFE, 0xDC, 0xBA, 0x00, 0x00, 0x01};
+    EXPECT_EQ(decodedRgb(dir.file("s.png"), width, height), expected);
+    EXPECT_EQ(width, 3u);
+    EXPECT_EQ(height, 2u);
+}
+
+TEST(PngWriter, CompressesAPlainSurfaceFarBelowItsRawSize) {
+    // 256 x 256 pixels of one colour are 196,608 bytes raw.
+    gfx::Surface s(256, 256, 0x5C94FC);
+    test::TempDir dir;
+    ASSERT_TRUE(gfx::writeImageFile(s, dir.file("plain.png")));
+    const size_t size = test::readFile(dir.file("plain.png")).size();
+    EXPECT_GT(size, 8u);
+    EXPECT_LT(size, 2000u);
+    unsigned width = 0, height = 0;
+    const std::vector<uint8_t> pixels = decodedRgb(dir.file("plain.png"), width, height);
+    ASSERT_EQ(pixels.size(), 256u * 256u * 3u);
+    EXPECT_EQ(pixels[0], 0x5C);
+    EXPECT_EQ(pixels[1], 0x94);
+    EXPECT_EQ(pixels[pixels.size() - 1], 0xFC);
+}
+
+TEST(PngWriter, WritesAPpmWhenTheNameEndsSo) {
+    gfx::Surface s(2, 1);
+    s.setPixel(0, 0, 0x010203);
+    s.setPixel(1, 0, 0xA0B0C0);
+    test::TempDir dir;
+    ASSERT_TRUE(gfx::writeImageFile(s, dir.file("s.ppm")));
+    const std::string head = "P6\n2 1\n255\n";
+    std::vector<uint8_t> expected(head.begin(), head.end());
+    expected.insert(expected.end(), {0x01, 0x02, 0x03, 0xA0, 0xB0, 0xC0});
+    EXPECT_EQ(test::readFile(dir.file("s.ppm")), expected);
+}
