@@ -137,8 +137,7 @@ std::string doubleQuoted(const std::string& word) {
 }
 
 // The words quoted by `quote`, joined by blanks.
-template <class Quote>
-std::string joined(const std::vector<std::string>& words, Quote quote) {
+template <class Quote> std::string joined(const std::vector<std::string>& words, Quote quote) {
     std::string out;
     for (const std::string& w : words)
         out += (out.empty() ? "" : " \t") + quote(w);
