@@ -1,6 +1,9 @@
-// Whole image bytes: start-up, then every world walked in depth (editor_walk.h).
+// A byte that picks a world, then whole image bytes: start-up, then that world walked
+// in depth (editor_walk.h). One world an input, not all nine, keeps an input to a
+// start-up and a world's levels; the corpus covers the worlds between them.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "editor_walk.h"
@@ -11,24 +14,23 @@ namespace {
 
 using namespace smb3;
 
-std::vector<fuzz::Walk> everyWorldWhole() {
-    std::vector<fuzz::Walk> walks;
-    for (int w = 1; w <= worldmap::kWorldCount; ++w)
-        walks.push_back({w, std::nullopt, true});
-    return walks;
-}
-
 // What every input starts from, made once per process.
 struct ImageTarget {
     fuzz::Scratch scratch;
-    std::vector<fuzz::Walk> walks = everyWorldWhole();
     shell::Editor::LevelBuffers buffers; // handed from one input's editor to the next
 };
+
+void runImage(std::span<const uint8_t> data) {
+    static ImageTarget target;
+    if (data.empty())
+        return;
+    const fuzz::Walk walk{1 + data[0] % worldmap::kWorldCount, std::nullopt, true};
+    fuzz::walkImage(target.scratch, data.subspan(1), {&walk, 1}, target.buffers);
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static ImageTarget target;
-    fuzz::walkImage(target.scratch, {data, size}, target.walks, target.buffers);
+    runImage({data, size});
     return 0;
 }

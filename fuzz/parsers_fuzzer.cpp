@@ -7,6 +7,9 @@
 //   A  the address dialog's two typed addresses (lines 1 and 2), then OK
 //   E  the header dialog: 9 header bytes, then its two typed addresses, then OK
 //   J  exported text: read as JSON and, when it reads, imported into the demo image
+//   C  the emulator command, split into words: each word quoted again (in single
+//      quotes, and in double quotes) and the words joined by blanks split into the
+//      same words; the image's path then takes the place of "%f" or comes last
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +21,8 @@
 #include <vector>
 
 #include "demo/demo_image.h"
+#include "launch/command_words.h"
+#include "launch/emulator_command.h"
 #include "level/address_dialog.h"
 #include "level/four_byte_table.h"
 #include "level/header_dialog.h"
@@ -143,6 +148,51 @@ void exportedText(const ParserTarget& t, std::string_view text) {
     require(patch || !error.empty(), "an import refused without a reason");
 }
 
+std::string singleQuoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string doubleQuoted(const std::string& word) {
+    std::string out = "\"";
+    for (char c : word) {
+        if (c == '$' || c == '`' || c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The words quoted by `quote`, joined by blanks.
+template <class Quote> std::string joined(const std::vector<std::string>& words, Quote quote) {
+    std::string out;
+    for (const std::string& w : words)
+        out += (out.empty() ? "" : " \t") + quote(w);
+    return out;
+}
+
+void emulatorCommand(std::string_view text) {
+    std::string error;
+    const auto words = launch::splitCommandWords(text, &error);
+    if (!words) {
+        require(!error.empty(), "a refused command gave no reason");
+        return;
+    }
+    for (auto* quote : {&singleQuoted, &doubleQuoted})
+        require(launch::splitCommandWords(joined(*words, quote), nullptr) == words,
+                "quoted words split into other words");
+    const std::string path = "/images/a b.nes";
+    const auto arguments = launch::argumentsFor({"", *words}, path);
+    bool holdsPath = false;
+    for (size_t i = 1; i < words->size(); ++i)
+        holdsPath = holdsPath || (*words)[i].find(launch::kImagePathWord) != std::string::npos;
+    require(arguments.size() == words->size() + (holdsPath ? 0 : 1),
+            "the image's path was put in a wrong number of times");
+    require(holdsPath || arguments.back() == path, "the image's path did not come last");
+}
+
 void runParser(std::span<const uint8_t> data) {
     static ParserTarget target;
     if (data.empty())
@@ -164,6 +214,8 @@ void runParser(std::span<const uint8_t> data) {
         return headerDialog(bytes);
     case 'J':
         return exportedText(target, text);
+    case 'C':
+        return emulatorCommand(text);
     default:
         return;
     }

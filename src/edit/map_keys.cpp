@@ -144,38 +144,51 @@ void afterPointerKey(EditState& s, int) {
     keepViewOnMap(s);
 }
 
-// ---- Map Sprites --------------------------------------------------------------
+// ---- Map Sprites (every key does nothing in a world without sprites) ----------
 
 KeyRequest moveSpriteX(EditState& s, int d) {
+    if (!s.map.hasSprites())
+        return {};
     uint16_t& x = s.map.mspX[s.map.mspSel];
     x = static_cast<uint16_t>(floorMod(x + d, s.map.mapWidthColumns() * kTilePixels));
     return {};
 }
 
 KeyRequest moveSpriteY(EditState& s, int d) {
+    if (!s.map.hasSprites())
+        return {};
     uint8_t& y = s.map.mspY[s.map.mspSel];
     y = static_cast<uint8_t>(y + d);
     return {};
 }
 
 KeyRequest changeSpriteType(EditState& s, int d) {
+    if (!s.map.hasSprites())
+        return {};
     uint8_t& type = s.map.mspType[s.map.mspSel];
     type = static_cast<uint8_t>(type + d);
     return {};
 }
 
 KeyRequest changeSpriteItem(EditState& s, int d) {
+    if (!s.map.hasSprites())
+        return {};
     uint8_t& item = s.map.mspItem[s.map.mspSel];
     item = static_cast<uint8_t>(item + d);
     return {};
 }
 
 KeyRequest selectSprite(EditState& s, int d) {
-    s.map.mspSel = floorMod(s.map.mspSel + d, kSpriteSlots);
+    if (s.map.hasSprites())
+        s.map.mspSel = floorMod(s.map.mspSel + d, kSpriteSlots);
     return {};
 }
 
 void afterSpriteKey(EditState& s, int) {
+    if (!s.map.hasSprites()) {
+        keepViewOnMap(s);
+        return;
+    }
     const int i = s.map.mspSel;
     // A sprite stands two rows below its square; the top rows stay on row 0.
     int row = s.map.mspY[i] / 16;

@@ -57,6 +57,8 @@ void mapTilePress(EditState& s, int button, int shift, int x, int y) {
 }
 
 void mapSpritePress(EditState& s, int x, int y) {
+    if (!s.map.hasSprites())
+        return; // nothing to select, nor a drag offset to set
     const int ax = 16 * s.view.mapScroll + x;
     for (int i = 0; i < kSpriteSlots; ++i) {
         const int sx = s.map.mspX[i], sy = s.map.mspY[i];
@@ -104,6 +106,8 @@ void mapDrag(EditState& s, int button, int shift, int x, int y) {
         s.map.mptRow[s.map.mptSel] = static_cast<int8_t>(y / 16);
         return;
     }
+    if (!s.map.hasSprites())
+        return;
     const int ax = 16 * s.view.mapScroll + x;
     int newX = ax + s.dragOfsX;
     int newY = y + s.dragOfsY;

@@ -87,6 +87,15 @@ std::string headerInWords(const LevelState& l) {
     return s.str();
 }
 
+std::optional<UnendedList> unendedList(const LevelState& lvl) {
+    if (level::objectListBytes(lvl) > lvl.lvlObjRoom)
+        return UnendedList{"objects", "the level's object list has no end byte in the image"};
+    if (!game::objectSetIs(lvl.lvlObjSet, game::kWorldMapSet) &&
+        3 * lvl.lvlEnemyCount + 1 > lvl.lvlEnemyRoom)
+        return UnendedList{"enemies", "the level's enemy list has no end byte in the image"};
+    return std::nullopt;
+}
+
 std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
                                        const level::FourByteTable& tbl4Byte, std::string& error) {
     const int64_t size = file.size();
@@ -106,7 +115,12 @@ std::optional<std::string> exportLevel(const rom::RomFile& file, const level::Le
                 std::to_string(size) + " bytes)";
         return std::nullopt;
     }
-    return levelText(loadLevel(file, address, tbl4Byte));
+    const LevelState lvl = loadLevel(file, address, tbl4Byte);
+    if (const auto unended = unendedList(lvl)) {
+        error = unended->why + ", so its text could not be imported";
+        return std::nullopt;
+    }
+    return levelText(lvl);
 }
 
 namespace {
@@ -138,8 +152,6 @@ public:
         if (!list)
             return false;
         const int room = m_lvl.lvlObjRoom;
-        if (level::objectListBytes(m_lvl) > room)
-            return m_top.fail("objects", "the level's object list has no end byte in the image");
         m_lvl.lvlObjCount = 0;
         int used = 1; // the end byte
         for (size_t i = 0; i < list->items.size(); ++i) {
@@ -166,8 +178,6 @@ public:
         if (game::objectSetIs(m_lvl.lvlObjSet, game::kWorldMapSet))
             return list->items.empty() ||
                    m_top.fail("enemies", "levels of object set 0 have no enemy list");
-        if (3 * m_lvl.lvlEnemyCount + 1 > room)
-            return m_top.fail("enemies", "the level's enemy list has no end byte in the image");
         m_lvl.lvlEnemyCount = 0;
         for (size_t i = 0; i < list->items.size(); ++i) {
             const std::string path = m_top.pathOf("enemies", i);
@@ -260,7 +270,13 @@ std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFil
     LevelState lvl = loadLevel(file, address, tbl4Byte);
     LevelReader reader(top, lvl, tbl4Byte, error);
     rom::RomPatch patch;
-    if (!reader.header(patch) || !reader.objects() || !reader.enemies())
+    if (!reader.header(patch))
+        return std::nullopt;
+    if (const auto unended = unendedList(lvl)) {
+        top.fail(unended->field, unended->why);
+        return std::nullopt;
+    }
+    if (!reader.objects() || !reader.enemies())
         return std::nullopt;
     // The records in the text's order, each list's end byte after them.
     patch.append(level::levelRecordWrites(lvl));

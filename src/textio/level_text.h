@@ -14,10 +14,23 @@ namespace smb3::textio {
 // The header of a loaded level in words: graphic set, palettes, length, next area.
 std::string headerInWords(const level::LevelState& lvl);
 
+// A list of a level the image gives no end byte: its field in the exported text
+// ("objects" or "enemies") and why the level can't be written back in place.
+struct UnendedList {
+    std::string field;
+    std::string why;
+};
+
+// The first list of `lvl`, as read from the image, that has no end byte there (a
+// level of object set 0 has no enemy list to check); nullopt when both lists end.
+// Export and import refuse such a level alike.
+std::optional<UnendedList> unendedList(const level::LevelState& lvl);
+
 // The level at that address as the image holds it, as JSON text: "objectOffset",
 // "enemyOffset", "objectSet", "header" (9 bytes), "headerText", then "objects" and
 // "enemies" one record a line. nullopt with `error` set when the address lies
-// outside the image or the object set is not 0-15.
+// outside the image, the object set is not 0-15 or a list has no end byte in the
+// image (unendedList), which import would refuse.
 std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
                                        const level::FourByteTable& tbl4Byte, std::string& error);
 

@@ -109,6 +109,10 @@ void drawSprites(const MapDrawInput& in, gfx::Surface& lvl) {
 
 void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     const WorldMap& m = in.map;
+    if (!m.hasSprites()) {
+        panel = {"World " + std::to_string(m.curWorld) + " has no map sprites", "", "", ""};
+        return;
+    }
     const int s = m.mspSel;
     panel[0] = "Map sprite #" + std::to_string(s + 1);
     panel[1] = "X: " + hexpad(m.mspX[s], 3) + "   Y: " + hexpad(m.mspY[s], 2);
