@@ -72,7 +72,7 @@ void Editor::setCaption(bool withLevel) {
     if (withLevel) {
         const int cx = std::clamp(m_mapView.mapCurX, 0, kMapColumns - 1);
         const int cy = std::clamp(m_mapView.mapCurY, 0, kMapRows - 1);
-        const int tile = m_map.mapTile[cy][cx];
+        const int tile = m_map.tiles[cy][cx];
         if (tile >= 3 && tile <= 12)
             m_caption += "-" + std::to_string(tile - 2);
     }
@@ -158,7 +158,7 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
     case edit::KeyRequest::NoRoomForLengthByte:
         m_host.showMessage("No room",
                            "An object of that type needs a fourth (length) byte, and " +
-                               noRoomText("object", m_level.lvlObjRoom),
+                               noRoomText("object", m_level.objects.room),
                            MessageIcon::Exclamation);
         break;
     case edit::KeyRequest::NoRoomForObject:
