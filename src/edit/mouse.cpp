@@ -121,24 +121,41 @@ void mapDrag(EditState& s, int button, int shift, int x, int y) {
 
 // ---- level modes -----------------------------------------------------------
 
-void hitEnemies(EditState& s, int cx, int cy) {
-    for (int i = 0; i < s.lvl.enemies.size(); ++i)
-        if (enemyFootprint(s.lvl, s.tables, i).contains(cx, cy)) {
-            s.lvl.enemySelection.primary = i;
-            s.dragOfsX = s.lvl.enemies[i].column - cx;
-            s.dragOfsY = s.lvl.enemies[i].row - cy;
-            s.mode = kEnemyEditingMode;
+// One list of a level mode: its records, its selection, their footprints and the
+// mode that edits them.
+template <class List> struct ModeList {
+    List& list;
+    RecordSelection& selection;
+    BlockRect (*footprint)(const level::LevelState&, const EditTables&, int);
+    int mode;
+};
+
+ModeList<level::ObjectList> objectList(level::LevelState& l) {
+    return {l.objects, l.objectSelection, objectFootprint, kObjectEditingMode};
+}
+
+ModeList<level::EnemyList> enemyList(level::LevelState& l) {
+    return {l.enemies, l.enemySelection, enemyFootprint, kEnemyEditingMode};
+}
+
+// The last record of the list whose footprint holds block (cx, cy) becomes the
+// selection, its mode the mode, and the drag keeps the block's place on it.
+template <class List> void hitRecords(EditState& s, const ModeList<List>& m, int cx, int cy) {
+    for (int i = 0; i < m.list.size(); ++i)
+        if (m.footprint(s.lvl, s.tables, i).contains(cx, cy)) {
+            m.selection.primary = i;
+            s.dragOfsX = m.list[i].column - cx;
+            s.dragOfsY = m.list[i].row - cy;
+            s.mode = m.mode;
         }
 }
 
+void hitEnemies(EditState& s, int cx, int cy) {
+    hitRecords(s, enemyList(s.lvl), cx, cy);
+}
+
 void hitObjects(EditState& s, int cx, int cy) {
-    for (int i = 0; i < s.lvl.objects.size(); ++i)
-        if (objectFootprint(s.lvl, s.tables, i).contains(cx, cy)) {
-            s.lvl.objectSelection.primary = i;
-            s.dragOfsX = s.lvl.objects[i].column - cx;
-            s.dragOfsY = s.lvl.objects[i].row - cy;
-            s.mode = kObjectEditingMode;
-        }
+    hitRecords(s, objectList(s.lvl), cx, cy);
 }
 
 void levelPress(EditState& s, int x, int y) {
@@ -180,19 +197,17 @@ void levelDrag(EditState& s, int x, int y) {
     const uint8_t newX =
         static_cast<uint8_t>(std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn));
     const uint8_t newY = static_cast<uint8_t>(std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow));
-    if (s.mode == kObjectEditingMode) {
-        if (!l.hasObjects())
+    auto drag = [&](const auto& m) {
+        if (m.list.empty())
             return;
-        l.objects[l.objectSelection.primary].column = newX;
-        l.objects[l.objectSelection.primary].row = newY;
-        followWithView(l, objectFootprint(l, s.tables, l.objectSelection.primary));
-    } else {
-        if (!l.hasEnemies())
-            return;
-        l.enemies[l.enemySelection.primary].column = newX;
-        l.enemies[l.enemySelection.primary].row = newY;
-        followWithView(l, enemyFootprint(l, s.tables, l.enemySelection.primary));
-    }
+        m.list[m.selection.primary].column = newX;
+        m.list[m.selection.primary].row = newY;
+        followWithView(l, m.footprint(l, s.tables, m.selection.primary));
+    };
+    if (s.mode == kObjectEditingMode)
+        drag(objectList(l));
+    else
+        drag(enemyList(l));
 }
 
 // Centres a footprint of width w and height h (extending l and u beyond the anchor).
