@@ -172,9 +172,9 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
                                                    objPics(), m_tables.objPal, m_tables.gfxSetBanks,
                                                    levelGraphics(), m_tables.enemyNames},
                          out, panel);
-    const int lastObjSet = m_level.lastPictureSet;
+    const int lastPictureSet = m_level.lastPictureSet;
     m_level = savedLevel;
-    m_level.lastPictureSet = lastObjSet; // the picture table stays built for that set
+    m_level.lastPictureSet = lastPictureSet; // the picture table stays built for that set
     m_lvl = savedView;
     return out;
 }
