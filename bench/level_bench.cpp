@@ -15,17 +15,17 @@ void enterBusiestLevel(shell::Editor& e) {
         e.exitlevel();
     auto& m = e.world();
     int best = 0, bestCount = -1;
-    for (int i = 0; i < m.mptCount; ++i) {
-        m.mptSel = i;
+    for (int i = 0; i < m.pointers.size(); ++i) {
+        m.pointerSelection.primary = i;
         e.enterlevel();
-        if (!game::isMapMode(e.mode()) && e.level().lvlObjCount > bestCount) {
+        if (!game::isMapMode(e.mode()) && e.level().objects.size() > bestCount) {
             best = i;
-            bestCount = e.level().lvlObjCount;
+            bestCount = e.level().objects.size();
         }
         if (!game::isMapMode(e.mode()))
             e.exitlevel();
     }
-    m.mptSel = best;
+    m.pointerSelection.primary = best;
     e.enterlevel();
 }
 
@@ -38,16 +38,17 @@ void scrollToMostCrowdedView(shell::Editor& e) {
     for (int x = 0; x <= 240; x += 4)
         for (int y = 0; y <= 12; ++y) {
             int n = 0;
-            for (int i = 0; i < l.lvlObjCount; ++i)
-                n += l.objX[i] >= x && l.objX[i] < x + 16 && l.objY[i] >= y && l.objY[i] < y + 15;
+            for (int i = 0; i < l.objects.size(); ++i)
+                n += l.objects[i].column >= x && l.objects[i].column < x + 16 &&
+                     l.objects[i].row >= y && l.objects[i].row < y + 15;
             if (n > best) {
                 best = n;
                 bestX = x;
                 bestY = y;
             }
         }
-    l.lvlScrollX = bestX;
-    l.lvlScrollY = bestY;
+    l.scrollX = bestX;
+    l.scrollY = bestY;
 }
 
 static void DrawLevel(benchmark::State& state) {
@@ -56,14 +57,14 @@ static void DrawLevel(benchmark::State& state) {
     scrollToMostCrowdedView(e);
     for (auto _ : state)
         e.redraw();
-    state.SetLabel(std::to_string(e.level().lvlObjCount) + " objects");
+    state.SetLabel(std::to_string(e.level().objects.size()) + " objects");
     e.exitlevel();
 }
 BENCHMARK(DrawLevel);
 
 static void EnterLevel(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
-    e.world().mptSel = 0;
+    e.world().pointerSelection.primary = 0;
     for (auto _ : state) {
         e.enterlevel();
         e.exitlevel();
@@ -82,7 +83,7 @@ BENCHMARK(ReadChrSheet);
 
 static void ColorLevel(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
-    e.world().mptSel = 0;
+    e.world().pointerSelection.primary = 0;
     e.enterlevel();
     levelview::LevelGraphics g;
     auto file = rom::RomFile::open(bench::DemoSession::get().dir + "/demo.nes", nullptr);
@@ -90,7 +91,7 @@ static void ColorLevel(benchmark::State& state) {
     level::initgfxsets(banks);
     const auto& lvl = e.level();
     for (int half = 0; half < 2; ++half)
-        level::readchrsheet(g.chr, banks[lvl.lvlHeader[7] % 32][half], *file);
+        level::readchrsheet(g.chr, banks[lvl.header[7] % 32][half], *file);
     palette::PaletteSets pal = e.palettes();
     const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
     gfx::Surface view(256, 240);
@@ -98,7 +99,7 @@ static void ColorLevel(benchmark::State& state) {
     int flip = 0;
     for (auto _ : state) {
         if (changing)
-            pal.lvlPal[levelview::levelPaletteSet(lvl.lvlObjSet)][lvl.lvlHeader[5] % 8]
+            pal.lvlPal[levelview::levelPaletteSet(lvl.objectSet)][lvl.header[5] % 8]
                       [1 + flip++ % 3] ^= 0x10;
         levelview::colorlevel(g, lvl, banks, pal, nes, view);
     }

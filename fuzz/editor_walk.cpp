@@ -38,7 +38,7 @@ void walkMapModes(shell::Editor& editor) {
 // alternates from level to level. The first level of a walk also shows its sheets
 // and is saved (a save writes back what was read: once a walk is enough).
 void walkLevel(shell::Editor& editor, int p, bool first) {
-    editor.world().mptSel = p;
+    editor.world().pointerSelection.primary = p;
     editor.keyDown(kKeySpace, 0);
     if (game::isMapMode(editor.mode()))
         return; // nothing to enter
@@ -58,7 +58,7 @@ void walkLevel(shell::Editor& editor, int p, bool first) {
 
 std::vector<int> pointersToWalk(shell::Editor& editor, const Walk& walk) {
     std::vector<int> all;
-    for (int p = 0; p < std::min(editor.world().mptCount, kMaxPointersWalked); ++p)
+    for (int p = 0; p < std::min(editor.world().pointers.size(), kMaxPointersWalked); ++p)
         all.push_back(p);
     if (!walk.pointers)
         return all;

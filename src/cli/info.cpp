@@ -44,24 +44,27 @@ bool parseOptions(const std::vector<std::string>& args, Options& o) {
 void printText(shell::Editor& e, int world) {
     const auto& m = e.world();
     const auto& names = e.tables().names;
-    std::cout << "World " << world << ": " << m.screens() << " screen(s), " << m.mptCount
+    std::cout << "World " << world << ": " << m.screens() << " screen(s), " << m.pointers.size()
               << " map pointer(s)\n";
-    for (int i = 0; i < m.mptCount; ++i) {
-        std::cout << "  pointer " << i << ": row " << int(m.mptRow[i]) << " column "
-                  << int(m.mptScrCol[i]) << " object set " << int(m.mptObjSet[i]) << " ("
-                  << game::objectSet(m.mptObjSet[i]).name << ") objects 0x" << hex(m.mptObjOfs[i])
-                  << " enemies 0x" << hex(m.mptEnemyOfs[i]) << "\n";
+    for (int i = 0; i < m.pointers.size(); ++i) {
+        std::cout << "  pointer " << i << ": row " << int(m.pointers[i].row) << " column "
+                  << int(m.pointers[i].screenColumn) << " object set "
+                  << int(m.pointers[i].objectSet) << " ("
+                  << game::objectSet(m.pointers[i].objectSet).name << ") objects 0x"
+                  << hex(m.pointers[i].objectOfs) << " enemies 0x" << hex(m.pointers[i].enemyOfs)
+                  << "\n";
         if (worldmap::pointerLeadsToLevel(m, i) &&
-            e.loadlevel({m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]}))
-            std::cout << "    level: " << headerInWords(e.level()) << ", " << e.level().lvlObjCount
-                      << " objects, " << e.level().lvlEnemyCount << " enemies\n";
+            e.loadlevel({m.pointers[i].objectOfs, m.pointers[i].enemyOfs, m.pointers[i].objectSet}))
+            std::cout << "    level: " << headerInWords(e.level()) << ", "
+                      << e.level().objects.size() << " objects, " << e.level().enemies.size()
+                      << " enemies\n";
     }
     if (m.hasSprites())
         for (int i = 0; i < worldmap::kSpriteSlots; ++i)
-            std::cout << "  sprite " << i << ": X " << m.mspX[i] << " Y " << int(m.mspY[i])
-                      << " type " << int(m.mspType[i]) << " (" << names.spriteNames[m.mspType[i]]
-                      << ") item " << int(m.mspItem[i]) << " (" << names.itemNames[m.mspItem[i]]
-                      << ")\n";
+            std::cout << "  sprite " << i << ": X " << m.sprites[i].xPixels << " Y "
+                      << int(m.sprites[i].yPixels) << " type " << int(m.sprites[i].type) << " ("
+                      << names.spriteNames[m.sprites[i].type] << ") item " << int(m.sprites[i].item)
+                      << " (" << names.itemNames[m.sprites[i].item] << ")\n";
 }
 
 std::string levelJson(shell::Editor& e) {
@@ -69,20 +72,20 @@ std::string levelJson(shell::Editor& e) {
     std::ostringstream s;
     s << "{\"header\": [";
     for (int k = 0; k < 9; ++k)
-        s << (k ? ", " : "") << int(l.lvlHeader[k]);
+        s << (k ? ", " : "") << int(l.header[k]);
     s << "], \"headerText\": " << jsonQuoted(headerInWords(l)) << ", \"objects\": [";
-    for (int i = 0; i < l.lvlObjCount; ++i) {
-        s << (i ? ", " : "") << "{\"bank\": " << int(l.objBank[i])
-          << ", \"type\": " << int(l.objType[i]) << ", \"x\": " << int(l.objX[i])
-          << ", \"y\": " << int(l.objY[i]);
-        if (l.objIs4[i])
-            s << ", \"length\": " << int(l.objLen[i]);
+    for (int i = 0; i < l.objects.size(); ++i) {
+        s << (i ? ", " : "") << "{\"bank\": " << int(l.objects[i].bank)
+          << ", \"type\": " << int(l.objects[i].type) << ", \"x\": " << int(l.objects[i].column)
+          << ", \"y\": " << int(l.objects[i].row);
+        if (l.objects[i].hasLength)
+            s << ", \"length\": " << int(l.objects[i].length);
         s << "}";
     }
     s << "], \"enemies\": [";
-    for (int i = 0; i < l.lvlEnemyCount; ++i)
-        s << (i ? ", " : "") << "{\"type\": " << int(l.enemyType[i])
-          << ", \"x\": " << int(l.enemyX[i]) << ", \"y\": " << int(l.enemyY[i]) << "}";
+    for (int i = 0; i < l.enemies.size(); ++i)
+        s << (i ? ", " : "") << "{\"type\": " << int(l.enemies[i].type)
+          << ", \"x\": " << int(l.enemies[i].column) << ", \"y\": " << int(l.enemies[i].row) << "}";
     s << "]}";
     return s.str();
 }
@@ -92,26 +95,28 @@ void printJson(shell::Editor& e, int world, bool first) {
     const auto& names = e.tables().names;
     std::cout << (first ? "" : ",\n") << "{\"world\": " << world << ", \"screens\": " << m.screens()
               << ", \"pointers\": [";
-    for (int i = 0; i < m.mptCount; ++i) {
-        std::cout << (i ? ",\n  " : "\n  ") << "{\"row\": " << int(m.mptRow[i])
-                  << ", \"column\": " << int(m.mptScrCol[i])
-                  << ", \"objectSet\": " << int(m.mptObjSet[i])
-                  << ", \"objectSetName\": " << jsonQuoted(game::objectSet(m.mptObjSet[i]).name)
-                  << ", \"objectOffset\": " << m.mptObjOfs[i]
-                  << ", \"enemyOffset\": " << m.mptEnemyOfs[i];
+    for (int i = 0; i < m.pointers.size(); ++i) {
+        std::cout << (i ? ",\n  " : "\n  ") << "{\"row\": " << int(m.pointers[i].row)
+                  << ", \"column\": " << int(m.pointers[i].screenColumn)
+                  << ", \"objectSet\": " << int(m.pointers[i].objectSet) << ", \"objectSetName\": "
+                  << jsonQuoted(game::objectSet(m.pointers[i].objectSet).name)
+                  << ", \"objectOffset\": " << m.pointers[i].objectOfs
+                  << ", \"enemyOffset\": " << m.pointers[i].enemyOfs;
         if (worldmap::pointerLeadsToLevel(m, i) &&
-            e.loadlevel({m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]}))
+            e.loadlevel({m.pointers[i].objectOfs, m.pointers[i].enemyOfs, m.pointers[i].objectSet}))
             std::cout << ", \"level\": " << levelJson(e);
         std::cout << "}";
     }
     std::cout << "], \"sprites\": [";
     if (m.hasSprites())
         for (int i = 0; i < worldmap::kSpriteSlots; ++i)
-            std::cout << (i ? ", " : "") << "{\"x\": " << m.mspX[i] << ", \"y\": " << int(m.mspY[i])
-                      << ", \"type\": " << int(m.mspType[i])
-                      << ", \"typeName\": " << jsonQuoted(names.spriteNames[m.mspType[i]])
-                      << ", \"item\": " << int(m.mspItem[i])
-                      << ", \"itemName\": " << jsonQuoted(names.itemNames[m.mspItem[i]]) << "}";
+            std::cout << (i ? ", " : "") << "{\"x\": " << m.sprites[i].xPixels
+                      << ", \"y\": " << int(m.sprites[i].yPixels)
+                      << ", \"type\": " << int(m.sprites[i].type)
+                      << ", \"typeName\": " << jsonQuoted(names.spriteNames[m.sprites[i].type])
+                      << ", \"item\": " << int(m.sprites[i].item)
+                      << ", \"itemName\": " << jsonQuoted(names.itemNames[m.sprites[i].item])
+                      << "}";
     std::cout << "]}";
 }
 

@@ -88,8 +88,8 @@ std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int wo
     worldmap::WorldMap m;
     m.curWorld = world;
     worldmap::readpointers(m, file);
-    if (pointer < 0 || pointer >= m.mptCount) {
-        error = "world " + std::to_string(world) + " has " + std::to_string(m.mptCount) +
+    if (pointer < 0 || pointer >= m.pointers.size()) {
+        error = "world " + std::to_string(world) + " has " + std::to_string(m.pointers.size()) +
                 " map pointers, so no pointer " + std::to_string(pointer);
         return std::nullopt;
     }
@@ -99,7 +99,8 @@ std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int wo
                 " leads to no level";
         return std::nullopt;
     }
-    return level::LevelAddress{m.mptObjOfs[i], m.mptEnemyOfs[i], m.mptObjSet[i]};
+    return level::LevelAddress{m.pointers[i].objectOfs, m.pointers[i].enemyOfs,
+                               m.pointers[i].objectSet};
 }
 
 std::optional<std::string> exportText(const rom::RomFile& file, const ExportOptions& o,

@@ -29,49 +29,46 @@ KeyRequest backToMap(EditState&, int) {
     return {KeyRequest::ExitLevelAfterRedraw};
 }
 
-// The list of the level mode, as showSelection picks it.
-struct SelectedList {
-    int& selected;
-    int count;
-    std::array<uint8_t, 256>& x;
-    std::array<uint8_t, 256>& y;
-};
-
-SelectedList selectedList(EditState& s) {
+// Calls f with the list of the level mode and its selection, as showSelection picks
+// them.
+template <class F> KeyRequest withModeList(EditState& s, F f) {
     level::LevelState& l = s.lvl;
     if (s.mode == kEnemyEditingMode)
-        return {l.selEnemy, l.lvlEnemyCount, l.enemyX, l.enemyY};
-    return {l.selObj, l.lvlObjCount, l.objX, l.objY};
+        return f(l.enemies, l.enemySelection);
+    return f(l.objects, l.objectSelection);
 }
 
 // Page Up/Down: the previous or next record, scrolled into view; nothing at the ends.
 KeyRequest selectRecord(EditState& s, int d) {
-    const SelectedList list = selectedList(s);
-    const int before = list.selected;
-    if (list.count > 0)
-        moveWithin(list.selected, d, list.count - 1);
-    if (list.selected != before)
-        showSelection(s);
-    return {};
+    return withModeList(s, [&](auto& list, RecordSelection& sel) {
+        const int before = sel.primary;
+        if (!list.empty())
+            moveWithin(sel.primary, d, list.size() - 1);
+        if (sel.primary != before)
+            showSelection(s);
+        return KeyRequest{};
+    });
 }
 
 // The keypad digits: the selected record a block (or more) along, scrolled into view.
 KeyRequest moveRecordX(EditState& s, int d) {
-    const SelectedList list = selectedList(s);
-    if (list.count > 0) {
-        moveWithin(list.x[list.selected], d, level::kLastLevelColumn);
-        showSelection(s);
-    }
-    return {};
+    return withModeList(s, [&](auto& list, RecordSelection& sel) {
+        if (!list.empty()) {
+            moveWithin(list[sel.primary].column, d, level::kLastLevelColumn);
+            showSelection(s);
+        }
+        return KeyRequest{};
+    });
 }
 
 KeyRequest moveRecordY(EditState& s, int d) {
-    const SelectedList list = selectedList(s);
-    if (list.count > 0) {
-        moveWithin(list.y[list.selected], d, level::kLastLevelRow);
-        showSelection(s);
-    }
-    return {};
+    return withModeList(s, [&](auto& list, RecordSelection& sel) {
+        if (!list.empty()) {
+            moveWithin(list[sel.primary].row, d, level::kLastLevelRow);
+            showSelection(s);
+        }
+        return KeyRequest{};
+    });
 }
 
 // Space: the other level mode, with its selection scrolled into view.
@@ -90,10 +87,10 @@ KeyRequest changeObjectType(EditState& s, int step) {
     level::LevelState& l = s.lvl;
     if (!l.hasObjects())
         return {};
-    const int o = l.selObj;
-    const int v = floorMod(l.objBank[o] * 256 + l.objType[o] + step, 2048);
+    const int o = l.objectSelection.primary;
+    const int v = floorMod(l.objects[o].bank * 256 + l.objects[o].type + step, 2048);
     const int bank = v / 256;
-    if (level::endsObjectList(bank, l.objY[o]))
+    if (level::endsObjectList(bank, l.objects[o].row))
         return {};
     if (!level::retypeObject(l, o, bank, v % 256, s.tbl4Byte))
         return {KeyRequest::NoRoomForLengthByte};
@@ -102,8 +99,11 @@ KeyRequest changeObjectType(EditState& s, int step) {
 
 KeyRequest changeObjectLength(EditState& s, int step) {
     level::LevelState& l = s.lvl;
-    if (l.hasObjects() && l.objIs4[l.selObj])
-        l.objLen[l.selObj] = static_cast<uint8_t>(l.objLen[l.selObj] + step);
+    if (!l.hasObjects())
+        return {};
+    level::LevelObject& o = l.objects[l.objectSelection.primary];
+    if (o.hasLength)
+        o.length = static_cast<uint8_t>(o.length + step);
     return {};
 }
 
@@ -113,9 +113,9 @@ KeyRequest changeEnemyType(EditState& s, int step) {
     level::LevelState& l = s.lvl;
     if (!l.hasEnemies())
         return {};
-    const int type = floorMod(l.enemyType[l.selEnemy] + step, 256);
+    const int type = floorMod(l.enemies[l.enemySelection.primary].type + step, 256);
     if (!level::endsEnemyList(type))
-        l.enemyType[l.selEnemy] = static_cast<uint8_t>(type);
+        l.enemies[l.enemySelection.primary].type = static_cast<uint8_t>(type);
     return {};
 }
 
@@ -179,8 +179,8 @@ constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 } // namespace
 
 void scrollLevel(level::LevelState& l, int columns, int rows) {
-    moveWithin(l.lvlScrollX, columns, level::kMaxScrollX);
-    moveWithin(l.lvlScrollY, rows, level::kMaxScrollY);
+    moveWithin(l.scrollX, columns, level::kMaxScrollX);
+    moveWithin(l.scrollY, rows, level::kMaxScrollY);
 }
 
 void showSelection(EditState& s) {
@@ -192,9 +192,9 @@ void showSelection(EditState& s) {
 
 KeyRequest deleteSelected(EditState& s, int) {
     if (s.mode == kEnemyEditingMode)
-        level::deleteEnemy(s.lvl, s.lvl.selEnemy);
+        level::deleteEnemy(s.lvl, s.lvl.enemySelection.primary);
     else
-        level::deleteObject(s.lvl, s.lvl.selObj);
+        level::deleteObject(s.lvl, s.lvl.objectSelection.primary);
     showSelection(s);
     return {};
 }
@@ -204,7 +204,8 @@ KeyRequest duplicateSelected(EditState& s, int) {
     const bool enemies = s.mode == kEnemyEditingMode;
     if (enemies ? !l.hasEnemies() : !l.hasObjects())
         return {};
-    if (enemies ? !level::duplicateEnemy(l, l.selEnemy) : !level::duplicateObject(l, l.selObj))
+    if (enemies ? !level::duplicateEnemy(l, l.enemySelection.primary)
+                : !level::duplicateObject(l, l.objectSelection.primary))
         return {enemies ? KeyRequest::NoRoomForEnemy : KeyRequest::NoRoomForObject};
     showSelection(s);
     return {};

@@ -8,12 +8,12 @@ using namespace worldmap;
 namespace {
 
 uint8_t& tileUnderCursor(EditState& s) {
-    return s.map.mapTile[s.view.mapCurY][s.view.mapCurX];
+    return s.map.tiles[s.view.mapCurY][s.view.mapCurX];
 }
 
 // Keeps the view and the cursor inside the map after a follow rule.
 void keepViewOnMap(EditState& s) {
-    s.view.mapScroll = std::clamp(s.view.mapScroll, 0, s.map.mapMaxScroll);
+    s.view.mapScroll = std::clamp(s.view.mapScroll, 0, s.map.maxScroll);
     s.view.mapCurX = std::clamp(s.view.mapCurX, 0, s.map.lastColumn());
     s.view.mapCurY = std::clamp(s.view.mapCurY, 0, kMapRows - 1);
 }
@@ -92,7 +92,7 @@ void afterTileKey(EditState& s, int keyCode) {
     // towards it.
     MapView& v = s.view;
     if (keyCode > kKeyDown) {
-        if (v.mapCurX > lastViewColumn(v.mapScroll) && v.mapScroll < s.map.mapMaxScroll)
+        if (v.mapCurX > lastViewColumn(v.mapScroll) && v.mapScroll < s.map.maxScroll)
             ++v.mapScroll;
         if (v.mapCurX < v.mapScroll && v.mapScroll > 0)
             --v.mapScroll;
@@ -103,12 +103,12 @@ void afterTileKey(EditState& s, int keyCode) {
 // ---- Map Pointers (every key does nothing in a world without pointers) --------
 
 bool havePointers(const EditState& s) {
-    return s.map.mptCount > 0;
+    return s.map.pointers.size() > 0;
 }
 
 KeyRequest movePointerColumn(EditState& s, int d) {
     if (havePointers(s)) {
-        uint8_t& column = s.map.mptScrCol[s.map.mptSel];
+        uint8_t& column = s.map.pointers[s.map.pointerSelection.primary].screenColumn;
         column = static_cast<uint8_t>(floorMod(column + d, s.map.lastColumn() + 1));
     }
     return {};
@@ -116,7 +116,7 @@ KeyRequest movePointerColumn(EditState& s, int d) {
 
 KeyRequest movePointerRow(EditState& s, int d) {
     if (havePointers(s)) {
-        int8_t& row = s.map.mptRow[s.map.mptSel];
+        int8_t& row = s.map.pointers[s.map.pointerSelection.primary].row;
         row = static_cast<int8_t>(floorMod(row + d, kMapRows));
     }
     return {};
@@ -124,7 +124,8 @@ KeyRequest movePointerRow(EditState& s, int d) {
 
 KeyRequest selectPointer(EditState& s, int d) {
     if (havePointers(s))
-        s.map.mptSel = floorMod(s.map.mptSel + d, s.map.mptCount);
+        s.map.pointerSelection.primary =
+            floorMod(s.map.pointerSelection.primary + d, s.map.pointers.size());
     return {};
 }
 
@@ -138,8 +139,8 @@ KeyRequest editPointer(EditState& s, int) {
 
 void afterPointerKey(EditState& s, int) {
     if (havePointers(s)) {
-        const int p = s.map.mptSel;
-        cursorTo(s, s.map.mptScrCol[p], s.map.mptRow[p]);
+        const int p = s.map.pointerSelection.primary;
+        cursorTo(s, s.map.pointers[p].screenColumn, s.map.pointers[p].row);
     }
     keepViewOnMap(s);
 }
@@ -149,7 +150,7 @@ void afterPointerKey(EditState& s, int) {
 KeyRequest moveSpriteX(EditState& s, int d) {
     if (!s.map.hasSprites())
         return {};
-    uint16_t& x = s.map.mspX[s.map.mspSel];
+    uint16_t& x = s.map.sprites[s.map.spriteSelection.primary].xPixels;
     x = static_cast<uint16_t>(floorMod(x + d, s.map.mapWidthColumns() * kTilePixels));
     return {};
 }
@@ -157,7 +158,7 @@ KeyRequest moveSpriteX(EditState& s, int d) {
 KeyRequest moveSpriteY(EditState& s, int d) {
     if (!s.map.hasSprites())
         return {};
-    uint8_t& y = s.map.mspY[s.map.mspSel];
+    uint8_t& y = s.map.sprites[s.map.spriteSelection.primary].yPixels;
     y = static_cast<uint8_t>(y + d);
     return {};
 }
@@ -165,7 +166,7 @@ KeyRequest moveSpriteY(EditState& s, int d) {
 KeyRequest changeSpriteType(EditState& s, int d) {
     if (!s.map.hasSprites())
         return {};
-    uint8_t& type = s.map.mspType[s.map.mspSel];
+    uint8_t& type = s.map.sprites[s.map.spriteSelection.primary].type;
     type = static_cast<uint8_t>(type + d);
     return {};
 }
@@ -173,14 +174,14 @@ KeyRequest changeSpriteType(EditState& s, int d) {
 KeyRequest changeSpriteItem(EditState& s, int d) {
     if (!s.map.hasSprites())
         return {};
-    uint8_t& item = s.map.mspItem[s.map.mspSel];
+    uint8_t& item = s.map.sprites[s.map.spriteSelection.primary].item;
     item = static_cast<uint8_t>(item + d);
     return {};
 }
 
 KeyRequest selectSprite(EditState& s, int d) {
     if (s.map.hasSprites())
-        s.map.mspSel = floorMod(s.map.mspSel + d, kSpriteSlots);
+        s.map.spriteSelection.primary = floorMod(s.map.spriteSelection.primary + d, kSpriteSlots);
     return {};
 }
 
@@ -189,15 +190,15 @@ void afterSpriteKey(EditState& s, int) {
         keepViewOnMap(s);
         return;
     }
-    const int i = s.map.mspSel;
+    const int i = s.map.spriteSelection.primary;
     // A sprite stands two rows below its square; the top rows stay on row 0.
-    int row = s.map.mspY[i] / 16;
+    int row = s.map.sprites[i].yPixels / 16;
     if (row >= 2) {
         row -= 2;
         if (row < 2)
             row = 0;
     }
-    cursorTo(s, s.map.mspX[i] / 16, row);
+    cursorTo(s, s.map.sprites[i].xPixels / 16, row);
     keepViewOnMap(s);
 }
 
@@ -281,13 +282,13 @@ constexpr ModeKeys kSpriteKeys{kSpriteRows, kSharedMapRows, afterSpriteKey};
 } // namespace
 
 void scrollMap(EditState& s, int columns) {
-    moveWithin(s.view.mapScroll, columns, s.map.mapMaxScroll);
+    moveWithin(s.view.mapScroll, columns, s.map.maxScroll);
 }
 
 void selectPointerAt(WorldMap& map, int column, int row) {
-    for (int i = 0; i < map.mptCount; ++i)
-        if (map.mptScrCol[i] == column && map.mptRow[i] == row)
-            map.mptSel = i;
+    for (int i = 0; i < map.pointers.size(); ++i)
+        if (map.pointers[i].screenColumn == column && map.pointers[i].row == row)
+            map.pointerSelection.primary = i;
 }
 
 const ModeKeys& mapTileKeys() {

@@ -9,7 +9,7 @@ const ModeKeys& mapTileKeys();
 const ModeKeys& mapPointerKeys();
 const ModeKeys& mapSpriteKeys();
 
-// Scrolls the map view by `columns` within 0 to mapMaxScroll (the scroll keys and the
+// Scrolls the map view by `columns` within 0 to maxScroll (the scroll keys and the
 // wheel).
 void scrollMap(EditState& s, int columns);
 

@@ -34,7 +34,7 @@ void limitMapPosition(const EditState& s, int& x, int& y) {
 void mapTilePress(EditState& s, int button, int shift, int x, int y) {
     const int column = x / 16 + s.view.mapScroll;
     const int row = y / 16;
-    uint8_t& square = s.map.mapTile[row][column];
+    uint8_t& square = s.map.tiles[row][column];
     if (button == kLeftButton) {
         s.view.mapCurX = column;
         s.view.mapCurY = row;
@@ -47,8 +47,8 @@ void mapTilePress(EditState& s, int button, int shift, int x, int y) {
                 const uint8_t old = square;
                 for (int r = 0; r < kMapRows; ++r)
                     for (int c = 0; c <= s.map.lastColumn() && c < kMapColumns; ++c)
-                        if (s.map.mapTile[r][c] == old)
-                            s.map.mapTile[r][c] = s.tool.mapToolTile;
+                        if (s.map.tiles[r][c] == old)
+                            s.map.tiles[r][c] = s.tool.mapToolTile;
             }
         }
     } else if (button == kRightButton) {
@@ -61,9 +61,9 @@ void mapSpritePress(EditState& s, int x, int y) {
         return; // nothing to select, nor a drag offset to set
     const int ax = 16 * s.view.mapScroll + x;
     for (int i = 0; i < kSpriteSlots; ++i) {
-        const int sx = s.map.mspX[i], sy = s.map.mspY[i];
+        const int sx = s.map.sprites[i].xPixels, sy = s.map.sprites[i].yPixels;
         if (sx <= ax && ax <= sx + 15 && sy - 32 <= y && y <= sy - 17) {
-            s.map.mspSel = i;
+            s.map.spriteSelection.primary = i;
             s.dragOfsX = sx - ax;
             s.dragOfsY = sy - y;
             return;
@@ -100,10 +100,11 @@ void mapDrag(EditState& s, int button, int shift, int x, int y) {
     y = std::min(y, 143);
     limitMapPosition(s, x, y);
     if (s.mode == kMapPointersMode) {
-        if (s.map.mptCount == 0)
+        if (s.map.pointers.size() == 0)
             return;
-        s.map.mptScrCol[s.map.mptSel] = static_cast<uint8_t>(x / 16 + s.view.mapScroll);
-        s.map.mptRow[s.map.mptSel] = static_cast<int8_t>(y / 16);
+        s.map.pointers[s.map.pointerSelection.primary].screenColumn =
+            static_cast<uint8_t>(x / 16 + s.view.mapScroll);
+        s.map.pointers[s.map.pointerSelection.primary].row = static_cast<int8_t>(y / 16);
         return;
     }
     if (!s.map.hasSprites())
@@ -116,38 +117,57 @@ void mapDrag(EditState& s, int button, int shift, int x, int y) {
         newY = 16 * ((y + 32) / 16);
     }
     const int mapWidthPixels = s.map.mapWidthColumns() * kTilePixels;
-    s.map.mspX[s.map.mspSel] = static_cast<uint16_t>(std::clamp(newX, 0, mapWidthPixels - 1));
-    s.map.mspY[s.map.mspSel] = static_cast<uint8_t>(std::clamp(newY, 0, 255));
+    s.map.sprites[s.map.spriteSelection.primary].xPixels =
+        static_cast<uint16_t>(std::clamp(newX, 0, mapWidthPixels - 1));
+    s.map.sprites[s.map.spriteSelection.primary].yPixels =
+        static_cast<uint8_t>(std::clamp(newY, 0, 255));
 }
 
 // ---- level modes -----------------------------------------------------------
 
-void hitEnemies(EditState& s, int cx, int cy) {
-    for (int i = 0; i < s.lvl.lvlEnemyCount; ++i)
-        if (enemyFootprint(s.lvl, s.tables, i).contains(cx, cy)) {
-            s.lvl.selEnemy = i;
-            s.dragOfsX = s.lvl.enemyX[i] - cx;
-            s.dragOfsY = s.lvl.enemyY[i] - cy;
-            s.mode = kEnemyEditingMode;
+// One list of a level mode: its records, its selection, their footprints and the
+// mode that edits them.
+template <class List> struct ModeList {
+    List& list;
+    RecordSelection& selection;
+    BlockRect (*footprint)(const level::LevelState&, const EditTables&, int);
+    int mode;
+};
+
+ModeList<level::ObjectList> objectList(level::LevelState& l) {
+    return {l.objects, l.objectSelection, objectFootprint, kObjectEditingMode};
+}
+
+ModeList<level::EnemyList> enemyList(level::LevelState& l) {
+    return {l.enemies, l.enemySelection, enemyFootprint, kEnemyEditingMode};
+}
+
+// The last record of the list whose footprint holds block (cx, cy) becomes the
+// selection, its mode the mode, and the drag keeps the block's place on it.
+template <class List> void hitRecords(EditState& s, const ModeList<List>& m, int cx, int cy) {
+    for (int i = 0; i < m.list.size(); ++i)
+        if (m.footprint(s.lvl, s.tables, i).contains(cx, cy)) {
+            m.selection.primary = i;
+            s.dragOfsX = m.list[i].column - cx;
+            s.dragOfsY = m.list[i].row - cy;
+            s.mode = m.mode;
         }
 }
 
+void hitEnemies(EditState& s, int cx, int cy) {
+    hitRecords(s, enemyList(s.lvl), cx, cy);
+}
+
 void hitObjects(EditState& s, int cx, int cy) {
-    for (int i = 0; i < s.lvl.lvlObjCount; ++i)
-        if (objectFootprint(s.lvl, s.tables, i).contains(cx, cy)) {
-            s.lvl.selObj = i;
-            s.dragOfsX = s.lvl.objX[i] - cx;
-            s.dragOfsY = s.lvl.objY[i] - cy;
-            s.mode = kObjectEditingMode;
-        }
+    hitRecords(s, objectList(s.lvl), cx, cy);
 }
 
 void levelPress(EditState& s, int x, int y) {
     y = std::clamp(y, 0, 240);
-    if (x / 16 < -s.lvl.lvlScrollX)
-        x = -16 * s.lvl.lvlScrollX;
-    const int cx = x / 16 + s.lvl.lvlScrollX;
-    const int cy = y / 16 + s.lvl.lvlScrollY;
+    if (x / 16 < -s.lvl.scrollX)
+        x = -16 * s.lvl.scrollX;
+    const int cx = x / 16 + s.lvl.scrollX;
+    const int cy = y / 16 + s.lvl.scrollY;
     if (s.mode == kObjectEditingMode) {
         hitEnemies(s, cx, cy);
         hitObjects(s, cx, cy);
@@ -158,50 +178,48 @@ void levelPress(EditState& s, int x, int y) {
 }
 
 void limitScroll(level::LevelState& lv) {
-    lv.lvlScrollX = std::clamp(lv.lvlScrollX, 0, level::kMaxScrollX);
-    lv.lvlScrollY = std::clamp(lv.lvlScrollY, 0, level::kMaxScrollY);
+    lv.scrollX = std::clamp(lv.scrollX, 0, level::kMaxScrollX);
+    lv.scrollY = std::clamp(lv.scrollY, 0, level::kMaxScrollY);
 }
 
 void followWithView(level::LevelState& l, const BlockRect& r) {
-    if (r.left >= l.lvlScrollX + 16)
-        l.lvlScrollX = r.left - 15;
-    if (r.right < l.lvlScrollX)
-        l.lvlScrollX = r.right;
-    if (r.top >= l.lvlScrollY + 15)
-        l.lvlScrollY = r.top - 14;
-    if (r.bottom < l.lvlScrollY)
-        l.lvlScrollY = r.bottom;
+    if (r.left >= l.scrollX + 16)
+        l.scrollX = r.left - 15;
+    if (r.right < l.scrollX)
+        l.scrollX = r.right;
+    if (r.top >= l.scrollY + 15)
+        l.scrollY = r.top - 14;
+    if (r.bottom < l.scrollY)
+        l.scrollY = r.bottom;
     limitScroll(l); // a zero-width footprint at column 0 would otherwise scroll to -1
 }
 
 void levelDrag(EditState& s, int x, int y) {
     level::LevelState& l = s.lvl;
-    const int cx = x / 16 + l.lvlScrollX;
-    const int cy = y / 16 + l.lvlScrollY;
+    const int cx = x / 16 + l.scrollX;
+    const int cy = y / 16 + l.scrollY;
     const uint8_t newX =
         static_cast<uint8_t>(std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn));
     const uint8_t newY = static_cast<uint8_t>(std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow));
-    if (s.mode == kObjectEditingMode) {
-        if (!l.hasObjects())
+    auto drag = [&](const auto& m) {
+        if (m.list.empty())
             return;
-        l.objX[l.selObj] = newX;
-        l.objY[l.selObj] = newY;
-        followWithView(l, objectFootprint(l, s.tables, l.selObj));
-    } else {
-        if (!l.hasEnemies())
-            return;
-        l.enemyX[l.selEnemy] = newX;
-        l.enemyY[l.selEnemy] = newY;
-        followWithView(l, enemyFootprint(l, s.tables, l.selEnemy));
-    }
+        m.list[m.selection.primary].column = newX;
+        m.list[m.selection.primary].row = newY;
+        followWithView(l, m.footprint(l, s.tables, m.selection.primary));
+    };
+    if (s.mode == kObjectEditingMode)
+        drag(objectList(l));
+    else
+        drag(enemyList(l));
 }
 
 // Centres a footprint of width w and height h (extending l and u beyond the anchor).
 void centre(level::LevelState& lv, int x, int y, int w, int h, int l, int u) {
-    if (x + w >= lv.lvlScrollX + 17 || x - l < lv.lvlScrollX)
-        lv.lvlScrollX = (2 * x + w - l) / 2 - 8;
-    if (y + h >= lv.lvlScrollY + 16 || y - u < lv.lvlScrollY)
-        lv.lvlScrollY = (2 * y + h - u) / 2 - 7;
+    if (x + w >= lv.scrollX + 17 || x - l < lv.scrollX)
+        lv.scrollX = (2 * x + w - l) / 2 - 8;
+    if (y + h >= lv.scrollY + 16 || y - u < lv.scrollY)
+        lv.scrollY = (2 * y + h - u) / 2 - 7;
 }
 
 // What the handlers above do, mode by mode.
@@ -232,17 +250,17 @@ constexpr ModeMouseHelp kMouseHelp[]{
 } // namespace
 
 BlockRect objectFootprint(const level::LevelState& l, const EditTables& t, int i) {
-    const int x = l.objX[i], y = l.objY[i];
-    if (l.objIs4[i])
-        return {x, x + l.objLen[i], y, y + (l.objType[i] % 16)};
-    const int set = l.lvlObjSet & 15, bank = l.objBank[i], type = l.objType[i];
+    const int x = l.objects[i].column, y = l.objects[i].row;
+    if (l.objects[i].hasLength)
+        return {x, x + l.objects[i].length, y, y + (l.objects[i].type % 16)};
+    const int set = l.objectSet & 15, bank = l.objects[i].bank, type = l.objects[i].type;
     const int w = t.objects.objWidth[set][bank][type], h = t.objects.objHeight[set][bank][type];
     const int left = t.objects.objLeft[set][bank][type], top = t.objects.objTop[set][bank][type];
     return {x - left, x + w - 1, y - top, y + h - 1};
 }
 
 BlockRect enemyFootprint(const level::LevelState& l, const EditTables& t, int i) {
-    const int x = l.enemyX[i], y = l.enemyY[i], type = l.enemyType[i];
+    const int x = l.enemies[i].column, y = l.enemies[i].row, type = l.enemies[i].type;
     return {x - t.enemies.enemyLeft[type], x + t.enemies.enemyWidth[type] - 1,
             y - t.enemies.enemyTop[type], y + t.enemies.enemyHeight[type] - 1};
 }
@@ -266,17 +284,17 @@ void mouseMove(EditState& s, int button, int shift, double x, double y) {
 void showobject(level::LevelState& lv, const EditTables& t) {
     if (!lv.hasObjects())
         return;
-    const int i = lv.selObj;
-    const int x = lv.objX[i], y = lv.objY[i];
-    if (lv.objIs4[i]) {
-        const int w = lv.objLen[i] + 1, h = lv.objType[i] % 16;
+    const int i = lv.objectSelection.primary;
+    const int x = lv.objects[i].column, y = lv.objects[i].row;
+    if (lv.objects[i].hasLength) {
+        const int w = lv.objects[i].length + 1, h = lv.objects[i].type % 16;
         centre(lv, x, y, w, h, 0, 0);
-        if (x < lv.lvlScrollX)
-            lv.lvlScrollX = x;
-        if (y < lv.lvlScrollY)
-            lv.lvlScrollY = y;
+        if (x < lv.scrollX)
+            lv.scrollX = x;
+        if (y < lv.scrollY)
+            lv.scrollY = y;
     } else {
-        const int set = lv.lvlObjSet & 15, bank = lv.objBank[i], type = lv.objType[i];
+        const int set = lv.objectSet & 15, bank = lv.objects[i].bank, type = lv.objects[i].type;
         centre(lv, x, y, t.objects.objWidth[set][bank][type], t.objects.objHeight[set][bank][type],
                t.objects.objLeft[set][bank][type], t.objects.objTop[set][bank][type]);
     }
@@ -294,9 +312,9 @@ std::vector<MouseHelp> mouseHelp(int mode) {
 void showenemy(level::LevelState& lv, const EditTables& t) {
     if (!lv.hasEnemies())
         return;
-    const int i = lv.selEnemy, type = lv.enemyType[i];
-    centre(lv, lv.enemyX[i], lv.enemyY[i], t.enemies.enemyWidth[type], t.enemies.enemyHeight[type],
-           t.enemies.enemyLeft[type], t.enemies.enemyTop[type]);
+    const int i = lv.enemySelection.primary, type = lv.enemies[i].type;
+    centre(lv, lv.enemies[i].column, lv.enemies[i].row, t.enemies.enemyWidth[type],
+           t.enemies.enemyHeight[type], t.enemies.enemyLeft[type], t.enemies.enemyTop[type]);
     limitScroll(lv);
 }
 

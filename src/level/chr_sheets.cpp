@@ -33,7 +33,7 @@ void initgfxsets(GfxSetBanks& banks) {
 }
 
 const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl) {
-    return banks[game::headerField(lvl.lvlHeader, game::HeaderField::GraphicSet)];
+    return banks[game::headerField(lvl.header, game::HeaderField::GraphicSet)];
 }
 
 void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k) {

@@ -16,7 +16,7 @@ using game::HeaderBytes;
 // "Edit level header": every field of the level's 9-byte header as a control, with
 // the bytes the controls describe shown live in t16. The dialog works on its own copy
 // of the header; OK hands the pending bytes to the editor, which writes them at
-// lvlHdrOfs and only then takes them into lvlHeader.
+// headerOfs and only then takes them into the level's header.
 class HeaderDialog : public window::DialogModel {
 public:
     // Writes the header into the image; false when that failed (the dialog stays open).

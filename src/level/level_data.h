@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/record_list.h"
+#include "game/record_selection.h"
 #include "level/four_byte_table.h"
 #include "rom/rom_file.h"
 
@@ -25,48 +27,65 @@ constexpr bool endsEnemyList(int type) {
     return type == 0xFF;
 }
 
-// The level being edited: where it was read from, its header, its object and enemy
-// records and the selection. A record's size follows its type (objIs4). Counts are
-// plain ints so that "count - 1" of an empty list is -1.
-struct LevelState {
-    int32_t lvlHdrOfs = 0;   // file offset of the 9-byte header; objects follow
-    int32_t lvlEnemyOfs = 0; // file offset of the enemy block's leading byte
-    int32_t lvlObjSet = 0;
-    std::array<uint8_t, 9> lvlHeader{};
+// One object record: its place in blocks, its bank (0-7) and type, and the length
+// byte of a 4-byte record. Whether it has that byte follows its type.
+struct LevelObject {
+    uint8_t row = 0;
+    uint8_t bank = 0;
+    uint8_t column = 0;
+    uint8_t type = 0;
+    uint8_t length = 0;
+    bool hasLength = false;
 
-    int lvlObjCount = 0;
-    std::array<uint8_t, 256> objY{};    // row, blocks
-    std::array<uint8_t, 256> objBank{}; // 0-7
-    std::array<uint8_t, 256> objX{};    // column, blocks
-    std::array<uint8_t, 256> objType{};
-    std::array<uint8_t, 256> objLen{};
-    std::array<bool, 256> objIs4{};
+    int size() const { return hasLength ? 4 : 3; } // bytes in the file
+    bool operator==(const LevelObject&) const = default;
+};
 
-    // The bytes each list had in the file when the level was loaded, its end byte
-    // included: the room its records may use. The image never grows and no data moves.
-    int lvlObjRoom = 0;
-    int lvlEnemyRoom = 0;
+// One enemy record, 3 bytes in the file.
+struct Enemy {
+    uint8_t type = 0;
+    uint8_t column = 0; // blocks
+    uint8_t row = 0;
 
-    int lvlEnemyCount = 0;
-    std::array<uint8_t, 256> enemyType{};
-    std::array<uint8_t, 256> enemyX{};
-    std::array<uint8_t, 256> enemyY{};
+    static constexpr int size() { return 3; }
+    bool operator==(const Enemy&) const = default;
+};
 
-    int selObj = 0;
-    int selEnemy = 0;
-    int lastObjSet = 0; // object set the object pictures were last built for
+using ObjectList = game::RoomedList<LevelObject, kMaxRecords + 1>;
+using EnemyList = game::RoomedList<Enemy, kMaxRecords + 1>;
 
-    int lvlScrollX = 0; // view position in blocks, 0-240
-    int lvlScrollY = 0; // 0-12
+// What Save writes of a level: where it was read from, its header and its two lists.
+// Every byte of it is a value (no padding), so that it can be taken and compared as
+// bytes whole.
+struct LevelContent {
+    int32_t headerOfs = 0; // file offset of the 9-byte header; objects follow
+    int32_t enemyOfs = 0;  // file offset of the enemy block's leading byte
+    int32_t objectSet = 0;
+    ObjectList objects;
+    EnemyList enemies;
+    std::array<uint8_t, 9> header{};
+    std::array<uint8_t, 3> spare{}; // always 0: rounds the struct up without padding
 
-    bool hasObjects() const { return lvlObjCount > 0; }
-    bool hasEnemies() const { return lvlEnemyCount > 0; }
+    bool operator==(const LevelContent&) const = default;
+};
+
+// The level being edited: its content and what only the editing view holds.
+struct LevelState : LevelContent {
+    game::RecordSelection objectSelection;
+    game::RecordSelection enemySelection;
+    int lastPictureSet = 0; // object set the object pictures were last built for
+
+    int scrollX = 0; // view position in blocks, 0-240
+    int scrollY = 0; // 0-12
+
+    bool hasObjects() const { return !objects.empty(); }
+    bool hasEnemies() const { return !enemies.empty(); }
 
     bool operator==(const LevelState&) const = default;
 };
 
 // Reads the enemy block, header and object records of the level described by
-// lvlHdrOfs, lvlEnemyOfs and lvlObjSet (steps of loadlevel that read the image).
+// headerOfs, enemyOfs and objectSet (steps of loadlevel that read the image).
 // Entries at and beyond the counts are cleared; selections reset to 0.
 void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file);
 

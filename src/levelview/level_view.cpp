@@ -77,7 +77,7 @@ PatternBlock backgroundBlock(int objSet) {
 // block is drawn once at (0, 0), then copied across the first block row and that
 // row down the surface, which gives the same pixels as drawing every block.
 void drawBackgroundPattern(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl) {
-    const PatternBlock b = backgroundBlock(in.lvl.lvlObjSet);
+    const PatternBlock b = backgroundBlock(in.lvl.objectSet);
     tiles.cell(b.cell, b.subPalette, 0, 0);
     const int width = lvl.width(), height = lvl.height();
     for (int y = 0; y < std::min(kBlockPixels, height); ++y)
@@ -102,59 +102,60 @@ std::string positionText(int x, int y) {
 }
 
 std::string objectSetText(const LevelDrawInput& in) {
-    const int set = in.lvl.lvlObjSet;
+    const int set = in.lvl.objectSet;
     return "Obj. set: " + hex(set) + " -- " + std::string(game::objectSet(set).name);
 }
 
 void describeObject(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
-    const bool is4 = L.objIs4[i];
-    panel[0] = "Object #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.lvlObjCount, 3) +
+    const bool is4 = L.objects[i].hasLength;
+    panel[0] = "Object #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.objects.size(), 3) +
                (is4 ? " (4 bytes)" : " (3 bytes)");
-    panel[1] = positionText(L.objX[i], L.objY[i]);
+    panel[1] = positionText(L.objects[i].column, L.objects[i].row);
     panel[2] = objectSetText(in);
-    panel[3] = "Object bank: " + std::to_string(L.objBank[i]) + "\n\r" +
-               "Object type: " + hexpad(L.objType[i], 2);
+    panel[3] = "Object bank: " + std::to_string(L.objects[i].bank) + "\n\r" +
+               "Object type: " + hexpad(L.objects[i].type, 2);
     if (is4)
-        panel[3] += "\n\rObject length: " + hexpad(L.objLen[i], 2);
+        panel[3] += "\n\rObject length: " + hexpad(L.objects[i].length, 2);
 }
 
 void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
-    const int i = L.selObj;
+    const int i = L.objectSelection.primary;
     // A level without objects has no record to outline or describe: the labels keep
     // their texts.
-    if (i < 0 || i >= L.lvlObjCount)
+    if (i < 0 || i >= L.objects.size())
         return;
     const BlockArea a = objectArea(in, i);
     lvl.rectOutline(a.left - 1, a.top - 1, a.right() + 1, a.bottom() + 1, rgb(0, 0, 0));
     lvl.rectOutline(a.left, a.top, a.right(), a.bottom(),
-                    L.objIs4[i] ? rgb(160, 240, 255) : rgb(255, 240, 200));
+                    L.objects[i].hasLength ? rgb(160, 240, 255) : rgb(255, 240, 200));
     describeObject(in, i, panel);
 }
 
 void describeEnemy(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
-    panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.lvlEnemyCount, 3);
-    panel[1] = positionText(L.enemyX[i], L.enemyY[i]);
+    panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.enemies.size(), 3);
+    panel[1] = positionText(L.enemies[i].column, L.enemies[i].row);
     panel[2] = objectSetText(in);
-    panel[3] = "Enemy type: " + hexpad(L.enemyType[i], 2) + "\n\r" + in.enemyNames[L.enemyType[i]];
+    panel[3] =
+        "Enemy type: " + hexpad(L.enemies[i].type, 2) + "\n\r" + in.enemyNames[L.enemies[i].type];
 }
 
 void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const level::EnemyFootprints& f = in.enemySizes;
     const bool showSelected = in.showSelection && in.mode == game::kEnemyEditingMode;
-    for (int i = 0; i < L.lvlEnemyCount; ++i) {
-        const int type = L.enemyType[i];
+    for (int i = 0; i < L.enemies.size(); ++i) {
+        const int type = L.enemies[i].type;
         const int left = f.enemyLeft[type], top = f.enemyTop[type];
-        const BlockArea a{viewX(L, L.enemyX[i] - left), viewY(L, L.enemyY[i] - top),
+        const BlockArea a{viewX(L, L.enemies[i].column - left), viewY(L, L.enemies[i].row - top),
                           left + f.enemyWidth[type], top + f.enemyHeight[type]};
         if (!a.offSurface(lvl))
             hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 0, 0),
                        rgb(128, 100, 128));
         // The selected enemy is described even when it lies outside the view.
-        if (showSelected && i == L.selEnemy) {
+        if (showSelected && i == L.enemySelection.primary) {
             hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 200, 200),
                        rgb(255, 200, 200));
             describeEnemy(in, i, panel);

@@ -19,25 +19,26 @@ using objpics::kPicRows;
 
 Footprint objectFootprint(const LevelDrawInput& in, int i) {
     const level::LevelState& lvl = in.lvl;
-    const int set = lvl.lvlObjSet, bank = lvl.objBank[i], type = lvl.objType[i];
+    const int set = lvl.objectSet, bank = lvl.objects[i].bank, type = lvl.objects[i].type;
     const level::ObjectFootprints& f = in.objSizes;
     return {f.objWidth[set][bank][type], f.objHeight[set][bank][type], f.objLeft[set][bank][type],
             f.objTop[set][bank][type]};
 }
 
 BlockSize fourByteSize(const level::LevelState& lvl, int i) {
-    const int across = lvl.objLen[i] + 1;
-    const int down = lvl.objType[i] % 16 + 1;
+    const int across = lvl.objects[i].length + 1;
+    const int down = lvl.objects[i].type % 16 + 1;
     // Fortress bank 0 types F0-FF are vertical: the length runs downward.
-    if (objectSetIs(lvl.lvlObjSet, kFortressSet) && lvl.objBank[i] == 0 && lvl.objType[i] >= 0xF0)
+    if (objectSetIs(lvl.objectSet, kFortressSet) && lvl.objects[i].bank == 0 &&
+        lvl.objects[i].type >= 0xF0)
         return {down, across};
     return {across, down};
 }
 
 BlockArea objectArea(const LevelDrawInput& in, int i) {
     const level::LevelState& lvl = in.lvl;
-    const int x0 = viewX(lvl, lvl.objX[i]), y0 = viewY(lvl, lvl.objY[i]);
-    if (lvl.objIs4[i]) {
+    const int x0 = viewX(lvl, lvl.objects[i].column), y0 = viewY(lvl, lvl.objects[i].row);
+    if (lvl.objects[i].hasLength) {
         const BlockSize s = fourByteSize(lvl, i);
         return {x0, y0, s.w, s.h};
     }
@@ -53,7 +54,7 @@ bool isFortressWall(int set, int bank, int type) {
 }
 
 int baseSubPalette(const LevelDrawInput& in, int bank, int type) {
-    const int set = in.lvl.lvlObjSet;
+    const int set = in.lvl.objectSet;
     // The world map and Spade bonus sets have no palette entries (the table holds
     // zeros there): their objects use sub-palette 0.
     if (!game::objectSet(set).hasLevels || bank >= kPicBanks)
@@ -105,8 +106,8 @@ struct ScanSpan {
 
 ScanSpan scanSpan(const LevelDrawInput& in, int j) {
     const level::LevelState& lvl = in.lvl;
-    const int x = lvl.objX[j], y = lvl.objY[j];
-    if (lvl.objIs4[j])
+    const int x = lvl.objects[j].column, y = lvl.objects[j].row;
+    if (lvl.objects[j].hasLength)
         return {x - 1, x + fourByteSize(lvl, j).w, y};
     const Footprint f = objectFootprint(in, j);
     return {x - f.l - 1, x + f.w, y - f.u};
@@ -117,15 +118,15 @@ ScanSpan scanSpan(const LevelDrawInput& in, int j) {
 // last row.
 int groundLast(const LevelDrawInput& in, int i, int last) {
     const level::LevelState& lvl = in.lvl;
-    const int set = lvl.lvlObjSet, bank = lvl.objBank[i], type = lvl.objType[i];
+    const int set = lvl.objectSet, bank = lvl.objects[i].bank, type = lvl.objects[i].type;
     const bool slope = type == 5 && isFamily(set, PictureFamily::PirhanaGiant);
     const bool pillar = type >= 0x60 && type <= 0x6F && isFamily(set, PictureFamily::SkyIce);
     if (bank != 0 || !(slope || pillar))
         return last;
-    const int x = lvl.objX[i], y = lvl.objY[i];
+    const int x = lvl.objects[i].column, y = lvl.objects[i].row;
     const int ownLast = last;
-    for (int j = 0; j < lvl.lvlObjCount; ++j) {
-        if (lvl.objBank[j] == bank && lvl.objType[j] == type)
+    for (int j = 0; j < lvl.objects.size(); ++j) {
+        if (lvl.objects[j].bank == bank && lvl.objects[j].type == type)
             continue;
         const ScanSpan s = scanSpan(in, j);
         const int d = s.jt - y;
@@ -147,7 +148,7 @@ int groundLast(const LevelDrawInput& in, int i, int last) {
 // The cell a 3-byte object draws at picture row r and column c, or the empty cell.
 int32_t threeByteCell(const LevelDrawInput& in, int i, int r, int c) {
     const level::LevelState& lvl = in.lvl;
-    const int set = lvl.lvlObjSet, bank = lvl.objBank[i], type = lvl.objType[i];
+    const int set = lvl.objectSet, bank = lvl.objects[i].bank, type = lvl.objects[i].type;
     const int col = pictureColumn(set, bank, c);
     // Columns beyond the table's 32 (bank 3 of the Hills and Underground sets, wider
     // than 32 blocks) are not drawn.
@@ -157,9 +158,9 @@ int32_t threeByteCell(const LevelDrawInput& in, int i, int r, int c) {
     // Plain ground (set 1, bank 0, types 10-4F): level row 25 takes picture row 25 of
     // the unwrapped column, and nothing is drawn from row 26 down.
     if (objectSetIs(set, kPlainSet) && bank == 0 && type >= 0x10 && type <= 0x4F) {
-        if (lvl.objY[i] + r == 25 && c < kPicCols)
+        if (lvl.objects[i].row + r == 25 && c < kPicCols)
             cell = in.objPic.at(bank, type, 25, c);
-        else if (lvl.objY[i] + r >= 26)
+        else if (lvl.objects[i].row + r >= 26)
             cell = objpics::kEmptyCell;
     }
     return cell;
@@ -167,7 +168,7 @@ int32_t threeByteCell(const LevelDrawInput& in, int i, int r, int c) {
 
 void drawThreeByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl, int i) {
     const level::LevelState& L = in.lvl;
-    const int set = L.lvlObjSet, bank = L.objBank[i], type = L.objType[i];
+    const int set = L.objectSet, bank = L.objects[i].bank, type = L.objects[i].type;
     const BlockArea a = objectArea(in, i);
     if (a.offSurface(lvl))
         return;
@@ -175,7 +176,7 @@ void drawThreeByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& 
         return; // bank 7 has no pictures
     // The Fortress wall erases a 256 x 432 pixel area before it is drawn.
     if (isFortressWall(set, bank, type)) {
-        const int x0 = viewX(L, L.objX[i]), y0 = viewY(L, L.objY[i]);
+        const int x0 = viewX(L, L.objects[i].column), y0 = viewY(L, L.objects[i].row);
         lvl.fillRect(x0, y0, x0 + 256, y0 + 432, lvl.background());
     }
     // Rows beyond the table's 27 (some footprints are 32 rows tall) are not drawn.
@@ -210,11 +211,11 @@ void drawPictureless(Surface& lvl, const BlockArea& a) {
 
 void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl, int i) {
     const level::LevelState& L = in.lvl;
-    const int bank = L.objBank[i], type = L.objType[i];
+    const int bank = L.objects[i].bank, type = L.objects[i].type;
     const BlockArea a = objectArea(in, i);
     if (a.offSurface(lvl))
         return;
-    if (!level::hasLengthByte(in.tbl4Byte, L.lvlObjSet, bank, type)) {
+    if (!level::hasLengthByte(in.tbl4Byte, L.objectSet, bank, type)) {
         drawPictureless(lvl, a);
         return;
     }
@@ -236,8 +237,8 @@ void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& l
 } // namespace
 
 void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, Surface& lvl) {
-    for (int i = 0; i < in.lvl.lvlObjCount; ++i) {
-        if (in.lvl.objIs4[i])
+    for (int i = 0; i < in.lvl.objects.size(); ++i) {
+        if (in.lvl.objects[i].hasLength)
             drawFourByte(in, tiles, lvl, i);
         else
             drawThreeByte(in, tiles, lvl, i);

@@ -67,10 +67,10 @@ BlockArea objectArea(const LevelDrawInput& in, int i);
 
 // Surface pixel of a level block's top-left corner.
 inline int viewX(const level::LevelState& lvl, int column) {
-    return (column - lvl.lvlScrollX) * kBlockPixels;
+    return (column - lvl.scrollX) * kBlockPixels;
 }
 inline int viewY(const level::LevelState& lvl, int row) {
-    return (row - lvl.lvlScrollY) * kBlockPixels;
+    return (row - lvl.scrollY) * kBlockPixels;
 }
 
 // Outline with both corners drawn, over a diagonal cross-hatch in `fill` whose gaps

@@ -36,14 +36,14 @@ void Editor::openStartPositionDialog() {
 bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
     FileChange change{FileChange::Kind::Header, {}, {}};
     for (int k = 0; k < 9; ++k) {
-        change.before.put8(m_level.lvlHdrOfs + k, m_level.lvlHeader[k]);
-        change.after.put8(m_level.lvlHdrOfs + k, header[k]);
+        change.before.put8(m_level.headerOfs + k, m_level.header[k]);
+        change.after.put8(m_level.headerOfs + k, header[k]);
     }
     if (!writeRom(change.after, m_levelBase))
         return false; // the header, sheets and colours stay as they were
     const std::vector<uint8_t> contentBefore = contentOnScreen();
     const Place placeBefore = placeOnScreen();
-    m_level.lvlHeader = header;
+    m_level.header = header;
     afterFileChange(FileChange::Kind::Header);
     pushFileStep("edit level header", std::move(change), contentBefore, placeBefore);
     redraw();
@@ -51,22 +51,23 @@ bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
 }
 
 void Editor::openHeaderDialog() {
-    level::HeaderDialog dialog(m_level.lvlHeader, m_mapView.countHeader,
+    level::HeaderDialog dialog(m_level.header, m_mapView.countHeader,
                                [this](const level::HeaderBytes& h) { return writeHeader(h); });
     m_host.runDialog(dialog);
 }
 
 void Editor::openAddressDialog(bool editMapPointer) {
-    const int p = m_map.mptSel;
-    const level::LevelAddress start{m_map.mptObjOfs[p], m_map.mptEnemyOfs[p], m_map.mptObjSet[p]};
+    const int p = m_map.pointerSelection.primary;
+    const level::LevelAddress start{m_map.pointers[p].objectOfs, m_map.pointers[p].enemyOfs,
+                                    m_map.pointers[p].objectSet};
     if (editMapPointer) {
         level::AddressDialog dialog(level::AddressDialogKind::EditMapPointer, start,
                                     m_mapView.countHeader,
                                     [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                         // Written by the next Save in a map mode.
-                                        m_map.mptObjOfs[p] = objOfs;
-                                        m_map.mptEnemyOfs[p] = enemyOfs;
-                                        m_map.mptObjSet[p] = static_cast<uint8_t>(objSet);
+                                        m_map.pointers[p].objectOfs = objOfs;
+                                        m_map.pointers[p].enemyOfs = enemyOfs;
+                                        m_map.pointers[p].objectSet = static_cast<uint8_t>(objSet);
                                         return true;
                                     });
         m_host.runDialog(dialog);
@@ -97,8 +98,8 @@ void Editor::recolourOnScreen() {
 
 void Editor::openPaletteDialog() {
     const int paletteByte = game::headerFieldPlace(game::HeaderField::LevelPalette).byte;
-    const palette::PaletteDialogStart start{m_mode, m_level.lvlObjSet, m_map.curWorld,
-                                            m_level.lvlHeader[static_cast<size_t>(paletteByte)]};
+    const palette::PaletteDialogStart start{m_mode, m_level.objectSet, m_map.curWorld,
+                                            m_level.header[static_cast<size_t>(paletteByte)]};
     palette::PaletteDialogActions actions;
     actions.onOk = [this] {
         FileChange change{FileChange::Kind::Palettes, {}, palette::writepalettes(m_pal)};

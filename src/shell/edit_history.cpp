@@ -180,7 +180,7 @@ bool Editor::writeFileChange(const rom::RomPatch& target, const rom::RomPatch& e
 void Editor::afterFileChange(FileChange::Kind kind) {
     switch (kind) {
     case FileChange::Kind::Header:
-        m_levelSaved.lvlHeader = m_level.lvlHeader;
+        m_levelSaved.header = m_level.header;
         decodeLevelSheets();
         colourLevel();
         break;

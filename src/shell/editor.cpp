@@ -71,12 +71,12 @@ void Editor::setCaption(bool withLevel) {
     m_caption = std::string(kEditorTitle) + " -- World " + std::to_string(m_map.curWorld);
     if (withLevel) {
         // The level entered is the selected pointer's, wherever the map cursor stands.
-        const bool pointer = m_map.mptCount > 0;
-        const int p = m_map.mptSel;
-        const int cx = std::clamp(pointer ? m_map.mptScrCol[p] : m_mapView.mapCurX, 0,
+        const bool pointer = !m_map.pointers.empty();
+        const int p = m_map.pointerSelection.primary;
+        const int cx = std::clamp(pointer ? m_map.pointers[p].screenColumn : m_mapView.mapCurX, 0,
                                   kMapColumns - 1);
-        const int cy = std::clamp(pointer ? m_map.mptRow[p] : m_mapView.mapCurY, 0, kMapRows - 1);
-        const int tile = m_map.mapTile[cy][cx];
+        const int cy = std::clamp(pointer ? m_map.pointers[p].row : m_mapView.mapCurY, 0, kMapRows - 1);
+        const int tile = m_map.tiles[cy][cx];
         if (tile >= 3 && tile <= 12)
             m_caption += "-" + std::to_string(tile - 2);
     }
@@ -164,7 +164,7 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
     case edit::KeyRequest::NoRoomForLengthByte:
         m_host.showMessage("No room",
                            "An object of that type needs a fourth (length) byte, and " +
-                               noRoomText("object", m_level.lvlObjRoom),
+                               noRoomText("object", m_level.objects.room),
                            MessageIcon::Exclamation);
         break;
     case edit::KeyRequest::NoRoomForObject:

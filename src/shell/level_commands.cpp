@@ -18,9 +18,9 @@ bool Editor::loadlevel(const level::LevelAddress& at) {
     if (!file)
         return false; // no mode, world or level changes
     level::LevelState loaded = m_level;
-    loaded.lvlHdrOfs = at.objOfs;
-    loaded.lvlEnemyOfs = at.enemyOfs;
-    loaded.lvlObjSet = at.objSet;
+    loaded.headerOfs = at.objOfs;
+    loaded.enemyOfs = at.enemyOfs;
+    loaded.objectSet = at.objSet;
     level::readLevelRecords(loaded, m_tables.tbl4Byte, *file);
     for (int half = 0; half < 2; ++half) {
         const int sheet = levelSheetOf(m_tables.gfxSetBanks, loaded, half);
@@ -31,9 +31,9 @@ bool Editor::loadlevel(const level::LevelAddress& at) {
     m_levelBase = std::move(*file);
     clearLevelHistory();
     setCaption(true);
-    if (m_level.lvlObjSet != m_level.lastObjSet)
-        buildObjPics(m_level.lvlObjSet & 15);
-    m_level.lastObjSet = m_level.lvlObjSet;
+    if (m_level.objectSet != m_level.lastPictureSet)
+        buildObjPics(m_level.objectSet & 15);
+    m_level.lastPictureSet = m_level.objectSet;
     colourLevel();
     return true;
 }
@@ -96,20 +96,21 @@ void Editor::drawTransitionFrame(double e) {
 }
 
 void Editor::enterlevel() {
-    if (m_map.mptCount == 0)
+    if (m_map.pointers.size() == 0)
         return; // no record of this world to enter
-    const int p = m_map.mptSel;
-    if (!game::objectSet(m_map.mptObjSet[p]).hasLevels)
+    const int p = m_map.pointerSelection.primary;
+    if (!game::objectSet(m_map.pointers[p].objectSet).hasLevels)
         return;
     m_host.playEntryTransition(kEntryTransitionMs, [this](double e) { drawTransitionFrame(e); });
-    if (!loadlevel({m_map.mptObjOfs[p], m_map.mptEnemyOfs[p], m_map.mptObjSet[p]})) {
+    if (!loadlevel({m_map.pointers[p].objectOfs, m_map.pointers[p].enemyOfs,
+                    m_map.pointers[p].objectSet})) {
         redraw();
         return;
     }
     setMode(game::kObjectEditingMode);
     m_lvl.clear();
-    m_level.lvlScrollX = 0;
-    m_level.lvlScrollY = level::kMaxScrollY; // the bottom of the level
+    m_level.scrollX = 0;
+    m_level.scrollY = level::kMaxScrollY; // the bottom of the level
     edit::showobject(m_level, editTables());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
@@ -137,7 +138,7 @@ void Editor::nextarea() {
     }
     if (!confirmDiscard(Drop::Level))
         return;
-    const auto& h = m_level.lvlHeader;
+    const auto& h = m_level.header;
     using game::HeaderField;
     const int objSet = game::headerField(h, HeaderField::NextObjectSet);
     const level::LevelAddress next{
@@ -152,18 +153,18 @@ void Editor::nextarea() {
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
-    if (pointer < 0 || pointer >= m_map.mptCount)
+    if (pointer < 0 || pointer >= m_map.pointers.size())
         return std::nullopt;
     const level::LevelState savedLevel = m_level;
     const gfx::Surface savedView = m_lvl;
-    if (!loadlevel(
-            {m_map.mptObjOfs[pointer], m_map.mptEnemyOfs[pointer], m_map.mptObjSet[pointer]}))
+    if (!loadlevel({m_map.pointers[pointer].objectOfs, m_map.pointers[pointer].enemyOfs,
+                    m_map.pointers[pointer].objectSet}))
         return std::nullopt;
-    const int columns = game::levelColumns(m_level.lvlHeader);
+    const int columns = game::levelColumns(m_level.header);
     gfx::Surface out(columns * 16, level::kLevelRows * 16);
     out.setBackground(m_lvl.background());
-    m_level.lvlScrollX = 0;
-    m_level.lvlScrollY = 0;
+    m_level.scrollX = 0;
+    m_level.scrollY = 0;
     PanelTexts panel;
     levelview::drawlevel(levelview::LevelDrawInput{m_level, game::kObjectEditingMode, m_viewBg,
                                                    false, false, m_tables.objSizes,
@@ -171,9 +172,9 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
                                                    objPics(), m_tables.objPal, m_tables.gfxSetBanks,
                                                    levelGraphics(), m_tables.enemyNames},
                          out, panel);
-    const int lastObjSet = m_level.lastObjSet;
+    const int lastPictureSet = m_level.lastPictureSet;
     m_level = savedLevel;
-    m_level.lastObjSet = lastObjSet; // the picture table stays built for that set
+    m_level.lastPictureSet = lastPictureSet; // the picture table stays built for that set
     m_lvl = savedView;
     return out;
 }

@@ -20,7 +20,7 @@ void Editor::showWorld(rom::RomFile file) {
     m_worldBase = std::move(file);
     clearWorldHistory();
     colormap(m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
-    m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_map.mapMaxScroll);
+    m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_map.maxScroll);
     redraw();
     if (m_toolWindow) {
         m_toolWindow->setSheet(m_mapGfx.mapSheet);

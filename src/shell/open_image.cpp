@@ -51,9 +51,9 @@ void Editor::takeImage(rom::RomFile file) {
     palette::readpalettes(m_pal, file);
     m_paletteBase = file;
     m_levelGfx.reset(); // the character data of the old image: made again when needed
-    const int lastObjSet = m_level.lastObjSet;
+    const int lastPictureSet = m_level.lastPictureSet;
     m_level = level::LevelState{};
-    m_level.lastObjSet = lastObjSet; // the object pictures are built for that set
+    m_level.lastPictureSet = lastPictureSet; // the object pictures are built for that set
     m_levelBase = rom::RomFile::fromBytes({});
     clearLevelHistory();
     const bool leftLevel = !game::isMapMode(m_mode);

@@ -45,8 +45,9 @@ void Editor::duplicateRecord() {
 bool Editor::canDuplicateRecord() const {
     if (game::isMapMode(m_mode))
         return false;
-    return enemiesOnScreen(m_mode) ? m_level.hasEnemies() && level::roomForEnemyCopy(m_level)
-                                   : level::roomForObjectCopy(m_level, m_level.selObj);
+    return enemiesOnScreen(m_mode)
+               ? m_level.hasEnemies() && level::roomForEnemyCopy(m_level)
+               : level::roomForObjectCopy(m_level, m_level.objectSelection.primary);
 }
 
 void Editor::showNoRoom(bool enemies) {
@@ -54,7 +55,7 @@ void Editor::showNoRoom(bool enemies) {
                        std::string("There is no room for another ") +
                            (enemies ? "enemy: " : "object: ") +
                            noRoomText(enemies ? "enemy" : "object",
-                                      enemies ? m_level.lvlEnemyRoom : m_level.lvlObjRoom),
+                                      enemies ? m_level.enemies.room : m_level.objects.room),
                        MessageIcon::Exclamation);
 }
 

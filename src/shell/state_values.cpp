@@ -37,6 +37,26 @@ template <class F> Getter field(F f) {
     return [f](const Editor& e, const Idx& idx) { return element(f(e), idx, 0); };
 }
 
+// One field of every record slot of a list, the unused slots too: one index, within
+// the list's capacity.
+template <class F> Getter recordField(F f) {
+    return [f](const Editor& e, const Idx& idx) -> std::optional<long long> {
+        const auto& slots = f(e).slots;
+        if (idx.size() != 1 || idx[0] < 0 || static_cast<size_t>(idx[0]) >= std::size(slots))
+            return std::nullopt;
+        return static_cast<long long>(f(e).value(slots[static_cast<size_t>(idx[0])]));
+    };
+}
+
+// The slots of a list and how to read one field of a record.
+template <class Slots, class Value> struct FieldOf {
+    const Slots& slots;
+    Value value;
+};
+template <class Slots, class Value> FieldOf<Slots, Value> fieldOf(const Slots& s, Value v) {
+    return {s, v};
+}
+
 } // namespace
 
 const std::map<std::string, Getter>& StateValues::table() {
@@ -44,7 +64,7 @@ const std::map<std::string, Getter>& StateValues::table() {
     static const std::map<std::string, Getter> kTable = {
         {"mode", field([](E e) { return e.m_mode; })},
         {"curWorld", field([](E e) { return e.m_map.curWorld; })},
-        {"mapMaxScroll", field([](E e) { return e.m_map.mapMaxScroll; })},
+        {"mapMaxScroll", field([](E e) { return e.m_map.maxScroll; })},
         {"mapScroll", field([](E e) { return e.m_mapView.mapScroll; })},
         {"mapScrollY", field([](E e) { return e.m_mapView.mapScrollY; })},
         {"mapCurX", field([](E e) { return e.m_mapView.mapCurX; })},
@@ -60,41 +80,77 @@ const std::map<std::string, Getter>& StateValues::table() {
         {"mapToolMode", field([](E e) { return e.m_tool.mapToolMode; })},
         {"progressValue", field([](E e) { return e.m_progressValue; })},
         {"zoom", field([](E e) { return e.m_settings.zoom; })},
-        {"mapTile", field([](E e) -> const auto& { return e.m_map.mapTile; })},
-        {"mptCount", field([](E e) { return e.m_map.mptCount; })},
-        {"mptSel", field([](E e) { return e.m_map.mptSel; })},
-        {"mptRow", field([](E e) -> const auto& { return e.m_map.mptRow; })},
-        {"mptObjSet", field([](E e) -> const auto& { return e.m_map.mptObjSet; })},
-        {"mptScrCol", field([](E e) -> const auto& { return e.m_map.mptScrCol; })},
-        {"mptEnemyOfs", field([](E e) -> const auto& { return e.m_map.mptEnemyOfs; })},
-        {"mptObjOfs", field([](E e) -> const auto& { return e.m_map.mptObjOfs; })},
-        {"mspSel", field([](E e) { return e.m_map.mspSel; })},
-        {"mspX", field([](E e) -> const auto& { return e.m_map.mspX; })},
-        {"mspY", field([](E e) -> const auto& { return e.m_map.mspY; })},
-        {"mspType", field([](E e) -> const auto& { return e.m_map.mspType; })},
-        {"mspItem", field([](E e) -> const auto& { return e.m_map.mspItem; })},
-        {"lvlHdrOfs", field([](E e) { return e.m_level.lvlHdrOfs; })},
-        {"lvlEnemyOfs", field([](E e) { return e.m_level.lvlEnemyOfs; })},
-        {"lvlObjSet", field([](E e) { return e.m_level.lvlObjSet; })},
-        {"lvlHeader", field([](E e) -> const auto& { return e.m_level.lvlHeader; })},
-        {"lvlObjCount", field([](E e) { return e.m_level.lvlObjCount; })},
-        {"lvlEnemyCount", field([](E e) { return e.m_level.lvlEnemyCount; })},
-        {"lvlObjRoom", field([](E e) { return e.m_level.lvlObjRoom; })},
-        {"lvlEnemyRoom", field([](E e) { return e.m_level.lvlEnemyRoom; })},
-        {"objY", field([](E e) -> const auto& { return e.m_level.objY; })},
-        {"objBank", field([](E e) -> const auto& { return e.m_level.objBank; })},
-        {"objX", field([](E e) -> const auto& { return e.m_level.objX; })},
-        {"objType", field([](E e) -> const auto& { return e.m_level.objType; })},
-        {"objLen", field([](E e) -> const auto& { return e.m_level.objLen; })},
-        {"objIs4", field([](E e) -> const auto& { return e.m_level.objIs4; })},
-        {"enemyType", field([](E e) -> const auto& { return e.m_level.enemyType; })},
-        {"enemyX", field([](E e) -> const auto& { return e.m_level.enemyX; })},
-        {"enemyY", field([](E e) -> const auto& { return e.m_level.enemyY; })},
-        {"selObj", field([](E e) { return e.m_level.selObj; })},
-        {"selEnemy", field([](E e) { return e.m_level.selEnemy; })},
-        {"lastObjSet", field([](E e) { return e.m_level.lastObjSet; })},
-        {"lvlScrollX", field([](E e) { return e.m_level.lvlScrollX; })},
-        {"lvlScrollY", field([](E e) { return e.m_level.lvlScrollY; })},
+        {"mapTile", field([](E e) -> const auto& { return e.m_map.tiles; })},
+        {"mptCount", field([](E e) { return e.m_map.pointers.size(); })},
+        {"mptSel", field([](E e) { return e.m_map.pointerSelection.primary; })},
+        {"mptRow", recordField([](E e) {
+             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.row; });
+         })},
+        {"mptObjSet", recordField([](E e) {
+             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.objectSet; });
+         })},
+        {"mptScrCol", recordField([](E e) {
+             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.screenColumn; });
+         })},
+        {"mptEnemyOfs", recordField([](E e) {
+             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.enemyOfs; });
+         })},
+        {"mptObjOfs", recordField([](E e) {
+             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.objectOfs; });
+         })},
+        {"mspSel", field([](E e) { return e.m_map.spriteSelection.primary; })},
+        {"mspX", recordField([](E e) {
+             return fieldOf(e.m_map.sprites, [](const auto& r) { return r.xPixels; });
+         })},
+        {"mspY", recordField([](E e) {
+             return fieldOf(e.m_map.sprites, [](const auto& r) { return r.yPixels; });
+         })},
+        {"mspType", recordField([](E e) {
+             return fieldOf(e.m_map.sprites, [](const auto& r) { return r.type; });
+         })},
+        {"mspItem", recordField([](E e) {
+             return fieldOf(e.m_map.sprites, [](const auto& r) { return r.item; });
+         })},
+        {"lvlHdrOfs", field([](E e) { return e.m_level.headerOfs; })},
+        {"lvlEnemyOfs", field([](E e) { return e.m_level.enemyOfs; })},
+        {"lvlObjSet", field([](E e) { return e.m_level.objectSet; })},
+        {"lvlHeader", field([](E e) -> const auto& { return e.m_level.header; })},
+        {"lvlObjCount", field([](E e) { return e.m_level.objects.size(); })},
+        {"lvlEnemyCount", field([](E e) { return e.m_level.enemies.size(); })},
+        {"lvlObjRoom", field([](E e) { return e.m_level.objects.room; })},
+        {"lvlEnemyRoom", field([](E e) { return e.m_level.enemies.room; })},
+        {"objY", recordField([](E e) {
+             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.row; });
+         })},
+        {"objBank", recordField([](E e) {
+             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.bank; });
+         })},
+        {"objX", recordField([](E e) {
+             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.column; });
+         })},
+        {"objType", recordField([](E e) {
+             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.type; });
+         })},
+        {"objLen", recordField([](E e) {
+             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.length; });
+         })},
+        {"objIs4", recordField([](E e) {
+             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.hasLength; });
+         })},
+        {"enemyType", recordField([](E e) {
+             return fieldOf(e.m_level.enemies.slots(), [](const auto& r) { return r.type; });
+         })},
+        {"enemyX", recordField([](E e) {
+             return fieldOf(e.m_level.enemies.slots(), [](const auto& r) { return r.column; });
+         })},
+        {"enemyY", recordField([](E e) {
+             return fieldOf(e.m_level.enemies.slots(), [](const auto& r) { return r.row; });
+         })},
+        {"selObj", field([](E e) { return e.m_level.objectSelection.primary; })},
+        {"selEnemy", field([](E e) { return e.m_level.enemySelection.primary; })},
+        {"lastObjSet", field([](E e) { return e.m_level.lastPictureSet; })},
+        {"lvlScrollX", field([](E e) { return e.m_level.scrollX; })},
+        {"lvlScrollY", field([](E e) { return e.m_level.scrollY; })},
         {"lvlPal", field([](E e) -> const auto& { return e.m_pal.lvlPal; })},
         {"enmPal", field([](E e) -> const auto& { return e.m_pal.enmPal; })},
         {"nesColor", field([](E e) -> const auto& { return e.m_nesColor; })},

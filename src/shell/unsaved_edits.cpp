@@ -58,7 +58,7 @@ bool Editor::saveLevel() {
     if (!writeRom(patch, m_levelBase))
         return false;
     m_levelSaved = m_level;
-    m_host.statusMessage("Saved the level at " + rom::hex(m_level.lvlHdrOfs) + " to " +
+    m_host.statusMessage("Saved the level at " + rom::hex(m_level.headerOfs) + " to " +
                          fileNameOf(m_image.path()));
     return true;
 }
@@ -82,15 +82,17 @@ void Editor::reload() {
         const Place place = worldPlace(m_mode, m_map, m_mapView);
         if (loadworld()) {
             restoreWorldPlace(place, m_map, m_mapView);
-            m_map.mptSel = std::clamp(m_map.mptSel, 0, std::max(0, m_map.mptCount - 1));
+            m_map.pointerSelection.primary = std::clamp(m_map.pointerSelection.primary, 0,
+                                                        std::max(0, m_map.pointers.size() - 1));
         }
     } else {
         const Place place = levelPlace(m_mode, m_level);
-        if (loadlevel({m_level.lvlHdrOfs, m_level.lvlEnemyOfs, m_level.lvlObjSet})) {
+        if (loadlevel({m_level.headerOfs, m_level.enemyOfs, m_level.objectSet})) {
             restoreLevelPlace(place, m_level);
-            m_level.selObj = std::clamp(m_level.selObj, 0, std::max(0, m_level.lvlObjCount - 1));
-            m_level.selEnemy =
-                std::clamp(m_level.selEnemy, 0, std::max(0, m_level.lvlEnemyCount - 1));
+            m_level.objectSelection.primary = std::clamp(m_level.objectSelection.primary, 0,
+                                                         std::max(0, m_level.objects.size() - 1));
+            m_level.enemySelection.primary = std::clamp(m_level.enemySelection.primary, 0,
+                                                        std::max(0, m_level.enemies.size() - 1));
         }
     }
     updateEditMenu();
@@ -115,10 +117,10 @@ std::string Editor::hoverText() const {
         const int column = px / 16 + m_mapView.mapScroll, row = py / 16;
         if (row < kMapRows && column < kMapColumns)
             return "Tile " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2) + ": " +
-                   rom::hexpad(m_map.mapTile[row][column], 2);
+                   rom::hexpad(m_map.tiles[row][column], 2);
         return "";
     }
-    const int column = px / 16 + m_level.lvlScrollX, row = py / 16 + m_level.lvlScrollY;
+    const int column = px / 16 + m_level.scrollX, row = py / 16 + m_level.scrollY;
     return "Block " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2);
 }
 

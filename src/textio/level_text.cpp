@@ -23,9 +23,9 @@ const std::initializer_list<std::string_view> kObjectFields = {"bank", "type", "
 LevelState loadLevel(const rom::RomFile& file, const level::LevelAddress& a,
                      const level::FourByteTable& tbl4Byte) {
     LevelState lvl;
-    lvl.lvlHdrOfs = a.objOfs;
-    lvl.lvlEnemyOfs = a.enemyOfs;
-    lvl.lvlObjSet = a.objSet;
+    lvl.headerOfs = a.objOfs;
+    lvl.enemyOfs = a.enemyOfs;
+    lvl.objectSet = a.objSet;
     level::readLevelRecords(lvl, tbl4Byte, file);
     return lvl;
 }
@@ -35,32 +35,34 @@ std::string quotedHex(int64_t value, int digits) {
 }
 
 std::string objectLine(const LevelState& l, int i) {
-    const int64_t values[] = {l.objBank[i], l.objType[i], l.objX[i], l.objY[i], l.objLen[i]};
+    const int64_t values[] = {l.objects[i].bank, l.objects[i].type, l.objects[i].column,
+                              l.objects[i].row, l.objects[i].length};
     const int digits[] = {1, 2, 2, 2, 2};
     std::string line = "{";
-    for (int k = 0; k < (l.objIs4[i] ? 5 : 4); ++k)
+    for (int k = 0; k < (l.objects[i].hasLength ? 5 : 4); ++k)
         line += std::string(k ? ", " : "") + "\"" + std::string(kObjectFields.begin()[k]) +
                 "\": " + quotedHex(values[k], digits[k]);
     return line + "}";
 }
 
 std::string enemyLine(const LevelState& l, int i) {
-    return "{\"type\": " + quotedHex(l.enemyType[i], 2) + ", \"x\": " + quotedHex(l.enemyX[i], 2) +
-           ", \"y\": " + quotedHex(l.enemyY[i], 2) + "}";
+    return "{\"type\": " + quotedHex(l.enemies[i].type, 2) +
+           ", \"x\": " + quotedHex(l.enemies[i].column, 2) +
+           ", \"y\": " + quotedHex(l.enemies[i].row, 2) + "}";
 }
 
 std::string levelText(const LevelState& l) {
     std::string header;
     for (int k = 0; k < 9; ++k)
-        header += (k ? ", " : "") + quotedHex(l.lvlHeader[k], 2);
+        header += (k ? ", " : "") + quotedHex(l.header[k], 2);
     std::vector<std::string> objects, enemies;
-    for (int i = 0; i < l.lvlObjCount; ++i)
+    for (int i = 0; i < l.objects.size(); ++i)
         objects.push_back(objectLine(l, i));
-    for (int i = 0; i < l.lvlEnemyCount; ++i)
+    for (int i = 0; i < l.enemies.size(); ++i)
         enemies.push_back(enemyLine(l, i));
-    return "{\n  \"objectOffset\": " + quotedHex(l.lvlHdrOfs, 5) +
-           ",\n  \"enemyOffset\": " + quotedHex(l.lvlEnemyOfs, 5) +
-           ",\n  \"objectSet\": " + quotedHex(l.lvlObjSet, 1) + ",\n  \"header\": [" + header +
+    return "{\n  \"objectOffset\": " + quotedHex(l.headerOfs, 5) +
+           ",\n  \"enemyOffset\": " + quotedHex(l.enemyOfs, 5) +
+           ",\n  \"objectSet\": " + quotedHex(l.objectSet, 1) + ",\n  \"header\": [" + header +
            "],\n  \"headerText\": " + jsonQuoted(headerInWords(l)) +
            ",\n  \"objects\": " + jsonLines(objects, 2) +
            ",\n  \"enemies\": " + jsonLines(enemies, 2) + "\n}\n";
@@ -71,13 +73,13 @@ std::string levelText(const LevelState& l) {
 std::string headerInWords(const LevelState& l) {
     using game::HeaderField;
     using rom::hex;
-    const auto field = [&](HeaderField f) { return game::headerField(l.lvlHeader, f); };
+    const auto field = [&](HeaderField f) { return game::headerField(l.header, f); };
     std::ostringstream s;
     const int graphicSet = field(HeaderField::GraphicSet);
     s << "graphic set " << graphicSet << " (" << game::kGraphicSetNames[graphicSet] << "), "
       << "level palette " << field(HeaderField::LevelPalette) << ", enemy palette "
       << field(HeaderField::EnemyPalette) << ", length " << field(HeaderField::Length)
-      << " (last column " << hex(game::levelColumns(l.lvlHeader) - 1) << "), ";
+      << " (last column " << hex(game::levelColumns(l.header) - 1) << "), ";
     if (level::headerHasNoNextArea(l))
         s << "no next area";
     else
@@ -88,10 +90,10 @@ std::string headerInWords(const LevelState& l) {
 }
 
 std::optional<UnendedList> unendedList(const LevelState& lvl) {
-    if (level::objectListBytes(lvl) > lvl.lvlObjRoom)
+    if (level::objectListBytes(lvl) > lvl.objects.room)
         return UnendedList{"objects", "the level's object list has no end byte in the image"};
-    if (!game::objectSetIs(lvl.lvlObjSet, game::kWorldMapSet) &&
-        3 * lvl.lvlEnemyCount + 1 > lvl.lvlEnemyRoom)
+    if (!game::objectSetIs(lvl.objectSet, game::kWorldMapSet) &&
+        3 * lvl.enemies.size() + 1 > lvl.enemies.room)
         return UnendedList{"enemies", "the level's enemy list has no end byte in the image"};
     return std::nullopt;
 }
@@ -142,7 +144,7 @@ public:
             if (!readWholeNumber(list->items[static_cast<size_t>(k)], b, why) || b < 0 || b > 255)
                 return m_top.fail(m_top.pathOf("header", static_cast<size_t>(k)),
                                   why.empty() ? "a byte is 0x00 to 0xFF" : why);
-            patch.put8(m_lvl.lvlHdrOfs + k, static_cast<uint8_t>(b));
+            patch.put8(m_lvl.headerOfs + k, static_cast<uint8_t>(b));
         }
         return true;
     }
@@ -151,8 +153,8 @@ public:
         const JsonValue* list = m_top.array("objects", -1);
         if (!list)
             return false;
-        const int room = m_lvl.lvlObjRoom;
-        m_lvl.lvlObjCount = 0;
+        const int room = m_lvl.objects.room;
+        m_lvl.objects.resize(0);
         int used = 1; // the end byte
         for (size_t i = 0; i < list->items.size(); ++i) {
             const std::string path = m_top.pathOf("objects", i);
@@ -161,11 +163,11 @@ public:
             FieldReader f(list->items[i], path, m_error);
             if (!object(f, static_cast<int>(i)))
                 return false;
-            used += m_lvl.objIs4[i] ? 4 : 3;
+            used += m_lvl.objects[i].hasLength ? 4 : 3;
             if (used > room)
                 return m_top.fail(path, "doesn't fit: the object list has room for " +
                                             std::to_string(room) + " bytes, its end byte included");
-            m_lvl.lvlObjCount = static_cast<int>(i) + 1;
+            m_lvl.objects.resize(static_cast<int>(i) + 1);
         }
         return true;
     }
@@ -174,11 +176,11 @@ public:
         const JsonValue* list = m_top.array("enemies", -1);
         if (!list)
             return false;
-        const int room = m_lvl.lvlEnemyRoom;
-        if (game::objectSetIs(m_lvl.lvlObjSet, game::kWorldMapSet))
+        const int room = m_lvl.enemies.room;
+        if (game::objectSetIs(m_lvl.objectSet, game::kWorldMapSet))
             return list->items.empty() ||
                    m_top.fail("enemies", "levels of object set 0 have no enemy list");
-        m_lvl.lvlEnemyCount = 0;
+        m_lvl.enemies.resize(0);
         for (size_t i = 0; i < list->items.size(); ++i) {
             const std::string path = m_top.pathOf("enemies", i);
             FieldReader f(list->items[i], path, m_error);
@@ -189,7 +191,7 @@ public:
                                             std::to_string(room) + " bytes, its end byte included");
             if (!enemy(f, static_cast<int>(i)))
                 return false;
-            m_lvl.lvlEnemyCount = static_cast<int>(i) + 1;
+            m_lvl.enemies.resize(static_cast<int>(i) + 1);
         }
         return true;
     }
@@ -204,22 +206,22 @@ private:
         if (level::endsObjectList(bank, y))
             return f.fail(f.pathOf("y"),
                           "0x1F in bank 7 makes the byte FF, which would end the list there");
-        const bool is4 = level::hasLengthByte(m_tbl4Byte, m_lvl.lvlObjSet, bank, type);
+        const bool is4 = level::hasLengthByte(m_tbl4Byte, m_lvl.objectSet, bank, type);
         const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
                                  hexText(type, 2) + " in object set " +
-                                 std::to_string(m_lvl.lvlObjSet & 15);
+                                 std::to_string(m_lvl.objectSet & 15);
         if (is4 && !f.has("length"))
             return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
         if (!is4 && f.has("length"))
             return f.fail(f.pathOf("length"), kind + " have no length byte");
         if (is4 && !f.number("length", 0, 0xFF, length))
             return false;
-        m_lvl.objBank[i] = static_cast<uint8_t>(bank);
-        m_lvl.objType[i] = static_cast<uint8_t>(type);
-        m_lvl.objX[i] = static_cast<uint8_t>(x);
-        m_lvl.objY[i] = static_cast<uint8_t>(y);
-        m_lvl.objLen[i] = static_cast<uint8_t>(length);
-        m_lvl.objIs4[i] = is4;
+        m_lvl.objects[i].bank = static_cast<uint8_t>(bank);
+        m_lvl.objects[i].type = static_cast<uint8_t>(type);
+        m_lvl.objects[i].column = static_cast<uint8_t>(x);
+        m_lvl.objects[i].row = static_cast<uint8_t>(y);
+        m_lvl.objects[i].length = static_cast<uint8_t>(length);
+        m_lvl.objects[i].hasLength = is4;
         return true;
     }
 
@@ -231,9 +233,9 @@ private:
             return f.fail(f.pathOf("type"), "0xFF would end the list there");
         if (!f.number("x", 0, 0xFF, x) || !f.number("y", 0, 0xFF, y))
             return false;
-        m_lvl.enemyType[i] = static_cast<uint8_t>(type);
-        m_lvl.enemyX[i] = static_cast<uint8_t>(x);
-        m_lvl.enemyY[i] = static_cast<uint8_t>(y);
+        m_lvl.enemies[i].type = static_cast<uint8_t>(type);
+        m_lvl.enemies[i].column = static_cast<uint8_t>(x);
+        m_lvl.enemies[i].row = static_cast<uint8_t>(y);
         return true;
     }
 

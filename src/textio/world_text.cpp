@@ -34,7 +34,7 @@ std::string layoutText(const WorldMap& m) {
         for (int r = 0; r < kMapRows; ++r) {
             std::string row;
             for (int c = 0; c < 16; ++c)
-                row += (c ? " " : "") + rom::hexpad(m.mapTile[r][s * 16 + c], 2);
+                row += (c ? " " : "") + rom::hexpad(m.tiles[r][s * 16 + c], 2);
             rows.push_back("\"" + row + "\"");
         }
         screens.push_back(jsonLines(rows, 4));
@@ -43,19 +43,20 @@ std::string layoutText(const WorldMap& m) {
 }
 
 std::string pointerLine(const WorldMap& m, int i) {
-    return "{\"row\": \"" + hexText(static_cast<uint8_t>(m.mptRow[i]), 2) + "\", \"column\": \"" +
-           hexText(m.mptScrCol[i], 2) + "\", \"objectSet\": \"" + hexText(m.mptObjSet[i], 1) +
-           "\", \"objectSetName\": " + jsonQuoted(game::objectSet(m.mptObjSet[i]).name) +
-           ", \"objectOffset\": \"" + hexText(m.mptObjOfs[i], 5) + "\", \"enemyOffset\": \"" +
-           hexText(m.mptEnemyOfs[i], 5) + "\"}";
+    return "{\"row\": \"" + hexText(static_cast<uint8_t>(m.pointers[i].row), 2) +
+           "\", \"column\": \"" + hexText(m.pointers[i].screenColumn, 2) + "\", \"objectSet\": \"" +
+           hexText(m.pointers[i].objectSet, 1) +
+           "\", \"objectSetName\": " + jsonQuoted(game::objectSet(m.pointers[i].objectSet).name) +
+           ", \"objectOffset\": \"" + hexText(m.pointers[i].objectOfs, 5) +
+           "\", \"enemyOffset\": \"" + hexText(m.pointers[i].enemyOfs, 5) + "\"}";
 }
 
 std::string spriteLine(const WorldMap& m, int i, const worldmap::Catalogues& names) {
-    return "{\"x\": \"" + hexText(m.mspX[i], 3) + "\", \"y\": \"" + hexText(m.mspY[i], 2) +
-           "\", \"type\": \"" + hexText(m.mspType[i], 2) +
-           "\", \"typeName\": " + jsonQuoted(names.spriteNames[m.mspType[i]]) + ", \"item\": \"" +
-           hexText(m.mspItem[i], 2) +
-           "\", \"itemName\": " + jsonQuoted(names.itemNames[m.mspItem[i]]) + "}";
+    return "{\"x\": \"" + hexText(m.sprites[i].xPixels, 3) + "\", \"y\": \"" +
+           hexText(m.sprites[i].yPixels, 2) + "\", \"type\": \"" + hexText(m.sprites[i].type, 2) +
+           "\", \"typeName\": " + jsonQuoted(names.spriteNames[m.sprites[i].type]) +
+           ", \"item\": \"" + hexText(m.sprites[i].item, 2) +
+           "\", \"itemName\": " + jsonQuoted(names.itemNames[m.sprites[i].item]) + "}";
 }
 
 } // namespace
@@ -63,7 +64,7 @@ std::string spriteLine(const WorldMap& m, int i, const worldmap::Catalogues& nam
 std::string exportWorld(const rom::RomFile& file, int world, const worldmap::Catalogues& names) {
     const WorldMap m = loadWorld(file, world);
     std::vector<std::string> pointers, sprites;
-    for (int i = 0; i < m.mptCount; ++i)
+    for (int i = 0; i < m.pointers.size(); ++i)
         pointers.push_back(pointerLine(m, i));
     for (int i = 0; i < spriteCountOf(m); ++i)
         sprites.push_back(spriteLine(m, i, names));
@@ -93,7 +94,7 @@ bool readLayout(FieldReader& top, WorldMap& m) {
                 if (tiles[static_cast<size_t>(c)] == worldmap::kLayoutEnd)
                     return top.fail(rowPath, "tile " + std::to_string(c) +
                                                  " is FF, which would end the layout there");
-                m.mapTile[r][s * 16 + c] = tiles[static_cast<size_t>(c)];
+                m.tiles[r][s * 16 + c] = tiles[static_cast<size_t>(c)];
             }
         }
     }
@@ -116,11 +117,11 @@ bool readPointer(FieldReader& f, WorldMap& m, int i) {
         !f.number("enemyOffset", rom::enemyPointerToFile(0), rom::enemyPointerToFile(0xFFFF),
                   enemyOfs))
         return false;
-    m.mptRow[i] = static_cast<int8_t>(row >= 0xFE ? row - 256 : row);
-    m.mptScrCol[i] = static_cast<uint8_t>(column);
-    m.mptObjSet[i] = static_cast<uint8_t>(set);
-    m.mptObjOfs[i] = static_cast<int32_t>(objOfs);
-    m.mptEnemyOfs[i] = static_cast<int32_t>(enemyOfs);
+    m.pointers[i].row = static_cast<int8_t>(row >= 0xFE ? row - 256 : row);
+    m.pointers[i].screenColumn = static_cast<uint8_t>(column);
+    m.pointers[i].objectSet = static_cast<uint8_t>(set);
+    m.pointers[i].objectOfs = static_cast<int32_t>(objOfs);
+    m.pointers[i].enemyOfs = static_cast<int32_t>(enemyOfs);
     return true;
 }
 
@@ -130,10 +131,10 @@ bool readSprite(FieldReader& f, WorldMap& m, int i) {
         !f.number("x", 0, 0xFFFF, x) || !f.number("y", 0, 0xFF, y) ||
         !f.number("type", 0, 0xFF, type) || !f.number("item", 0, 0xFF, item))
         return false;
-    m.mspX[i] = static_cast<uint16_t>(x);
-    m.mspY[i] = static_cast<uint8_t>(y);
-    m.mspType[i] = static_cast<uint8_t>(type);
-    m.mspItem[i] = static_cast<uint8_t>(item);
+    m.sprites[i].xPixels = static_cast<uint16_t>(x);
+    m.sprites[i].yPixels = static_cast<uint8_t>(y);
+    m.sprites[i].type = static_cast<uint8_t>(type);
+    m.sprites[i].item = static_cast<uint8_t>(item);
     return true;
 }
 
@@ -174,7 +175,7 @@ std::optional<rom::RomPatch> importWorld(const JsonValue& doc, const rom::RomFil
         return std::nullopt;
     WorldMap m = loadWorld(file, static_cast<int>(world));
     const bool read = checkCounts(top, m) && readLayout(top, m) &&
-                      readEach(top, "pointers", m.mptCount, error,
+                      readEach(top, "pointers", m.pointers.size(), error,
                                [&m](FieldReader& f, int i) { return readPointer(f, m, i); }) &&
                       readEach(top, "sprites", spriteCountOf(m), error,
                                [&m](FieldReader& f, int i) { return readSprite(f, m, i); });

@@ -27,7 +27,7 @@ void drawTiles(const WorldMap& map, const MapGraphics& g, int first, int count, 
                            (r + 1) * kTilePixels, s.background());
                 continue;
             }
-            const int t = map.mapTile[r][column];
+            const int t = map.tiles[r][column];
             s.blit(g.mapSheet, (t % 16) * kTilePixels, (t / 16) * kTilePixels, kTilePixels,
                    kTilePixels, c * kTilePixels, r * kTilePixels);
         }
@@ -39,11 +39,11 @@ template <class Drawn>
 void drawSpritePictures(const WorldMap& m, const MapGraphics& g, int first, gfx::Surface& s,
                         Drawn drawn) {
     for (int i = 0; i < kSpriteSlots; ++i) {
-        const int type = m.mspType[i];
+        const int type = m.sprites[i].type;
         if (type < 1 || type > 16)
             continue;
-        const int x = m.mspX[i] - kTilePixels * first;
-        const int y = m.mspY[i] - 32;
+        const int x = m.sprites[i].xPixels - kTilePixels * first;
+        const int y = m.sprites[i].yPixels - 32;
         s.blit(g.spriteGrey, (type - 1) * 16, 16, 16, 16, x, y, gfx::Blit::And);
         s.blit(g.spriteSheet, (type - 1) * 16, 0, 16, 16, x, y, gfx::Blit::Or);
         drawn(x, y);
@@ -55,29 +55,29 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
     const int scroll = in.view.mapScroll;
     // A record whose row is off the map (nibble 0 or 1) gets no frame: it would stand
     // above the map.
-    for (int i = 0; i < m.mptCount; ++i)
-        if (m.mptScrCol[i] >= scroll && m.mptScrCol[i] <= lastViewColumn(scroll) &&
-            m.mptRow[i] >= 0)
-            drawFrame(lvl, (m.mptScrCol[i] - scroll) * 16, m.mptRow[i] * 16, rgb(0, 128, 255),
-                      rgb(0, 192, 255));
-    if (m.mptCount == 0)
+    for (int i = 0; i < m.pointers.size(); ++i)
+        if (m.pointers[i].screenColumn >= scroll &&
+            m.pointers[i].screenColumn <= lastViewColumn(scroll) && m.pointers[i].row >= 0)
+            drawFrame(lvl, (m.pointers[i].screenColumn - scroll) * 16, m.pointers[i].row * 16,
+                      rgb(0, 128, 255), rgb(0, 192, 255));
+    if (m.pointers.size() == 0)
         return;
-    const int p = m.mptSel;
-    if (m.mptScrCol[p] >= scroll && m.mptRow[p] >= 0)
-        drawFrame(lvl, (m.mptScrCol[p] - scroll) * 16, m.mptRow[p] * 16, rgb(255, 255, 92),
-                  rgb(255, 255, 160));
+    const int p = m.pointerSelection.primary;
+    if (m.pointers[p].screenColumn >= scroll && m.pointers[p].row >= 0)
+        drawFrame(lvl, (m.pointers[p].screenColumn - scroll) * 16, m.pointers[p].row * 16,
+                  rgb(255, 255, 92), rgb(255, 255, 160));
     const int d = in.view.countHeader ? 0 : 16;
     panel[0] = "Pointer #" + decimalPad(p + 1, 2);
-    panel[1] =
-        "X: " + hexpad(m.mptScrCol[p], 2) + "   Y: " + hexpad(static_cast<uint8_t>(m.mptRow[p]), 2);
+    panel[1] = "X: " + hexpad(m.pointers[p].screenColumn, 2) +
+               "   Y: " + hexpad(static_cast<uint8_t>(m.pointers[p].row), 2);
     if (m.curWorld == kWorldCount) { // world 9's pointers lead to worlds
-        panel[2] = "Goes to world " + std::to_string(m.mptObjSet[p] + 1);
+        panel[2] = "Goes to world " + std::to_string(m.pointers[p].objectSet + 1);
         panel[3] = "";
     } else {
-        panel[2] = "Obj. set: " + hex(m.mptObjSet[p]) + " -- " +
-                   std::string(game::objectSet(m.mptObjSet[p]).name);
-        panel[3] = "Object data: " + hex(m.mptObjOfs[p] - d) + "\n\r" +
-                   "Enemy data: " + hex(m.mptEnemyOfs[p] - d);
+        panel[2] = "Obj. set: " + hex(m.pointers[p].objectSet) + " -- " +
+                   std::string(game::objectSet(m.pointers[p].objectSet).name);
+        panel[3] = "Object data: " + hex(m.pointers[p].objectOfs - d) + "\n\r" +
+                   "Enemy data: " + hex(m.pointers[p].enemyOfs - d);
     }
 }
 
@@ -91,7 +91,7 @@ void drawCursor(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
         v.mapCurY = kMapRows - 1;
     if (v.mapCurY < 0)
         v.mapCurY = 0;
-    const int t = in.map.mapTile[v.mapCurY][v.mapCurX];
+    const int t = in.map.tiles[v.mapCurY][v.mapCurX];
     panel[0] = "";
     panel[1] = "X: " + hexpad(v.mapCurX, 2) + "   Y: " + hexpad(v.mapCurY, 2);
     panel[2] = "Object type: " + hexpad(t, 2);
@@ -113,14 +113,16 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
         panel = {"World " + std::to_string(m.curWorld) + " has no map sprites", "", "", ""};
         return;
     }
-    const int s = m.mspSel;
+    const int s = m.spriteSelection.primary;
     panel[0] = "Map sprite #" + std::to_string(s + 1);
-    panel[1] = "X: " + hexpad(m.mspX[s], 3) + "   Y: " + hexpad(m.mspY[s], 2);
-    panel[2] = "Object type: " + hexpad(m.mspType[s], 2);
-    panel[3] = in.names.spriteNames[m.mspType[s]] + "\r\r" +
-               "Item given: " + hexpad(m.mspItem[s], 2) + "\r" + in.names.itemNames[m.mspItem[s]];
-    drawFrame(lvl, m.mspX[s] - 16 * in.view.mapScroll, m.mspY[s] - 32 - 16 * in.view.mapScrollY,
-              rgb(200, 170, 170), rgb(250, 190, 190));
+    panel[1] = "X: " + hexpad(m.sprites[s].xPixels, 3) + "   Y: " + hexpad(m.sprites[s].yPixels, 2);
+    panel[2] = "Object type: " + hexpad(m.sprites[s].type, 2);
+    panel[3] = in.names.spriteNames[m.sprites[s].type] + "\r\r" +
+               "Item given: " + hexpad(m.sprites[s].item, 2) + "\r" +
+               in.names.itemNames[m.sprites[s].item];
+    drawFrame(lvl, m.sprites[s].xPixels - 16 * in.view.mapScroll,
+              m.sprites[s].yPixels - 32 - 16 * in.view.mapScrollY, rgb(200, 170, 170),
+              rgb(250, 190, 190));
 }
 
 } // namespace

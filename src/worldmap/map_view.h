@@ -14,7 +14,7 @@ namespace smb3::worldmap {
 
 // Position of the 16-column map view and the map tile cursor, in map columns/rows.
 struct MapView {
-    int mapScroll = 0;  // left column, 0 to mapMaxScroll
+    int mapScroll = 0;  // left column, 0 to the map's maxScroll
     int mapScrollY = 0; // always 0: all 9 rows fit
     int mapCurX = 0;    // absolute column
     int mapCurY = 0;    // row 0-8

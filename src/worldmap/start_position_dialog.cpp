@@ -64,7 +64,7 @@ void StartPositionDialog::refmapb() {
     // Always columns 1-14 of the first screen, whatever the main view shows.
     for (int r = 0; r < kMapRows; ++r)
         for (int c = 0; c < 14; ++c) {
-            const int t = m_src.map.mapTile[static_cast<size_t>(r)][static_cast<size_t>(c + 1)];
+            const int t = m_src.map.tiles[static_cast<size_t>(r)][static_cast<size_t>(c + 1)];
             m_lvl.blit(g.mapSheet, (t % 16) * 16, (t / 16) * 16, 16, 16, kMapLeft + 16 * c,
                        kMapTop + 16 * r);
         }
@@ -85,10 +85,11 @@ void StartPositionDialog::refmapb() {
 void StartPositionDialog::drawSprites() {
     const WorldMap& m = m_src.map;
     for (int i = 0; i < kSpriteSlots; ++i) {
-        const int type = m.mspType[static_cast<size_t>(i)];
+        const int type = m.sprites[static_cast<size_t>(i)].type;
         if (type < 1 || type > 16)
             continue;
-        const int x = m.mspX[static_cast<size_t>(i)], y = m.mspY[static_cast<size_t>(i)] - 7;
+        const int x = m.sprites[static_cast<size_t>(i)].xPixels,
+                  y = m.sprites[static_cast<size_t>(i)].yPixels - 7;
         const int sx = (type - 1) * 16;
         m_lvl.blit(m_src.graphics.spriteGrey, sx, 16, 16, 16, x, y, gfx::Blit::And);
         m_lvl.blit(m_src.graphics.spriteSheet, sx, 0, 16, 16, x, y, gfx::Blit::Or);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/record_list.h"
+#include "game/record_selection.h"
 #include "rom/rom_file.h"
 
 namespace smb3::worldmap {
@@ -19,33 +21,56 @@ constexpr int kMaxPointers = 256;
 constexpr int kSpriteSlots = 9;
 constexpr uint8_t kLayoutEnd = 0xFF; // the byte that ends a layout in the file
 
-// The world being edited: layout, map pointers and map sprites, as loaded from the
-// image and changed by editing. Only one world is held at a time.
-struct WorldMap {
+// One map pointer: the square of a level's entrance and where that level's records
+// are. A row is signed: a record whose row nibble is 0 or 1 keeps nibble - 2 so that
+// saving writes the nibble back.
+struct MapPointer {
+    int32_t enemyOfs = 0; // file offsets
+    int32_t objectOfs = 0;
+    int8_t row = 0;
+    uint8_t objectSet = 0;
+    uint8_t screenColumn = 0; // screen * 16 + column
+    uint8_t spare = 0;        // always 0: rounds the record up without padding
+
+    bool operator==(const MapPointer&) const = default;
+};
+
+// One map sprite of worlds 1-8.
+struct MapSprite {
+    uint16_t xPixels = 0; // over the whole map
+    uint8_t yPixels = 0;
+    uint8_t type = 0;
+    uint8_t item = 0;
+    uint8_t spare = 0; // always 0: rounds the record up without padding
+
+    bool operator==(const MapSprite&) const = default;
+};
+
+using PointerList = game::RecordList<MapPointer, kMaxPointers>;
+using SpriteSlots = std::array<MapSprite, kSpriteSlots>;
+
+// What Save writes of a world: the layout, its scroll limit, the map pointers and the
+// map sprites. Every byte of it is a value (no padding), so that it can be taken and
+// compared as bytes whole.
+struct WorldContent {
+    std::array<std::array<uint8_t, kMapColumns>, kMapRows> tiles{}; // [row][column]
+    int32_t maxScroll = 0;          // largest left column of the 16-column view
+    PointerList pointers;           // index 0 to size() - 1
+    SpriteSlots sprites{};          // worlds 1-8 (world 9 keeps the previous world's)
+    std::array<uint8_t, 2> spare{}; // always 0: rounds the struct up without padding
+
+    bool operator==(const WorldContent&) const = default;
+};
+
+// The world being edited, as loaded from the image and changed by editing, with its
+// selections. Only one world is held at a time.
+struct WorldMap : WorldContent {
     int curWorld = 1; // 1-9
+    game::RecordSelection pointerSelection;
+    game::RecordSelection spriteSelection;
 
-    std::array<std::array<uint8_t, kMapColumns>, kMapRows> mapTile{}; // [row][column]
-    int mapMaxScroll = 0; // largest left column of the 16-column view
-
-    // Map pointers, index 0 to mptCount - 1. A row is signed: a record whose row
-    // nibble is 0 or 1 keeps nibble - 2 so that saving writes the nibble back.
-    int mptCount = 0;
-    std::array<int8_t, kMaxPointers> mptRow{};
-    std::array<uint8_t, kMaxPointers> mptObjSet{};
-    std::array<uint8_t, kMaxPointers> mptScrCol{};   // screen * 16 + column
-    std::array<int32_t, kMaxPointers> mptEnemyOfs{}; // file offsets
-    std::array<int32_t, kMaxPointers> mptObjOfs{};
-    int mptSel = 0;
-
-    // Map sprites of worlds 1-8 (world 9 keeps the previous world's).
-    std::array<uint8_t, kSpriteSlots> mspY{};
-    std::array<uint16_t, kSpriteSlots> mspX{}; // pixels over the whole map
-    std::array<uint8_t, kSpriteSlots> mspType{};
-    std::array<uint8_t, kSpriteSlots> mspItem{};
-    int mspSel = 0;
-
-    int screens() const { return mapMaxScroll / kViewColumns + 1; }
-    int mapWidthColumns() const { return mapMaxScroll + kViewColumns; }
+    int screens() const { return maxScroll / kViewColumns + 1; }
+    int mapWidthColumns() const { return maxScroll + kViewColumns; }
     int lastColumn() const { return mapWidthColumns() - 1; }
     bool hasSprites() const { return curWorld >= 1 && curWorld <= kSpriteWorlds; }
     bool operator==(const WorldMap&) const = default;
@@ -63,8 +88,8 @@ bool pointerLeadsToLevel(const WorldMap& map, int i);
 // File offset of the pointer to sprite table t (0-4) of world w (1-8).
 int32_t spriteTablePointerOfs(int table, int world);
 
-// Steps of loading a world that read the image: the layout (mapTile filled with 0xFE
-// first), the sprites of worlds 1-8 and mapMaxScroll. Resets mptSel and mspSel.
+// Steps of loading a world that read the image: the layout (tiles filled with 0xFE
+// first), the sprites of worlds 1-8 and maxScroll. Resets both selections.
 void readlayout(WorldMap& map, const rom::RomFile& file);
 void readpointers(WorldMap& map, const rom::RomFile& file);
 

@@ -68,13 +68,13 @@ struct StartFixture {
         map.curWorld = world;
         for (int r = 0; r < kMapRows; ++r)
             for (int c = 0; c < kMapColumns; ++c)
-                map.mapTile[r][c] = static_cast<uint8_t>(r * 16 + c);
+                map.tiles[r][c] = static_cast<uint8_t>(r * 16 + c);
         // Types 1-16 are drawn; 0 and 17 are not.
         const int sprites[4][3] = {{3, 100, 60}, {0, 150, 60}, {17, 180, 100}, {16, 200, 140}};
         for (int i = 0; i < 4; ++i) {
-            map.mspType[i] = static_cast<uint8_t>(sprites[i][0]);
-            map.mspX[i] = static_cast<uint16_t>(sprites[i][1]);
-            map.mspY[i] = static_cast<uint8_t>(sprites[i][2]);
+            map.sprites[i].type = static_cast<uint8_t>(sprites[i][0]);
+            map.sprites[i].xPixels = static_cast<uint16_t>(sprites[i][1]);
+            map.sprites[i].yPixels = static_cast<uint8_t>(sprites[i][2]);
         }
         for (int p = 0; p < 8; ++p)
             for (int s = 0; s < 16; ++s)

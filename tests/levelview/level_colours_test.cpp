@@ -39,9 +39,9 @@ void expectSheetColours(const LevelScene& s, int n, const Palette16& p, const ch
 }
 
 void enter(LevelScene& s, int objSet, int graphicSet, int header5) {
-    s.lvl.lvlObjSet = objSet;
-    s.lvl.lvlHeader[7] = static_cast<uint8_t>(graphicSet);
-    s.lvl.lvlHeader[5] = static_cast<uint8_t>(header5);
+    s.lvl.objectSet = objSet;
+    s.lvl.header[7] = static_cast<uint8_t>(graphicSet);
+    s.lvl.header[5] = static_cast<uint8_t>(header5);
     colorlevel(s.graphics, s.lvl, s.banks, s.pal, s.nesColor, s.view);
 }
 

@@ -33,9 +33,9 @@ void fillNamedTiles(level::ChrSheets& chr) {
 }
 
 LevelScene::LevelScene(int objSet, int width, int height) : view(width, height) {
-    lvl.lvlObjSet = objSet;
-    lvl.lvlHeader[5] = kLevelPalette;
-    lvl.lvlHeader[7] = kGraphicSet;
+    lvl.objectSet = objSet;
+    lvl.header[5] = kLevelPalette;
+    lvl.header[7] = kGraphicSet;
     for (int s = 0; s < 16; ++s)
         for (int b = 0; b < 8; ++b) {
             objSizes.objWidth[s][b].fill(1);
@@ -77,27 +77,29 @@ void LevelScene::fillPicture(int bank, int type, int32_t cell) {
 }
 
 int LevelScene::object(int bank, int x, int y, int type) {
-    const int i = lvl.lvlObjCount++;
-    lvl.objBank[i] = static_cast<uint8_t>(bank);
-    lvl.objX[i] = static_cast<uint8_t>(x);
-    lvl.objY[i] = static_cast<uint8_t>(y);
-    lvl.objType[i] = static_cast<uint8_t>(type);
-    lvl.objIs4[i] = false;
+    const int i = lvl.objects.size();
+    lvl.objects.push({});
+    lvl.objects[i].bank = static_cast<uint8_t>(bank);
+    lvl.objects[i].column = static_cast<uint8_t>(x);
+    lvl.objects[i].row = static_cast<uint8_t>(y);
+    lvl.objects[i].type = static_cast<uint8_t>(type);
+    lvl.objects[i].hasLength = false;
     return i;
 }
 
 int LevelScene::object4(int bank, int x, int y, int type, int len) {
     const int i = object(bank, x, y, type);
-    lvl.objIs4[i] = true;
-    lvl.objLen[i] = static_cast<uint8_t>(len);
+    lvl.objects[i].hasLength = true;
+    lvl.objects[i].length = static_cast<uint8_t>(len);
     return i;
 }
 
 int LevelScene::enemy(int type, int x, int y) {
-    const int i = lvl.lvlEnemyCount++;
-    lvl.enemyType[i] = static_cast<uint8_t>(type);
-    lvl.enemyX[i] = static_cast<uint8_t>(x);
-    lvl.enemyY[i] = static_cast<uint8_t>(y);
+    const int i = lvl.enemies.size();
+    lvl.enemies.push({});
+    lvl.enemies[i].type = static_cast<uint8_t>(type);
+    lvl.enemies[i].column = static_cast<uint8_t>(x);
+    lvl.enemies[i].row = static_cast<uint8_t>(y);
     return i;
 }
 

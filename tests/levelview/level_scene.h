@@ -53,7 +53,7 @@ struct LevelScene {
     Surface view;
     window::PanelTexts panel;
 
-    int set() const { return lvl.lvlObjSet; }
+    int set() const { return lvl.objectSet; }
     void footprint(int bank, int type, int w, int h, int l = 0, int u = 0);
     void enemyFootprint(int type, int w, int h, int l = 0, int u = 0);
     // Every cell of the picture of (bank, type).

@@ -37,7 +37,7 @@ TEST(LevelViewEnemies, AreRedHatchedBoxesOfTheirFootprintOverTheObjects) {
     }
     for (LevelScene* p : {&s, &selected, &otherMode}) {
         p->enemy(0x20, 6, 4);
-        p->lvl.selEnemy = 1;
+        p->lvl.enemySelection.primary = 1;
         p->showSelection = true;
     }
     s.mode = 2;
@@ -91,8 +91,8 @@ TEST(LevelViewEnemies, AreDrawnWhenTheirFootprintOverlapsTheView) {
     };
     for (const EnemyEdgeCase& c : cases) {
         LevelScene s(1);
-        s.lvl.lvlScrollX = 10;
-        s.lvl.lvlScrollY = 5;
+        s.lvl.scrollX = 10;
+        s.lvl.scrollY = 5;
         s.enemyFootprint(0x31, c.w, c.h, c.l, c.u);
         s.enemy(0x31, c.x, c.y);
         s.draw();
@@ -142,10 +142,10 @@ TEST(LevelViewPanel, DescribesTheSelectionWithItsNumberFormats) {
          [](LevelScene& s) {
              for (int i = 0; i < 12; ++i)
                  s.object(0, i, 3, 0x10);
-             s.lvl.objX[6] = 0x0A;
-             s.lvl.objY[6] = 0x1A;
-             s.lvl.objType[6] = 0x1F;
-             s.lvl.selObj = 6;
+             s.lvl.objects[6].column = 0x0A;
+             s.lvl.objects[6].row = 0x1A;
+             s.lvl.objects[6].type = 0x1F;
+             s.lvl.objectSelection.primary = 6;
          },
          {"Object #007/012 (3 bytes)", "X: 0A   Y: 1A", "Obj. set: E -- Underground",
           "Object bank: 0\n\rObject type: 1F"}},

@@ -359,8 +359,8 @@ TEST(LevelViewFourByte, StretchTheirThreeByThreePictureOverLengthAndHeight) {
                 s.objPic.set(c.bank, c.type, pr, pc, cellOf(t, t, t, t));
             }
         s.object4(c.bank, 2, 2, c.type, c.len);
-        s.lvl.lvlScrollX = c.scrollX;
-        s.lvl.lvlScrollY = c.scrollY;
+        s.lvl.scrollX = c.scrollX;
+        s.lvl.scrollY = c.scrollY;
         s.draw();
         EXPECT_EQ(s.blocks(0, 0, c.cols, c.rows), c.expected) << c.what;
     }
@@ -405,16 +405,16 @@ TEST(LevelViewObjects, EveryKindOfEveryObjectSetDrawsWithinTheTables) {
             s.fillPicture(t % 7, t, cellOf(t, 255 - t, 0x80, 0x7F));
         s.showSelection = true;
         for (int first = 0; first < 8 * 256; first += 127) {
-            s.lvl.lvlObjCount = 0;
-            s.lvl.lvlEnemyCount = 0;
+            s.lvl.objects.resize(0);
+            s.lvl.enemies.resize(0);
             for (int k = first; k < std::min(first + 127, 8 * 256); ++k) {
                 const int bank = k / 256, type = k % 256;
                 s.object(bank, k % 2 ? 255 : 0, k % 32, type);
                 s.object4(bank, k % 2 ? 0 : 255, 31 - k % 32, type, 255);
                 s.enemy(type, k % 256, k % 32);
             }
-            s.lvl.lvlScrollX = first % 2 ? 0 : 224;
-            s.lvl.selObj = first % s.lvl.lvlObjCount;
+            s.lvl.scrollX = first % 2 ? 0 : 224;
+            s.lvl.objectSelection.primary = first % s.lvl.objects.size();
             s.draw();
         }
         EXPECT_EQ(s.panel[0].rfind("Object #", 0), 0u) << "object set " << set;

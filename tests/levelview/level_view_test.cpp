@@ -77,8 +77,8 @@ TEST(LevelViewObjects, AreDrawnWhenTheirExtentOverlapsTheSurfaceByAnyPixel) {
     };
     for (const EdgeCase& c : cases) {
         LevelScene s(1, c.width, c.height);
-        s.lvl.lvlScrollX = 10;
-        s.lvl.lvlScrollY = 5;
+        s.lvl.scrollX = 10;
+        s.lvl.scrollY = 5;
         s.footprint(0, 0x90, c.w, c.h, c.l, c.u);
         s.fillPicture(0, 0x90, cellOf(0x21, 0x22, 0x23, 0x24));
         s.object(0, c.x, c.y, 0x90);
@@ -130,7 +130,7 @@ TEST(LevelViewObjects, Bank7IsNotDrawnButStillOutlinedWhenSelected) {
     s.fillPicture(6, 0x10, cellOf(1, 2, 3, 4));
     s.object(6, 2, 2, 0x10); // the last bank with pictures is drawn
     s.object(7, 5, 2, 0x10);
-    s.lvl.selObj = 1;
+    s.lvl.objectSelection.primary = 1;
     s.showSelection = true;
     s.draw();
     EXPECT_EQ(s.blocks(32, 32, 1, 1), grid({"01.0"}));
@@ -153,8 +153,8 @@ TEST(LevelViewBackground, FillsTheWholeSurfaceWithTheBlockOfTheObjectSet) {
     for (const PatternCase& c : cases) {
         // A whole-level surface: every block of it, the last ones included.
         LevelScene s(c.set, 16 * 32, 16 * 27);
-        s.lvl.lvlScrollX = 3; // the pattern does not move with the view
-        s.lvl.lvlScrollY = 2;
+        s.lvl.scrollX = 3; // the pattern does not move with the view
+        s.lvl.scrollY = 2;
         s.viewBg = true;
         s.draw();
         EXPECT_EQ(s.tiles(0, 0, 2, 2), c.block) << "object set " << c.set;
@@ -220,7 +220,7 @@ TEST(LevelViewSelection, OutlinesTheSelectedObjectOnlyInObjectMode) {
             s.footprint(0, 0x91, 3, 2, 1, 2); // columns 4-7, rows 4-7
             s.object(0, 5, 6, 0x91);
         }
-        s.lvl.selObj = 1;
+        s.lvl.objectSelection.primary = 1;
         s.draw();
         // Outer black box one pixel outside the extent, inner box on its edge.
         const int x1 = c.is4 ? 80 : 64, y1 = c.is4 ? 96 : 64;

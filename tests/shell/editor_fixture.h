@@ -130,7 +130,7 @@ struct EditorFixture {
             return false;
         if (editor->mode() == 0)
             editor->keyDown(edit::kKeyP, 0);
-        editor->world().mptSel = pointer;
+        editor->world().pointerSelection.primary = pointer;
         editor->keyDown(edit::kKeySpace, 0);
         return editor->mode() == 2;
     }

@@ -39,16 +39,18 @@ struct Rect {
 
 // The drawn extent of record i, blocks.
 Rect extentOf(const level::LevelState& lv, const shell::Tables& t, int i) {
-    const int s = lv.lvlObjSet, b = lv.objBank[i], ty = lv.objType[i];
-    if (lv.objIs4[i]) {
-        int w = lv.objLen[i] + 1, h = ty % 16 + 1;
+    const int s = lv.objectSet, b = lv.objects[i].bank, ty = lv.objects[i].type;
+    if (lv.objects[i].hasLength) {
+        int w = lv.objects[i].length + 1, h = ty % 16 + 1;
         if (s == 2 && b == 0 && ty >= 0xF0)
             std::swap(w, h);
-        return {lv.objX[i], lv.objY[i], lv.objX[i] + w - 1, lv.objY[i] + h - 1};
+        return {lv.objects[i].column, lv.objects[i].row, lv.objects[i].column + w - 1,
+                lv.objects[i].row + h - 1};
     }
-    return {lv.objX[i] - t.objSizes.objLeft[s][b][ty], lv.objY[i] - t.objSizes.objTop[s][b][ty],
-            lv.objX[i] + t.objSizes.objWidth[s][b][ty] - 1,
-            lv.objY[i] + t.objSizes.objHeight[s][b][ty] - 1};
+    return {lv.objects[i].column - t.objSizes.objLeft[s][b][ty],
+            lv.objects[i].row - t.objSizes.objTop[s][b][ty],
+            lv.objects[i].column + t.objSizes.objWidth[s][b][ty] - 1,
+            lv.objects[i].row + t.objSizes.objHeight[s][b][ty] - 1};
 }
 
 } // namespace
@@ -68,8 +70,8 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         const auto picture = e.renderWholeLevel(place->pointer);
         ASSERT_TRUE(picture);
         // The state the picture was drawn from.
-        ASSERT_TRUE(e.loadlevel(
-            {e.world().mptObjOfs[place->pointer], e.world().mptEnemyOfs[place->pointer], objSet}));
+        ASSERT_TRUE(e.loadlevel({e.world().pointers[place->pointer].objectOfs,
+                                 e.world().pointers[place->pointer].enemyOfs, objSet}));
         const auto& lv = e.level();
         const auto& t = e.tables();
         objpics::ObjPicTable pics;
@@ -77,14 +79,13 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         level::ChrSheets chr;
         const auto image = f.image();
         const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
-        const int g = lv.lvlHeader[7] % 32;
-        const auto& pal =
-            e.palettes().lvlPal[levelview::levelPaletteSet(objSet)][lv.lvlHeader[5] % 8];
+        const int g = lv.header[7] % 32;
+        const auto& pal = e.palettes().lvlPal[levelview::levelPaletteSet(objSet)][lv.header[5] % 8];
 
         bool checked = false;
-        for (int i = lv.lvlObjCount - 1; i >= 0 && !checked; --i) {
-            const int bank = lv.objBank[i], type = lv.objType[i];
-            if (lv.objIs4[i] || (bank != 0 && bank != 3) ||
+        for (int i = lv.objects.size() - 1; i >= 0 && !checked; --i) {
+            const int bank = lv.objects[i].bank, type = lv.objects[i].type;
+            if (lv.objects[i].hasLength || (bank != 0 && bank != 3) ||
                 (objSet == game::kFortressSet && bank == 0 && type == 3) ||
                 ((objSet == game::kHillsSet || objSet == game::kUndergroundSet) && bank == 3 &&
                  type <= 1) ||
@@ -97,14 +98,14 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
             if (cell == 0 || tile == 0xFF || r.r < r.l || r.b < r.t || r.t < 0 || r.l < 0)
                 continue;
             bool covered = false;
-            for (int j = i + 1; j < lv.lvlObjCount; ++j)
+            for (int j = i + 1; j < lv.objects.size(); ++j)
                 covered = covered || extentOf(lv, t, j).contains(r.l, r.t);
-            for (int j = 0; j < lv.lvlEnemyCount; ++j) {
-                const int et = lv.enemyType[j];
-                const Rect er{lv.enemyX[j] - t.enemySizes.enemyLeft[et],
-                              lv.enemyY[j] - t.enemySizes.enemyTop[et],
-                              lv.enemyX[j] + t.enemySizes.enemyWidth[et] - 1,
-                              lv.enemyY[j] + t.enemySizes.enemyHeight[et] - 1};
+            for (int j = 0; j < lv.enemies.size(); ++j) {
+                const int et = lv.enemies[j].type;
+                const Rect er{lv.enemies[j].column - t.enemySizes.enemyLeft[et],
+                              lv.enemies[j].row - t.enemySizes.enemyTop[et],
+                              lv.enemies[j].column + t.enemySizes.enemyWidth[et] - 1,
+                              lv.enemies[j].row + t.enemySizes.enemyHeight[et] - 1};
                 covered = covered || er.contains(r.l, r.t);
             }
             if (covered)

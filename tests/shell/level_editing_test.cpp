@@ -56,7 +56,7 @@ TEST(EnterLevel, CaptionNamesTheLevelPanelUnderTheCursor) {
         if (ptrs[i].tile < 3 || ptrs[i].tile > 12 || ptrs[i].level < 0)
             continue;
         e.keyDown(kKeyP, 0);
-        e.world().mptSel = static_cast<int>(i);
+        e.world().pointerSelection.primary = static_cast<int>(i);
         e.keyDown(kKeyDown, 0); // the cursor follows the selection
         e.keyDown(kKeyUp, 0);
         e.keyDown(kKeySpace, 0);
@@ -82,7 +82,7 @@ TEST(EnterLevel, CaptionNamesTheEnteredLevelWithTheCursorElsewhere) {
             if (!onPanel(ptrs[i]) || !onPanel(ptrs[j]) || ptrs[i].tile == ptrs[j].tile)
                 continue;
             ASSERT_EQ(e.mode(), 0);
-            e.world().mptSel = static_cast<int>(i);
+            e.world().pointerSelection.primary = static_cast<int>(i);
             e.mapView().mapCurX = ptrs[j].column;
             e.mapView().mapCurY = ptrs[j].row;
             e.keyDown(kKeyE, kCtrl);
@@ -99,8 +99,8 @@ TEST(EnterLevel, RefusesObjectSetsZeroAndFifteen) {
     auto& e = f.start();
     e.keyDown(kKeyP, 0);
     for (int set : {0, 15}) {
-        e.world().mptObjSet[0] = static_cast<uint8_t>(set);
-        e.world().mptSel = 0;
+        e.world().pointers[0].objectSet = static_cast<uint8_t>(set);
+        e.world().pointerSelection.primary = 0;
         e.menuCommand("enterlevelM");
         EXPECT_EQ(e.mode(), 1) << set;
     }
@@ -122,7 +122,7 @@ TEST(NextArea, FollowsTheHeaderOrSaysThereIsNone) {
     EXPECT_EQ(f.host.transitions, 1);
     EXPECT_EQ(f.host.transitionMs, 550.0); // no transition for a next area
     for (int k = 0; k < 4; ++k)
-        e.level().lvlHeader[k] = 0;
+        e.level().header[k] = 0;
     e.keyDown(kKeyB, 0);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].title, "Can't go there!");
@@ -135,26 +135,26 @@ TEST(LevelKeys, BankAndTypeArithmeticAndLimits) {
     auto& e = f.start();
     ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     auto& l = e.level();
-    l.objBank[0] = 0;
-    l.objType[0] = 0xFF;
+    l.objects[0].bank = 0;
+    l.objects[0].type = 0xFF;
     e.keyDown(kKeyPadAdd, 0);
     EXPECT_EQ(f.value("objBank", {0}), 1);
     EXPECT_EQ(f.value("objType", {0}), 0);
-    l.objBank[0] = 0;
-    l.objType[0] = 0;
+    l.objects[0].bank = 0;
+    l.objects[0].type = 0;
     e.keyDown(kKeyPadSubtract, 0);
     EXPECT_EQ(f.value("objBank", {0}), 7);
     EXPECT_EQ(f.value("objType", {0}), 0xFF);
     // bank 7 with row 31 would write a first byte 0xFF: refused
-    l.objBank[0] = 6;
-    l.objType[0] = 0xFF;
-    l.objY[0] = 31;
+    l.objects[0].bank = 6;
+    l.objects[0].type = 0xFF;
+    l.objects[0].row = 31;
     e.keyDown(kKeyPadAdd, 0);
     EXPECT_EQ(f.value("objBank", {0}), 6);
-    l.objY[0] = 26;
+    l.objects[0].row = 26;
     e.keyDown(kKeyPad2, 0);
     EXPECT_EQ(f.value("objY", {0}), 26);
-    l.objX[0] = 255;
+    l.objects[0].column = 255;
     e.keyDown(kKeyPad6, 0);
     EXPECT_EQ(f.value("objX", {0}), 255);
     EXPECT_EQ(f.value("lvlScrollX"), 240);
@@ -174,7 +174,7 @@ TEST(LevelKeys, EnemyModeChangesTypesButNeverToTheListEnd) {
     e.keyDown(kKeySpace, 0);
     ASSERT_EQ(e.mode(), 3);
     ASSERT_GT(f.value("lvlEnemyCount"), 0);
-    e.level().enemyType[0] = 0xFE;
+    e.level().enemies[0].type = 0xFE;
     e.keyDown(kKeyPadAdd, 0);
     EXPECT_EQ(f.value("enemyType", {0}), 0xFE);
     e.keyDown(kKeyPadMultiply, 0);
@@ -223,8 +223,8 @@ TEST(LevelMouse, ALevelWithoutObjectsIgnoresObjectKeysAndDrags) {
     auto& e = f.start();
     ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     auto& l = e.level();
-    l.lvlObjCount = 0; // as a level whose list starts with its terminator
-    const int x0 = l.objX[0], y0 = l.objY[0], type0 = l.objType[0];
+    l.objects.resize(0); // as a level whose list starts with its terminator
+    const int x0 = l.objects[0].column, y0 = l.objects[0].row, type0 = l.objects[0].type;
     const auto panelBefore = e.panel();
     for (int key : {kKeyPad2, kKeyPad6, kKeyPadAdd, kKeyPageDown})
         e.keyDown(key, 0);

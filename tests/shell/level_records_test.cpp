@@ -113,7 +113,7 @@ TEST(LoadLevel, AShortLevelAfterALongOneKeepsNoRecordOfItPastItsCounts) {
     ASSERT_EQ(f.value("objX", {85}), 148); // the long level's last records are there
     ASSERT_EQ(f.value("enemyType", {11}), 0x41);
     e.keyDown(kKeyEsc, 0);
-    e.world().mptSel = 2;
+    e.world().pointerSelection.primary = 2;
     e.keyDown(kKeySpace, 0);
     ASSERT_EQ(f.value("lvlObjCount"), 10);
     ASSERT_EQ(f.value("lvlEnemyCount"), 4);

@@ -28,25 +28,25 @@ void middleOfMap(EditorFixture& f) {
     auto& e = *f.editor;
     e.mapView().mapCurX = 5;
     e.mapView().mapCurY = 4;
-    e.world().mapTile[4][5] = 0x42;
+    e.world().tiles[4][5] = 0x42;
 }
 
 void objectsMode(EditorFixture& f) {
     ASSERT_TRUE(f.enterLevel(levelWithFourByteObjects(f.demo.description)));
     auto& l = f.editor->level();
-    while (!l.objIs4[l.selObj])
-        ++l.selObj;
-    l.objX[l.selObj] = 20;
-    l.objY[l.selObj] = 10;
+    while (!l.objects[l.objectSelection.primary].hasLength)
+        ++l.objectSelection.primary;
+    l.objects[l.objectSelection.primary].column = 20;
+    l.objects[l.objectSelection.primary].row = 10;
 }
 
 void enemiesMode(EditorFixture& f) {
     ASSERT_TRUE(f.enterLevel(levelWithFourByteObjects(f.demo.description)));
     f.editor->keyDown(kKeySpace, 0);
     auto& l = f.editor->level();
-    l.enemyX[0] = 20;
-    l.enemyY[0] = 10;
-    l.enemyType[0] = 0x10;
+    l.enemies[0].column = 20;
+    l.enemies[0].row = 10;
+    l.enemies[0].type = 0x10;
 }
 
 struct Scene {

@@ -41,12 +41,12 @@ TEST(MapKeys, TileModeTable) {
     EditorFixture f;
     auto& e = f.start();
     // keypad +/- and * / wrap modulo 256
-    e.world().mapTile[0][0] = 0xFF;
+    e.world().tiles[0][0] = 0xFF;
     e.keyDown(kKeyPadAdd, 0);
     EXPECT_EQ(f.value("mapTile", {0, 0}), 0x00);
     e.keyDown(kKeyPadSubtract, 0);
     EXPECT_EQ(f.value("mapTile", {0, 0}), 0xFF);
-    e.world().mapTile[0][0] = 0x05;
+    e.world().tiles[0][0] = 0x05;
     e.keyDown(kKeyPadDivide, 0);
     EXPECT_EQ(f.value("mapTile", {0, 0}), 0xF5);
     // keypad . picks, Enter places
@@ -77,7 +77,7 @@ TEST(MapKeys, ShiftScrollsByAScreenInTileModeOnly) {
     // In Map Pointers mode Shift changes nothing: one column, and pointer 16 (column
     // 60) stays in view.
     e.keyDown(kKeyP, 0);
-    e.world().mptSel = 16;
+    e.world().pointerSelection.primary = 16;
     e.keyDown(kKeyLeft, kShift);
     EXPECT_EQ(f.value("mapScroll"), 47);
 }
@@ -92,10 +92,10 @@ TEST(MapKeys, PointerModeWrapsAndSelects) {
     EXPECT_EQ(f.value("mptSel"), count - 1);
     e.keyDown(kKeyDown, 0);
     EXPECT_EQ(f.value("mptSel"), 0);
-    e.world().mptScrCol[0] = static_cast<uint8_t>(f.value("mapMaxScroll") + 15);
+    e.world().pointers[0].screenColumn = static_cast<uint8_t>(f.value("mapMaxScroll") + 15);
     e.keyDown(kKeyPad6, 0);
     EXPECT_EQ(f.value("mptScrCol", {0}), 0);
-    e.world().mptRow[0] = 0;
+    e.world().pointers[0].row = 0;
     e.keyDown(kKeyPad8, 0);
     EXPECT_EQ(f.value("mptRow", {0}), 8);
     EXPECT_EQ(f.value("mapCurX"), 0); // the cursor follows the pointer
@@ -110,11 +110,11 @@ TEST(MapKeys, SpriteModeMovesAndSelects) {
     EXPECT_EQ(f.value("mspSel"), 8);
     e.keyDown(kKeyDown, 0);
     EXPECT_EQ(f.value("mspSel"), 0);
-    e.world().mspY[0] = 50; // rows 48-63 put the cursor on row 0
+    e.world().sprites[0].yPixels = 50; // rows 48-63 put the cursor on row 0
     e.keyDown(kKeyPadAdd, 0);
     EXPECT_EQ(f.value("mapCurY"), 0);
     EXPECT_EQ(f.value("mspType", {0}), 4); // a hammer brother (3) before
-    e.world().mspX[0] = 0;
+    e.world().sprites[0].xPixels = 0;
     e.keyDown(kKeyPad4, 0); // wraps to the right end of the one-screen map
     EXPECT_EQ(f.value("mspX", {0}), 240);
     e.keyDown(kKeyPadAdd, kShift);
@@ -180,7 +180,7 @@ TEST(MapSave, WritesEditedSquaresInPlaceAndSwitchingWorldsDiscardsEdits) {
     EditorFixture f;
     auto& e = f.start();
     const auto before = f.image();
-    e.world().mapTile[2][3] = 0xFF;
+    e.world().tiles[2][3] = 0xFF;
     e.menuCommand("MSave");
     auto after = f.image();
     ASSERT_EQ(after.size(), before.size());
@@ -193,7 +193,7 @@ TEST(MapSave, WritesEditedSquaresInPlaceAndSwitchingWorldsDiscardsEdits) {
     e.save();
     EXPECT_EQ(f.image(), after);
 
-    e.world().mapTile[0][0] = 0x77;
+    e.world().tiles[0][0] = 0x77;
     e.keyDown(kKeyPageDown, 0);
     e.keyDown(kKeyPageUp, 0);
     EXPECT_EQ(f.value("mapTile", {0, 0}), after[test::kWorldMapPos[1]]);

@@ -75,7 +75,7 @@ TEST(OpenImage, AGoodFileTakesThePlaceOfTheImageWithItsTablesAndFirstWorld) {
 TEST(OpenImage, AFileThatFailsTheCheckIsReportedAndTheOldImageStays) {
     OpenImageFixture f;
     f.editor->keyDown(edit::kKeyPageDown, 0);
-    f.editor->world().mapTile[2][3] = 0x77; // an edit in memory
+    f.editor->world().tiles[2][3] = 0x77; // an edit in memory
     const std::vector<uint8_t> before = f.image();
     std::filesystem::create_directory(f.dir.file("folder.nes"));
     struct Case {

@@ -11,7 +11,7 @@ using test::bytesAt;
 TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
     BusyListsFixture f;
     auto& e = *f.editor;
-    e.level().selObj = 1;
+    e.level().objectSelection.primary = 1;
     e.keyDown(kKeyDelete, 0); // B goes: 4 bytes free
     EXPECT_EQ(f.value("lvlObjCount"), 2);
     e.save();
@@ -24,7 +24,7 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
     EXPECT_EQ(f.value("objType", {1}), 0x05);
     EXPECT_EQ(f.value("lvlObjRoom"), 7); // the room is the list as the file now holds it
 
-    e.level().selObj = 0;
+    e.level().objectSelection.primary = 0;
     f.host.messages.clear();
     e.keyDown(kKeyInsert, 0); // a copy of A needs 3 bytes: none free
     EXPECT_EQ(f.value("lvlObjCount"), 2);
@@ -38,9 +38,9 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
 TEST(RecordCommands, ACopyGoesRightAfterItsRecordOneBlockRightAndIsSelected) {
     BusyListsFixture f;
     auto& e = *f.editor;
-    e.level().selObj = 1;
+    e.level().objectSelection.primary = 1;
     e.keyDown(kKeyDelete, 0); // B goes: room for a copy of A or C
-    e.level().selObj = 1;
+    e.level().objectSelection.primary = 1;
     e.keyDown('D', kCtrl); // a copy of C
     EXPECT_EQ(f.value("lvlObjCount"), 3);
     EXPECT_EQ(f.value("selObj"), 2);
@@ -59,7 +59,7 @@ TEST(RecordCommands, EnemiesAreDeletedAndCopiedInTheirListsRoom) {
     BusyListsFixture f;
     auto& e = *f.editor;
     e.keyDown(kKeySpace, 0);
-    e.level().selEnemy = 0;
+    e.level().enemySelection.primary = 0;
     e.menuCommand("delrecord");
     EXPECT_EQ(f.value("lvlEnemyCount"), 2);
     e.menuCommand("duprecord"); // the copy of 21 06 0B goes after it, at column 7

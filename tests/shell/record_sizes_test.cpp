@@ -12,7 +12,7 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
     ASSERT_EQ(f.value("lvlObjCount"), 3);
     EXPECT_EQ(f.value("lvlObjRoom"), 11);
 
-    e.level().selObj = 1;
+    e.level().objectSelection.primary = 1;
     e.keyDown(edit::kKeyPadSubtract, 0); // B: 60 -> 5F, drops its length byte
     EXPECT_EQ(f.value("objIs4", {1}), 0);
     e.save();
@@ -27,13 +27,13 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
     EXPECT_EQ(f.value("lvlObjRoom"), 10); // the room is the list as it is now in the file
 
     f.host.messages.clear();
-    e.level().selObj = 0;
+    e.level().objectSelection.primary = 0;
     e.keyDown(edit::kKeyPadAdd, 0); // A: 5F -> 60 needs a byte: 10 of 10 in use
     EXPECT_EQ(f.value("objType", {0}), 0x5F);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].title, "No room");
 
-    e.level().selObj = 1;
+    e.level().objectSelection.primary = 1;
     e.keyDown(edit::kKeyPadAdd, 0); // B back to 60 needs a byte too
     EXPECT_EQ(f.value("objType", {1}), 0x5F);
     // Everything after the list's old end is as it was, and so is the rest of the image.
@@ -43,9 +43,9 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
 TEST(RecordSizes, AThreeByteRecordTakesAFreedByteWithALengthOfZero) {
     BusyListsFixture f;
     auto& e = *f.editor;
-    e.level().selObj = 1;
+    e.level().objectSelection.primary = 1;
     e.keyDown(edit::kKeyPadSubtract, 0); // B: 60 -> 5F frees a byte
-    e.level().selObj = 0;
+    e.level().objectSelection.primary = 0;
     e.keyDown(edit::kKeyPadAdd, 0); // A: 5F -> 60 takes it
     EXPECT_EQ(f.value("objIs4", {0}), 1);
     EXPECT_EQ(f.value("objLen", {0}), 0);

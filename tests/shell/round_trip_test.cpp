@@ -15,23 +15,23 @@ using test::Ranges;
 namespace {
 
 void expectSameLevel(const level::LevelState& a, const level::LevelState& b, const std::string& w) {
-    EXPECT_EQ(a.lvlHeader, b.lvlHeader) << w;
-    ASSERT_EQ(a.lvlObjCount, b.lvlObjCount) << w;
-    ASSERT_EQ(a.lvlEnemyCount, b.lvlEnemyCount) << w;
-    for (int i = 0; i < a.lvlObjCount; ++i) {
-        EXPECT_EQ(a.objY[i], b.objY[i]) << w << " object " << i;
-        EXPECT_EQ(a.objBank[i], b.objBank[i]) << w << " object " << i;
-        EXPECT_EQ(a.objX[i], b.objX[i]) << w << " object " << i;
-        EXPECT_EQ(a.objType[i], b.objType[i]) << w << " object " << i;
-        EXPECT_EQ(a.objIs4[i], b.objIs4[i]) << w << " object " << i;
-        if (a.objIs4[i]) {
-            EXPECT_EQ(a.objLen[i], b.objLen[i]) << w << " object " << i;
+    EXPECT_EQ(a.header, b.header) << w;
+    ASSERT_EQ(a.objects.size(), b.objects.size()) << w;
+    ASSERT_EQ(a.enemies.size(), b.enemies.size()) << w;
+    for (int i = 0; i < a.objects.size(); ++i) {
+        EXPECT_EQ(a.objects[i].row, b.objects[i].row) << w << " object " << i;
+        EXPECT_EQ(a.objects[i].bank, b.objects[i].bank) << w << " object " << i;
+        EXPECT_EQ(a.objects[i].column, b.objects[i].column) << w << " object " << i;
+        EXPECT_EQ(a.objects[i].type, b.objects[i].type) << w << " object " << i;
+        EXPECT_EQ(a.objects[i].hasLength, b.objects[i].hasLength) << w << " object " << i;
+        if (a.objects[i].hasLength) {
+            EXPECT_EQ(a.objects[i].length, b.objects[i].length) << w << " object " << i;
         }
     }
-    for (int i = 0; i < a.lvlEnemyCount; ++i) {
-        EXPECT_EQ(a.enemyType[i], b.enemyType[i]) << w << " enemy " << i;
-        EXPECT_EQ(a.enemyX[i], b.enemyX[i]) << w << " enemy " << i;
-        EXPECT_EQ(a.enemyY[i], b.enemyY[i]) << w << " enemy " << i;
+    for (int i = 0; i < a.enemies.size(); ++i) {
+        EXPECT_EQ(a.enemies[i].type, b.enemies[i].type) << w << " enemy " << i;
+        EXPECT_EQ(a.enemies[i].column, b.enemies[i].column) << w << " enemy " << i;
+        EXPECT_EQ(a.enemies[i].row, b.enemies[i].row) << w << " enemy " << i;
     }
 }
 
@@ -54,8 +54,8 @@ void randomMapKey(shell::Editor& e, std::mt19937& rng) {
 }
 
 Ranges levelRanges(const level::LevelState& l) {
-    return {{l.lvlHdrOfs + 9, l.lvlHdrOfs + 9 + l.lvlObjRoom},
-            {l.lvlEnemyOfs + 1, l.lvlEnemyOfs + 1 + l.lvlEnemyRoom}};
+    return {{l.headerOfs + 9, l.headerOfs + 9 + l.objects.room},
+            {l.enemyOfs + 1, l.enemyOfs + 1 + l.enemies.room}};
 }
 
 Ranges worldRanges(const demo::DemoWorld& w) {
@@ -76,11 +76,11 @@ std::set<int32_t> visitEveryLevel(EditorFixture& f, const std::function<void()>&
         for (size_t i = 0; i < ptrs.size(); ++i) {
             if (ptrs[i].level < 0 || !f.enterPointer(w, static_cast<int>(i)))
                 continue;
-            seen.insert(f.editor->level().lvlHdrOfs);
+            seen.insert(f.editor->level().headerOfs);
             visit();
             if (f.demo.description.levels[ptrs[i].level].nextArea >= 0) {
                 f.editor->keyDown(kKeyB, 0);
-                seen.insert(f.editor->level().lvlHdrOfs);
+                seen.insert(f.editor->level().headerOfs);
                 visit();
             }
             f.editor->keyDown(kKeyEsc, 0);
@@ -116,10 +116,10 @@ TEST(RoundTrip, RandomKeyEditsOfEveryLevelChangeOnlyItsListsAndReadBackAsEdited)
             randomLevelKey(e, rng);
         e.save();
         const level::LevelState edited = e.level();
-        const std::string what = "level at 0x" + std::to_string(edited.lvlHdrOfs);
+        const std::string what = "level at 0x" + std::to_string(edited.headerOfs);
         SCOPED_TRACE(what);
         assertUnchangedOutside(before, f.image(), levelRanges(edited));
-        ASSERT_TRUE(e.loadlevel({edited.lvlHdrOfs, edited.lvlEnemyOfs, edited.lvlObjSet}));
+        ASSERT_TRUE(e.loadlevel({edited.headerOfs, edited.enemyOfs, edited.objectSet}));
         expectSameLevel(edited, e.level(), what);
     });
     EXPECT_TRUE(f.host.messages.empty() || f.host.messages.back().title == "No room");
@@ -138,7 +138,7 @@ TEST(RoundTrip, RandomKeyEditsOfEveryWorldChangeOnlyItsMapAndReadBackAsEdited) {
             randomMapKey(e, rng);
         e.save();
         worldmap::WorldMap edited = e.world();
-        for (auto& row : edited.mapTile)
+        for (auto& row : edited.tiles)
             for (auto& t : row)
                 t = t == 0xFF ? 0xFE : t; // a square of FF is written as FE
         assertUnchangedOutside(before, f.image(), worldRanges(f.demo.description.worlds[w - 1]));
@@ -146,19 +146,19 @@ TEST(RoundTrip, RandomKeyEditsOfEveryWorldChangeOnlyItsMapAndReadBackAsEdited) {
         const worldmap::WorldMap& back = e.world();
         for (int r = 0; r < worldmap::kMapRows; ++r)
             for (int c = 0; c < back.mapWidthColumns(); ++c)
-                ASSERT_EQ(back.mapTile[r][c], edited.mapTile[r][c]) << w << " " << r << " " << c;
-        ASSERT_EQ(back.mptCount, edited.mptCount);
-        for (int i = 0; i < back.mptCount; ++i) {
-            EXPECT_EQ(back.mptRow[i], edited.mptRow[i]) << w << " pointer " << i;
-            EXPECT_EQ(back.mptScrCol[i], edited.mptScrCol[i]) << w << " pointer " << i;
-            EXPECT_EQ(back.mptObjOfs[i], edited.mptObjOfs[i]) << w << " pointer " << i;
-            EXPECT_EQ(back.mptEnemyOfs[i], edited.mptEnemyOfs[i]) << w << " pointer " << i;
+                ASSERT_EQ(back.tiles[r][c], edited.tiles[r][c]) << w << " " << r << " " << c;
+        ASSERT_EQ(back.pointers.size(), edited.pointers.size());
+        for (int i = 0; i < back.pointers.size(); ++i) {
+            EXPECT_EQ(back.pointers[i].row, edited.pointers[i].row) << w << " pointer " << i;
+            EXPECT_EQ(back.pointers[i].screenColumn, edited.pointers[i].screenColumn)
+                << w << " pointer " << i;
+            EXPECT_EQ(back.pointers[i].objectOfs, edited.pointers[i].objectOfs)
+                << w << " pointer " << i;
+            EXPECT_EQ(back.pointers[i].enemyOfs, edited.pointers[i].enemyOfs)
+                << w << " pointer " << i;
         }
         if (w <= 8) {
-            EXPECT_EQ(back.mspX, edited.mspX) << w;
-            EXPECT_EQ(back.mspY, edited.mspY) << w;
-            EXPECT_EQ(back.mspType, edited.mspType) << w;
-            EXPECT_EQ(back.mspItem, edited.mspItem) << w;
+            EXPECT_EQ(back.sprites, edited.sprites) << w;
         }
     }
 }

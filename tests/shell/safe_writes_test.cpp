@@ -16,7 +16,7 @@ TEST(SafeWrites, ASaveThatFailsAtAnyStepLeavesTheImageAsItWasWithOneMessage) {
         const auto before = f.image();
         f.host.messages.clear();
         e.setFileOps(std::make_shared<test::FailingFileOps>(step, ENOSPC));
-        e.world().mapTile[0][0] ^= 1;
+        e.world().tiles[0][0] ^= 1;
         e.save();
         ASSERT_EQ(f.host.messages.size(), 1u);
         EXPECT_EQ(f.host.messages[0].title, "Can't write file!");
@@ -31,7 +31,7 @@ TEST(SafeWrites, SaveRefusesToOverwriteAWorldThatChangedOnDisk) {
     auto changed = f.image();
     changed[test::kWorldMapPos[1]] ^= 0x01; // another program edits the same square
     test::writeFile(f.romPath, changed);
-    e.world().mapTile[0][0] ^= 0x02;
+    e.world().tiles[0][0] ^= 0x02;
     e.save();
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, "File '" + f.romPath +
@@ -50,7 +50,7 @@ TEST(SafeWrites, ALevelSaveAndTheHeaderDialogCheckWhatTheyRead) {
     changed[lv.hdrOfs + 5] ^= 0x01;     // a header byte
     test::writeFile(f.romPath, changed);
 
-    e.level().objX[0] ^= 0x02;
+    e.level().objects[0].column ^= 0x02;
     e.save();
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_NE(f.host.messages[0].text.find("changed on disk"), std::string::npos);
@@ -65,9 +65,9 @@ TEST(SafeWrites, ALevelSaveAndTheHeaderDialogCheckWhatTheyRead) {
 TEST(SafeWrites, AfterItsOwnSaveTheEditorExpectsWhatItWrote) {
     EditorFixture f;
     auto& e = f.start();
-    e.world().mapTile[0][0] ^= 0x01;
+    e.world().tiles[0][0] ^= 0x01;
     e.save();
-    e.world().mapTile[0][0] ^= 0x03;
+    e.world().tiles[0][0] ^= 0x03;
     e.save();
     EXPECT_TRUE(f.host.messages.empty());
     EXPECT_EQ(f.image()[test::kWorldMapPos[1]], f.demo.image[test::kWorldMapPos[1]] ^ 0x02);

@@ -40,7 +40,7 @@ TEST(TestInEmulator, StartsTheCommandOnACopyWithTheUnsavedEditsAndLeavesTheImage
     const VariableFor temp("TMPDIR", f.dir.path());
     const std::string dir = emulatorDir(f);
     setEmulatorCommand(f, "'" + test::writeFakeEmulator(dir, "my emu") + "' --rom %f -v");
-    e.world().mapTile[0][0] = 0x50; // an edit not saved
+    e.world().tiles[0][0] = 0x50; // an edit not saved
     e.menuCommand("testemu");
     const auto args = test::waitForLines(dir + "/args.txt");
     ASSERT_EQ(args.size(), 3u);
@@ -65,15 +65,15 @@ TEST(TestInEmulator, ACopyOfALevelHoldsItsEditsWhileTheLevelOnScreenStaysUnsorte
     setEmulatorCommand(f, test::writeFakeEmulator(dir, "emu"));
     const auto& lvl =
         f.demo.description.levels[static_cast<size_t>(f.demo.description.busiestLevel)];
-    e.level().objX[0] = 0x77;
-    e.level().enemyX[0] = 0xFF; // Save would sort this enemy to the end
+    e.level().objects[0].column = 0x77;
+    e.level().enemies[0].column = 0xFF; // Save would sort this enemy to the end
     e.menuCommand("testemu");
     ASSERT_EQ(test::waitForLines(dir + "/args.txt").size(), 1u);
     const auto copy = test::readFile(dir + "/copy.nes");
     ASSERT_EQ(copy.size(), f.demo.image.size());
     EXPECT_EQ(copy[static_cast<size_t>(lvl.hdrOfs + 9 + 1)], 0x77);
     EXPECT_EQ(copy[static_cast<size_t>(lvl.enemyOfs + 1 + 3 * (lvl.enemyCount - 1) + 1)], 0xFF);
-    EXPECT_EQ(e.level().enemyX[0], 0xFF);
+    EXPECT_EQ(e.level().enemies[0].column, 0xFF);
     EXPECT_TRUE(f.image() == f.demo.image);
 }
 
@@ -155,9 +155,9 @@ TEST(ExportPatch, WritesThePatchOfTheImageAsSavedAgainstTheOriginal) {
         auto& e = f.start();
         const std::string original = f.dir.file("original.nes");
         test::writeFile(original, f.demo.image);
-        e.world().mapTile[2][3] = 0x51;
+        e.world().tiles[2][3] = 0x51;
         e.save();
-        e.world().mapTile[2][4] = 0x52; // not saved: not in the patch
+        e.world().tiles[2][4] = 0x52; // not saved: not in the patch
         const std::string patchPath = f.dir.file(std::string("hack") + ending);
         f.host.onDialog = [&](window::DialogModel& d) {
             typeText(d, "Original", original);

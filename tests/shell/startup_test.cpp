@@ -96,7 +96,7 @@ TEST(StartUp, AnImageThatCantBeWrittenOpensReadOnlyAndEveryWriteRefuses) {
     EXPECT_EQ(f.host.messages[0].text,
               "File '" + f.romPath + "' can't be written: Permission denied (opened read-only).");
     const auto before = f.image();
-    f.editor->world().mapTile[0][0] ^= 1;
+    f.editor->world().tiles[0][0] ^= 1;
     f.editor->save();
     ASSERT_EQ(f.host.messages.size(), 2u);
     EXPECT_EQ(f.host.messages[1].title, "Can't write file!");

@@ -25,7 +25,7 @@ std::pair<double, double> recordPoint(shell::Editor& e, bool enemy, int i) {
     const EditTables t{e.tables().objSizes, e.tables().enemySizes};
     const BlockRect r = enemy ? enemyFootprint(e.level(), t, i) : objectFootprint(e.level(), t, i);
     const auto& l = e.level();
-    return {(r.left - l.lvlScrollX) * 16 + 8.0, (r.top - l.lvlScrollY) * 16 + 8.0};
+    return {(r.left - l.scrollX) * 16 + 8.0, (r.top - l.scrollY) * 16 + 8.0};
 }
 
 // Enters the busiest Plain level and scrolls its first object into view.
@@ -75,7 +75,8 @@ std::vector<Case> mapCases() {
          [](EditorFixture& f) {
              mode(f, kKeyE);
              const auto& s = f.editor->world();
-             f.editor->mouseDown(kLeftButton, 0, s.mspX[0] + 4, s.mspY[0] - 28);
+             f.editor->mouseDown(kLeftButton, 0, s.sprites[0].xPixels + 4,
+                                 s.sprites[0].yPixels - 28);
          },
          [](EditorFixture& f) {
              f.editor->mouseMove(kLeftButton, 0, 60, 70);
@@ -111,9 +112,9 @@ std::vector<Case> levelCases() {
     auto enemies = [](EditorFixture& f) { mode(f, kKeySpace); };
     auto fourByteObject = [](EditorFixture& f) {
         auto& l = f.editor->level();
-        for (int i = 0; i < l.lvlObjCount; ++i)
-            if (l.objIs4[i])
-                l.selObj = i;
+        for (int i = 0; i < l.objects.size(); ++i)
+            if (l.objects[i].hasLength)
+                l.objectSelection.primary = i;
         f.editor->redraw();
     };
     // Every list of the demo fills its room: a copy needs a record deleted first.

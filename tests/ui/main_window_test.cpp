@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, MainKeyboardKeysAndTheWheelReachTheEditor) {
     s.key(Qt::Key_6);
     s.key(Qt::Key_2);
     EXPECT_EQ(s.label(1).toStdString(), "X: 01   Y: 01");
-    s.editor.world().mapTile[1][1] = 0x40;
+    s.editor.world().tiles[1][1] = 0x40;
     s.key(Qt::Key_Plus, Qt::ShiftModifier); // Shift+= as keypad +
     s.key(Qt::Key_BracketRight);            // ] as keypad *
     EXPECT_EQ(s.value("mapTile", {1, 1}), 0x51);
@@ -245,8 +245,8 @@ TEST_F(MainWindowTest, MainKeyboardKeysAndTheWheelReachTheEditor) {
     s.key(Qt::Key_P);
     s.key(Qt::Key_Space);
     ASSERT_EQ(s.editor.mode(), 2);
-    s.editor.level().lvlScrollX = 3;
-    s.editor.level().lvlScrollY = 5;
+    s.editor.level().scrollX = 3;
+    s.editor.level().scrollY = 5;
     ViewWidget* view = s.window->view();
     auto turn = [&](QPoint angle, Qt::KeyboardModifiers modifiers) {
         const QPointF at(100, 100);

@@ -43,19 +43,20 @@ struct MapScene {
             graphics.spriteSheet.setPixel(x, 0, 0);
             graphics.spriteGrey.setPixel(x, 16, 0xFFFFFF);
         }
-        for (auto& row : map.mapTile)
+        for (auto& row : map.tiles)
             row.fill(0x45);
     }
 
     void sprite(int slot, int type, int x, int y) {
-        map.mspType[slot] = static_cast<uint8_t>(type);
-        map.mspX[slot] = static_cast<uint16_t>(x);
-        map.mspY[slot] = static_cast<uint8_t>(y);
+        map.sprites[slot].type = static_cast<uint8_t>(type);
+        map.sprites[slot].xPixels = static_cast<uint16_t>(x);
+        map.sprites[slot].yPixels = static_cast<uint8_t>(y);
     }
     void pointer(int column, int row) {
-        const int i = map.mptCount++;
-        map.mptScrCol[i] = static_cast<uint8_t>(column);
-        map.mptRow[i] = static_cast<int8_t>(row);
+        const int i = map.pointers.size();
+        map.pointers.push({});
+        map.pointers[i].screenColumn = static_cast<uint8_t>(column);
+        map.pointers[i].row = static_cast<int8_t>(row);
     }
     void draw() { drawmap({map, view, mode, names, graphics}, lvl, panel); }
 
@@ -119,11 +120,11 @@ TEST(MapViewSprites, AreDrawnForTypesOneToSixteenInWorldsOneToEight) {
     for (const SpriteCase& c : cases) {
         MapScene s;
         s.map.curWorld = c.world;
-        s.map.mapMaxScroll = 48;
+        s.map.maxScroll = 48;
         s.mode = c.mode;
         s.view.viewMapSprites = c.viewMapSprites;
         s.sprite(4, c.type, 0x60, 0x50); // drawn at (96, 48)
-        s.map.mspSel = 0;                // slot 0, type 0, lies outside the view
+        s.map.spriteSelection.primary = 0; // slot 0, type 0, lies outside the view
         s.sprite(0, 0, 0x200, 0x50);
         s.draw();
         EXPECT_EQ(s.what(104, 56), c.centre) << c.what;
@@ -136,7 +137,7 @@ TEST(MapViewSprites, AreDrawnForTypesOneToSixteenInWorldsOneToEight) {
 
 TEST(MapViewSprites, StandAtTheirMapPixelLessTheScrolledColumns) {
     MapScene s;
-    s.map.mapMaxScroll = 48;
+    s.map.maxScroll = 48;
     s.view.viewMapSprites = true;
     s.view.mapScroll = 16;
     s.sprite(2, 7, 0x123, 0x40); // left edge at 0x123 - 256 = 35, top at 64 - 32 = 32
@@ -152,14 +153,14 @@ TEST(MapViewSprites, StandAtTheirMapPixelLessTheScrolledColumns) {
 TEST(MapViewPointers, FramesStandOnEveryColumnOfTheViewFromFirstToLast) {
     MapScene s;
     s.map.curWorld = 8;
-    s.map.mapMaxScroll = 48;
+    s.map.maxScroll = 48;
     s.view.mapScroll = 16;
     s.pointer(15, 1); // left of the view
     s.pointer(16, 2); // first view column
     s.pointer(31, 3); // last view column
     s.pointer(32, 4); // right of the view
     s.pointer(20, 8);
-    s.map.mptSel = 4;
+    s.map.pointerSelection.primary = 4;
     s.draw();
     struct Point {
         int x, y;

@@ -64,9 +64,9 @@ TEST(LoadWorld, PlacesLayoutBytesByScreenRowAndColumn) {
     const int start = test::kWorldMapPos[8];
     img.put(start + 144 + 16 * 2 + 5, {0x99}); // screen 1, row 2, column 5
     const WorldMap m = load(img, 8);
-    EXPECT_EQ(m.mapMaxScroll, 48);
-    EXPECT_EQ(m.mapTile[2][21], 0x99);
-    EXPECT_EQ(m.mapTile[0][0], 0x40);
+    EXPECT_EQ(m.maxScroll, 48);
+    EXPECT_EQ(m.tiles[2][21], 0x99);
+    EXPECT_EQ(m.tiles[0][0], 0x40);
 }
 
 TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
@@ -76,12 +76,12 @@ TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
     img.write();
     auto f = img.open();
     WorldMap m;
-    m.mapTile[5][5] = 0x11; // left over from another world
+    m.tiles[5][5] = 0x11; // left over from another world
     m.curWorld = 1;
     readlayout(m, f);
-    EXPECT_EQ(m.mapMaxScroll, 0);
-    EXPECT_EQ(m.mapTile[0][1], 0x42);
-    EXPECT_EQ(m.mapTile[5][5], 0xFE);
+    EXPECT_EQ(m.maxScroll, 0);
+    EXPECT_EQ(m.tiles[0][1], 0x42);
+    EXPECT_EQ(m.tiles[5][5], 0xFE);
 }
 
 TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
@@ -90,9 +90,9 @@ TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
     for (int k = 0; k < 2000; ++k)
         img.bytes[static_cast<size_t>(start + k)] = 0x42;
     WorldMap m = load(img, 1);
-    EXPECT_EQ(m.mapMaxScroll, 112);
+    EXPECT_EQ(m.maxScroll, 112);
     // Saving writes only the squares the model holds.
-    m.mapTile[0][0] = 0x55;
+    m.tiles[0][0] = 0x55;
     auto f = img.open();
     const auto patch = savemap(m, f);
     int64_t last = 0;
@@ -123,10 +123,10 @@ TEST(LoadWorld, ReadsTheSpritesOfWorldsOneToEightAndKeepsThemForWorldNine) {
     for (const Slot& e : expected) {
         m.curWorld = e.world;
         readlayout(m, f);
-        EXPECT_EQ(m.mspY[e.slot], e.y) << "world " << e.world << " slot " << e.slot;
-        EXPECT_EQ(m.mspX[e.slot], e.x) << "world " << e.world << " slot " << e.slot;
-        EXPECT_EQ(m.mspType[e.slot], e.type) << "world " << e.world << " slot " << e.slot;
-        EXPECT_EQ(m.mspItem[e.slot], e.item) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.sprites[e.slot].yPixels, e.y) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.sprites[e.slot].xPixels, e.x) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.sprites[e.slot].type, e.type) << "world " << e.world << " slot " << e.slot;
+        EXPECT_EQ(m.sprites[e.slot].item, e.item) << "world " << e.world << " slot " << e.slot;
     }
 }
 
@@ -136,16 +136,16 @@ TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
     const int s = test::kMapPtrPos[1];
     img.put(s, {1, 0x41, 0x13, 0xF0, 0xC4, 0x23, 0xA1});
     WorldMap m = load(img, 1);
-    ASSERT_EQ(m.mptCount, 1);
-    EXPECT_EQ(m.mptRow[0], 2);
-    EXPECT_EQ(m.mptObjSet[0], 1);
-    EXPECT_EQ(m.mptScrCol[0], 19);
-    EXPECT_EQ(m.mptEnemyOfs[0], 0xC500);
-    EXPECT_EQ(m.mptObjOfs[0], 0x1E133);
+    ASSERT_EQ(m.pointers.size(), 1);
+    EXPECT_EQ(m.pointers[0].row, 2);
+    EXPECT_EQ(m.pointers[0].objectSet, 1);
+    EXPECT_EQ(m.pointers[0].screenColumn, 19);
+    EXPECT_EQ(m.pointers[0].enemyOfs, 0xC500);
+    EXPECT_EQ(m.pointers[0].objectOfs, 0x1E133);
 
     img.put(s, {35});
     m = load(img, 1);
-    EXPECT_EQ(m.mptCount, 41);
+    EXPECT_EQ(m.pointers.size(), 41);
     EXPECT_EQ(pointerRecordCount(35), 41);
 }
 
@@ -155,14 +155,14 @@ TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
     const int s1 = test::kMapPtrPos[1];
     img.put(s1, {2, 0x41, 0x51, 3, 4, 0, 0xC0, 0, 0xC0, 0, 0xA0, 0, 0xA0});
     WorldMap m = load(img, 1);
-    ASSERT_EQ(m.mptCount, 2);
+    ASSERT_EQ(m.pointers.size(), 2);
     m.curWorld = 2; // world 2 has count 0
     img.write();
     auto f = img.open();
     readpointers(m, f);
-    EXPECT_EQ(m.mptCount, 0);
-    EXPECT_EQ(m.mptObjOfs[1], 0);
-    EXPECT_EQ(m.mptObjSet[0], 0);
+    EXPECT_EQ(m.pointers.size(), 0);
+    EXPECT_EQ(m.pointers[1].objectOfs, 0);
+    EXPECT_EQ(m.pointers[0].objectSet, 0);
 }
 
 TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
@@ -172,10 +172,10 @@ TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
     // record 0: screen 1; record 1: screen 0, row nibble 1 (off the map)
     img.put(s, {2, 0x41, 0x11, 0x13, 0x05, 0xF0, 0xC4, 0x00, 0xC1, 0x23, 0xA1, 0x00, 0xA2});
     WorldMap m = load(img, 1);
-    EXPECT_EQ(m.mptRow[1], -1);
+    EXPECT_EQ(m.pointers[1].row, -1);
     auto f = img.open();
     auto patch = savepointers(m, f);
-    EXPECT_EQ(m.mptScrCol[0], 0x05); // screen 0 first now
+    EXPECT_EQ(m.pointers[0].screenColumn, 0x05); // screen 0 first now
     rom::RomError e;
     ASSERT_TRUE(rom::ImageFile(img.path).write(patch, f, &e));
     const auto after = test::readFile(img.path);
@@ -199,9 +199,9 @@ TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     img.put(0x14100 + 16 * 1 + 4, {0x01});
     img.put(0x14100 + 16 * 2 + 4, {0x23});
     WorldMap m = load(img, 2);
-    EXPECT_EQ(m.mspX[4], 0x123);
-    m.mapTile[3][4] = 0xFF;
-    m.mspType[0] = 7;
+    EXPECT_EQ(m.sprites[4].xPixels, 0x123);
+    m.tiles[3][4] = 0xFF;
+    m.sprites[0].type = 7;
     auto f = img.open();
     rom::RomError e;
     ASSERT_TRUE(rom::ImageFile(img.path).write(savemap(m, f), f, &e));
