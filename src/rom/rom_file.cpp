@@ -29,8 +29,7 @@ std::string unreadable(const std::string& path, const struct stat& info) {
         return fileNamed(path) + " is not a regular file.";
     if (info.st_size > kMaxReadSize)
         return fileNamed(path) + " is " + std::to_string(info.st_size) +
-               " bytes; at most 16 MiB (" + std::to_string(kMaxReadSize) +
-               " bytes) can be read.";
+               " bytes; at most 16 MiB (" + std::to_string(kMaxReadSize) + " bytes) can be read.";
     return "";
 }
 
