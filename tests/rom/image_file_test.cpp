@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -57,6 +59,43 @@ TEST(ImageWrite, LandsWholeKeepsThePermissionBitsAndLeavesNoTemporaryFile) {
     ASSERT_EQ(stat(img.path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(img.folder(), std::vector<std::string>{"a.nes"});
+}
+
+TEST(ImageWrite, RemovesTheImagesTemporaryFilesLeftByAWriterThatNoLongerRuns) {
+    const pid_t child = fork(); // a process that has ended: its id runs no process now
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child), self = std::to_string(getpid());
+    struct Case {
+        std::string name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {".a.nes." + dead + "-123.tmp", false},
+        {".a.nes." + dead + "-0.tmp", false},
+        {".a.nes." + self + "-123.tmp", true}, // its writer still runs
+        {".b.nes." + dead + "-123.tmp", true}, // another image's
+        {".a.nes.x." + dead + "-123.tmp", true},
+        {".a.nes." + dead + "-12x.tmp", true},
+        {".a.nes." + dead + ".tmp", true},
+        {"a.nes." + dead + "-123.tmp", true},
+        {".a.nes." + dead + "-123.tmp~", true},
+    };
+    Image img;
+    for (const Case& c : cases)
+        test::writeFile(img.dir.file(c.name), {0x10, 0x11});
+    rom::RomError error;
+    ASSERT_TRUE(img.file.write(twoRuns(), img.known(), &error)) << error.text;
+    std::vector<std::string> left = img.folder();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> kept{"a.nes"};
+    for (const Case& c : cases)
+        if (c.kept)
+            kept.push_back(c.name);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
 }
 
 TEST(ImageWrite, AFailingStepLeavesTheImageAsItWasAndNamesTheStepAndTheReason) {
