@@ -73,14 +73,11 @@ TEST(ImageWrite, RemovesTheImagesTemporaryFilesLeftByAWriterThatNoLongerRuns) {
         bool kept;
     };
     const Case cases[] = {
-        {".a.nes." + dead + "-123.tmp", false},
-        {".a.nes." + dead + "-0.tmp", false},
+        {".a.nes." + dead + "-123.tmp", false},  {".a.nes." + dead + "-0.tmp", false},
         {".a.nes." + self + "-123.tmp", true}, // its writer still runs
         {".b.nes." + dead + "-123.tmp", true}, // another image's
-        {".a.nes.x." + dead + "-123.tmp", true},
-        {".a.nes." + dead + "-12x.tmp", true},
-        {".a.nes." + dead + ".tmp", true},
-        {"a.nes." + dead + "-123.tmp", true},
+        {".a.nes.x." + dead + "-123.tmp", true}, {".a.nes." + dead + "-12x.tmp", true},
+        {".a.nes." + dead + ".tmp", true},       {"a.nes." + dead + "-123.tmp", true},
         {".a.nes." + dead + "-123.tmp~", true},
     };
     Image img;
@@ -148,8 +145,7 @@ struct InPlaceOps : test::FailingFileOps {
     std::vector<Write> writes;
     size_t mostPerWrite = SIZE_MAX; // a smaller count makes every write a short one
 
-    explicit InPlaceOps(Step step = Step::None, int error = ENOSPC)
-        : FailingFileOps(step, error) {}
+    explicit InPlaceOps(Step step = Step::None, int error = ENOSPC) : FailingFileOps(step, error) {}
     int open(const char* path, int flags, mode_t mode) override {
         if (flags & O_CREAT) {
             errno = EROFS;
