@@ -22,9 +22,10 @@ constexpr const char* kHowToSetEmulator =
     " Set the command with Options > Emulator command ... (the image's path goes where %f "
     "stands, else last), or install an emulator, for example with: apt-get install fceux";
 
+// The PATH, and the games folder, where Debian puts the emulators.
 std::string pathVariable() {
     const char* path = std::getenv("PATH");
-    return path ? path : "/usr/local/bin:/usr/bin:/bin";
+    return launch::withGamesFolder(path ? path : "/usr/local/bin:/usr/bin:/bin");
 }
 
 // A new folder of this run's own in the temporary folder; nullopt when none can be made.
