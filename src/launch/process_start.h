@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -8,8 +10,10 @@ namespace smb3::launch {
 // Starts a program and returns without waiting for it: `programPath` is executed
 // directly (no shell) with `arguments` (the first being its name) in a session of its
 // own, standard input from /dev/null, and is handed to the system to reap, so no
-// zombie stays. False with a sentence in `error` when it could not be started.
+// zombie stays. False with a sentence in `error` when it could not be started; else
+// `started` (when given) takes the program's process id, which is not the editor's
+// child: kill(pid, 0) tells whether it still runs.
 bool startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
-                   std::string* error);
+                   std::string* error, pid_t* started = nullptr);
 
 } // namespace smb3::launch
