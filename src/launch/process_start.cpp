@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +77,19 @@ bool fail(std::string* error, const std::string& text) {
 }
 
 } // namespace
+
+bool stillRuns(pid_t pid) {
+    if (pid <= 0 || (::kill(pid, 0) != 0 && errno != EPERM))
+        return false;
+    // The state follows the command name, which is in parentheses and may hold any.
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size())
+        return true; // no /proc to ask: kill's answer stands
+    const char state = stat[close + 2];
+    return state != 'Z' && state != 'X';
+}
 
 bool startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
                    std::string* error, pid_t* started) {

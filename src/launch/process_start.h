@@ -12,8 +12,13 @@ namespace smb3::launch {
 // own, standard input from /dev/null, and is handed to the system to reap, so no
 // zombie stays. False with a sentence in `error` when it could not be started; else
 // `started` (when given) takes the program's process id, which is not the editor's
-// child: kill(pid, 0) tells whether it still runs.
+// child: stillRuns tells whether it still runs.
 bool startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
                    std::string* error, pid_t* started = nullptr);
+
+// Whether process `pid` runs: it exists (perhaps another user's) and has not ended. A
+// process that ended but was not reaped yet (where the process that took it over does
+// not reap) has ended.
+bool stillRuns(pid_t pid);
 
 } // namespace smb3::launch

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "launch/process_start.h"
 #include "support/fake_emulator.h"
@@ -86,4 +87,20 @@ TEST(StartDetached, GivesTheIdOfTheProgramItStarted) {
     EXPECT_EQ(std::to_string(started), written[0]);
     EXPECT_EQ(kill(started, 0), 0); // it still runs
     test::writeFile(dir.file("go"), {});
+}
+
+TEST(StillRuns, IsTrueForARunningProcessOnlyAndFalseForOneThatEndedUnreaped) {
+    EXPECT_TRUE(launch::stillRuns(getpid()));
+    EXPECT_TRUE(launch::stillRuns(1)); // another user's: kill gives EPERM, or root's
+    EXPECT_FALSE(launch::stillRuns(0));
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    siginfo_t info{};
+    // Waits for it to end but leaves it unreaped.
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(launch::stillRuns(child));
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_FALSE(launch::stillRuns(child));
 }
