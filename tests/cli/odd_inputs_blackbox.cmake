@@ -64,3 +64,45 @@ foreach(out out.png out.ips out.nes out.json)
     message(FATAL_ERROR "${out} was written")
   endif()
 endforeach()
+
+# An image one byte too long is read, with the window's warning on standard error;
+# the demo image gets none.
+execute_process(COMMAND sh -c "cat '${W}/x.nes' > '${W}/long.nes'; printf x >> '${W}/long.nes'")
+set(long_why "Unexpected image: File '${W}/long.nes' does not look like a Super Mario Bros. 3 image: it is 393233 bytes long, not 393,232.")
+foreach(image x.nes long.nes)
+  foreach(command "info" "render;--world;1;${W}/w.png" "export;--world;1;${W}/w.json"
+                  "replay;${W}/@IMAGE@;${W}/script.txt")
+    string(REPLACE "@IMAGE@" ${image} command "${command}")
+    list(GET command 0 name)
+    list(REMOVE_AT command 0)
+    if(name STREQUAL "replay")
+      set(args ${command})
+    else()
+      set(args ${W}/${image} ${command})
+    endif()
+    execute_process(COMMAND ${SMB3CLI} ${name} ${args} RESULT_VARIABLE rc ERROR_VARIABLE err
+                    OUTPUT_QUIET TIMEOUT 60)
+    string(FIND "${err}" "Unexpected image" at)
+    if(image STREQUAL "x.nes" AND (NOT rc EQUAL 0 OR NOT at EQUAL -1))
+      message(FATAL_ERROR "smb3cli ${name} on the demo image gave ${rc}: ${err}")
+    endif()
+    string(FIND "${err}" "${long_why}" at)
+    if(image STREQUAL "long.nes" AND (NOT rc EQUAL 0 OR at EQUAL -1))
+      message(FATAL_ERROR "smb3cli ${name} on a long image gave ${rc} without the warning: ${err}")
+    endif()
+  endforeach()
+endforeach()
+
+# A replay whose write was refused runs to its end and exits 1: here the copy for the
+# emulator, with no temporary folder to take it.
+file(MAKE_DIRECTORY ${W}/bin)
+file(WRITE ${W}/bin/fceux "#!/bin/sh\n")
+file(CHMOD ${W}/bin/fceux PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(WRITE ${W}/refused.txt "menu testemu\nprint caption\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH=${W}/bin TMPDIR=${W}/no-such-folder
+                        ${SMB3CLI} replay ${W}/x.nes ${W}/refused.txt
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 1 OR NOT out MATCHES "message: Can't write the test copy!"
+   OR NOT out MATCHES "caption: " OR NOT err MATCHES "1 write was refused")
+  message(FATAL_ERROR "a replay with a refused write gave ${rc}: ${out} ${err}")
+endif()
