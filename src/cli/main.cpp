@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/replay.h"
 #include "demo/demo_image.h"
@@ -15,10 +16,10 @@ int makeDemo(const std::vector<std::string>& args) {
         std::cerr << "usage: smb3cli make-demo OUT.nes\n";
         return 1;
     }
-    if (!demo::writeDemoImage(args[0])) {
-        std::cerr << "smb3cli make-demo: can't write '" << args[0] << "'\n";
-        return 1;
-    }
+    // Whole or not at all, as every other output: a file already there is replaced.
+    std::string error;
+    if (!writeOut(args[0], demo::buildDemoImage(), error))
+        return refuse("make-demo", error);
     return 0;
 }
 

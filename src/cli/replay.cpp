@@ -332,6 +332,11 @@ int runSession(shell::Editor& editor, ReplayHost& host, const std::string& romPa
     }
     if (!session.finished())
         editor.menuCommand("Quit"); // the end of the script is "&Quit": it asks too
+    if (const int refused = host.refusedWrites()) {
+        err << "smb3cli replay: " << refused << (refused == 1 ? " write was" : " writes were")
+            << " refused\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -347,7 +352,7 @@ std::vector<std::string> scriptWords(const std::string& line) {
 
 int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
               std::ostream& err, std::shared_ptr<const shell::ConstantTables> constants) {
-    ReplayHost host(out);
+    ReplayHost host(out, err);
     shell::Editor editor(host, shell::windowsdir(), std::move(constants));
     return runSession(editor, host, romPath, script, out, err);
 }

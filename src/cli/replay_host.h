@@ -22,12 +22,21 @@ inline constexpr std::pair<std::string_view, shell::Answer> kAnswerWords[] = {
 // commands that only read.
 class ReplayHost : public QuietHost {
 public:
-    explicit ReplayHost(std::ostream& out) : m_out(out) {}
+    // `err` takes the warning about an image that does not look like the game's, as
+    // the reading commands print it.
+    ReplayHost(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon) override {
         m_out << "message: " << title << " | " << text << "\n";
+        if (title == "Unexpected image")
+            m_err << title << ": " << text << "\n";
+        if (title == "Can't write file!" || title == "Can't write the test copy!" ||
+            text.ends_with("Nothing was written."))
+            ++m_refusedWrites;
     }
+    // How many writes the editor reported it refused or could not make.
+    int refusedWrites() const { return m_refusedWrites; }
     // The question about unsaved edits takes the answer of the last `answer` command;
     // Discard before any, as scripts written before the question expect.
     shell::Answer askSaveChanges(const std::string& title, const std::string& text) override {
@@ -62,6 +71,8 @@ public:
 
 private:
     std::ostream& m_out;
+    std::ostream& m_err;
+    int m_refusedWrites = 0;
     DialogDriver* m_dialogs = nullptr;
     shell::Answer m_answer = shell::Answer::Discard;
     std::optional<std::string> m_chosenFile;

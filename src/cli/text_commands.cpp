@@ -140,6 +140,9 @@ int exportJson(const std::vector<std::string>& args) {
     const auto file = readImage("export", o.rom);
     if (!file)
         return 1;
+    // As info and render do, through the editor's start-up.
+    if (const std::string warning = rom::ImageFile(o.rom).check(false).warning; !warning.empty())
+        std::cerr << "Unexpected image: " << warning << "\n";
     std::string error;
     const auto text = exportText(*file, o, error);
     if (!text)

@@ -2,13 +2,12 @@
 
 #include "game/object_sets.h"
 
-#include <fstream>
-
 #include "demo/demo_chr.h"
 #include "demo/demo_description.h"
 #include "demo/demo_levels.h"
 #include "demo/demo_palettes.h"
 #include "demo/demo_worlds.h"
+#include "rom/safe_write.h"
 
 namespace smb3::demo {
 
@@ -60,11 +59,8 @@ std::vector<uint8_t> buildDemoImage() {
 }
 
 bool writeDemoImage(const std::string& path) {
-    const auto image = buildDemoImage();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(image.data()),
-              static_cast<std::streamsize>(image.size()));
-    return static_cast<bool>(out);
+    rom::FileOps system;
+    return !rom::replaceFile(path, buildDemoImage(), system);
 }
 
 } // namespace smb3::demo

@@ -53,6 +53,11 @@ std::optional<std::string> findProgram(const std::string& name, const std::strin
     return std::nullopt;
 }
 
+std::string withGamesFolder(const std::string& pathVariable, const std::string& gamesFolder) {
+    // An empty $PATH entry stands for the current folder: none is added.
+    return pathVariable.empty() ? gamesFolder : pathVariable + ":" + gamesFolder;
+}
+
 std::optional<EmulatorCommand> resolveEmulatorCommand(const std::string& command,
                                                       const std::string& pathVariable,
                                                       std::string* error) {

@@ -10,6 +10,9 @@ namespace smb3::launch {
 // Emulators tried, in this order, when no command is set.
 constexpr std::array<const char*, 3> kKnownEmulators = {"fceux", "nestopia", "mednafen"};
 
+// Where Debian installs fceux, nestopia and mednafen; it is not on root's PATH.
+constexpr const char* kGamesFolder = "/usr/games";
+
 // The word standing for the image's path in a command.
 constexpr const char* kImagePathWord = "%f";
 
@@ -24,6 +27,11 @@ struct EmulatorCommand {
 // '/', else the first match in the folders of `pathVariable` (a $PATH value; an empty
 // entry is the current folder). nullopt when there is none.
 std::optional<std::string> findProgram(const std::string& name, const std::string& pathVariable);
+
+// The folders a program is looked for in: those of `pathVariable` (a $PATH value),
+// then `gamesFolder`.
+std::string withGamesFolder(const std::string& pathVariable,
+                            const std::string& gamesFolder = kGamesFolder);
 
 // The user's command split into words with its program found; with a blank command,
 // the first of kKnownEmulators on the path. nullopt with a sentence in `error` naming

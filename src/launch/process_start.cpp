@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,15 +35,29 @@ void writeErrno(int fd, int err) {
     ::_exit(127);
 }
 
-// The middle process only starts the grandchild and ends, so that the grandchild
-// belongs to init (or the nearest subreaper) rather than to the editor.
-[[noreturn]] void forkGrandchild(const char* path, char* const* argv, int reportFd) {
+// The middle process only starts the grandchild, tells its id on `pidFd` and ends, so
+// that the grandchild belongs to init (or the nearest subreaper) rather than to the
+// editor.
+[[noreturn]] void forkGrandchild(const char* path, char* const* argv, int reportFd, int pidFd) {
     const pid_t pid = ::fork();
     if (pid == 0)
         execProgram(path, argv, reportFd);
-    if (pid < 0)
+    if (pid < 0) {
         writeErrno(reportFd, errno);
+    } else {
+        [[maybe_unused]] const ssize_t n = ::write(pidFd, &pid, sizeof pid);
+    }
     ::_exit(0);
+}
+
+// The grandchild's id as the middle process told it; 0 when it did not.
+pid_t readPid(int fd) {
+    pid_t pid = 0;
+    ssize_t n = 0;
+    do {
+        n = ::read(fd, &pid, sizeof pid);
+    } while (n < 0 && errno == EINTR);
+    return n == static_cast<ssize_t>(sizeof pid) ? pid : 0;
 }
 
 // What the grandchild reported: 0 when exec succeeded and closed the pipe.
@@ -62,31 +78,56 @@ bool fail(std::string* error, const std::string& text) {
 
 } // namespace
 
+bool stillRuns(pid_t pid) {
+    if (pid <= 0 || (::kill(pid, 0) != 0 && errno != EPERM))
+        return false;
+    // The state follows the command name, which is in parentheses and may hold any.
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size())
+        return true; // no /proc to ask: kill's answer stands
+    const char state = stat[close + 2];
+    return state != 'Z' && state != 'X';
+}
+
 bool startDetached(const std::string& programPath, const std::vector<std::string>& arguments,
-                   std::string* error) {
+                   std::string* error, pid_t* started) {
     // Everything the children use is made before forking.
     std::vector<char*> argv;
     for (const std::string& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    int report[2];
+    int report[2], pids[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         return fail(error, std::string("No pipe to start it (") + std::strerror(errno) + ").");
+    if (::pipe2(pids, O_CLOEXEC) != 0) {
+        const int pipeErr = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return fail(error, std::string("No pipe to start it (") + std::strerror(pipeErr) + ").");
+    }
     const pid_t middle = ::fork();
     if (middle == 0)
-        forkGrandchild(programPath.c_str(), argv.data(), report[1]);
+        forkGrandchild(programPath.c_str(), argv.data(), report[1], pids[1]);
     const int forkErr = errno;
     ::close(report[1]);
+    ::close(pids[1]);
     if (middle < 0) {
         ::close(report[0]);
+        ::close(pids[0]);
         return fail(error, std::string("It can't be started (") + std::strerror(forkErr) + ").");
     }
     while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
     }
+    const pid_t pid = readPid(pids[0]);
+    ::close(pids[0]);
     const int err = readReport(report[0]);
     ::close(report[0]);
     if (err != 0)
         return fail(error, "'" + programPath + "' can't be started (" + std::strerror(err) + ").");
+    if (started)
+        *started = pid;
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <map>
 #include <vector>
 
 #include "rom/hex.h"
@@ -30,39 +30,27 @@ std::string lookWarning(const RomFile& image) {
     return what;
 }
 
-// A run of consecutive bytes to write in place.
-struct Run {
-    int64_t ofs;
-    std::vector<uint8_t> bytes;
+// The bytes from the first that differs between the two files to the last; an empty
+// span when they are equal. Both have the same length.
+struct Span {
+    int64_t ofs = 0;
+    int64_t count = 0;
 };
 
-std::vector<Run> runsOf(const RomPatch& patch) {
-    std::map<int64_t, uint8_t> last; // a later write to an offset wins
-    for (const auto& [ofs, value] : patch.writes())
-        last[ofs] = value;
-    std::vector<Run> runs;
-    for (const auto& [ofs, value] : last) {
-        if (runs.empty() || runs.back().ofs + static_cast<int64_t>(runs.back().bytes.size()) != ofs)
-            runs.push_back({ofs, {}});
-        runs.back().bytes.push_back(value);
-    }
-    return runs;
+Span changedSpan(const RomFile& from, const RomFile& to) {
+    const std::vector<uint8_t>&a = from.bytes(), &b = to.bytes();
+    const auto first = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
+    if (first == static_cast<std::ptrdiff_t>(a.size()))
+        return {};
+    const auto tail = std::mismatch(a.rbegin(), a.rend(), b.rbegin()).first - a.rbegin();
+    return {first, static_cast<int64_t>(a.size()) - tail - first};
 }
 
-// 0, or the errno of the first write that failed.
-int writeRuns(int fd, const std::vector<Run>& runs, FileOps& ops) {
-    for (const Run& run : runs)
-        if (const int error = writeAllAt(fd, run.bytes, static_cast<off_t>(run.ofs), ops))
-            return error;
-    return 0;
-}
-
-std::vector<Run> oldBytesOf(const std::vector<Run>& runs, const RomFile& current) {
-    std::vector<Run> old;
-    for (const Run& run : runs)
-        old.push_back(
-            {run.ofs, current.readBlock(run.ofs, static_cast<int64_t>(run.bytes.size()))});
-    return old;
+// 0, or the errno of the failure: the span of `bytes` written in one call, so that a
+// kill leaves the file with all of it or none.
+int writeSpan(int fd, const RomFile& bytes, Span span, FileOps& ops) {
+    const std::vector<uint8_t> run = bytes.readBlock(span.ofs, span.count);
+    return writeAllAt(fd, run, static_cast<off_t>(span.ofs), ops);
 }
 
 bool changedSince(const RomFile& known, const RomFile& current, const RomPatch& patch) {
@@ -138,13 +126,13 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
     if (!failure)
         return true;
     if (failure->noTemporaryFile)
-        return writeInPlace(patch, *current, error);
+        return writeInPlace(next, *current, error);
     return fail("Nothing was written to '" + m_path + "': " + failure->text() + ".");
 }
 
-// For a folder that can't take a temporary file: the bytes are written where they
-// stand, and on failure the old ones are written back before reporting.
-bool ImageFile::writeInPlace(const RomPatch& patch, const RomFile& current, RomError* error) {
+// For a folder that can't take a temporary file: the changed bytes are written where
+// they stand, and on failure the old ones are written back before reporting.
+bool ImageFile::writeInPlace(const RomFile& next, const RomFile& current, RomError* error) {
     auto fail = [&](const std::string& text) {
         if (error)
             error->text = text;
@@ -154,15 +142,15 @@ bool ImageFile::writeInPlace(const RomPatch& patch, const RomFile& current, RomE
     if (fd < 0)
         return fail("Nothing was written to '" + m_path +
                     "': opening it for writing failed: " + systemReason(errno) + ".");
-    const std::vector<Run> runs = runsOf(patch);
-    int cause = writeRuns(fd, runs, *m_ops);
+    const Span span = changedSpan(current, next);
+    int cause = writeSpan(fd, next, span, *m_ops);
     if (cause == 0 && m_ops->fsync(fd) != 0)
         cause = errno;
     if (cause == 0) {
         m_ops->close(fd);
         return true;
     }
-    int restoreCause = writeRuns(fd, oldBytesOf(runs, current), *m_ops);
+    int restoreCause = writeSpan(fd, current, span, *m_ops);
     if (restoreCause == 0 && m_ops->fsync(fd) != 0)
         restoreCause = errno;
     m_ops->close(fd);

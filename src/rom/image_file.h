@@ -45,7 +45,7 @@ public:
     bool write(const RomPatch& patch, const RomFile& known, RomError* error);
 
 private:
-    bool writeInPlace(const RomPatch& patch, const RomFile& current, RomError* error);
+    bool writeInPlace(const RomFile& next, const RomFile& current, RomError* error);
 
     std::string m_path;
     std::shared_ptr<FileOps> m_ops;

@@ -20,6 +20,19 @@ std::string readFailure(const std::string& path, int error) {
     return fileNamed(path) + " can't be read: " + systemReason(error) + ".";
 }
 
+// Why the opened file is not read at all; empty when it is. A FIFO or a device would
+// block or never end, and a huge file would be taken into memory whole.
+std::string unreadable(const std::string& path, const struct stat& info) {
+    if (S_ISDIR(info.st_mode))
+        return readFailure(path, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return fileNamed(path) + " is not a regular file.";
+    if (info.st_size > kMaxReadSize)
+        return fileNamed(path) + " is " + std::to_string(info.st_size) +
+               " bytes; at most 16 MiB (" + std::to_string(kMaxReadSize) + " bytes) can be read.";
+    return "";
+}
+
 bool readAll(int fd, std::vector<uint8_t>& bytes, FileOps& ops) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -43,12 +56,14 @@ std::string fileNamed(const std::string& path) {
 }
 
 std::optional<RomFile> RomFile::read(const std::string& path, FileOps& ops, RomError* error) {
-    auto fail = [&](int err) -> std::optional<RomFile> {
+    auto refuse = [&](std::string text) -> std::optional<RomFile> {
         if (error)
-            *error = RomError{readFailure(path, err), true};
+            *error = RomError{std::move(text), true};
         return std::nullopt;
     };
-    const int fd = ops.open(path.c_str(), O_RDONLY, 0);
+    auto fail = [&](int err) { return refuse(readFailure(path, err)); };
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const int fd = ops.open(path.c_str(), O_RDONLY | O_NONBLOCK, 0);
     if (fd < 0)
         return fail(errno);
     struct stat info {};
@@ -57,9 +72,9 @@ std::optional<RomFile> RomFile::read(const std::string& path, FileOps& ops, RomE
         ops.close(fd);
         return fail(err);
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (std::string why = unreadable(path, info); !why.empty()) {
         ops.close(fd);
-        return fail(EISDIR);
+        return refuse(std::move(why));
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
     const bool ok = readAll(fd, bytes, ops);

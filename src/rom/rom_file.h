@@ -36,6 +36,9 @@ struct RomError {
     bool cantOpen = false; // the file could not be read at all
 };
 
+// The largest file read: an image, a patch, a script or a text is far smaller.
+constexpr int64_t kMaxReadSize = 16 * 1024 * 1024;
+
 // "File '<path>'": how the messages about a file begin.
 std::string fileNamed(const std::string& path);
 
@@ -44,7 +47,8 @@ std::string fileNamed(const std::string& path);
 // give 0xFF.
 class RomFile {
 public:
-    // Opening never creates or truncates the file.
+    // Opening never creates or truncates the file, nor waits on a FIFO; only a regular
+    // file of at most kMaxReadSize bytes is read.
     static std::optional<RomFile> read(const std::string& path, FileOps& ops, RomError* error);
     static std::optional<RomFile> open(const std::string& path, RomError* error);
     static RomFile fromBytes(std::vector<uint8_t> bytes) { return RomFile(std::move(bytes)); }

@@ -17,7 +17,9 @@ Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const Consta
     : m_host(host), m_settingsDir(std::move(settingsDir)), m_constants(std::move(constants)),
       m_menus(buildMenus(topMenus(), menuTable())) {}
 
-Editor::~Editor() = default;
+Editor::~Editor() {
+    removeTestCopies();
+}
 
 void Editor::setFileOps(std::shared_ptr<rom::FileOps> ops) {
     m_image.setOps(std::move(ops));

@@ -273,6 +273,7 @@ private:
     // Test in emulator, Emulator command and Export patch (share_commands.cpp).
     void testInEmulator();
     std::optional<std::string> writeTestCopy();
+    void removeTestCopies();
     void openEmulatorDialog();
     void openExportPatchDialog();
     bool exportPatch(const std::string& originalPath, const std::string& patchPath);
@@ -291,6 +292,13 @@ private:
     std::string m_settingsDir;
     Settings m_settings;
     rom::ImageFile m_image;
+    // The copies Test in emulator made, one per image, each with the id of the last
+    // emulator started on it (0 when none started).
+    struct TestCopy {
+        std::string path;
+        long emulatorPid = 0;
+    };
+    std::vector<TestCopy> m_testCopies;
     // The image as read when the world, the level and the palettes were loaded: what
     // a write may expect to find in the file before it replaces those bytes.
     rom::RomFile m_worldBase = rom::RomFile::fromBytes({});

@@ -1,9 +1,15 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "launch/emulator_command.h"
 #include "launch/process_start.h"
 #include "patch/patch_format.h"
+#include "rom/crc32.h"
 #include "rom/hex.h"
 #include "rom/safe_write.h"
 #include "rom/same_file.h"
@@ -22,18 +28,36 @@ constexpr const char* kHowToSetEmulator =
     " Set the command with Options > Emulator command ... (the image's path goes where %f "
     "stands, else last), or install an emulator, for example with: apt-get install fceux";
 
+// The PATH, and the games folder, where Debian puts the emulators.
 std::string pathVariable() {
     const char* path = std::getenv("PATH");
-    return path ? path : "/usr/local/bin:/usr/bin:/bin";
+    return launch::withGamesFolder(path ? path : "/usr/local/bin:/usr/bin:/bin");
 }
 
-// A new folder of this run's own in the temporary folder; nullopt when none can be made.
-std::optional<std::string> freshFolder() {
+// The folder of the image's copy in the temporary folder, named after the CRC of the
+// image's absolute path so that each test run of an image replaces its last copy;
+// made when missing. nullopt (errno set) when it can't be made or is not this user's.
+std::optional<std::string> copyFolder(const std::string& imagePath) {
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "smb3edit-test-XXXXXX").string();
-    if (ec || !mkdtemp(pattern.data()))
+    const std::string absolute = fs::absolute(imagePath, ec).lexically_normal().string();
+    const auto* chars = reinterpret_cast<const uint8_t*>(absolute.data());
+    const uint32_t crc = rom::crc32(std::span(chars, absolute.size()));
+    const fs::path base = fs::temp_directory_path(ec);
+    if (ec) {
+        errno = ec.value();
         return std::nullopt;
-    return pattern;
+    }
+    const std::string folder = (base / ("smb3edit-test-" + rom::hexpad(crc, 8))).string();
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::nullopt;
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0)
+        return std::nullopt;
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+        errno = EEXIST;
+        return std::nullopt;
+    }
+    return folder;
 }
 
 // "hack.nes" beside the image becomes "hack.ips": the first guess at a patch's name.
@@ -55,15 +79,22 @@ void Editor::testInEmulator() {
     const auto copy = writeTestCopy();
     if (!copy)
         return;
-    if (!launch::startDetached(command->programPath, launch::argumentsFor(*command, *copy), &error))
+    pid_t started = 0;
+    const bool ok = launch::startDetached(command->programPath,
+                                          launch::argumentsFor(*command, *copy), &error, &started);
+    for (TestCopy& made : m_testCopies)
+        if (made.path == *copy)
+            made.emulatorPid = started;
+    if (!ok)
         m_host.showMessage("Can't start the emulator!",
                            "The emulator command \"" + m_settings.emulatorCommand + "\": " + error +
                                kHowToSetEmulator,
                            MessageIcon::Exclamation);
 }
 
-// The image as the user sees it, unsaved edits included, in a fresh file of its own:
-// the file's bytes with what Save would write applied. The image itself is not written.
+// The image as the user sees it, unsaved edits included, in the image's copy (made
+// again): the file's bytes with what Save would write applied. The image itself is
+// not written.
 std::optional<std::string> Editor::writeTestCopy() {
     auto image = openRom();
     if (!image)
@@ -81,7 +112,7 @@ std::optional<std::string> Editor::writeTestCopy() {
     }
     image->apply(edits);
     // The copy keeps the image's name: emulators name their save files after it.
-    const auto folder = freshFolder();
+    const auto folder = copyFolder(m_image.path());
     const std::string copy =
         folder.value_or("") + "/" + fs::path(m_image.path()).filename().string();
     const auto failure = folder ? rom::replaceFile(copy, image->bytes(), *m_image.ops())
@@ -92,7 +123,23 @@ std::optional<std::string> Editor::writeTestCopy() {
                            MessageIcon::Critical);
         return std::nullopt;
     }
+    if (std::none_of(m_testCopies.begin(), m_testCopies.end(),
+                     [&](const TestCopy& made) { return made.path == copy; }))
+        m_testCopies.push_back({copy});
     return copy;
+}
+
+// When the editor ends: each copy goes with its folder, unless the emulator started on
+// it still runs; the next test run of that image replaces it.
+void Editor::removeTestCopies() {
+    for (const TestCopy& made : m_testCopies) {
+        if (launch::stillRuns(static_cast<pid_t>(made.emulatorPid)))
+            continue;
+        std::error_code ec;
+        fs::remove(made.path, ec);
+        fs::remove(fs::path(made.path).parent_path(), ec); // only when nothing else is in it
+    }
+    m_testCopies.clear();
 }
 
 void Editor::openEmulatorDialog() {

@@ -46,3 +46,13 @@ execute_process(COMMAND ${SMB3CLI} replay ${WORK}/missing.nes ${WORK}/script.txt
 if(NOT rc EQUAL 1 OR NOT err MATCHES "refused")
   message(FATAL_ERROR "replay on a missing image must fail: ${rc} ${err}")
 endif()
+# make-demo replaces a file already there by a rename, as every other output: a hard
+# link to the old file keeps the old bytes.
+file(WRITE ${WORK}/old.nes "old bytes")
+file(CREATE_LINK ${WORK}/old.nes ${WORK}/old-link.nes)
+execute_process(COMMAND ${SMB3CLI} make-demo ${WORK}/old.nes RESULT_VARIABLE rc)
+file(READ ${WORK}/old-link.nes linked)
+file(SIZE ${WORK}/old.nes size)
+if(NOT rc EQUAL 0 OR NOT size EQUAL 393232 OR NOT linked STREQUAL "old bytes")
+  message(FATAL_ERROR "make-demo over a file gave ${rc}, ${size} bytes, the link holds ${linked}")
+endif()

@@ -65,6 +65,40 @@ TEST(ResolveEmulatorCommand, WithoutACommandTakesTheFirstKnownEmulatorOnThePath)
     EXPECT_EQ(found->words, Words{"nestopia"});
 }
 
+TEST(WithGamesFolder, LooksInTheGamesFolderAfterThePath) {
+    const struct {
+        std::string path;
+        std::string games;
+        std::string searched;
+    } cases[] = {
+        {"/a:/b", "/g", "/a:/b:/g"},
+        {"/a", "/usr/games", "/a:/usr/games"},
+        {"", "/g", "/g"}, // no empty entry, which would stand for the current folder
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(launch::withGamesFolder(c.path, c.games), c.searched) << c.path;
+    EXPECT_EQ(launch::withGamesFolder("/a"), "/a:/usr/games");
+}
+
+TEST(ResolveEmulatorCommand, FindsAnEmulatorInTheGamesFolderWhenThePathHasNone) {
+    PathFolders f; // `first` stands for the PATH, `second` for the games folder
+    const std::string searched = launch::withGamesFolder(f.first, f.second);
+    const std::string fceux = PathFolders::program(f.second, "fceux");
+    std::string error;
+    auto found = launch::resolveEmulatorCommand("", searched, &error);
+    ASSERT_TRUE(found) << error;
+    EXPECT_EQ(found->programPath, fceux);
+    found = launch::resolveEmulatorCommand("fceux --fast", searched, &error);
+    ASSERT_TRUE(found) << error;
+    EXPECT_EQ(found->programPath, fceux);
+    EXPECT_EQ(found->words, (Words{"fceux", "--fast"}));
+    // One on the PATH comes first.
+    const std::string onPath = PathFolders::program(f.first, "fceux");
+    found = launch::resolveEmulatorCommand("", searched, &error);
+    ASSERT_TRUE(found) << error;
+    EXPECT_EQ(found->programPath, onPath);
+}
+
 TEST(ResolveEmulatorCommand, NamesACommandThatCantBeStarted) {
     PathFolders f;
     const struct {

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "launch/process_start.h"
 #include "support/fake_emulator.h"
@@ -64,4 +66,41 @@ TEST(StartDetached, ReturnsWhileTheProgramStillRuns) {
     ASSERT_TRUE(launch::startDetached(program, {"waiter"}, &error)) << error;
     test::writeFile(dir.file("go"), {});
     EXPECT_EQ(test::waitForLines(dir.file("ended")), std::vector<std::string>{"released"});
+}
+
+TEST(StartDetached, GivesTheIdOfTheProgramItStarted) {
+    // The program writes its id and waits until the test lets it go (at most about 20 s).
+    test::TempDir dir;
+    const std::string program = dir.file("waiter");
+    std::ofstream(program)
+        << "#!/bin/sh\n"
+           "cd \"$(dirname \"$0\")\"\n"
+           "echo $$ > pid.tmp; mv pid.tmp pid\n"
+           "i=0\n"
+           "while [ ! -f go ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    std::string error;
+    pid_t started = 0;
+    ASSERT_TRUE(launch::startDetached(program, {"waiter"}, &error, &started)) << error;
+    const auto written = test::waitForLines(dir.file("pid"));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(std::to_string(started), written[0]);
+    EXPECT_EQ(kill(started, 0), 0); // it still runs
+    test::writeFile(dir.file("go"), {});
+}
+
+TEST(StillRuns, IsTrueForARunningProcessOnlyAndFalseForOneThatEndedUnreaped) {
+    EXPECT_TRUE(launch::stillRuns(getpid()));
+    EXPECT_TRUE(launch::stillRuns(1)); // another user's: kill gives EPERM, or root's
+    EXPECT_FALSE(launch::stillRuns(0));
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    siginfo_t info{};
+    // Waits for it to end but leaves it unreaped.
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(launch::stillRuns(child));
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_FALSE(launch::stillRuns(child));
 }

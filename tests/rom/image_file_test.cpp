@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 #include "rom/image_file.h"
@@ -57,6 +61,40 @@ TEST(ImageWrite, LandsWholeKeepsThePermissionBitsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(img.folder(), std::vector<std::string>{"a.nes"});
 }
 
+TEST(ImageWrite, RemovesTheImagesTemporaryFilesLeftByAWriterThatNoLongerRuns) {
+    const pid_t child = fork(); // a process that has ended: its id runs no process now
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child), self = std::to_string(getpid());
+    struct Case {
+        std::string name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {".a.nes." + dead + "-123.tmp", false},  {".a.nes." + dead + "-0.tmp", false},
+        {".a.nes." + self + "-123.tmp", true}, // its writer still runs
+        {".b.nes." + dead + "-123.tmp", true}, // another image's
+        {".a.nes.x." + dead + "-123.tmp", true}, {".a.nes." + dead + "-12x.tmp", true},
+        {".a.nes." + dead + ".tmp", true},       {"a.nes." + dead + "-123.tmp", true},
+        {".a.nes." + dead + "-123.tmp~", true},
+    };
+    Image img;
+    for (const Case& c : cases)
+        test::writeFile(img.dir.file(c.name), {0x10, 0x11});
+    rom::RomError error;
+    ASSERT_TRUE(img.file.write(twoRuns(), img.known(), &error)) << error.text;
+    std::vector<std::string> left = img.folder();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> kept{"a.nes"};
+    for (const Case& c : cases)
+        if (c.kept)
+            kept.push_back(c.name);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+}
+
 TEST(ImageWrite, AFailingStepLeavesTheImageAsItWasAndNamesTheStepAndTheReason) {
     struct Case {
         Step step;
@@ -92,19 +130,75 @@ TEST(ImageWrite, AFolderThatTakesNoTemporaryFileIsWrittenInPlace) {
               (std::vector<uint8_t>{0x10, 0xA1, 0x12, 0x13, 0x14, 0x15, 0xA6, 0x17}));
 }
 
-TEST(ImageWrite, AFailureInPlaceWritesTheOldBytesBackBeforeReporting) {
-    struct InPlaceOps : test::FailingFileOps {
-        InPlaceOps() : FailingFileOps(Step::SecondWrite, EIO) {}
-        int open(const char* path, int flags, mode_t mode) override {
-            if (flags & O_CREAT) {
-                errno = EROFS; // the folder takes no temporary file
-                return -1;
-            }
-            return FailingFileOps::open(path, flags, mode);
+// A folder that takes no temporary file; every write to the image is recorded.
+struct InPlaceOps : test::FailingFileOps {
+    struct Write {
+        off_t ofs;
+        std::vector<uint8_t> bytes;
+        bool operator==(const Write&) const = default;
+        friend void PrintTo(const Write& w, std::ostream* os) {
+            *os << "at " << w.ofs << ":";
+            for (const uint8_t b : w.bytes)
+                *os << " " << std::hex << int(b) << std::dec;
         }
     };
+    std::vector<Write> writes;
+    size_t mostPerWrite = SIZE_MAX; // a smaller count makes every write a short one
+
+    explicit InPlaceOps(Step step = Step::None, int error = ENOSPC) : FailingFileOps(step, error) {}
+    int open(const char* path, int flags, mode_t mode) override {
+        if (flags & O_CREAT) {
+            errno = EROFS;
+            return -1;
+        }
+        return FailingFileOps::open(path, flags, mode);
+    }
+    ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
+        count = std::min(count, mostPerWrite);
+        const auto* bytes = static_cast<const uint8_t*>(buffer);
+        writes.push_back({offset, std::vector<uint8_t>(bytes, bytes + count)});
+        return FailingFileOps::pwrite(fd, buffer, count, offset);
+    }
+};
+
+TEST(ImageWrite, InPlaceTheChangedSpanGoesInOneWriteSoThatAKillLeavesOldOrNew) {
+    struct Case {
+        std::vector<std::pair<int64_t, uint8_t>> patch;
+        InPlaceOps::Write write;
+        std::vector<uint8_t> after;
+    };
+    const Case cases[] = {
+        {{{1, 0xA1}, {6, 0xA6}},
+         {1, {0xA1, 0x12, 0x13, 0x14, 0x15, 0xA6}},
+         {0x10, 0xA1, 0x12, 0x13, 0x14, 0x15, 0xA6, 0x17}},
+        // Bytes the patch writes unchanged at either end are not part of the span.
+        {{{0, 0x10}, {3, 0xB3}, {4, 0xB4}, {7, 0x17}},
+         {3, {0xB3, 0xB4}},
+         {0x10, 0x11, 0x12, 0xB3, 0xB4, 0x15, 0x16, 0x17}},
+        {{{0, 0xC0}, {7, 0xC7}},
+         {0, {0xC0, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0xC7}},
+         {0xC0, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0xC7}},
+    };
+    for (const Case& c : cases) {
+        Image img;
+        auto ops = std::make_shared<InPlaceOps>();
+        img.file.setOps(ops);
+        rom::RomPatch p;
+        for (const auto& [ofs, value] : c.patch)
+            p.put8(ofs, value);
+        rom::RomError error;
+        ASSERT_TRUE(img.file.write(p, img.known(), &error)) << error.text;
+        EXPECT_EQ(ops->writes, std::vector<InPlaceOps::Write>{c.write});
+        EXPECT_EQ(test::readFile(img.path), c.after);
+    }
+}
+
+TEST(ImageWrite, AFailureInPlaceWritesTheOldBytesBackBeforeReporting) {
     Image img;
-    img.file.setOps(std::make_shared<InPlaceOps>());
+    // The first write lands in part, the one that goes on from there fails.
+    auto ops = std::make_shared<InPlaceOps>(Step::SecondWrite, EIO);
+    ops->mostPerWrite = 2;
+    img.file.setOps(ops);
     rom::RomError error;
     EXPECT_FALSE(img.file.write(twoRuns(), img.known(), &error));
     EXPECT_EQ(error.text, "Nothing was written to '" + img.path +

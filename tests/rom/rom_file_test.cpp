@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "rom/rom_file.h"
@@ -33,6 +37,44 @@ TEST(RomFile, NeverCreatesAMissingFileAndNamesWhatIsWrong) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.nes")));
     EXPECT_FALSE(rom::RomFile::open(dir.path(), &error));
     EXPECT_EQ(error.text, "File '" + dir.path() + "' is a folder.");
+}
+
+TEST(RomFile, RefusesWhatIsNotARegularFile) {
+    test::TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Held open for writing, so that a read which waits for a writer can't hang the test.
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    for (const std::string& path : {fifo, std::string("/dev/null")}) {
+        rom::RomError error;
+        EXPECT_FALSE(rom::RomFile::open(path, &error)) << path;
+        EXPECT_EQ(error.text, "File '" + path + "' is not a regular file.");
+        EXPECT_TRUE(error.cantOpen);
+    }
+    ::close(writer);
+}
+
+TEST(RomFile, RefusesAFileLargerThan16MiBBeforeReadingIt) {
+    struct Case {
+        off_t size;
+        bool read;
+    };
+    const Case cases[] = {{16777216, true}, {16777217, false}, {2147483648, false}};
+    test::TempDir dir;
+    const std::string path = dir.file("big.nes");
+    for (const Case& c : cases) {
+        test::writeFile(path, {});
+        ASSERT_EQ(truncate(path.c_str(), c.size), 0); // sparse: costs no disk space
+        rom::RomError error;
+        const auto f = rom::RomFile::open(path, &error);
+        ASSERT_EQ(f.has_value(), c.read) << c.size;
+        if (c.read)
+            EXPECT_EQ(f->size(), c.size);
+        else
+            EXPECT_EQ(error.text, "File '" + path + "' is " + std::to_string(c.size) +
+                                      " bytes; at most 16 MiB (16777216 bytes) can be read.");
+    }
 }
 
 TEST(RomFile, ApplyTakesAPatchInWhereItFitsAndALaterWriteWins) {

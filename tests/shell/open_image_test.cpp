@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -78,12 +82,22 @@ TEST(OpenImage, AFileThatFailsTheCheckIsReportedAndTheOldImageStays) {
     f.editor->world().tiles[2][3] = 0x77; // an edit in memory
     const std::vector<uint8_t> before = f.image();
     std::filesystem::create_directory(f.dir.file("folder.nes"));
+    const std::string fifo = f.dir.file("fifo.nes"), huge = f.dir.file("huge.nes");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Held open for writing, so that a read which waits for a writer can't hang the test.
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    test::writeFile(huge, {});
+    ASSERT_EQ(truncate(huge.c_str(), 2147483648), 0); // sparse: costs no disk space
     struct Case {
         std::string path;
         const char* says;
     };
-    const Case cases[] = {{f.dir.file("missing.nes"), "does not exist"},
-                          {f.dir.file("folder.nes"), "is a folder"}};
+    const Case cases[] = {
+        {f.dir.file("missing.nes"), "does not exist"},
+        {f.dir.file("folder.nes"), "is a folder"},
+        {fifo, "is not a regular file"},
+        {huge, "is 2147483648 bytes; at most 16 MiB (16777216 bytes) can be read"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         f.host.messages.clear();
@@ -98,6 +112,7 @@ TEST(OpenImage, AFileThatFailsTheCheckIsReportedAndTheOldImageStays) {
         EXPECT_EQ(f.item("recent1").caption, "&1 " + f.absolute(f.romPath));
         EXPECT_FALSE(f.item("recent2").visible);
     }
+    ::close(writer);
     EXPECT_EQ(f.image(), before);
     // A cancelled chooser opens nothing.
     f.host.chosenFile.reset();

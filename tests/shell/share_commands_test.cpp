@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
+#include "launch/process_start.h"
 #include "patch/patch_format.h"
 #include "shell/editor_fixture.h"
 #include "shell/profile_file.h"
@@ -32,7 +37,75 @@ std::string emulatorDir(EditorFixture& f) {
     return dir;
 }
 
+// An emulator that writes its process id to "pid" beside itself and the path it was
+// given to "args.txt", then waits for a file "go" there (at most about 20 s) when
+// `waits`.
+std::string writeWaitingEmulator(const std::string& dir, bool waits) {
+    const std::string path = dir + "/emu";
+    std::ofstream(path) << "#!/bin/sh\n"
+                           "here=\"${0%/*}\"\n"
+                           "echo $$ > \"$here/pid.tmp\"; /bin/mv \"$here/pid.tmp\" \"$here/pid\"\n"
+                           "echo \"$1\" > \"$here/args.tmp\"; /bin/mv \"$here/args.tmp\" "
+                           "\"$here/args.txt\"\n"
+                        << (waits ? "i=0\n"
+                                    "while [ ! -f \"$here/go\" ] && [ $i -lt 400 ]; do sleep 0.05; "
+                                    "i=$((i+1)); done\n"
+                                  : "");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+// The folders and files under `dir` whose names begin with "smb3edit-test-".
+std::vector<std::string> copiesIn(const std::string& dir) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        const std::string relative = std::filesystem::relative(entry.path(), dir).string();
+        if (relative.starts_with("smb3edit-test-"))
+            found.push_back(relative);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 } // namespace
+
+TEST(TestInEmulator, KeepsOneCopyPerImageAndRemovesItAtTheEndUnlessTheEmulatorRuns) {
+    for (const bool emulatorRuns : {false, true}) {
+        SCOPED_TRACE(emulatorRuns ? "the emulator still runs" : "the emulator ended");
+        EditorFixture f;
+        auto& e = f.start();
+        const VariableFor temp("TMPDIR", f.dir.path());
+        const std::string dir = emulatorDir(f);
+        setEmulatorCommand(f, writeWaitingEmulator(dir, emulatorRuns));
+        std::vector<std::string> copies;
+        for (const uint8_t tile : {0x50, 0x51}) {
+            std::filesystem::remove(dir + "/args.txt");
+            e.world().tiles[0][0] = tile;
+            e.menuCommand("testemu");
+            const auto args = test::waitForLines(dir + "/args.txt");
+            ASSERT_EQ(args.size(), 1u);
+            copies.push_back(args[0]);
+            EXPECT_EQ(test::readFile(
+                          args[0])[static_cast<size_t>(f.demo.description.worlds[0].layoutOfs)],
+                      tile);
+        }
+        // The second run replaced the first one's copy.
+        EXPECT_EQ(copies[0], copies[1]);
+        const std::string folder = std::filesystem::path(copies[0]).parent_path().string();
+        const std::string name = std::filesystem::path(folder).filename().string();
+        EXPECT_EQ(copiesIn(f.dir.path()), (std::vector<std::string>{name, name + "/demo.nes"}));
+        const auto pid = test::waitForLines(dir + "/pid");
+        ASSERT_EQ(pid.size(), 1u);
+        if (!emulatorRuns)
+            for (int i = 0; i < 2000 && launch::stillRuns(std::stoi(pid[0])); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        f.editor.reset();
+        EXPECT_EQ(copiesIn(f.dir.path()), emulatorRuns
+                                              ? (std::vector<std::string>{name, name + "/demo.nes"})
+                                              : std::vector<std::string>{});
+        test::writeFile(dir + "/go", {});
+    }
+}
 
 TEST(TestInEmulator, StartsTheCommandOnACopyWithTheUnsavedEditsAndLeavesTheImageAlone) {
     EditorFixture f;
