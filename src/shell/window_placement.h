@@ -12,10 +12,11 @@ struct ScreenRect {
 long long overlapArea(const ScreenRect& a, const ScreenRect& b);
 
 // Where a window that goes with the main window (the keys window) opens: beside the
-// main window's frame `main`, right of it where it fits in the available area `area`,
-// else left of it, else below or above it, else wherever within `area` it covers the
-// least of the main window. Its size is `width` x `height` cut to the available area,
-// and it lies wholly within that area.
+// main window's frame `main` within the available area `area`, right of it where the
+// whole window fits, else left of it, else below or above it. Where no side has room
+// for all of it, it is cut to the side that shows the most of it; where every side is
+// too narrow for that, it goes wherever within `area` it covers the least of the main
+// window. Its size is at most `width` x `height` and the available area's.
 ScreenRect placeBeside(const ScreenRect& main, const ScreenRect& area, int width, int height);
 
 } // namespace smb3::shell

@@ -272,7 +272,14 @@ void MainWindow::syncKeysWindow() {
                 activateWindow(); // the keys act here
             },
             this);
-    m_keys->showText(m_editor.keysWindowText());
+    // It opens beside the main window, and goes beside it again when either of them
+    // changes size.
+    const bool resized = m_keys->showText(m_editor.keysWindowText());
+    if (resized || !m_keys->isVisible() || m_keysZoom != m_zoom) {
+        m_keysZoom = m_zoom;
+        if (const QScreen* where = screen())
+            m_keys->placeBeside(frameGeometry(), *where);
+    }
     if (!m_keys->isVisible())
         m_keys->show();
 }

@@ -76,6 +76,7 @@ private:
     QPushButton* m_reload = nullptr;
     StatusLine* m_status = nullptr;
     KeysWindow* m_keys = nullptr;
+    int m_keysZoom = 0; // the zoom at which the keys window was put beside this one
     bool m_watchingScreen = false;
     std::vector<std::pair<std::string, QAction*>> m_actions;
     QFont m_baseFont;
