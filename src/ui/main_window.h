@@ -21,6 +21,7 @@ class KeysWindow;
 class QtHost;
 class StatusLine;
 class ViewWidget;
+class WindowGoneWatch;
 
 // A panel text as a label shows it: each of "\n\r", "\r\n", "\r" and "\n" is one
 // line break (the editor writes LF CR between lines and a lone CR in sprite texts).
@@ -67,6 +68,8 @@ private:
     void syncKeysWindow();
     void handleKey(QKeyEvent* event);
     void afterCommand();
+    void endLoop();
+    void windowGone();
 
     shell::Editor& m_editor;
     QWidget* m_central = nullptr;
@@ -82,6 +85,7 @@ private:
     QFont m_baseFont;
     int m_zoom = 0;
     bool m_quitting = false;
+    WindowGoneWatch* m_goneWatch = nullptr;
     std::function<void()> m_quit;
 };
 
