@@ -64,6 +64,9 @@ public:
     // False when the user cancelled: the window stays open. "&Quit" ends without
     // writing them.
     bool close();
+    // The main window went without a close (destroyed from outside): nothing can be
+    // asked, so no edit is saved; the settings are written as a close writes them.
+    void windowGone();
     bool quitRequested() const { return m_quit; }
 
     // Events of the main window.

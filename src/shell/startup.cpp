@@ -149,12 +149,16 @@ bool Editor::readPaletteSets() {
 bool Editor::close() {
     if (!confirmDiscard())
         return false; // the window stays open and no settings are written
+    windowGone();
+    return true;
+}
+
+void Editor::windowGone() {
     m_settings.lastFileName = m_image.path();
     m_settings.startMapNumber = m_map.curWorld;
     m_settings.viewMapSprites = m_mapView.viewMapSprites;
     m_settings.viewLevelBackg = m_viewBg;
     writeSettings(settingsFilePath(m_settingsDir), m_settings);
-    return true;
 }
 
 } // namespace smb3::shell
