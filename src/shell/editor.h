@@ -19,6 +19,7 @@
 #include "rom/image_file.h"
 #include "rom/rom_file.h"
 #include "shell/constant_tables.h"
+#include "shell/document.h"
 #include "shell/history.h"
 #include "shell/host.h"
 #include "shell/menus.h"
@@ -39,9 +40,6 @@ constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view,
 
 // The end of a message about a full object or enemy list ("object", "enemy").
 std::string noRoomText(const std::string& list, int roomBytes);
-
-// The last part of a path: "demo.nes".
-std::string fileNameOf(const std::string& path);
 
 // The whole state of one run of the editor and every command of its main window.
 // The Qt window and the headless replay both drive it through the event methods
@@ -86,13 +84,13 @@ public:
     // modes, the level's in the level modes.
     void undo();
     void redo();
-    const History& worldHistory() const { return m_worldHistory; }
-    const History& levelHistory() const { return m_levelHistory; }
+    const History& worldHistory() const { return m_doc.worldHistory(); }
+    const History& levelHistory() const { return m_doc.levelHistory(); }
 
     // Unsaved edits: where the model differs from the file.
-    bool worldModified() const;
+    bool worldModified() const { return m_doc.worldModified(); }
     bool levelModified() const; // false outside the level modes
-    bool modified() const;
+    bool modified() const { return worldModified() || levelModified(); }
     // Before edits would be dropped: asks whether to save them (the level's in a level
     // mode, then the world's). True to go on; false for Cancel or a save that failed.
     enum class Drop { World, Level, Everything };
@@ -131,8 +129,8 @@ public:
     int mode() const { return m_mode; }
     const std::vector<Menu>& menus() const { return m_menus; }
     int zoom() const { return m_settings.zoom; }
-    const std::string& romFileName() const { return m_image.path(); }
-    bool readOnly() const { return m_image.readOnly(); }
+    const std::string& romFileName() const { return m_doc.path(); }
+    bool readOnly() const { return m_doc.readOnly(); }
     // The picture table and the level sheets, large and made when the first level
     // loads. A process that runs many editors in turn (the fuzz targets) hands them
     // from one to the next: an editor given them before start-up uses them, set back to
@@ -145,7 +143,7 @@ public:
     LevelBuffers takeLevelBuffers();
 
     // The calls that reach the image file; tests replace them to make a step fail.
-    void setFileOps(std::shared_ptr<rom::FileOps> ops);
+    void setFileOps(std::shared_ptr<rom::FileOps> ops) { m_doc.setFileOps(std::move(ops)); }
     const edit::MapToolState& mapTool() const { return m_tool; }
     // The map tool window's model while the window is shown, else nullptr.
     worldmap::MapToolModel* mapToolWindow() { return m_toolWindow ? &*m_toolWindow : nullptr; }
@@ -172,28 +170,23 @@ public:
     std::optional<gfx::Surface> renderWholeLevel(int pointer);
 
     // The pieces of state the dialogs and tests work with.
-    worldmap::WorldMap& world() { return m_map; }
+    worldmap::WorldMap& world() { return m_doc.map(); }
     worldmap::MapView& mapView() { return m_mapView; }
-    level::LevelState& level() { return m_level; }
-    palette::PaletteSets& palettes() { return m_pal; }
+    level::LevelState& level() { return m_doc.level(); }
+    palette::PaletteSets& palettes() { return m_doc.palettes(); }
+    // The image and the models read from it, with their histories.
+    Document& document() { return m_doc; }
+    const Document& document() const { return m_doc; }
     const Tables& tables() const { return m_tables; }
     Host& host() { return m_host; }
-
-    // Reads the image in one operation, or reports why it can't with a message box.
-    std::optional<rom::RomFile> openRom();
-    // Writes a patch whole or not at all; `known` is the image as the editor read the
-    // bytes the patch replaces. Reports and writes nothing on failure.
-    bool writeRom(const rom::RomPatch& patch, const rom::RomFile& known);
 
 private:
     friend class StateValues;
 
-    std::optional<rom::ImageFile> checkImage(const std::string& path, bool readOnlyUse);
-    std::optional<rom::RomFile> readImage(const rom::ImageFile& image); // as openRom
     bool acceptImage(const std::string& path, bool readOnlyUse);
     void chooseImage();
     void openRecent(size_t index);
-    void takeImage(rom::RomFile file);
+    void takeImage(rom::ImageFile image, rom::RomFile file);
     void showWorld(rom::RomFile file); // world curWorld of that image
     void showRecentImages();
     void showKeysWindow();
@@ -201,7 +194,6 @@ private:
     std::optional<std::string> askForImage();
     void buildTables();
     void takeGreys(const ConstantTables& c);
-    bool readPaletteSets(); // false when the image can't be read (the sets stay)
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
@@ -230,10 +222,6 @@ private:
     void endGesture();
     std::string mouseStepLabel() const;
     std::string keyStepLabel(int mode, int keyCode, int shift) const;
-    void clearWorldHistory();
-    void clearLevelHistory();
-    void reorderedBySave(History& history, const std::vector<uint8_t>& before,
-                         const std::vector<uint8_t>& after);
     bool applyStep(const Step& step, bool backwards);
     bool writeFileChange(const rom::RomPatch& target, const rom::RomPatch& expected);
     void afterFileChange(FileChange::Kind kind);
@@ -244,9 +232,7 @@ private:
     void updateRecordItems();
 
     // Unsaved edits (unsaved_edits.cpp) and the record commands (record_commands.cpp).
-    bool askAbout(const std::string& what, bool (Editor::*saveIt)());
-    bool saveWorld();
-    bool saveLevel();
+    bool askAbout(const std::string& what, bool (Document::*saveIt)());
     void deleteRecord();
     void duplicateRecord();
     bool canDuplicateRecord() const;
@@ -267,9 +253,8 @@ private:
     void openAddressDialog(bool editMapPointer);
     void openPaletteDialog();
     // The writes of Save for the mode shown, made from `map` or `level`, whose records
-    // they sort as Save does; worldSaveWrites for a world.
+    // they sort as Save does.
     rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level) const;
-    rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
     // Test in emulator, Emulator command and Export patch (share_commands.cpp).
     void testInEmulator();
     std::optional<std::string> writeTestCopy();
@@ -291,7 +276,7 @@ private:
     Host& m_host;
     std::string m_settingsDir;
     Settings m_settings;
-    rom::ImageFile m_image;
+    Document m_doc;
     // The copies Test in emulator made, one per image, each with the id of the last
     // emulator started on it (0 when none started).
     struct TestCopy {
@@ -299,19 +284,12 @@ private:
         long emulatorPid = 0;
     };
     std::vector<TestCopy> m_testCopies;
-    // The image as read when the world, the level and the palettes were loaded: what
-    // a write may expect to find in the file before it replaces those bytes.
-    rom::RomFile m_worldBase = rom::RomFile::fromBytes({});
-    rom::RomFile m_levelBase = rom::RomFile::fromBytes({});
-    rom::RomFile m_paletteBase = rom::RomFile::fromBytes({});
     bool m_quit = false;
     bool m_keysShown = false;
     int m_fittingZoom = kMaxZoom; // the largest zoom the screen has room for
 
     int m_mode = game::kMapEditingMode;
-    worldmap::WorldMap m_map;
     worldmap::MapView m_mapView;
-    level::LevelState m_level;
     uint8_t m_curTile = 0;
     bool m_viewSheets = false;
     bool m_viewBg = false;
@@ -325,7 +303,6 @@ private:
     Tables m_tables;
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;
-    palette::PaletteSets m_pal;
     gfx::NesColors m_nesColor{};
     worldmap::MapGraphics m_mapGfx;
     std::optional<levelview::LevelGraphics> m_levelGfx;
@@ -336,11 +313,6 @@ private:
     std::vector<Menu> m_menus;
     int m_progressValue = 0;
 
-    History m_worldHistory;
-    History m_levelHistory;
-    worldmap::WorldMap m_worldSaved; // the models as the file holds them
-    level::LevelState m_levelSaved;
-    int m_generation = 0; // counts loads: a step never spans one
     Gesture m_gesture;
     std::optional<std::pair<int, int>> m_hoverAt; // view pixels of the mouse over the view
     // What the Export patch dialog showed last, for the next time in this run.

@@ -18,7 +18,7 @@ bool isFile(const std::string& path) {
 
 void Editor::chooseImage() {
     const std::optional<std::string> path = m_host.chooseFile(
-        {"Open image", m_image.path(), "iNES images (*.nes);;All files (*)", false});
+        {"Open image", m_doc.image().path(), "iNES images (*.nes);;All files (*)", false});
     if (path && !path->empty())
         openImage(*path);
 }
@@ -29,16 +29,15 @@ void Editor::openRecent(size_t index) {
 }
 
 bool Editor::openImage(const std::string& path) {
-    std::optional<rom::ImageFile> image = checkImage(path, false);
+    std::optional<rom::ImageFile> image = m_doc.checkImage(path, false);
     if (!image || !confirmDiscard())
         return false;
     // Read whole before anything changes: a file that can't be read leaves the
     // current image open and its state as it was.
-    std::optional<rom::RomFile> file = readImage(*image);
+    std::optional<rom::RomFile> file = m_doc.readImage(*image);
     if (!file)
         return false;
-    m_image = std::move(*image);
-    takeImage(std::move(*file));
+    takeImage(std::move(*image), std::move(*file));
     addRecentImage(m_settings.recentImages, path);
     showRecentImages();
     afterEvent();
@@ -47,21 +46,14 @@ bool Editor::openImage(const std::string& path) {
 
 // Everything read from the old image goes; the tables that are the program's own stay.
 // A level is left for the map, as Esc does.
-void Editor::takeImage(rom::RomFile file) {
-    palette::readpalettes(m_pal, file);
-    m_paletteBase = file;
+void Editor::takeImage(rom::ImageFile image, rom::RomFile file) {
+    m_doc.replaceImage(std::move(image), file);
     m_levelGfx.reset(); // the character data of the old image: made again when needed
-    const int lastPictureSet = m_level.lastPictureSet;
-    m_level = level::LevelState{};
-    m_level.lastPictureSet = lastPictureSet; // the object pictures are built for that set
-    m_levelBase = rom::RomFile::fromBytes({});
-    clearLevelHistory();
     const bool leftLevel = !game::isMapMode(m_mode);
     if (leftLevel) {
         setMode(game::kMapPointersMode);
         m_lvl.clear();
     }
-    m_map.curWorld = 1;
     m_mapView.mapScroll = 0;
     m_mapView.mapCurX = 0;
     m_mapView.mapCurY = 0;

@@ -29,7 +29,7 @@ void Editor::duplicateRecord() {
     if (game::isMapMode(m_mode))
         return;
     const bool enemies = enemiesOnScreen(m_mode);
-    if (enemies ? !m_level.hasEnemies() : !m_level.hasObjects())
+    if (enemies ? !m_doc.level().hasEnemies() : !m_doc.level().hasObjects())
         return;
     const EventStart start = beginEvent();
     auto state = editState();
@@ -46,17 +46,17 @@ bool Editor::canDuplicateRecord() const {
     if (game::isMapMode(m_mode))
         return false;
     return enemiesOnScreen(m_mode)
-               ? m_level.hasEnemies() && level::roomForEnemyCopy(m_level)
-               : level::roomForObjectCopy(m_level, m_level.objectSelection.primary);
+               ? m_doc.level().hasEnemies() && level::roomForEnemyCopy(m_doc.level())
+               : level::roomForObjectCopy(m_doc.level(), m_doc.level().objectSelection.primary);
 }
 
 void Editor::showNoRoom(bool enemies) {
-    m_host.showMessage("No room",
-                       std::string("There is no room for another ") +
-                           (enemies ? "enemy: " : "object: ") +
-                           noRoomText(enemies ? "enemy" : "object",
-                                      enemies ? m_level.enemies.room : m_level.objects.room),
-                       MessageIcon::Exclamation);
+    m_host.showMessage(
+        "No room",
+        std::string("There is no room for another ") + (enemies ? "enemy: " : "object: ") +
+            noRoomText(enemies ? "enemy" : "object",
+                       enemies ? m_doc.level().enemies.room : m_doc.level().objects.room),
+        MessageIcon::Exclamation);
 }
 
 void Editor::updateRecordItems() {
@@ -65,8 +65,8 @@ void Editor::updateRecordItems() {
     const bool enemies = enemiesOnScreen(m_mode);
     del->caption = enemies ? "&Delete enemy" : "&Delete object";
     dup->caption = enemies ? "D&uplicate enemy" : "D&uplicate object";
-    del->enabled =
-        !game::isMapMode(m_mode) && (enemies ? m_level.hasEnemies() : m_level.hasObjects());
+    del->enabled = !game::isMapMode(m_mode) &&
+                   (enemies ? m_doc.level().hasEnemies() : m_doc.level().hasObjects());
     dup->enabled = canDuplicateRecord();
 }
 
