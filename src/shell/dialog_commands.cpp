@@ -51,7 +51,7 @@ bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
 }
 
 void Editor::openHeaderDialog() {
-    level::HeaderDialog dialog(m_doc.level().header, m_mapView.countHeader,
+    level::HeaderDialog dialog(m_doc.level().header, m_window.mapView.countHeader,
                                [this](const level::HeaderBytes& h) { return writeHeader(h); });
     m_host.runDialog(dialog);
 }
@@ -63,7 +63,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
                                     m_doc.map().pointers[p].objectSet};
     if (editMapPointer) {
         level::AddressDialog dialog(level::AddressDialogKind::EditMapPointer, start,
-                                    m_mapView.countHeader,
+                                    m_window.mapView.countHeader,
                                     [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                         // Written by the next Save in a map mode.
                                         m_doc.map().pointers[p].objectOfs = objOfs;
@@ -75,7 +75,8 @@ void Editor::openAddressDialog(bool editMapPointer) {
         m_host.runDialog(dialog);
         return;
     }
-    level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start, m_mapView.countHeader,
+    level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start,
+                                m_window.mapView.countHeader,
                                 [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                     if (!confirmDiscard(Drop::Level))
                                         return false; // the dialog stays open
@@ -89,10 +90,10 @@ void Editor::openAddressDialog(bool editMapPointer) {
 }
 
 void Editor::recolourOnScreen() {
-    if (game::isMapMode(m_mode)) {
+    if (game::isMapMode(m_window.mode)) {
         colormap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
-        if (m_toolWindow)
-            m_toolWindow->setSheet(m_mapGfx.mapSheet);
+        if (m_window.toolWindow)
+            m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
     } else {
         colourLevel();
     }
@@ -100,7 +101,8 @@ void Editor::recolourOnScreen() {
 
 void Editor::openPaletteDialog() {
     const int paletteByte = game::headerFieldPlace(game::HeaderField::LevelPalette).byte;
-    const palette::PaletteDialogStart start{m_mode, m_doc.level().objectSet, m_doc.map().curWorld,
+    const palette::PaletteDialogStart start{m_window.mode, m_doc.level().objectSet,
+                                            m_doc.map().curWorld,
                                             m_doc.level().header[static_cast<size_t>(paletteByte)]};
     palette::PaletteDialogActions actions;
     actions.onOk = [this] {
@@ -120,34 +122,35 @@ void Editor::openPaletteDialog() {
 }
 
 void Editor::showMapTool(bool visible) {
-    m_tool.visible = visible;
-    if (visible && !m_toolWindow) {
-        m_toolWindow.emplace(m_mapGfx.mapSheet, m_tool.mapToolTile, m_tool.mapToolMode, [this] {
-            // The window's own close box: the check mark goes.
-            findMenuItem(m_menus, "usemapobjtb")->checked = false;
-            m_tool.visible = false;
-        });
+    m_window.tool.visible = visible;
+    if (visible && !m_window.toolWindow) {
+        m_window.toolWindow.emplace(
+            m_mapGfx.mapSheet, m_window.tool.mapToolTile, m_window.tool.mapToolMode, [this] {
+                // The window's own close box: the check mark goes.
+                findMenuItem(m_window.menus, "usemapobjtb")->checked = false;
+                m_window.tool.visible = false;
+            });
     }
     if (!visible)
-        m_toolWindow.reset();
+        m_window.toolWindow.reset();
     m_host.mapToolChanged();
-    if (!m_toolWindow && m_tool.visible)
-        m_tool.visible = false;
+    if (!m_window.toolWindow && m_window.tool.visible)
+        m_window.tool.visible = false;
     if (visible)
         placeMapTool();
 }
 
 void Editor::closeMapToolWindow() {
-    if (!m_toolWindow)
+    if (!m_window.toolWindow)
         return;
-    m_toolWindow->closeBox(); // clears the check mark
-    m_toolWindow.reset();
-    m_tool.visible = false;
+    m_window.toolWindow->closeBox(); // clears the check mark
+    m_window.toolWindow.reset();
+    m_window.tool.visible = false;
     m_host.mapToolChanged();
 }
 
 void Editor::mainWindowResized() {
-    if (!m_toolWindow)
+    if (!m_window.toolWindow)
         return;
     m_host.mapToolChanged();
     placeMapTool();

@@ -8,26 +8,26 @@ namespace smb3::shell {
 using namespace worldmap;
 
 History& Editor::historyOnScreen() {
-    return m_doc.history(game::isMapMode(m_mode));
+    return m_doc.history(game::isMapMode(m_window.mode));
 }
 
 std::vector<uint8_t> Editor::contentOnScreen() const {
-    return m_doc.content(game::isMapMode(m_mode));
+    return m_doc.content(game::isMapMode(m_window.mode));
 }
 
 Place Editor::placeOnScreen() const {
-    return game::isMapMode(m_mode) ? worldPlace(m_mode, m_doc.map(), m_mapView)
-                                   : levelPlace(m_mode, m_doc.level());
+    return game::isMapMode(m_window.mode) ? worldPlace(m_window.mode, m_doc.map(), m_window.mapView)
+                                          : levelPlace(m_window.mode, m_doc.level());
 }
 
 Editor::EventStart Editor::beginEvent() const {
-    return {game::isMapMode(m_mode), m_doc.generation(), contentOnScreen(), placeOnScreen()};
+    return {game::isMapMode(m_window.mode), m_doc.generation(), contentOnScreen(), placeOnScreen()};
 }
 
 // An event of the window is one step when it changed the model it started on and
 // loaded nothing new.
 void Editor::endEvent(const EventStart& start, const std::string& label) {
-    if (m_doc.generation() != start.generation || game::isMapMode(m_mode) != start.onMap)
+    if (m_doc.generation() != start.generation || game::isMapMode(m_window.mode) != start.onMap)
         return;
     std::vector<uint8_t> now = contentOnScreen();
     if (now == start.content)
@@ -41,9 +41,10 @@ void Editor::beginGesture() {
 }
 
 std::string Editor::mouseStepLabel() const {
-    switch (m_mode) {
+    switch (m_window.mode) {
     case game::kMapEditingMode:
-        return m_tool.visible && m_tool.mapToolMode == 1 ? "replace all" : "place tile";
+        return m_window.tool.visible && m_window.tool.mapToolMode == 1 ? "replace all"
+                                                                       : "place tile";
     case game::kMapPointersMode:
         return "move map pointer";
     case game::kMapSpritesMode:
@@ -61,7 +62,7 @@ std::string Editor::mouseStepLabel() const {
 void Editor::recordGesture() {
     Gesture& g = m_gesture;
     if (!g.active || m_doc.generation() != g.start.generation ||
-        game::isMapMode(m_mode) != g.start.onMap)
+        game::isMapMode(m_window.mode) != g.start.onMap)
         return;
     std::vector<uint8_t> now = contentOnScreen();
     if (!g.pushed) {
@@ -125,9 +126,9 @@ bool Editor::applyStep(const Step& step, bool backwards) {
     else
         step.model.applyAfter(content);
     const Place& place = backwards ? step.before : step.after;
-    m_doc.setContent(game::isMapMode(m_mode), content);
-    if (game::isMapMode(m_mode))
-        restoreWorldPlace(place, m_doc.map(), m_mapView);
+    m_doc.setContent(game::isMapMode(m_window.mode), content);
+    if (game::isMapMode(m_window.mode))
+        restoreWorldPlace(place, m_doc.map(), m_window.mapView);
     else
         restoreLevelPlace(place, m_doc.level());
     setMode(place.mode);
@@ -177,8 +178,8 @@ void Editor::pushFileStep(const std::string& label, FileChange change) {
 // The undo and redo items name their step; the record items follow the mode.
 void Editor::updateEditMenu() {
     const History& h = historyOnScreen();
-    MenuItem* undoItem = findMenuItem(m_menus, "undo");
-    MenuItem* redoItem = findMenuItem(m_menus, "redo");
+    MenuItem* undoItem = findMenuItem(m_window.menus, "undo");
+    MenuItem* redoItem = findMenuItem(m_window.menus, "redo");
     undoItem->enabled = h.canUndo();
     undoItem->caption = h.canUndo() ? "&Undo " + h.nextUndo().label : "&Undo";
     redoItem->enabled = h.canRedo();

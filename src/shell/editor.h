@@ -25,6 +25,7 @@
 #include "shell/menus.h"
 #include "shell/settings.h"
 #include "shell/tables.h"
+#include "shell/window_state.h"
 #include "worldmap/map_colours.h"
 #include "worldmap/map_tool.h"
 #include "worldmap/map_view.h"
@@ -32,10 +33,7 @@
 
 namespace smb3::shell {
 
-constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
 constexpr const char* kReadOnlyCaption = " (read-only)"; // ends the caption of such an image
-constexpr int kViewWidth = 256;
-constexpr int kViewHeight = 240;
 constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view, then the level
 
 // The end of a message about a full object or enemy list ("object", "enemy").
@@ -62,7 +60,7 @@ public:
     // False when the user cancelled: the window stays open. "&Quit" ends without
     // writing them.
     bool close();
-    bool quitRequested() const { return m_quit; }
+    bool quitRequested() const { return m_window.quit; }
 
     // Events of the main window.
     void keyDown(int keyCode, int shift);
@@ -118,16 +116,16 @@ public:
 
     // The keys window of "&Keys ...": its text is the current mode's keys and mouse
     // actions, from the tables the handlers use.
-    bool keysWindowShown() const { return m_keysShown; }
+    bool keysWindowShown() const { return m_window.keysShown; }
     std::string keysWindowText() const;
     void closeKeysWindow(); // its own close box
 
     // What the window shows.
-    const gfx::Surface& view() const { return m_lvl; }
-    const worldmap::PanelTexts& panel() const { return m_panel; }
-    const std::string& caption() const { return m_caption; }
-    int mode() const { return m_mode; }
-    const std::vector<Menu>& menus() const { return m_menus; }
+    const gfx::Surface& view() const { return m_window.view; }
+    const worldmap::PanelTexts& panel() const { return m_window.panel; }
+    const std::string& caption() const { return m_window.caption; }
+    int mode() const { return m_window.mode; }
+    const std::vector<Menu>& menus() const { return m_window.menus; }
     int zoom() const { return m_settings.zoom; }
     const std::string& romFileName() const { return m_doc.path(); }
     bool readOnly() const { return m_doc.readOnly(); }
@@ -144,9 +142,11 @@ public:
 
     // The calls that reach the image file; tests replace them to make a step fail.
     void setFileOps(std::shared_ptr<rom::FileOps> ops) { m_doc.setFileOps(std::move(ops)); }
-    const edit::MapToolState& mapTool() const { return m_tool; }
+    const edit::MapToolState& mapTool() const { return m_window.tool; }
     // The map tool window's model while the window is shown, else nullptr.
-    worldmap::MapToolModel* mapToolWindow() { return m_toolWindow ? &*m_toolWindow : nullptr; }
+    worldmap::MapToolModel* mapToolWindow() {
+        return m_window.toolWindow ? &*m_window.toolWindow : nullptr;
+    }
     // The tool window's own close box: the window goes and the check mark is cleared.
     void closeMapToolWindow();
 
@@ -171,12 +171,14 @@ public:
 
     // The pieces of state the dialogs and tests work with.
     worldmap::WorldMap& world() { return m_doc.map(); }
-    worldmap::MapView& mapView() { return m_mapView; }
+    worldmap::MapView& mapView() { return m_window.mapView; }
     level::LevelState& level() { return m_doc.level(); }
     palette::PaletteSets& palettes() { return m_doc.palettes(); }
     // The image and the models read from it, with their histories.
     Document& document() { return m_doc; }
     const Document& document() const { return m_doc; }
+    // What the window shows and how: mode, views, menus, texts.
+    const WindowState& window() const { return m_window; }
     const Tables& tables() const { return m_tables; }
     Host& host() { return m_host; }
 
@@ -284,20 +286,7 @@ private:
         long emulatorPid = 0;
     };
     std::vector<TestCopy> m_testCopies;
-    bool m_quit = false;
-    bool m_keysShown = false;
-    int m_fittingZoom = kMaxZoom; // the largest zoom the screen has room for
-
-    int m_mode = game::kMapEditingMode;
-    worldmap::MapView m_mapView;
-    uint8_t m_curTile = 0;
-    bool m_viewSheets = false;
-    bool m_viewBg = false;
-    int m_dragOfsX = 0;
-    int m_dragOfsY = 0;
-    edit::WheelNotches m_wheelNotches;
-    edit::MapToolState m_tool;
-    std::optional<worldmap::MapToolModel> m_toolWindow;
+    WindowState m_window;
 
     PendingTables m_constants;
     Tables m_tables;
@@ -307,17 +296,7 @@ private:
     worldmap::MapGraphics m_mapGfx;
     std::optional<levelview::LevelGraphics> m_levelGfx;
 
-    gfx::Surface m_lvl{kViewWidth, kViewHeight};
-    worldmap::PanelTexts m_panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};
-    std::string m_caption = kEditorTitle;
-    std::vector<Menu> m_menus;
-    int m_progressValue = 0;
-
     Gesture m_gesture;
-    std::optional<std::pair<int, int>> m_hoverAt; // view pixels of the mouse over the view
-    // What the Export patch dialog showed last, for the next time in this run.
-    std::string m_patchOriginal;
-    std::string m_patchPath;
 };
 
 } // namespace smb3::shell

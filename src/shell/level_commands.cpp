@@ -78,17 +78,17 @@ void Editor::decodeLevelSheets() {
 
 void Editor::colourLevel() {
     levelview::colorlevel(levelGraphics(), m_doc.level(), m_tables.gfxSetBanks, m_doc.palettes(),
-                          m_nesColor, m_lvl);
+                          m_nesColor, m_window.view);
 }
 
 void Editor::drawTransitionFrame(double e) {
     const auto black = gfx::rgb(0, 0, 0);
     const int v = static_cast<int>(e * 72.0 / 500.0);
     const int h = static_cast<int>(e * 128.0 / 500.0);
-    m_lvl.fillRect(0, 0, 256, v, black);
-    m_lvl.fillRect(0, 143 - v, 256, 143, black);
-    m_lvl.fillRect(0, 0, h, 143, black);
-    m_lvl.fillRect(256 - h, 0, 256, 143, black);
+    m_window.view.fillRect(0, 0, 256, v, black);
+    m_window.view.fillRect(0, 143 - v, 256, 143, black);
+    m_window.view.fillRect(0, 0, h, 143, black);
+    m_window.view.fillRect(256 - h, 0, 256, 143, black);
 }
 
 void Editor::enterlevel() {
@@ -104,25 +104,25 @@ void Editor::enterlevel() {
         return;
     }
     setMode(game::kObjectEditingMode);
-    m_lvl.clear();
+    m_window.view.clear();
     m_doc.level().scrollX = 0;
     m_doc.level().scrollY = level::kMaxScrollY; // the bottom of the level
     edit::showobject(m_doc.level(), editTables());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
-    const bool toolShown = m_tool.visible;
+    const bool toolShown = m_window.tool.visible;
     if (toolShown)
         showMapTool(false);
-    findMenuItem(m_menus, "usemapobjtb")->checked = toolShown;
+    findMenuItem(m_window.menus, "usemapobjtb")->checked = toolShown;
 }
 
 void Editor::exitlevel() {
     m_doc.clearLevelHistory(); // the level's edits are gone with it
     setMode(game::kMapPointersMode);
-    m_lvl.clear();
+    m_window.view.clear();
     redraw();
     setCaption(false);
-    if (findMenuItem(m_menus, "usemapobjtb")->checked)
+    if (findMenuItem(m_window.menus, "usemapobjtb")->checked)
         showMapTool(true);
 }
 
@@ -152,18 +152,18 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     if (pointer < 0 || pointer >= m_doc.map().pointers.size())
         return std::nullopt;
     const level::LevelState savedLevel = m_doc.level();
-    const gfx::Surface savedView = m_lvl;
+    const gfx::Surface savedView = m_window.view;
     if (!loadlevel({m_doc.map().pointers[pointer].objectOfs, m_doc.map().pointers[pointer].enemyOfs,
                     m_doc.map().pointers[pointer].objectSet}))
         return std::nullopt;
     const int columns = game::levelColumns(m_doc.level().header);
     gfx::Surface out(columns * 16, level::kLevelRows * 16);
-    out.setBackground(m_lvl.background());
+    out.setBackground(m_window.view.background());
     m_doc.level().scrollX = 0;
     m_doc.level().scrollY = 0;
     PanelTexts panel;
     levelview::drawlevel(levelview::LevelDrawInput{m_doc.level(), game::kObjectEditingMode,
-                                                   m_viewBg, false, false, m_tables.objSizes,
+                                                   m_window.viewBg, false, false, m_tables.objSizes,
                                                    m_tables.enemySizes, m_tables.tbl4Byte,
                                                    objPics(), m_tables.objPal, m_tables.gfxSetBanks,
                                                    levelGraphics(), m_tables.enemyNames},
@@ -171,7 +171,7 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     const int lastPictureSet = m_doc.level().lastPictureSet;
     m_doc.level() = savedLevel;
     m_doc.level().lastPictureSet = lastPictureSet; // the picture table stays built for that set
-    m_lvl = savedView;
+    m_window.view = savedView;
     return out;
 }
 

@@ -15,17 +15,17 @@ bool Editor::loadworld() {
 void Editor::showWorld(rom::RomFile file) {
     m_doc.readWorld(std::move(file));
     colormap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
-    m_mapView.mapScroll = std::clamp(m_mapView.mapScroll, 0, m_doc.map().maxScroll);
+    m_window.mapView.mapScroll = std::clamp(m_window.mapView.mapScroll, 0, m_doc.map().maxScroll);
     redraw();
-    if (m_toolWindow) {
-        m_toolWindow->setSheet(m_mapGfx.mapSheet);
+    if (m_window.toolWindow) {
+        m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
         m_host.mapToolChanged();
     }
     setCaption(false);
 }
 
 rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
-    return game::isMapMode(m_mode) ? m_doc.worldSaveWrites(map) : level::savelevel(level);
+    return game::isMapMode(m_window.mode) ? m_doc.worldSaveWrites(map) : level::savelevel(level);
 }
 
 gfx::Surface Editor::renderWholeMap() {

@@ -49,16 +49,16 @@ bool Editor::openImage(const std::string& path) {
 void Editor::takeImage(rom::ImageFile image, rom::RomFile file) {
     m_doc.replaceImage(std::move(image), file);
     m_levelGfx.reset(); // the character data of the old image: made again when needed
-    const bool leftLevel = !game::isMapMode(m_mode);
+    const bool leftLevel = !game::isMapMode(m_window.mode);
     if (leftLevel) {
         setMode(game::kMapPointersMode);
-        m_lvl.clear();
+        m_window.view.clear();
     }
-    m_mapView.mapScroll = 0;
-    m_mapView.mapCurX = 0;
-    m_mapView.mapCurY = 0;
+    m_window.mapView.mapScroll = 0;
+    m_window.mapView.mapCurX = 0;
+    m_window.mapView.mapCurY = 0;
     showWorld(std::move(file));
-    if (leftLevel && findMenuItem(m_menus, "usemapobjtb")->checked)
+    if (leftLevel && findMenuItem(m_window.menus, "usemapobjtb")->checked)
         showMapTool(true);
 }
 
@@ -66,12 +66,12 @@ void Editor::takeImage(rom::ImageFile image, rom::RomFile file) {
 void Editor::showRecentImages() {
     const std::vector<std::string>& recent = m_settings.recentImages;
     for (size_t i = 0; i < kRecentImages; ++i) {
-        MenuItem* item = findMenuItem(m_menus, "recent" + std::to_string(i + 1));
+        MenuItem* item = findMenuItem(m_window.menus, "recent" + std::to_string(i + 1));
         item->visible = i < recent.size();
         item->caption = item->visible ? recentCaption(i, recent[i]) : "";
         item->enabled = item->visible && isFile(recent[i]);
     }
-    findMenuItem(m_menus, "openrecent")->enabled = !recent.empty();
+    findMenuItem(m_window.menus, "openrecent")->enabled = !recent.empty();
 }
 
 } // namespace smb3::shell

@@ -15,20 +15,20 @@ bool enemiesOnScreen(int mode) {
 } // namespace
 
 void Editor::deleteRecord() {
-    if (game::isMapMode(m_mode))
+    if (game::isMapMode(m_window.mode))
         return;
     const EventStart start = beginEvent();
     auto state = editState();
     edit::deleteSelected(state);
-    endEvent(start, enemiesOnScreen(m_mode) ? "delete enemy" : "delete object");
+    endEvent(start, enemiesOnScreen(m_window.mode) ? "delete enemy" : "delete object");
     afterEvent();
     redraw();
 }
 
 void Editor::duplicateRecord() {
-    if (game::isMapMode(m_mode))
+    if (game::isMapMode(m_window.mode))
         return;
-    const bool enemies = enemiesOnScreen(m_mode);
+    const bool enemies = enemiesOnScreen(m_window.mode);
     if (enemies ? !m_doc.level().hasEnemies() : !m_doc.level().hasObjects())
         return;
     const EventStart start = beginEvent();
@@ -43,9 +43,9 @@ void Editor::duplicateRecord() {
 }
 
 bool Editor::canDuplicateRecord() const {
-    if (game::isMapMode(m_mode))
+    if (game::isMapMode(m_window.mode))
         return false;
-    return enemiesOnScreen(m_mode)
+    return enemiesOnScreen(m_window.mode)
                ? m_doc.level().hasEnemies() && level::roomForEnemyCopy(m_doc.level())
                : level::roomForObjectCopy(m_doc.level(), m_doc.level().objectSelection.primary);
 }
@@ -60,12 +60,12 @@ void Editor::showNoRoom(bool enemies) {
 }
 
 void Editor::updateRecordItems() {
-    MenuItem* del = findMenuItem(m_menus, "delrecord");
-    MenuItem* dup = findMenuItem(m_menus, "duprecord");
-    const bool enemies = enemiesOnScreen(m_mode);
+    MenuItem* del = findMenuItem(m_window.menus, "delrecord");
+    MenuItem* dup = findMenuItem(m_window.menus, "duprecord");
+    const bool enemies = enemiesOnScreen(m_window.mode);
     del->caption = enemies ? "&Delete enemy" : "&Delete object";
     dup->caption = enemies ? "D&uplicate enemy" : "D&uplicate object";
-    del->enabled = !game::isMapMode(m_mode) &&
+    del->enabled = !game::isMapMode(m_window.mode) &&
                    (enemies ? m_doc.level().hasEnemies() : m_doc.level().hasObjects());
     dup->enabled = canDuplicateRecord();
 }

@@ -157,11 +157,12 @@ void Editor::openExportPatchDialog() {
     if (!confirmDiscard())
         return;
     ExportPatchDialog dialog(
-        m_patchOriginal, m_patchPath.empty() ? patchNameBeside(m_doc.image().path()) : m_patchPath,
+        m_window.patchOriginal,
+        m_window.patchPath.empty() ? patchNameBeside(m_doc.image().path()) : m_window.patchPath,
         [this](const Host::FileChoice& choice) { return m_host.chooseFile(choice); },
         [this](const std::string& original, const std::string& patchPath) {
-            m_patchOriginal = original;
-            m_patchPath = patchPath;
+            m_window.patchOriginal = original;
+            m_window.patchPath = patchPath;
             return exportPatch(original, patchPath);
         });
     m_host.runDialog(dialog);

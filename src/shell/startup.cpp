@@ -13,7 +13,7 @@
 namespace smb3::shell {
 
 void Editor::progress(int value) {
-    m_progressValue = value;
+    m_window.progressValue = value;
     m_host.splashProgress(value);
 }
 
@@ -54,15 +54,15 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     }
     progress(5000);
     m_doc.map().curWorld = m_settings.startMapNumber;
-    m_mapView.viewMapSprites = m_settings.viewMapSprites;
-    m_viewBg = m_settings.viewLevelBackg;
-    findMenuItem(m_menus, "viewmapsprites")->checked = m_mapView.viewMapSprites;
-    findMenuItem(m_menus, "viewlvlbg")->checked = m_viewBg;
-    findMenuItem(m_menus, "askunsaved")->checked = m_settings.askUnsaved;
+    m_window.mapView.viewMapSprites = m_settings.viewMapSprites;
+    m_window.viewBg = m_settings.viewLevelBackg;
+    findMenuItem(m_window.menus, "viewmapsprites")->checked = m_window.mapView.viewMapSprites;
+    findMenuItem(m_window.menus, "viewlvlbg")->checked = m_window.viewBg;
+    findMenuItem(m_window.menus, "askunsaved")->checked = m_settings.askUnsaved;
     setZoom(m_settings.zoom);
     fitZoomToScreen();
     buildTables();
-    m_mapView.countHeader = true;
+    m_window.mapView.countHeader = true;
     if (!loadworld()) {
         m_host.splashClose();
         return false;
@@ -126,8 +126,8 @@ bool Editor::close() {
         return false; // the window stays open and no settings are written
     m_settings.lastFileName = m_doc.image().path();
     m_settings.startMapNumber = m_doc.map().curWorld;
-    m_settings.viewMapSprites = m_mapView.viewMapSprites;
-    m_settings.viewLevelBackg = m_viewBg;
+    m_settings.viewMapSprites = m_window.mapView.viewMapSprites;
+    m_settings.viewLevelBackg = m_window.viewBg;
     writeSettings(settingsFilePath(m_settingsDir), m_settings);
     return true;
 }

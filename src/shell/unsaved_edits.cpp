@@ -8,7 +8,7 @@ namespace smb3::shell {
 using namespace worldmap;
 
 bool Editor::levelModified() const {
-    return m_doc.levelModified(!game::isMapMode(m_mode));
+    return m_doc.levelModified(!game::isMapMode(m_window.mode));
 }
 
 // One question: true to go on (saved or discarded), false for Cancel or a failed save.
@@ -33,7 +33,7 @@ bool Editor::confirmDiscard(Drop what) {
 
 void Editor::save() {
     endGesture();
-    if (game::isMapMode(m_mode))
+    if (game::isMapMode(m_window.mode))
         m_doc.saveWorld();
     else
         m_doc.saveLevel();
@@ -44,18 +44,18 @@ void Editor::save() {
 // The world or level on screen read again from the file, in the same mode, with the
 // selection where it still exists and the same scroll.
 void Editor::reload() {
-    if (!confirmDiscard(game::isMapMode(m_mode) ? Drop::World : Drop::Level))
+    if (!confirmDiscard(game::isMapMode(m_window.mode) ? Drop::World : Drop::Level))
         return;
-    if (game::isMapMode(m_mode)) {
-        const Place place = worldPlace(m_mode, m_doc.map(), m_mapView);
+    if (game::isMapMode(m_window.mode)) {
+        const Place place = worldPlace(m_window.mode, m_doc.map(), m_window.mapView);
         if (loadworld()) {
-            restoreWorldPlace(place, m_doc.map(), m_mapView);
+            restoreWorldPlace(place, m_doc.map(), m_window.mapView);
             m_doc.map().pointerSelection.primary =
                 std::clamp(m_doc.map().pointerSelection.primary, 0,
                            std::max(0, m_doc.map().pointers.size() - 1));
         }
     } else {
-        const Place place = levelPlace(m_mode, m_doc.level());
+        const Place place = levelPlace(m_window.mode, m_doc.level());
         if (loadlevel({m_doc.level().headerOfs, m_doc.level().enemyOfs, m_doc.level().objectSet})) {
             restoreLevelPlace(place, m_doc.level());
             m_doc.level().objectSelection.primary =
@@ -71,21 +71,21 @@ void Editor::reload() {
 }
 
 void Editor::hover(double x, double y) {
-    m_hoverAt.reset();
+    m_window.hoverAt.reset();
     // Written so that a position far outside the view (or not a number) is left out
     // before it is made an int.
     if (x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight)
-        m_hoverAt = std::pair{static_cast<int>(x), static_cast<int>(y)};
+        m_window.hoverAt = std::pair{static_cast<int>(x), static_cast<int>(y)};
 }
 
 // Made from what the view shows now, so that it follows every change of view (a level
 // entered or left, another world, a scroll) without a move of the mouse.
 std::string Editor::hoverText() const {
-    if (!m_hoverAt)
+    if (!m_window.hoverAt)
         return "";
-    const auto [px, py] = *m_hoverAt;
-    if (game::isMapMode(m_mode)) {
-        const int column = px / 16 + m_mapView.mapScroll, row = py / 16;
+    const auto [px, py] = *m_window.hoverAt;
+    if (game::isMapMode(m_window.mode)) {
+        const int column = px / 16 + m_window.mapView.mapScroll, row = py / 16;
         if (row < kMapRows && column < kMapColumns)
             return "Tile " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2) + ": " +
                    rom::hexpad(m_doc.map().tiles[row][column], 2);
