@@ -39,10 +39,11 @@ constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view,
 // The end of a message about a full object or enemy list ("object", "enemy").
 std::string noRoomText(const std::string& list, int roomBytes);
 
-// The whole state of one run of the editor and every command of its main window.
-// The Qt window and the headless replay both drive it through the event methods
-// (keys, mouse, menu items, closing) and show what it draws; it owns everything by
-// value and reaches the outside only through its Host.
+// One run of the editor and every command of its main window. The Qt window and the
+// headless replay both drive it through the event methods (keys, mouse, menu items,
+// closing) and show what it draws. It owns by value the Document (the image and the
+// models read from it), the WindowState (what the window shows and how), the settings
+// and the program's tables and graphics, and reaches the outside only through its Host.
 class Editor {
 public:
     // With `constants` ready made (one set for many editors of a process), start-up
@@ -278,7 +279,7 @@ private:
     Host& m_host;
     std::string m_settingsDir;
     Settings m_settings;
-    Document m_doc;
+    Document m_doc; // the image, the models, their histories
     // The copies Test in emulator made, one per image, each with the id of the last
     // emulator started on it (0 when none started).
     struct TestCopy {
@@ -286,7 +287,7 @@ private:
         long emulatorPid = 0;
     };
     std::vector<TestCopy> m_testCopies;
-    WindowState m_window;
+    WindowState m_window; // the mode, views, menus and texts of the window
 
     PendingTables m_constants;
     Tables m_tables;
