@@ -12,21 +12,21 @@ namespace {
 // Enters the level of the world 1 pointer with the most objects.
 void enterBusiestLevel(shell::Editor& e) {
     if (!game::isMapMode(e.mode()))
-        e.exitlevel();
+        e.exitLevel();
     auto& m = e.world();
     int best = 0, bestCount = -1;
     for (int i = 0; i < m.pointers.size(); ++i) {
         m.pointerSelection.primary = i;
-        e.enterlevel();
+        e.enterLevel();
         if (!game::isMapMode(e.mode()) && e.level().objects.size() > bestCount) {
             best = i;
             bestCount = e.level().objects.size();
         }
         if (!game::isMapMode(e.mode()))
-            e.exitlevel();
+            e.exitLevel();
     }
     m.pointerSelection.primary = best;
-    e.enterlevel();
+    e.enterLevel();
 }
 
 } // namespace
@@ -58,7 +58,7 @@ static void DrawLevel(benchmark::State& state) {
     for (auto _ : state)
         e.redraw();
     state.SetLabel(std::to_string(e.level().objects.size()) + " objects");
-    e.exitlevel();
+    e.exitLevel();
 }
 BENCHMARK(DrawLevel);
 
@@ -66,8 +66,8 @@ static void EnterLevel(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
     e.world().pointerSelection.primary = 0;
     for (auto _ : state) {
-        e.enterlevel();
-        e.exitlevel();
+        e.enterLevel();
+        e.exitLevel();
     }
 }
 BENCHMARK(EnterLevel);
@@ -77,41 +77,41 @@ static void ReadChrSheet(benchmark::State& state) {
     auto file = rom::RomFile::open(session.dir + "/demo.nes", nullptr);
     level::ChrSheets sheets;
     for (auto _ : state)
-        level::readchrsheet(sheets, 1, *file);
+        level::readChrSheet(sheets, 1, *file);
 }
 BENCHMARK(ReadChrSheet);
 
 static void ColorLevel(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
     e.world().pointerSelection.primary = 0;
-    e.enterlevel();
+    e.enterLevel();
     levelview::LevelGraphics g;
     auto file = rom::RomFile::open(bench::DemoSession::get().dir + "/demo.nes", nullptr);
     level::GfxSetBanks banks;
-    level::initgfxsets(banks);
+    level::initGraphicSets(banks);
     const auto& lvl = e.level();
     for (int half = 0; half < 2; ++half)
-        level::readchrsheet(g.chr, banks[lvl.header[7] % 32][half], *file);
+        level::readChrSheet(g.chr, banks[lvl.header[7] % 32][half], *file);
     palette::PaletteSets pal = e.palettes();
-    const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
+    const auto nes = gfx::readNesPalette(resources::makeNesPalettePicture());
     gfx::Surface view(256, 240);
     const bool changing = state.range(0) == 1;
     int flip = 0;
     for (auto _ : state) {
         if (changing)
-            pal.lvlPal[levelview::levelPaletteSet(lvl.objectSet)][lvl.header[5] % 8]
+            pal.levelPalettes[levelview::levelPaletteSet(lvl.objectSet)][lvl.header[5] % 8]
                       [1 + flip++ % 3] ^= 0x10;
-        levelview::colorlevel(g, lvl, banks, pal, nes, view);
+        levelview::colourLevelSheets(g, lvl, banks, pal, nes, view);
     }
     state.SetLabel(changing ? "changed palette" : "unchanged palette");
-    e.exitlevel();
+    e.exitLevel();
 }
 BENCHMARK(ColorLevel)->Arg(0)->Arg(1);
 
 static void BuildObjPics(benchmark::State& state) {
     objpics::ObjPicTable table;
     for (auto _ : state)
-        objpics::buildobjpics(table, static_cast<int>(state.range(0)));
+        objpics::buildObjectPictures(table, static_cast<int>(state.range(0)));
     state.SetLabel("object set " + std::to_string(state.range(0)));
 }
 BENCHMARK(BuildObjPics)->DenseRange(0, 15);

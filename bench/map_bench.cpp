@@ -26,16 +26,16 @@ BENCHMARK(DrawMap)->Arg(0)->Arg(1)->Arg(2);
 static void ColorMap(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
     worldmap::MapGraphics g;
-    worldmap::readgreys(g);
-    const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
+    worldmap::readGreys(g);
+    const auto nes = gfx::readNesPalette(resources::makeNesPalettePicture());
     palette::PaletteSets pal = e.palettes();
     const bool changing = state.range(0) == 1;
-    worldmap::colormap(g, 1, pal, nes);
+    worldmap::colourMap(g, 1, pal, nes);
     int flip = 0;
     for (auto _ : state) {
         if (changing)
-            pal.lvlPal[0][0][1 + (flip++ % 3)] ^= 0x10;
-        worldmap::colormap(g, 1, pal, nes);
+            pal.levelPalettes[0][0][1 + (flip++ % 3)] ^= 0x10;
+        worldmap::colourMap(g, 1, pal, nes);
     }
     state.SetLabel(changing ? "changed palette" : "unchanged palette");
 }

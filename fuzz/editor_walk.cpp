@@ -73,7 +73,7 @@ std::vector<int> pointersToWalk(shell::Editor& editor, const Walk& walk) {
 
 void walkWorld(shell::Editor& editor, const Walk& walk) {
     editor.world().curWorld = walk.world;
-    if (!editor.loadworld())
+    if (!editor.loadWorld())
         return;
     walkMapModes(editor);
     bool first = true;

@@ -39,9 +39,9 @@ struct JsonTarget {
     worldmap::Catalogues names;
 
     JsonTarget() {
-        level::init4byte(tbl4Byte);
-        worldmap::spritenames(names);
-        worldmap::itemnames(names);
+        level::initFourByteTable(tbl4Byte);
+        worldmap::fillSpriteNames(names);
+        worldmap::fillItemNames(names);
     }
 };
 

@@ -51,10 +51,10 @@ std::vector<uint8_t> picked(uint8_t pick, const std::string& text) {
 Seeds jsonSeeds(const demo::DemoBuild& demo) {
     const rom::RomFile file = rom::RomFile::fromBytes(demo.image);
     level::FourByteTable tbl4Byte{};
-    level::init4byte(tbl4Byte);
+    level::initFourByteTable(tbl4Byte);
     worldmap::Catalogues names;
-    worldmap::spritenames(names);
-    worldmap::itemnames(names);
+    worldmap::fillSpriteNames(names);
+    worldmap::fillItemNames(names);
     Seeds seeds;
     for (int w = 1; w <= worldmap::kWorldCount; ++w)
         seeds.push_back({"world-" + std::to_string(w),

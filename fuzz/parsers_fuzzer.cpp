@@ -1,7 +1,7 @@
 // Every reader of text a user or a file can hand the program. The first byte picks
 // the reader by its letter; the rest is its text:
 //   S  the settings file: read, written back, read again (the same settings return)
-//   H  typed hexadecimal (hexval), and its value printed and read again
+//   H  typed hexadecimal (hexValue), and its value printed and read again
 //   N  a settings number (leadingNumber), printed and read again
 //   P  the picture notation, written into an object picture table
 //   A  the address dialog's two typed addresses (lines 1 and 2), then OK
@@ -59,7 +59,7 @@ struct ParserTarget {
     }
     static level::FourByteTable fourByteTable() {
         level::FourByteTable t{};
-        level::init4byte(t);
+        level::initFourByteTable(t);
         return t;
     }
 };
@@ -90,10 +90,10 @@ void settingsFile(ParserTarget& t, std::span<const uint8_t> bytes) {
 }
 
 void hexText(std::string_view text) {
-    const int32_t value = rom::hexval(std::string(text));
+    const int32_t value = rom::hexValue(std::string(text));
     require(value >= 0, "hexval gave a negative value");
-    require(rom::hexval(rom::hex(value)) == value, "hexval(hex(v)) differs from v");
-    require(rom::hexval(rom::hexpad(value, 8)) == value, "hexval(hexpad(v)) differs from v");
+    require(rom::hexValue(rom::hex(value)) == value, "hexval(hex(v)) differs from v");
+    require(rom::hexValue(rom::hexPadded(value, 8)) == value, "hexval(hexpad(v)) differs from v");
 }
 
 void numberText(std::string_view text) {

@@ -54,7 +54,7 @@ void printText(shell::Editor& e, int world) {
                   << hex(m.pointers[i].objectOfs) << " enemies 0x" << hex(m.pointers[i].enemyOfs)
                   << "\n";
         if (worldmap::pointerLeadsToLevel(m, i) &&
-            e.loadlevel({m.pointers[i].objectOfs, m.pointers[i].enemyOfs, m.pointers[i].objectSet}))
+            e.loadLevel({m.pointers[i].objectOfs, m.pointers[i].enemyOfs, m.pointers[i].objectSet}))
             std::cout << "    level: " << headerInWords(e.level()) << ", "
                       << e.level().objects.size() << " objects, " << e.level().enemies.size()
                       << " enemies\n";
@@ -103,7 +103,7 @@ void printJson(shell::Editor& e, int world, bool first) {
                   << ", \"objectOffset\": " << m.pointers[i].objectOfs
                   << ", \"enemyOffset\": " << m.pointers[i].enemyOfs;
         if (worldmap::pointerLeadsToLevel(m, i) &&
-            e.loadlevel({m.pointers[i].objectOfs, m.pointers[i].enemyOfs, m.pointers[i].objectSet}))
+            e.loadLevel({m.pointers[i].objectOfs, m.pointers[i].enemyOfs, m.pointers[i].objectSet}))
             std::cout << ", \"level\": " << levelJson(e);
         std::cout << "}";
     }
@@ -139,7 +139,7 @@ int info(const std::vector<std::string>& args) {
         if (o.onlyWorld && w != o.onlyWorld)
             continue;
         editor.world().curWorld = w;
-        if (!editor.loadworld())
+        if (!editor.loadWorld())
             return 1;
         if (o.json)
             printJson(editor, w, first);

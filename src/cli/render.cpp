@@ -31,7 +31,7 @@ int render(const std::vector<std::string>& args) {
     if (!editor.startup(rom, true))
         return 1;
     editor.world().curWorld = world;
-    if (!editor.loadworld())
+    if (!editor.loadWorld())
         return 1;
     gfx::Surface picture;
     if (pointer >= 0) {

@@ -353,7 +353,7 @@ std::vector<std::string> scriptWords(const std::string& line) {
 int runReplay(const std::string& romPath, std::istream& script, std::ostream& out,
               std::ostream& err, std::shared_ptr<const shell::ConstantTables> constants) {
     ReplayHost host(out, err);
-    shell::Editor editor(host, shell::windowsdir(), std::move(constants));
+    shell::Editor editor(host, shell::settingsFolder(), std::move(constants));
     return runSession(editor, host, romPath, script, out, err);
 }
 

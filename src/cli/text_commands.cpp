@@ -87,7 +87,7 @@ std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int wo
                                                 int64_t pointer, std::string& error) {
     worldmap::WorldMap m;
     m.curWorld = world;
-    worldmap::readpointers(m, file);
+    worldmap::readMapPointers(m, file);
     if (pointer < 0 || pointer >= m.pointers.size()) {
         error = "world " + std::to_string(world) + " has " + std::to_string(m.pointers.size()) +
                 " map pointers, so no pointer " + std::to_string(pointer);
@@ -106,7 +106,7 @@ std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int wo
 std::optional<std::string> exportText(const rom::RomFile& file, const ExportOptions& o,
                                       std::string& error) {
     level::FourByteTable tbl4Byte{};
-    level::init4byte(tbl4Byte);
+    level::initFourByteTable(tbl4Byte);
     std::optional<level::LevelAddress> address;
     if (o.levelForm()) {
         address = level::LevelAddress{static_cast<int32_t>(*o.level),
@@ -120,8 +120,8 @@ std::optional<std::string> exportText(const rom::RomFile& file, const ExportOpti
             return std::nullopt;
     } else {
         worldmap::Catalogues names;
-        worldmap::spritenames(names);
-        worldmap::itemnames(names);
+        worldmap::fillSpriteNames(names);
+        worldmap::fillItemNames(names);
         return textio::exportWorld(file, static_cast<int>(*o.world), names);
     }
     return textio::exportLevel(file, *address, tbl4Byte, error);
@@ -169,7 +169,7 @@ int importJson(const std::vector<std::string>& args) {
     if (!file)
         return 1;
     level::FourByteTable tbl4Byte{};
-    level::init4byte(tbl4Byte);
+    level::initFourByteTable(tbl4Byte);
     std::string error;
     const std::string text(json->bytes().begin(), json->bytes().end());
     const auto patch = textio::importText(text, *file, tbl4Byte, error);

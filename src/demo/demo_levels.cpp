@@ -194,7 +194,7 @@ void writeOne(const ParsedLevel& parsed, const level::FourByteTable& tbl4Byte, i
 
 std::vector<DemoLevel> placeLevels(std::vector<uint8_t>& image, SpaceMap& space) {
     level::FourByteTable tbl4Byte{};
-    level::init4byte(tbl4Byte);
+    level::initFourByteTable(tbl4Byte);
 
     const std::span<const LevelPlan> plans = levelPlans();
     std::vector<ParsedLevel> parsed;

@@ -171,7 +171,7 @@ private:
     size_t m_fortresses = 0;
 };
 
-// The records of one world in the order savepointers keeps them: screen, row,
+// The records of one world in the order pointerSaveWrites keeps them: screen, row,
 // column. World 9's pipes lead to worlds 1-8 in that order.
 std::vector<DemoPointer> collectPointers(const Grid& g, int world,
                                          const std::vector<DemoLevel>& levels) {

@@ -45,9 +45,9 @@ struct KeyRequest {
     enum Kind {
         None,
         LoadWorld,            // load `world`, then scroll to 0
-        EnterLevel,           // enterlevel; nothing else for this key
-        ExitLevelAfterRedraw, // draw the level once more, then exitlevel
-        NextArea,             // nextarea, then show the selection
+        EnterLevel,           // enterLevel; nothing else for this key
+        ExitLevelAfterRedraw, // draw the level once more, then exitLevel
+        NextArea,             // nextArea, then show the selection
         EditMapPointer,       // open the "Edit map pointer" dialog, then redraw
         NoRoomForLengthByte,  // a retype was refused: say why, then redraw
         NoRoomForObject,      // a copy was refused: the object list is full

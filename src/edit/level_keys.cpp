@@ -185,9 +185,9 @@ void scrollLevel(level::LevelState& l, int columns, int rows) {
 
 void showSelection(EditState& s) {
     if (s.mode == kEnemyEditingMode)
-        showenemy(s.lvl, s.tables);
+        showEnemy(s.lvl, s.tables);
     else
-        showobject(s.lvl, s.tables);
+        showObject(s.lvl, s.tables);
 }
 
 KeyRequest deleteSelected(EditState& s, int) {

@@ -282,7 +282,7 @@ void mouseMove(EditState& s, int button, int shift, double x, double y) {
         levelDrag(s, px(x), px(y));
 }
 
-void showobject(level::LevelState& lv, const EditTables& t) {
+void showObject(level::LevelState& lv, const EditTables& t) {
     if (!lv.hasObjects())
         return;
     const int i = lv.objectSelection.primary;
@@ -310,7 +310,7 @@ std::vector<MouseHelp> mouseHelp(int mode) {
     return lines;
 }
 
-void showenemy(level::LevelState& lv, const EditTables& t) {
+void showEnemy(level::LevelState& lv, const EditTables& t) {
     if (!lv.hasEnemies())
         return;
     const int i = lv.enemySelection.primary, type = lv.enemies[i].type;

@@ -13,8 +13,8 @@ void mouseMove(EditState& s, int button, int shift, double x, double y);
 
 // Scroll the level view so that the selected object (enemy) is centred when any part
 // of its footprint is out of view. Nothing happens without objects (enemies).
-void showobject(level::LevelState& lvl, const EditTables& t);
-void showenemy(level::LevelState& lvl, const EditTables& t);
+void showObject(level::LevelState& lvl, const EditTables& t);
+void showEnemy(level::LevelState& lvl, const EditTables& t);
 
 // Extent of a record for hit testing and dragging, in blocks, ends included.
 struct BlockRect {

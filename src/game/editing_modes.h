@@ -35,4 +35,28 @@ constexpr std::string_view modeName(int mode) {
     return "";
 }
 
+// Where the two mode switches of the "&Levels" menu lead from each mode. The first
+// goes to the other mode of its pair; the second, in the map modes, to Map Sprites
+// mode and back to Map Editing. kNextArea: in a level it goes to the next area.
+constexpr int kNextArea = -1;
+struct ModeSwitches {
+    int first;
+    int second;
+};
+
+constexpr ModeSwitches modeSwitches(int mode) {
+    switch (mode) {
+    case kMapPointersMode:
+        return {kMapEditingMode, kMapSpritesMode};
+    case kObjectEditingMode:
+        return {kEnemyEditingMode, kNextArea};
+    case kEnemyEditingMode:
+        return {kObjectEditingMode, kNextArea};
+    case kMapSpritesMode:
+        return {kMapPointersMode, kMapEditingMode};
+    default:
+        return {kMapPointersMode, kMapSpritesMode};
+    }
+}
+
 } // namespace smb3::game

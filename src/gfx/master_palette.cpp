@@ -2,7 +2,7 @@
 
 namespace smb3::gfx {
 
-NesColors readnespal(const resources::Picture& nespal) {
+NesColors readNesPalette(const resources::Picture& nespal) {
     NesColors colours{};
     for (int n = 0; n < 64; ++n)
         colours[n] = nespal.at(n % 16, n / 16) & 0xFFFFFF;

@@ -11,6 +11,6 @@ namespace smb3::gfx {
 // any byte read from the image is a valid index.
 using NesColors = std::array<Rgb, 256>;
 
-NesColors readnespal(const resources::Picture& nespal);
+NesColors readNesPalette(const resources::Picture& nespal);
 
 } // namespace smb3::gfx

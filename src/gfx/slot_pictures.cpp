@@ -16,7 +16,7 @@ uint8_t slotFromGrey(Rgb colour) {
     return static_cast<uint8_t>(q > 15 ? 15 : q);
 }
 
-SlotPicture readgrey(const resources::Picture& grey, int rows) {
+SlotPicture readGrey(const resources::Picture& grey, int rows) {
     // The slot of every grey level, worked out once: a picture is mostly greys.
     static const std::array<uint8_t, 256> kSlotOfGrey = [] {
         std::array<uint8_t, 256> slots{};

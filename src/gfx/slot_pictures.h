@@ -22,7 +22,7 @@ struct SlotPicture {
 uint8_t slotFromGrey(Rgb colour);
 
 // Converts the top `rows` rows of a grey picture into slots.
-SlotPicture readgrey(const resources::Picture& grey, int rows);
+SlotPicture readGrey(const resources::Picture& grey, int rows);
 
 // The picture as a surface, pixels as they are (no recolouring).
 Surface surfaceFromPicture(const resources::Picture& picture);

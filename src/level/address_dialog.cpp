@@ -78,7 +78,7 @@ void AddressDialog::setChanged(int newSet) {
 
 int32_t AddressDialog::objectFileOffset() const {
     const int64_t base = objectSetBank(m_objSet);
-    int64_t v = int64_t{rom::hexval(find("ad0")->text)} - m_headerBytesShown;
+    int64_t v = int64_t{rom::hexValue(find("ad0")->text)} - m_headerBytesShown;
     // Steps of one 8 KB bank into the 64 KB the set's pointers can reach.
     while (v < base)
         v += 0x2000;
@@ -88,7 +88,7 @@ int32_t AddressDialog::objectFileOffset() const {
 }
 
 int32_t AddressDialog::enemyFileOffset() const {
-    const int64_t v = int64_t{rom::hexval(find("ad1")->text)} - m_headerBytesShown + 0x100000;
+    const int64_t v = int64_t{rom::hexValue(find("ad1")->text)} - m_headerBytesShown + 0x100000;
     return static_cast<int32_t>(((v % 0x10000) + 0x10000) % 0x10000 + rom::kInesHeaderBytes);
 }
 

@@ -28,7 +28,7 @@ uint8_t bankByte(const std::vector<uint8_t>& bank, int index) {
 
 } // namespace
 
-void initgfxsets(GfxSetBanks& banks) {
+void initGraphicSets(GfxSetBanks& banks) {
     banks = kGfxSetBanks;
 }
 
@@ -54,7 +54,7 @@ void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k)
     sheets.chrLoaded[n] = true;
 }
 
-void readchrsheet(ChrSheets& sheets, int n, const rom::RomFile& file) {
+void readChrSheet(ChrSheets& sheets, int n, const rom::RomFile& file) {
     decodeChrBank(sheets, n, file.readBlock(rom::offsetTables().tblChrBankPos[n], kChrBankBytes));
 }
 

@@ -16,7 +16,7 @@ constexpr int kSheetHeight = 256; // four bands of 64 rows, one per sub-palette
 // 0x80-0xFF (half 1) of a level with that graphic set.
 using GfxSetBanks = std::array<std::array<uint8_t, 2>, 32>;
 
-void initgfxsets(GfxSetBanks& banks);
+void initGraphicSets(GfxSetBanks& banks);
 
 struct LevelState;
 // The two sheets of the level's graphic set (a field of its header).
@@ -41,7 +41,7 @@ struct ChrSheets {
 // Decodes the 2 KB bank of sheet n (standard NES planar tiles) into the sheet.
 void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k);
 
-// readchrsheet: reads the bank of sheet n from the open image and decodes it.
-void readchrsheet(ChrSheets& sheets, int n, const rom::RomFile& file);
+// readChrSheet: reads the bank of sheet n from the open image and decodes it.
+void readChrSheet(ChrSheets& sheets, int n, const rom::RomFile& file);
 
 } // namespace smb3::level

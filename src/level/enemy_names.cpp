@@ -235,7 +235,7 @@ constexpr std::string_view kEndOfEnemies = "Ends enemy data";
 
 } // namespace
 
-void initenemynames(EnemyNames& names) {
+void initEnemyNames(EnemyNames& names) {
     for (size_t type = 0; type < names.size(); ++type)
         names[type] =
             std::string(type < std::size(kNamedEnemies) ? kNamedEnemies[type] : kUnknownEnemy);

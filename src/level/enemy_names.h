@@ -8,6 +8,6 @@ namespace smb3::level {
 using EnemyNames = std::array<std::string, 256>;
 
 // Names of every enemy type byte 0x00-0xFF.
-void initenemynames(EnemyNames& names);
+void initEnemyNames(EnemyNames& names);
 
 } // namespace smb3::level

@@ -312,7 +312,7 @@ constexpr EnemyRow kEnemyRows[] = {
 
 } // namespace
 
-void initobjsizes(ObjectFootprints& f) {
+void initObjectFootprints(ObjectFootprints& f) {
     for (const ObjectRow& row : kObjectRows)
         applyRow(f, row);
     for (const SetCopy& copy : kSetCopies) {
@@ -325,7 +325,7 @@ void initobjsizes(ObjectFootprints& f) {
         applyRow(f, row);
 }
 
-void initenemysizes(EnemyFootprints& f) {
+void initEnemyFootprints(EnemyFootprints& f) {
     f.enemyWidth.fill(1);
     f.enemyHeight.fill(1);
     f.enemyLeft.fill(0);

@@ -24,7 +24,7 @@ struct EnemyFootprints {
     std::array<uint8_t, 256> enemyTop{};
 };
 
-void initobjsizes(ObjectFootprints& f);
-void initenemysizes(EnemyFootprints& f);
+void initObjectFootprints(ObjectFootprints& f);
+void initEnemyFootprints(EnemyFootprints& f);
 
 } // namespace smb3::level

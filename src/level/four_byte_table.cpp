@@ -39,7 +39,7 @@ constexpr FourByteRange kFourByteRanges[] = {
 
 } // namespace
 
-void init4byte(FourByteTable& t) {
+void initFourByteTable(FourByteTable& t) {
     for (auto& set : t)
         for (auto& bank : set)
             bank.fill(false);

@@ -10,7 +10,7 @@ namespace smb3::level {
 // fourth (length) byte.
 using FourByteTable = std::array<std::array<std::array<bool, 256>, 8>, 16>;
 
-void init4byte(FourByteTable& t);
+void initFourByteTable(FourByteTable& t);
 
 // Whether an object record of `bank` and `type` has a length byte in object set `objSet`.
 inline bool hasLengthByte(const FourByteTable& t, int objSet, int bank, int type) {

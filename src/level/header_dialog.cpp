@@ -128,7 +128,7 @@ void HeaderDialog::open(const HeaderBytes& h) {
         else
             control(name).value = value;
     }
-    checkheaderbytes();
+    checkHeaderBytes();
     refreshStartLabels();
 }
 
@@ -150,14 +150,14 @@ void HeaderDialog::setScroll(int index, int value) {
 void HeaderDialog::scrollChanged(int index) {
     refreshStartLabels();
     if (index == 2)
-        control("t7").text = "Length: " + rom::hexpad(control("HScroll1_2").value * 16 + 15, 2);
+        control("t7").text = "Length: " + rom::hexPadded(control("HScroll1_2").value * 16 + 15, 2);
 }
 
 void HeaderDialog::refreshStartLabels() {
     const int x = std::clamp(control("HScroll1_0").value, 0, 3);
     const int y = std::clamp(control("HScroll1_1").value, 0, 7);
-    control("t3").text = "X : " + rom::hexpad(game::kStartXValues[static_cast<size_t>(x)], 2);
-    control("t5").text = "Y : " + rom::hexpad(game::kStartYValues[static_cast<size_t>(y)], 2);
+    control("t3").text = "X : " + rom::hexPadded(game::kStartXValues[static_cast<size_t>(x)], 2);
+    control("t5").text = "Y : " + rom::hexPadded(game::kStartYValues[static_cast<size_t>(y)], 2);
 }
 
 void HeaderDialog::changed(const std::string& name) {
@@ -166,7 +166,7 @@ void HeaderDialog::changed(const std::string& name) {
             setScroll(i, control(name).value);
     if (name == "objsetlist")
         showHints(game::objectSetNumber(selection("objsetlist"))); // the typed address stays as it is
-    checkheaderbytes();
+    checkHeaderBytes();
 }
 
 int HeaderDialog::selection(const std::string& name) {
@@ -177,10 +177,10 @@ int HeaderDialog::checked(const std::string& name) {
     return control(name).value != 0 ? 1 : 0;
 }
 
-void HeaderDialog::checkheaderbytes() {
+void HeaderDialog::checkHeaderBytes() {
     const int objSet = game::objectSetNumber(selection("objsetlist"));
-    const int64_t a = int64_t{rom::hexval(control("ad0").text)} - objectSetBank(objSet) - m_headerBytesShown;
-    const int64_t e = int64_t{rom::hexval(control("ad1").text)} - m_headerBytesShown;
+    const int64_t a = int64_t{rom::hexValue(control("ad0").text)} - objectSetBank(objSet) - m_headerBytesShown;
+    const int64_t e = int64_t{rom::hexValue(control("ad1").text)} - m_headerBytesShown;
     HeaderBytes& p = m_pending;
     p.fill(0);
     game::setHeaderField(p, HeaderField::NextObjects, low16(a));
@@ -192,7 +192,7 @@ void HeaderDialog::checkheaderbytes() {
 
     std::string line;
     for (uint8_t b : p)
-        line += (line.empty() ? "" : " ") + rom::hexpad(b, 2);
+        line += (line.empty() ? "" : " ") + rom::hexPadded(b, 2);
     control("t16").text = line;
     // The pointers keep the low 16 bits of the difference: that is the address used.
     control("readAs0").text =
@@ -201,7 +201,7 @@ void HeaderDialog::checkheaderbytes() {
 }
 
 void HeaderDialog::ok() {
-    checkheaderbytes();
+    checkHeaderBytes();
     if (!m_onOk || m_onOk(m_pending))
         finish();
 }

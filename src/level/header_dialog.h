@@ -25,12 +25,12 @@ public:
     HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, WriteHeader onOk);
 
     std::string title() const override { return "Edit level header"; }
-    // Any control: its own handling, then checkheaderbytes (the dialog's polling timer).
+    // Any control: its own handling, then checkHeaderBytes (the dialog's polling timer).
     void changed(const std::string& name) override;
     void ok() override;
 
     // Recomputes the pending header from the controls and shows it in t16.
-    void checkheaderbytes();
+    void checkHeaderBytes();
     const HeaderBytes& pendingHeader() const { return m_pending; }
 
 private:

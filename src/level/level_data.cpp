@@ -87,7 +87,7 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom:
     lvl.enemySelection.select(0);
 }
 
-rom::RomPatch savelevel(LevelState& lvl) {
+rom::RomPatch levelSaveWrites(LevelState& lvl) {
     // Enemies in column order; those of one column keep their order.
     std::stable_sort(lvl.enemies.begin(), lvl.enemies.end(),
                      [](const Enemy& a, const Enemy& b) { return a.column < b.column; });

@@ -85,15 +85,15 @@ struct LevelState : LevelContent {
 };
 
 // Reads the enemy block, header and object records of the level described by
-// headerOfs, enemyOfs and objectSet (steps of loadlevel that read the image).
+// headerOfs, enemyOfs and objectSet (steps of loadLevel that read the image).
 // Entries at and beyond the counts are cleared; selections reset to 0.
 void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file);
 
-// savelevel's writes: sorts the enemies by column in memory (stable adjacent
+// levelSaveWrites's writes: sorts the enemies by column in memory (stable adjacent
 // exchange), then gives each list's records in their sizes one after another from the
 // list's start, then its end byte where the list's room holds it. Bytes after the end
 // byte stay as they are.
-rom::RomPatch savelevel(LevelState& lvl);
+rom::RomPatch levelSaveWrites(LevelState& lvl);
 // The writes of every record at the offset it was read from, in the order held.
 rom::RomPatch levelRecordWrites(const LevelState& lvl);
 

@@ -39,11 +39,11 @@ int levelPaletteSet(int objSet) {
     return game::objectSet(objSet).paletteSet; // Underground borrows the Hills palettes
 }
 
-void colorlevel(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
+void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
                 const palette::PaletteSets& pal, const NesColors& nesColor, Surface& view) {
     const int set = levelPaletteSet(lvl.objectSet);
     const auto& palette16 =
-        pal.lvlPal[set][game::headerField(lvl.header, game::HeaderField::LevelPalette)];
+        pal.levelPalettes[set][game::headerField(lvl.header, game::HeaderField::LevelPalette)];
     view.setBackground(nesColor[palette16[0]]);
     for (const int n : level::levelSheets(banks, lvl))
         // Pixels of colour number 0 are painted every time, whatever the record says.

@@ -26,9 +26,9 @@ struct LevelGraphics {
 // The palette set a level's colours come from (object set 14 borrows set 3).
 int levelPaletteSet(int objSet);
 
-// colorlevel: sets the view background to slot 0 of the level palette and repaints
+// colourLevelSheets: sets the view background to slot 0 of the level palette and repaints
 // the level's two sheets (pixels of colour number 0 always).
-void colorlevel(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
+void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
                 const palette::PaletteSets& pal, const gfx::NesColors& nesColor,
                 gfx::Surface& view);
 

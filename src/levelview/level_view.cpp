@@ -15,7 +15,7 @@ using namespace gfx;
 
 using rom::decimalPad;
 using rom::hex;
-using rom::hexpad;
+using rom::hexPadded;
 
 TilePainter::TilePainter(const LevelDrawInput& in, Surface& target) : m_sheets{}, m_target(target) {
     const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
@@ -98,7 +98,7 @@ void clearToBackground(Surface& lvl) {
 }
 
 std::string positionText(int x, int y) {
-    return "X: " + hexpad(x, 2) + "   Y: " + hexpad(y, 2);
+    return "X: " + hexPadded(x, 2) + "   Y: " + hexPadded(y, 2);
 }
 
 std::string objectSetText(const LevelDrawInput& in) {
@@ -114,9 +114,9 @@ void describeObject(const LevelDrawInput& in, int i, window::PanelTexts& panel) 
     panel[1] = positionText(L.objects[i].column, L.objects[i].row);
     panel[2] = objectSetText(in);
     panel[3] = "Object bank: " + std::to_string(L.objects[i].bank) + "\n\r" +
-               "Object type: " + hexpad(L.objects[i].type, 2);
+               "Object type: " + hexPadded(L.objects[i].type, 2);
     if (is4)
-        panel[3] += "\n\rObject length: " + hexpad(L.objects[i].length, 2);
+        panel[3] += "\n\rObject length: " + hexPadded(L.objects[i].length, 2);
 }
 
 void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
@@ -139,7 +139,7 @@ void describeEnemy(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     panel[1] = positionText(L.enemies[i].column, L.enemies[i].row);
     panel[2] = objectSetText(in);
     panel[3] =
-        "Enemy type: " + hexpad(L.enemies[i].type, 2) + "\n\r" + in.enemyNames[L.enemies[i].type];
+        "Enemy type: " + hexPadded(L.enemies[i].type, 2) + "\n\r" + in.enemyNames[L.enemies[i].type];
 }
 
 void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
@@ -172,7 +172,7 @@ void drawSheets(const LevelDrawInput& in, Surface& lvl) {
 
 } // namespace
 
-void drawlevel(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
+void drawLevel(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
     const TilePainter tiles(in, lvl);
     // The pattern's tiles have no transparent quarter: it covers every pixel the
     // clearing would.

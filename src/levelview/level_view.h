@@ -28,10 +28,10 @@ struct LevelDrawInput {
     const level::EnemyNames& enemyNames;
 };
 
-// drawlevel: draws the view of the level at scrollX/scrollY into `lvl`
+// drawLevel: draws the view of the level at scrollX/scrollY into `lvl`
 // (cleared to its background colour first) and, for a selection, sets the panel.
 // The surface may be larger than 256 x 240 (whole-level renders): it shows as many
 // blocks as it holds.
-void drawlevel(const LevelDrawInput& in, gfx::Surface& lvl, window::PanelTexts& panel);
+void drawLevel(const LevelDrawInput& in, gfx::Surface& lvl, window::PanelTexts& panel);
 
 } // namespace smb3::levelview

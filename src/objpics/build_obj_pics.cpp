@@ -4,10 +4,10 @@
 
 namespace smb3::objpics {
 
-void buildobjpics(ObjPicTable& table, int objSet) {
+void buildObjectPictures(ObjPicTable& table, int objSet) {
     // Nothing is cleared: banks an object set has no own pictures for keep what the
     // last build of a family with pictures left there.
-    commonobjpics(table);
+    commonObjectPictures(table);
     switch (game::objectSet(objSet).family) {
     case game::PictureFamily::Plain:
         plainObjPics(table);

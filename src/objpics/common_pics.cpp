@@ -67,7 +67,7 @@ types D0-DF: top: 3C37373C×3; middle: 3C371634×3; bottom: 3C371634×3
 
 } // namespace
 
-void commonobjpics(ObjPicTable& table) {
+void commonObjectPictures(ObjPicTable& table) {
     writePictures(table, kCommonText);
 }
 

@@ -3,7 +3,7 @@
 #include "objpics/obj_pic_table.h"
 
 // The own pictures of each object set family, written over the common pictures of
-// banks 1 and 2 by buildobjpics. Each writes only the groups its object sets have.
+// banks 1 and 2 by buildObjectPictures. Each writes only the groups its object sets have.
 namespace smb3::objpics {
 
 void plainObjPics(ObjPicTable& table);    // object set 1

@@ -65,7 +65,7 @@ constexpr PalRow kPalRows[] = {
 
 } // namespace
 
-void initobjpal(ObjPalTable& t) {
+void initObjectPalettes(ObjPalTable& t) {
     for (auto& s : t)
         for (auto& b : s)
             b.fill(0);

@@ -9,6 +9,6 @@ namespace smb3::objpics {
 // drawn with. Object sets 0 and 15 and bank 7 hold 0 everywhere.
 using ObjPalTable = std::array<std::array<std::array<uint8_t, 256>, 8>, 16>;
 
-void initobjpal(ObjPalTable& t);
+void initObjectPalettes(ObjPalTable& t);
 
 } // namespace smb3::objpics

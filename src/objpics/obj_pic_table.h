@@ -53,9 +53,9 @@ private:
 
 // Writes the pictures of object set `objSet` over the table: the common pictures of
 // banks 1 and 2 first, then the set's own family (game::PictureFamily).
-void buildobjpics(ObjPicTable& table, int objSet);
+void buildObjectPictures(ObjPicTable& table, int objSet);
 
 // The pictures shared by every object set (banks 1 and 2).
-void commonobjpics(ObjPicTable& table);
+void commonObjectPictures(ObjPicTable& table);
 
 } // namespace smb3::objpics

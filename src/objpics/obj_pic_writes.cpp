@@ -9,8 +9,8 @@ ObjPicWrites::ObjPicWrites(int objSet) {
     ObjPicTable ones;
     for (size_t i = 0; i < kPicCells; ++i)
         ones.setAt(i, 1);
-    buildobjpics(zeros, objSet);
-    buildobjpics(ones, objSet);
+    buildObjectPictures(zeros, objSet);
+    buildObjectPictures(ones, objSet);
     for (size_t i = 0; i < kPicCells; ++i)
         if (zeros.at(i) == ones.at(i))
             m_cells.emplace_back(i, zeros.at(i));

@@ -8,8 +8,8 @@
 
 namespace smb3::objpics {
 
-// The cells buildobjpics writes for one object set, with the values it writes there,
-// recorded once: writing them into a table leaves it exactly as buildobjpics would,
+// The cells buildObjectPictures writes for one object set, with the values it writes there,
+// recorded once: writing them into a table leaves it exactly as buildObjectPictures would,
 // whatever the table held, without evaluating the picture texts again.
 class ObjPicWrites {
 public:

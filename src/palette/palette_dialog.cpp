@@ -66,7 +66,7 @@ PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
     control("pals2").surface = &m_picker;
 
     m_selNes = 0;
-    scs();
+    drawColourChoice();
     if (levelMode(start.mode))
         control("HScroll1").value = game::objectSetNumber(start.lvlObjSet);
     setChanged();
@@ -113,7 +113,7 @@ void PaletteDialog::setChanged() {
 
 void PaletteDialog::drawLevelGrid() {
     const auto& pal =
-        m_sets.lvlPal[static_cast<size_t>(set())][static_cast<size_t>(levelPalette())];
+        m_sets.levelPalettes[static_cast<size_t>(set())][static_cast<size_t>(levelPalette())];
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             m_levelGrid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
@@ -123,14 +123,14 @@ void PaletteDialog::drawLevelGrid() {
 // Sub-palette 0 of an enemy palette is neither shown nor editable.
 void PaletteDialog::drawEnemyGrid() {
     const auto& pal =
-        m_sets.enmPal[static_cast<size_t>(set())][static_cast<size_t>(enemyPalette())];
+        m_sets.enemyPalettes[static_cast<size_t>(set())][static_cast<size_t>(enemyPalette())];
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             m_enemyGrid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
                                  m_nesColor[pal[static_cast<size_t>(4 * (r + 1) + c)]]);
 }
 
-void PaletteDialog::scs() {
+void PaletteDialog::drawColourChoice() {
     for (int n = 0; n < 64; ++n) {
         const int x = (n % 16) * 16, y = (n / 16) * 16;
         m_picker.fillRect(x, y, x + 16, y + 16, m_nesColor[static_cast<size_t>(n)]);
@@ -153,7 +153,7 @@ void PaletteDialog::pick(int x, int y) {
     if (x < 0 || y < 0 || y >= 64)
         return;
     m_selNes = 16 * (y / 16) + (x / 16) % 16;
-    scs();
+    drawColourChoice();
 }
 
 void PaletteDialog::setSlot(bool enemyGrid, int x, int y) {
@@ -163,11 +163,11 @@ void PaletteDialog::setSlot(bool enemyGrid, int x, int y) {
     const int c = x / 16, r = y / 16;
     const auto colour = static_cast<uint8_t>(m_selNes);
     if (enemyGrid) {
-        m_sets.enmPal[static_cast<size_t>(set())][static_cast<size_t>(enemyPalette())]
+        m_sets.enemyPalettes[static_cast<size_t>(set())][static_cast<size_t>(enemyPalette())]
                      [static_cast<size_t>(4 * r + c + 4)] = colour;
         drawEnemyGrid();
     } else {
-        m_sets.lvlPal[static_cast<size_t>(set())][static_cast<size_t>(levelPalette())]
+        m_sets.levelPalettes[static_cast<size_t>(set())][static_cast<size_t>(levelPalette())]
                      [static_cast<size_t>(4 * r + c)] = colour;
         drawLevelGrid();
     }

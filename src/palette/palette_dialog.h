@@ -23,8 +23,8 @@ struct PaletteDialogStart {
 // Effects of the two buttons on the image and the views; false when the image could
 // not be used, and the dialog then stays open.
 struct PaletteDialogActions {
-    std::function<bool()> onOk;     // writepalettes, recolour, redraw
-    std::function<bool()> onCancel; // readpalettes
+    std::function<bool()> onOk;     // paletteWrites, recolour, redraw
+    std::function<bool()> onCancel; // readPalettes
 };
 
 // "Edit color palettes": edits the palette sets in memory directly. A NES colour is
@@ -55,7 +55,7 @@ public:
     const gfx::Surface& picker() const { return m_picker; }
 
     // Draws the picker with the frames around the picked colour.
-    void scs();
+    void drawColourChoice();
 
 private:
     void setChanged();

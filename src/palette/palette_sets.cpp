@@ -22,27 +22,27 @@ int worldPalette(int world) {
     return std::clamp(world - 1, 0, 7);
 }
 
-void readpalettes(PaletteSets& sets, const rom::RomFile& file) {
+void readPalettes(PaletteSets& sets, const rom::RomFile& file) {
     const auto block = file.readBlock(rom::kPaletteSetsOfs, 16 * 192);
     for (int s = 0; s < 16; ++s) {
         for (int p = 0; p < 8; ++p)
             for (int c = 0; c < 16; ++c)
-                sets.lvlPal[s][p][c] = block[192 * s + 16 * p + c];
+                sets.levelPalettes[s][p][c] = block[192 * s + 16 * p + c];
         for (int q = 0; q < 4; ++q)
             for (int c = 0; c < 16; ++c)
-                sets.enmPal[s][q][c] = block[192 * s + 128 + 16 * q + c];
+                sets.enemyPalettes[s][q][c] = block[192 * s + 128 + 16 * q + c];
     }
 }
 
-rom::RomPatch writepalettes(const PaletteSets& sets) {
+rom::RomPatch paletteWrites(const PaletteSets& sets) {
     rom::RomPatch patch;
     for (int s = 0; s < 16; ++s) {
         for (int p = 0; p < 8; ++p)
             for (int c = 0; c < 16; ++c)
-                patch.put8(levelPaletteOfs(s, p, c), sets.lvlPal[s][p][c]);
+                patch.put8(levelPaletteOfs(s, p, c), sets.levelPalettes[s][p][c]);
         for (int q = 0; q < 4; ++q)
             for (int c = 0; c < 16; ++c)
-                patch.put8(enemyPaletteOfs(s, q, c), sets.enmPal[s][q][c]);
+                patch.put8(enemyPaletteOfs(s, q, c), sets.enemyPalettes[s][q][c]);
     }
     return patch;
 }

@@ -10,8 +10,8 @@ namespace smb3::palette {
 // The 16 palette sets of the image, one per object set (set 0: world maps and map
 // sprites), as NES colour numbers: 8 level and 4 enemy palettes of 16 slots each.
 struct PaletteSets {
-    std::array<std::array<std::array<uint8_t, 16>, 8>, 16> lvlPal{};
-    std::array<std::array<std::array<uint8_t, 16>, 4>, 16> enmPal{};
+    std::array<std::array<std::array<uint8_t, 16>, 8>, 16> levelPalettes{};
+    std::array<std::array<std::array<uint8_t, 16>, 4>, 16> enemyPalettes{};
 };
 
 // File offset of slot c of level palette p, or of enemy palette q, of set s.
@@ -22,7 +22,7 @@ int32_t enemyPaletteOfs(int set, int pal, int slot);
 // takes palette 0 and world 9 palette 2.
 int worldPalette(int world);
 
-void readpalettes(PaletteSets& sets, const rom::RomFile& file);
-rom::RomPatch writepalettes(const PaletteSets& sets);
+void readPalettes(PaletteSets& sets, const rom::RomFile& file);
+rom::RomPatch paletteWrites(const PaletteSets& sets);
 
 } // namespace smb3::palette

@@ -18,10 +18,10 @@ std::string hex(int64_t value) {
 }
 
 std::string hexText(int64_t value, int digits) {
-    return "0x" + hexpad(value, digits);
+    return "0x" + hexPadded(value, digits);
 }
 
-std::string hexpad(int64_t value, int digits) {
+std::string hexPadded(int64_t value, int digits) {
     std::string digitsText = hex(value);
     std::string pad;
     int64_t power = 16;
@@ -62,7 +62,7 @@ bool hasHexPrefix(std::string_view text) {
     return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
-int32_t hexval(const std::string& text) {
+int32_t hexValue(const std::string& text) {
     constexpr int64_t kMax = 0x7FFFFFFF;
     int64_t total = 0;
     const size_t len = text.size();

@@ -8,7 +8,7 @@
 namespace smb3::rom {
 
 // Upper-case hexadecimal without prefix, padded with zeros to at least `digits`.
-std::string hexpad(int64_t value, int digits);
+std::string hexPadded(int64_t value, int digits);
 
 // "0x" and upper-case hex digits, at least `digits` of them.
 std::string hexText(int64_t value, int digits);
@@ -19,7 +19,7 @@ std::string hex(int64_t value);
 // Value of typed hexadecimal text. Every character takes a place; characters that
 // are no hex digit count as 0. A term that would carry the total past 0x7FFFFFFF
 // is skipped. Computed without overflowing.
-int32_t hexval(const std::string& text);
+int32_t hexValue(const std::string& text);
 
 // The value of hex digit `c` (either case), -1 for any other character.
 int hexDigit(char c);

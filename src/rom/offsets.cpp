@@ -4,22 +4,22 @@
 
 namespace smb3::rom {
 
-void setmapoffsets(OffsetTables& t) {
+void setMapOffsets(OffsetTables& t) {
     t.tblWorldMapPos = {0,       0x185BA, 0x1864B, 0x1876C, 0x1891D,
                         0x18A3E, 0x18B5F, 0x18D10, 0x18E31, 0x19072};
 }
 
-void setpointeroffsets(OffsetTables& t) {
+void setPointerOffsets(OffsetTables& t) {
     t.tblMapPtrPos = {0,       0x19437, 0x194B9, 0x195D7, 0x19713,
                       0x197E3, 0x198E3, 0x19A3D, 0x19B55, 0x19C4F};
 }
 
-void setobjsetbanks(OffsetTables& t) {
+void setObjectSetBanks(OffsetTables& t) {
     for (const game::ObjectSetInfo& set : game::kObjectSets)
         t.tblObjSetBank[static_cast<size_t>(set.number)] = set.bankBase;
 }
 
-void setchrbanks(OffsetTables& t) {
+void setChrBanks(OffsetTables& t) {
     t.tblChrBankPos = {0x40010, 0x42010, 0x44010, 0x47010, 0x43010, 0x56010, 0x57010, 0x4C010,
                        0x4D010, 0x5A810, 0x5B810, 0x46010, 0x4E010, 0x49010, 0x4B010, 0x5B010,
                        0x5A010, 0x5C010, 0x4A010, 0x40810, 0x58010, 0x4F810, 0x57810};
@@ -28,10 +28,10 @@ void setchrbanks(OffsetTables& t) {
 const OffsetTables& offsetTables() {
     static const OffsetTables tables = [] {
         OffsetTables t;
-        setmapoffsets(t);
-        setpointeroffsets(t);
-        setobjsetbanks(t);
-        setchrbanks(t);
+        setMapOffsets(t);
+        setPointerOffsets(t);
+        setObjectSetBanks(t);
+        setChrBanks(t);
         return t;
     }();
     return tables;

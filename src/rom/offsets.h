@@ -13,10 +13,10 @@ struct OffsetTables {
     std::array<int32_t, 23> tblChrBankPos{};  // index sheet 0-22: 2 KB CHR block
 };
 
-void setmapoffsets(OffsetTables& t);
-void setpointeroffsets(OffsetTables& t);
-void setobjsetbanks(OffsetTables& t);
-void setchrbanks(OffsetTables& t);
+void setMapOffsets(OffsetTables& t);
+void setPointerOffsets(OffsetTables& t);
+void setObjectSetBanks(OffsetTables& t);
+void setChrBanks(OffsetTables& t);
 
 // The tables as the program uses them, all four filled.
 const OffsetTables& offsetTables();

@@ -10,24 +10,24 @@ namespace smb3::shell {
 ConstantTables buildConstantTables(bool withPictureWrites) {
     ConstantTables c;
     Tables& t = c.tables;
-    level::initenemynames(t.enemyNames);
-    worldmap::tilenames(t.names);
-    worldmap::spritenames(t.names);
-    worldmap::itemnames(t.names);
-    objpics::initobjpal(t.objPal);
+    level::initEnemyNames(t.enemyNames);
+    worldmap::fillTileNames(t.names);
+    worldmap::fillSpriteNames(t.names);
+    worldmap::fillItemNames(t.names);
+    objpics::initObjectPalettes(t.objPal);
     worldmap::MapGraphics greys;
-    worldmap::readgreys(greys);
+    worldmap::readGreys(greys);
     c.mapGrey = std::move(greys.mapGrey);
     c.sprGrey = std::move(greys.sprGrey);
     c.frameGrey = std::move(greys.frameGrey);
     c.fontGrey = std::move(greys.fontGrey);
     c.spriteGrey = std::move(greys.spriteGrey);
-    c.nesColor = gfx::readnespal(resources::makeNesPalettePicture());
-    worldmap::objsetnames(t.names);
-    level::initgfxsets(t.gfxSetBanks);
-    level::init4byte(t.tbl4Byte);
-    level::initobjsizes(t.objSizes);
-    level::initenemysizes(t.enemySizes);
+    c.nesColor = gfx::readNesPalette(resources::makeNesPalettePicture());
+    worldmap::fillObjectSetNames(t.names);
+    level::initGraphicSets(t.gfxSetBanks);
+    level::initFourByteTable(t.tbl4Byte);
+    level::initObjectFootprints(t.objSizes);
+    level::initEnemyFootprints(t.enemySizes);
     if (withPictureWrites)
         for (int set = 0; set < game::kObjectSetCount; ++set)
             c.pictureWrites.emplace_back(set);

@@ -13,7 +13,7 @@ namespace smb3::shell {
 using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
-    colorframe(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    colourFrame(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
     auto shown = m_doc.openRom();
     if (!shown)
         return;
@@ -80,7 +80,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
                                 [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                     if (!confirmDiscard(Drop::Level))
                                         return false; // the dialog stays open
-                                    if (!loadlevel({objOfs, enemyOfs, objSet}))
+                                    if (!loadLevel({objOfs, enemyOfs, objSet}))
                                         return false;
                                     setMode(game::kObjectEditingMode);
                                     redraw();
@@ -91,7 +91,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
 
 void Editor::recolourOnScreen() {
     if (game::isMapMode(m_window.mode)) {
-        colormap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+        colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
         if (m_window.toolWindow)
             m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
     } else {
@@ -106,7 +106,7 @@ void Editor::openPaletteDialog() {
                                             m_doc.level().header[static_cast<size_t>(paletteByte)]};
     palette::PaletteDialogActions actions;
     actions.onOk = [this] {
-        FileChange change{FileChange::Kind::Palettes, {}, palette::writepalettes(m_doc.palettes())};
+        FileChange change{FileChange::Kind::Palettes, {}, palette::paletteWrites(m_doc.palettes())};
         for (const auto& [ofs, value] : change.after.writes())
             change.before.put8(ofs, m_doc.paletteBase().read8(ofs));
         if (!m_doc.writeRom(change.after, m_doc.paletteBase()))

@@ -50,7 +50,7 @@ bool Document::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
 
 void Document::replaceImage(rom::ImageFile image, const rom::RomFile& file) {
     m_image = std::move(image);
-    palette::readpalettes(m_pal, file);
+    palette::readPalettes(m_pal, file);
     m_paletteBase = file;
     const int lastPictureSet = m_level.lastPictureSet;
     m_level = level::LevelState{};
@@ -64,19 +64,19 @@ bool Document::readPaletteSets() {
     auto file = openRom();
     if (!file)
         return false;
-    palette::readpalettes(m_pal, *file);
+    palette::readPalettes(m_pal, *file);
     m_paletteBase = std::move(*file);
     return true;
 }
 
 void Document::restorePaletteSets() {
-    palette::readpalettes(m_pal, m_paletteBase);
+    palette::readPalettes(m_pal, m_paletteBase);
 }
 
 void Document::readWorld(rom::RomFile file) {
     WorldMap loaded = m_map;
-    readlayout(loaded, file);
-    readpointers(loaded, file);
+    readMapLayout(loaded, file);
+    readMapPointers(loaded, file);
     m_map = loaded;
     m_worldBase = std::move(file);
     clearWorldHistory();
@@ -113,7 +113,7 @@ bool Document::saveWorld() {
 
 bool Document::saveLevel() {
     const std::vector<uint8_t> before = levelContent(m_level);
-    const rom::RomPatch patch = level::savelevel(m_level);
+    const rom::RomPatch patch = level::levelSaveWrites(m_level);
     reorderedBySave(m_levelHistory, before, levelContent(m_level));
     if (!writeRom(patch, m_levelBase))
         return false;
@@ -125,8 +125,8 @@ bool Document::saveLevel() {
 
 rom::RomPatch Document::worldSaveWrites(WorldMap& map) const {
     // One patch for the layout, sprites and pointers: all of it or nothing.
-    rom::RomPatch patch = savemap(map, m_worldBase);
-    patch.append(savepointers(map, m_worldBase));
+    rom::RomPatch patch = mapSaveWrites(map, m_worldBase);
+    patch.append(pointerSaveWrites(map, m_worldBase));
     return patch;
 }
 

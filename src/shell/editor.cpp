@@ -31,11 +31,11 @@ edit::EditState Editor::editState() {
 
 void Editor::redraw() {
     if (game::isMapMode(m_window.mode)) {
-        drawmap(
+        drawMap(
             MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode, m_tables.names, m_mapGfx},
             m_window.view, m_window.panel);
     } else {
-        levelview::drawlevel(
+        levelview::drawLevel(
             levelview::LevelDrawInput{
                 m_doc.level(), m_window.mode, m_window.viewBg, m_window.viewSheets, true,
                 m_tables.objSizes, m_tables.enemySizes, m_tables.tbl4Byte, objPics(),
@@ -75,17 +75,15 @@ void Editor::updateMenuState() {
     const bool mapMode = game::isMapMode(m_window.mode);
     findMenuItem(m_window.menus, "enterlevelM")->enabled = mapMode;
     findMenuItem(m_window.menus, "exitlevelM")->enabled = !mapMode;
-    static const char* kSwitch[5][3] = {
-        {"&Go to Map Pointers mode", "G&o to Map Sprites mode", "&Move start point on map ..."},
-        {"&Go to Map Editing mode", "G&o to Map Sprites mode", "&Move start point on map ..."},
-        {"&Go to Enemy Editing mode", "G&o to next area from that level", "Edit level &header ..."},
-        {"&Go to Object Editing mode", "G&o to next area from that level",
-         "Edit level &header ..."},
-        {"&Go to Map Pointers mode", "G&o to Map Editing mode", "&Move start point on map ..."},
-    };
-    findMenuItem(m_window.menus, "emodswitch")->caption = kSwitch[m_window.mode][0];
-    findMenuItem(m_window.menus, "emodswitch2")->caption = kSwitch[m_window.mode][1];
-    findMenuItem(m_window.menus, "movestart")->caption = kSwitch[m_window.mode][2];
+    // The captions name where the switches lead from this mode.
+    const game::ModeSwitches to = game::modeSwitches(m_window.mode);
+    findMenuItem(m_window.menus, "emodswitch")->caption =
+        "&Go to " + std::string(game::modeName(to.first));
+    findMenuItem(m_window.menus, "emodswitch2")->caption =
+        to.second == game::kNextArea ? "G&o to next area from that level"
+                                     : "G&o to " + std::string(game::modeName(to.second));
+    findMenuItem(m_window.menus, "movestart")->caption =
+        mapMode ? "&Move start point on map ..." : "Edit level &header ...";
 }
 
 void Editor::openLevelsMenu() {
@@ -119,7 +117,7 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
             break;
         const int previous = m_doc.map().curWorld;
         m_doc.map().curWorld = request.world;
-        if (loadworld())
+        if (loadWorld())
             m_window.mapView.mapScroll = 0;
         else
             m_doc.map().curWorld = previous; // nothing changed: the world stays as it was
@@ -127,16 +125,16 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
         return;
     }
     case edit::KeyRequest::EnterLevel:
-        enterlevel();
+        enterLevel();
         return;
     case edit::KeyRequest::ExitLevelAfterRedraw:
         if (!confirmDiscard(Drop::Level))
             break;
         redraw();
-        exitlevel();
+        exitLevel();
         return;
     case edit::KeyRequest::NextArea:
-        nextarea();
+        nextArea();
         break;
     case edit::KeyRequest::EditMapPointer:
         openAddressDialog(true);

@@ -161,12 +161,12 @@ public:
                                         const std::vector<int>& index) const;
 
     // Commands used by the menus, keys and dialogs.
-    bool loadworld();
-    void enterlevel();
-    void exitlevel();
-    void nextarea();
+    bool loadWorld();
+    void enterLevel();
+    void exitLevel();
+    void nextArea();
     // Reads the level at that address; if the image can't be read the level stays as it was.
-    bool loadlevel(const level::LevelAddress& at);
+    bool loadLevel(const level::LevelAddress& at);
     void redraw();
 
     // Whole-map and whole-level pictures for rendering to files.

@@ -13,7 +13,7 @@ int levelSheetOf(const level::GfxSetBanks& banks, const level::LevelState& lvl, 
     return level::levelSheets(banks, lvl)[half];
 }
 
-bool Editor::loadlevel(const level::LevelAddress& at) {
+bool Editor::loadLevel(const level::LevelAddress& at) {
     auto file = m_doc.openRom();
     if (!file)
         return false; // no mode, world or level changes
@@ -21,7 +21,7 @@ bool Editor::loadlevel(const level::LevelAddress& at) {
     for (int half = 0; half < 2; ++half) {
         const int sheet = levelSheetOf(m_tables.gfxSetBanks, loaded, half);
         if (!levelGraphics().chr.chrLoaded[sheet])
-            level::readchrsheet(levelGraphics().chr, sheet, *file);
+            level::readChrSheet(levelGraphics().chr, sheet, *file);
     }
     m_doc.takeLevel(loaded, std::move(*file));
     setCaption(true);
@@ -59,7 +59,7 @@ void Editor::buildObjPics(int objSet) {
     if (static_cast<size_t>(objSet) < recorded.size())
         recorded[static_cast<size_t>(objSet)].writeInto(objPics()); // the same cells, faster
     else
-        objpics::buildobjpics(objPics(), objSet);
+        objpics::buildObjectPictures(objPics(), objSet);
 }
 
 levelview::LevelGraphics& Editor::levelGraphics() {
@@ -71,13 +71,13 @@ levelview::LevelGraphics& Editor::levelGraphics() {
 // Decodes the two sheets of the level's graphic set again, from the image as read.
 void Editor::decodeLevelSheets() {
     for (int half = 0; half < 2; ++half)
-        level::readchrsheet(levelGraphics().chr,
+        level::readChrSheet(levelGraphics().chr,
                             levelSheetOf(m_tables.gfxSetBanks, m_doc.level(), half),
                             m_doc.levelBase());
 }
 
 void Editor::colourLevel() {
-    levelview::colorlevel(levelGraphics(), m_doc.level(), m_tables.gfxSetBanks, m_doc.palettes(),
+    levelview::colourLevelSheets(levelGraphics(), m_doc.level(), m_tables.gfxSetBanks, m_doc.palettes(),
                           m_nesColor, m_window.view);
 }
 
@@ -91,14 +91,14 @@ void Editor::drawTransitionFrame(double e) {
     m_window.view.fillRect(256 - h, 0, 256, 143, black);
 }
 
-void Editor::enterlevel() {
+void Editor::enterLevel() {
     if (m_doc.map().pointers.size() == 0)
         return; // no record of this world to enter
     const int p = m_doc.map().pointerSelection.primary;
     if (!game::objectSet(m_doc.map().pointers[p].objectSet).hasLevels)
         return;
     m_host.playEntryTransition(kEntryTransitionMs, [this](double e) { drawTransitionFrame(e); });
-    if (!loadlevel({m_doc.map().pointers[p].objectOfs, m_doc.map().pointers[p].enemyOfs,
+    if (!loadLevel({m_doc.map().pointers[p].objectOfs, m_doc.map().pointers[p].enemyOfs,
                     m_doc.map().pointers[p].objectSet})) {
         redraw();
         return;
@@ -107,7 +107,7 @@ void Editor::enterlevel() {
     m_window.view.clear();
     m_doc.level().scrollX = 0;
     m_doc.level().scrollY = level::kMaxScrollY; // the bottom of the level
-    edit::showobject(m_doc.level(), editTables());
+    edit::showObject(m_doc.level(), editTables());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
     const bool toolShown = m_window.tool.visible;
@@ -116,7 +116,7 @@ void Editor::enterlevel() {
     findMenuItem(m_window.menus, "usemapobjtb")->checked = toolShown;
 }
 
-void Editor::exitlevel() {
+void Editor::exitLevel() {
     m_doc.clearLevelHistory(); // the level's edits are gone with it
     setMode(game::kMapPointersMode);
     m_window.view.clear();
@@ -126,7 +126,7 @@ void Editor::exitlevel() {
         showMapTool(true);
 }
 
-void Editor::nextarea() {
+void Editor::nextArea() {
     if (level::headerHasNoNextArea(m_doc.level())) {
         m_host.showMessage("Can't go there!", "No room is pointed from that area.",
                            MessageIcon::Exclamation);
@@ -143,9 +143,9 @@ void Editor::nextarea() {
         rom::enemyPointerToFile(
             static_cast<uint16_t>(game::headerField(h, HeaderField::NextEnemies))),
         objSet};
-    if (!loadlevel(next))
+    if (!loadLevel(next))
         return;
-    edit::showobject(m_doc.level(), editTables());
+    edit::showObject(m_doc.level(), editTables());
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
@@ -153,7 +153,7 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
         return std::nullopt;
     const level::LevelState savedLevel = m_doc.level();
     const gfx::Surface savedView = m_window.view;
-    if (!loadlevel({m_doc.map().pointers[pointer].objectOfs, m_doc.map().pointers[pointer].enemyOfs,
+    if (!loadLevel({m_doc.map().pointers[pointer].objectOfs, m_doc.map().pointers[pointer].enemyOfs,
                     m_doc.map().pointers[pointer].objectSet}))
         return std::nullopt;
     const int columns = game::levelColumns(m_doc.level().header);
@@ -162,7 +162,7 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     m_doc.level().scrollX = 0;
     m_doc.level().scrollY = 0;
     PanelTexts panel;
-    levelview::drawlevel(levelview::LevelDrawInput{m_doc.level(), game::kObjectEditingMode,
+    levelview::drawLevel(levelview::LevelDrawInput{m_doc.level(), game::kObjectEditingMode,
                                                    m_window.viewBg, false, false, m_tables.objSizes,
                                                    m_tables.enemySizes, m_tables.tbl4Byte,
                                                    objPics(), m_tables.objPal, m_tables.gfxSetBanks,

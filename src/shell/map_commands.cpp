@@ -4,7 +4,7 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
-bool Editor::loadworld() {
+bool Editor::loadWorld() {
     auto file = m_doc.openRom();
     if (!file)
         return false; // the editor's state stays as it was
@@ -14,7 +14,7 @@ bool Editor::loadworld() {
 
 void Editor::showWorld(rom::RomFile file) {
     m_doc.readWorld(std::move(file));
-    colormap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
     m_window.mapView.mapScroll = std::clamp(m_window.mapView.mapScroll, 0, m_doc.map().maxScroll);
     redraw();
     if (m_window.toolWindow) {
@@ -25,7 +25,7 @@ void Editor::showWorld(rom::RomFile file) {
 }
 
 rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
-    return game::isMapMode(m_window.mode) ? m_doc.worldSaveWrites(map) : level::savelevel(level);
+    return game::isMapMode(m_window.mode) ? m_doc.worldSaveWrites(map) : level::levelSaveWrites(level);
 }
 
 gfx::Surface Editor::renderWholeMap() {

@@ -44,14 +44,14 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"Levels", "enterlevelM", "&Enter level", "Ctrl+E", false,
          [](E e) {
              if (game::isMapMode(e.m_window.mode))
-                 e.enterlevel();
+                 e.enterLevel();
          }},
         {"Levels", "enterlevelspec", "E&nter level from specified offset and object set ...",
          "Ctrl+L", false, [](E e) { e.openAddressDialog(false); }},
         {"Levels", "exitlevelM", "E&xit level", "Ctrl+X", false,
          [](E e) {
              if (!game::isMapMode(e.m_window.mode) && e.confirmDiscard(Drop::Level))
-                 e.exitlevel();
+                 e.exitLevel();
          }},
         {"Levels", kSeparator, "", "", false, nullptr},
         {"Levels", "testemu", "&Test in emulator", "F5", false, [](E e) { e.testInEmulator(); }},
@@ -207,33 +207,20 @@ void Editor::toggleMapTool() {
 
 void Editor::firstModeSwitch() {
     auto state = editState();
-    switch (m_window.mode) {
-    case game::kMapEditingMode:
-    case game::kMapSpritesMode:
-        setMode(game::kMapPointersMode);
-        break;
-    case game::kMapPointersMode:
-        setMode(game::kMapEditingMode);
-        break;
-    case game::kObjectEditingMode:
-        setMode(game::kEnemyEditingMode);
+    const bool inLevel = !game::isMapMode(m_window.mode);
+    setMode(game::modeSwitches(m_window.mode).first);
+    if (inLevel)
         edit::showSelection(state);
-        break;
-    case game::kEnemyEditingMode:
-        setMode(game::kObjectEditingMode);
-        edit::showSelection(state);
-        break;
-    }
     redraw();
 }
 
 void Editor::secondModeSwitch() {
-    if (game::isMapMode(m_window.mode)) {
-        setMode(m_window.mode == game::kMapSpritesMode ? game::kMapEditingMode
-                                                       : game::kMapSpritesMode);
+    const int to = game::modeSwitches(m_window.mode).second;
+    if (to != game::kNextArea) {
+        setMode(to);
     } else {
         auto state = editState();
-        nextarea();
+        nextArea();
         edit::showSelection(state);
     }
     redraw();

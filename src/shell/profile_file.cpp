@@ -59,7 +59,7 @@ bool isKey(const std::string& line, const std::string& key, std::string* value) 
 
 } // namespace
 
-std::string readini(const std::string& file, const std::string& section, const std::string& key) {
+std::string readProfileString(const std::string& file, const std::string& section, const std::string& key) {
     return ProfileFile::read(file).value(section, key);
 }
 
@@ -140,7 +140,7 @@ bool writeLines(const std::string& file, const std::vector<std::string>& lines, 
 
 } // namespace
 
-bool writeini(const std::string& file, const std::string& section, const std::string& key,
+bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
               const std::string& value) {
     return writeiniAll(file, {{section, key, value}});
 }
@@ -158,7 +158,7 @@ bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entri
     return writeLines(file, lines, ops);
 }
 
-std::string windowsdir() {
+std::string settingsFolder() {
     std::string dir;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         dir = xdg;

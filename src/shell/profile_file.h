@@ -10,9 +10,9 @@ namespace smb3::shell {
 // A small profile file of our own: "[Section]" lines holding "key=value" lines.
 // The first matching section and key win; a missing file, section or key reads as
 // the empty text. Values are cut to 255 characters.
-std::string readini(const std::string& file, const std::string& section, const std::string& key);
+std::string readProfileString(const std::string& file, const std::string& section, const std::string& key);
 
-// A profile file read once, for reading several keys (the same rules as readini).
+// A profile file read once, for reading several keys (the same rules as readProfileString).
 class ProfileFile {
 public:
     static ProfileFile read(const std::string& file);
@@ -25,7 +25,7 @@ private:
 // Sets the value of the first matching key (adding section and key when missing),
 // keeping every other line. Creates the file and its folder when needed; the file is
 // replaced whole, never left half written. False when the file can't be written.
-bool writeini(const std::string& file, const std::string& section, const std::string& key,
+bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
               const std::string& value);
 
 struct ProfileEntry {
@@ -38,6 +38,6 @@ bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entri
 
 // The folder the settings file lives in, with a trailing "/": $XDG_CONFIG_HOME, or
 // $HOME/.config when that is unset.
-std::string windowsdir();
+std::string settingsFolder();
 
 } // namespace smb3::shell

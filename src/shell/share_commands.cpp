@@ -47,7 +47,7 @@ std::optional<std::string> copyFolder(const std::string& imagePath) {
         errno = ec.value();
         return std::nullopt;
     }
-    const std::string folder = (base / ("smb3edit-test-" + rom::hexpad(crc, 8))).string();
+    const std::string folder = (base / ("smb3edit-test-" + rom::hexPadded(crc, 8))).string();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return std::nullopt;
     struct stat info {};
@@ -146,7 +146,7 @@ void Editor::openEmulatorDialog() {
     EmulatorDialog dialog(m_settings.emulatorCommand, [this](const std::string& command) {
         m_settings.emulatorCommand = command;
         // Kept at once: a command set once is wanted again, even after Quit.
-        writeini(settingsFilePath(m_settingsDir), "Options", "Emulator", command);
+        writeProfileString(settingsFilePath(m_settingsDir), "Options", "Emulator", command);
         return true;
     });
     m_host.runDialog(dialog);

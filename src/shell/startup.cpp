@@ -63,7 +63,7 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     fitZoomToScreen();
     buildTables();
     m_window.mapView.countHeader = true;
-    if (!loadworld()) {
+    if (!loadWorld()) {
         m_host.splashClose();
         return false;
     }
@@ -129,7 +129,7 @@ bool Editor::close() {
 }
 
 void Editor::windowGone() {
-        m_settings.lastFileName = m_doc.image().path();
+    m_settings.lastFileName = m_doc.image().path();
     m_settings.startMapNumber = m_doc.map().curWorld;
     m_settings.viewMapSprites = m_window.mapView.viewMapSprites;
     m_settings.viewLevelBackg = m_window.viewBg;

@@ -159,8 +159,8 @@ const std::map<std::string, Getter>& StateValues::table() {
         {"lastObjSet", field([](E e) { return e.m_doc.level().lastPictureSet; })},
         {"lvlScrollX", field([](E e) { return e.m_doc.level().scrollX; })},
         {"lvlScrollY", field([](E e) { return e.m_doc.level().scrollY; })},
-        {"lvlPal", field([](E e) -> const auto& { return e.m_doc.palettes().lvlPal; })},
-        {"enmPal", field([](E e) -> const auto& { return e.m_doc.palettes().enmPal; })},
+        {"lvlPal", field([](E e) -> const auto& { return e.m_doc.palettes().levelPalettes; })},
+        {"enmPal", field([](E e) -> const auto& { return e.m_doc.palettes().enemyPalettes; })},
         {"nesColor", field([](E e) -> const auto& { return e.m_nesColor; })},
     };
     return kTable;

@@ -48,7 +48,7 @@ void Editor::reload() {
         return;
     if (game::isMapMode(m_window.mode)) {
         const Place place = worldPlace(m_window.mode, m_doc.map(), m_window.mapView);
-        if (loadworld()) {
+        if (loadWorld()) {
             restoreWorldPlace(place, m_doc.map(), m_window.mapView);
             m_doc.map().pointerSelection.primary =
                 std::clamp(m_doc.map().pointerSelection.primary, 0,
@@ -56,7 +56,7 @@ void Editor::reload() {
         }
     } else {
         const Place place = levelPlace(m_window.mode, m_doc.level());
-        if (loadlevel({m_doc.level().headerOfs, m_doc.level().enemyOfs, m_doc.level().objectSet})) {
+        if (loadLevel({m_doc.level().headerOfs, m_doc.level().enemyOfs, m_doc.level().objectSet})) {
             restoreLevelPlace(place, m_doc.level());
             m_doc.level().objectSelection.primary =
                 std::clamp(m_doc.level().objectSelection.primary, 0,
@@ -87,12 +87,12 @@ std::string Editor::hoverText() const {
     if (game::isMapMode(m_window.mode)) {
         const int column = px / 16 + m_window.mapView.mapScroll, row = py / 16;
         if (row < kMapRows && column < kMapColumns)
-            return "Tile " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2) + ": " +
-                   rom::hexpad(m_doc.map().tiles[row][column], 2);
+            return "Tile " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2) + ": " +
+                   rom::hexPadded(m_doc.map().tiles[row][column], 2);
         return "";
     }
     const int column = px / 16 + m_doc.level().scrollX, row = py / 16 + m_doc.level().scrollY;
-    return "Block " + rom::hexpad(column, 2) + "," + rom::hexpad(row, 2);
+    return "Block " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2);
 }
 
 Editor::StatusTexts Editor::status() const {

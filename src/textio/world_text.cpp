@@ -22,8 +22,8 @@ int spriteCountOf(const WorldMap& m) {
 WorldMap loadWorld(const rom::RomFile& file, int world) {
     WorldMap m;
     m.curWorld = world;
-    worldmap::readlayout(m, file);
-    worldmap::readpointers(m, file);
+    worldmap::readMapLayout(m, file);
+    worldmap::readMapPointers(m, file);
     return m;
 }
 
@@ -34,7 +34,7 @@ std::string layoutText(const WorldMap& m) {
         for (int r = 0; r < kMapRows; ++r) {
             std::string row;
             for (int c = 0; c < 16; ++c)
-                row += (c ? " " : "") + rom::hexpad(m.tiles[r][s * 16 + c], 2);
+                row += (c ? " " : "") + rom::hexPadded(m.tiles[r][s * 16 + c], 2);
             rows.push_back("\"" + row + "\"");
         }
         screens.push_back(jsonLines(rows, 4));
@@ -181,7 +181,7 @@ std::optional<rom::RomPatch> importWorld(const JsonValue& doc, const rom::RomFil
                                [&m](FieldReader& f, int i) { return readSprite(f, m, i); });
     if (!read)
         return std::nullopt;
-    rom::RomPatch patch = worldmap::savemap(m, file);
+    rom::RomPatch patch = worldmap::mapSaveWrites(m, file);
     patch.append(worldmap::pointerRecordWrites(m));
     return patch;
 }

@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
     std::optional<std::string> romPath;
     if (args.size() == 2)
         romPath = QFile::encodeName(args[1]).toStdString();
-    return app.leave(smb3::ui::runEditor(romPath, smb3::shell::windowsdir()));
+    return app.leave(smb3::ui::runEditor(romPath, smb3::shell::settingsFolder()));
 }

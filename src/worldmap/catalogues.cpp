@@ -263,22 +263,22 @@ void fillNames(std::array<std::string, N>& names, const std::string_view (&liste
 
 } // namespace
 
-void tilenames(Catalogues& c) {
+void fillTileNames(Catalogues& c) {
     c.tileNames.fill(std::string(kBlankTile));
     for (const TileName& t : kTileNames)
         c.tileNames[t.tile] = std::string(t.name);
 }
 
-void objsetnames(Catalogues& c) {
+void fillObjectSetNames(Catalogues& c) {
     for (const game::ObjectSetInfo& set : game::kObjectSets)
         c.objSetNames[static_cast<size_t>(set.number)] = std::string(set.name);
 }
 
-void spritenames(Catalogues& c) {
+void fillSpriteNames(Catalogues& c) {
     fillNames(c.spriteNames, kSpriteNames, kCrashingSprite);
 }
 
-void itemnames(Catalogues& c) {
+void fillItemNames(Catalogues& c) {
     fillNames(c.itemNames, kItemNames, kCrashingItem);
 }
 

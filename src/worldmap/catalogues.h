@@ -13,9 +13,9 @@ struct Catalogues {
     std::array<std::string, 256> itemNames;
 };
 
-void tilenames(Catalogues& c);
-void objsetnames(Catalogues& c);
-void spritenames(Catalogues& c);
-void itemnames(Catalogues& c);
+void fillTileNames(Catalogues& c);
+void fillObjectSetNames(Catalogues& c);
+void fillSpriteNames(Catalogues& c);
+void fillItemNames(Catalogues& c);
 
 } // namespace smb3::worldmap

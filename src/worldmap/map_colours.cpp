@@ -4,30 +4,30 @@
 
 namespace smb3::worldmap {
 
-void readgreys(MapGraphics& g) {
+void readGreys(MapGraphics& g) {
     const auto map = resources::bakedMapTileSheet();
-    g.mapGrey = gfx::readgrey(map, 256);
+    g.mapGrey = gfx::readGrey(map, 256);
     const auto sprites = resources::bakedMapSpriteSheet();
-    g.sprGrey = gfx::readgrey(sprites, 16);
+    g.sprGrey = gfx::readGrey(sprites, 16);
     g.spriteGrey = gfx::surfaceFromPicture(sprites);
-    g.frameGrey = gfx::readgrey(resources::bakedMapFrame(), 224);
-    g.fontGrey = gfx::readgrey(resources::bakedFont(), 128);
+    g.frameGrey = gfx::readGrey(resources::bakedMapFrame(), 224);
+    g.fontGrey = gfx::readGrey(resources::bakedFont(), 128);
 }
 
-void colormap(MapGraphics& g, int world, const palette::PaletteSets& pal,
+void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
               const gfx::NesColors& nesColor) {
-    const auto& palette = pal.lvlPal[0][worldPalette(world)];
+    const auto& palette = pal.levelPalettes[0][worldPalette(world)];
     gfx::recolourSlots(g.mapGrey, g.mapSheet, palette.data(), nesColor, g.mapCache,
                        gfx::RepaintRule::ChangedOnly);
     // The sprite rows are always painted, with enemy palette 0 of set 0.
     gfx::AppliedColours spriteApplied = gfx::kNothingApplied;
-    gfx::recolourSlots(g.sprGrey, g.spriteSheet, pal.enmPal[0][0].data(), nesColor, spriteApplied,
+    gfx::recolourSlots(g.sprGrey, g.spriteSheet, pal.enemyPalettes[0][0].data(), nesColor, spriteApplied,
                        gfx::RepaintRule::Always);
 }
 
-void colorframe(MapGraphics& g, int world, const palette::PaletteSets& pal,
+void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
                 const gfx::NesColors& nesColor) {
-    const auto& palette = pal.lvlPal[0][worldPalette(world)];
+    const auto& palette = pal.levelPalettes[0][worldPalette(world)];
     gfx::recolourSlots(g.frameGrey, g.frame, palette.data(), nesColor, g.frameCache,
                        gfx::RepaintRule::ChangedOnly);
     gfx::recolourSlots(g.fontGrey, g.font, palette.data(), nesColor, g.fontCache,

@@ -28,13 +28,13 @@ struct MapGraphics {
 };
 
 // Turns the four carried grey pictures into slot pictures.
-void readgreys(MapGraphics& g);
+void readGreys(MapGraphics& g);
 
 using palette::worldPalette;
 
-void colormap(MapGraphics& g, int world, const palette::PaletteSets& pal,
+void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
               const gfx::NesColors& nesColor);
-void colorframe(MapGraphics& g, int world, const palette::PaletteSets& pal,
+void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
                 const gfx::NesColors& nesColor);
 
 } // namespace smb3::worldmap

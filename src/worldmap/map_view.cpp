@@ -8,7 +8,7 @@ namespace smb3::worldmap {
 using gfx::rgb;
 using rom::decimalPad;
 using rom::hex;
-using rom::hexpad;
+using rom::hexPadded;
 
 void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner) {
     s.rectOutline(x, y, x + 15, y + 15, outer);
@@ -68,8 +68,8 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
                   rgb(255, 255, 92), rgb(255, 255, 160));
     const int d = in.view.countHeader ? 0 : 16;
     panel[0] = "Pointer #" + decimalPad(p + 1, 2);
-    panel[1] = "X: " + hexpad(m.pointers[p].screenColumn, 2) +
-               "   Y: " + hexpad(static_cast<uint8_t>(m.pointers[p].row), 2);
+    panel[1] = "X: " + hexPadded(m.pointers[p].screenColumn, 2) +
+               "   Y: " + hexPadded(static_cast<uint8_t>(m.pointers[p].row), 2);
     if (m.curWorld == kWorldCount) { // world 9's pointers lead to worlds
         panel[2] = "Goes to world " + std::to_string(m.pointers[p].objectSet + 1);
         panel[3] = "";
@@ -93,8 +93,8 @@ void drawCursor(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
         v.mapCurY = 0;
     const int t = in.map.tiles[v.mapCurY][v.mapCurX];
     panel[0] = "";
-    panel[1] = "X: " + hexpad(v.mapCurX, 2) + "   Y: " + hexpad(v.mapCurY, 2);
-    panel[2] = "Object type: " + hexpad(t, 2);
+    panel[1] = "X: " + hexPadded(v.mapCurX, 2) + "   Y: " + hexPadded(v.mapCurY, 2);
+    panel[2] = "Object type: " + hexPadded(t, 2);
     panel[3] = in.names.tileNames[t];
     drawFrame(lvl, (v.mapCurX - v.mapScroll) * 16, (v.mapCurY - v.mapScrollY) * 16,
               rgb(255, 160, 0), rgb(255, 240, 0));
@@ -115,10 +115,10 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
     }
     const int s = m.spriteSelection.primary;
     panel[0] = "Map sprite #" + std::to_string(s + 1);
-    panel[1] = "X: " + hexpad(m.sprites[s].xPixels, 3) + "   Y: " + hexpad(m.sprites[s].yPixels, 2);
-    panel[2] = "Object type: " + hexpad(m.sprites[s].type, 2);
+    panel[1] = "X: " + hexPadded(m.sprites[s].xPixels, 3) + "   Y: " + hexPadded(m.sprites[s].yPixels, 2);
+    panel[2] = "Object type: " + hexPadded(m.sprites[s].type, 2);
     panel[3] = in.names.spriteNames[m.sprites[s].type] + "\r\r" +
-               "Item given: " + hexpad(m.sprites[s].item, 2) + "\r" +
+               "Item given: " + hexPadded(m.sprites[s].item, 2) + "\r" +
                in.names.itemNames[m.sprites[s].item];
     drawFrame(lvl, m.sprites[s].xPixels - 16 * in.view.mapScroll,
               m.sprites[s].yPixels - 32 - 16 * in.view.mapScrollY, rgb(200, 170, 170),
@@ -127,7 +127,7 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
 
 } // namespace
 
-void drawmap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
+void drawMap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     lvl.setBackground(rgb(224, 224, 224));
     // The squares cover the top of the view: only what lies below them is cleared.
     lvl.fillRect(0, kMapRows * kTilePixels, lvl.width(), lvl.height(), lvl.background());

@@ -28,14 +28,14 @@ using window::PanelTexts;
 
 struct MapDrawInput {
     const WorldMap& map;
-    MapView& view; // drawmap keeps the cursor in view (stored)
+    MapView& view; // drawMap keeps the cursor in view (stored)
     int mode;
     const Catalogues& names;
     const MapGraphics& graphics;
 };
 
 // Draws the map view into the 256 x 240 surface and sets the panel texts.
-void drawmap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel);
+void drawMap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel);
 
 // The whole map: every column of every screen and, in worlds 1-8, the sprites.
 gfx::Surface drawWholeMap(const WorldMap& map, const MapGraphics& graphics);

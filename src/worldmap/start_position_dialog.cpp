@@ -44,19 +44,19 @@ StartPositionDialog::StartPositionDialog(uint8_t startY, StartPreviewSources sou
     scroll.maximum = 255;
     scroll.largeStep = 16; // one map row
     scroll.value = m_startY;
-    control("Label2").text = rom::hexpad(m_startY, 2);
-    refmapb();
+    control("Label2").text = rom::hexPadded(m_startY, 2);
+    redrawMapPicture();
 }
 
 void StartPositionDialog::changed(const std::string& name) {
     if (name != "HScroll1")
         return;
     m_startY = static_cast<uint8_t>(std::clamp(control(name).value, 0, 255));
-    control("Label2").text = rom::hexpad(m_startY, 2);
-    refmapb();
+    control("Label2").text = rom::hexPadded(m_startY, 2);
+    redrawMapPicture();
 }
 
-void StartPositionDialog::refmapb() {
+void StartPositionDialog::redrawMapPicture() {
     const MapGraphics& g = m_src.graphics;
     const int world = std::clamp(m_src.map.curWorld, 1, 9);
     m_lvl.clear();
@@ -68,7 +68,7 @@ void StartPositionDialog::refmapb() {
             m_lvl.blit(g.mapSheet, (t % 16) * 16, (t / 16) * 16, 16, 16, kMapLeft + 16 * c,
                        kMapTop + 16 * r);
         }
-    const auto& palette = m_src.palettes.lvlPal[0][static_cast<size_t>(worldPalette(world))];
+    const auto& palette = m_src.palettes.levelPalettes[0][static_cast<size_t>(worldPalette(world))];
     m_lvl.fillRect(kMapLeft, kStripTop, kStripRight + 1, kStripBottom + 1,
                    m_src.nesColor[palette[static_cast<size_t>(stripSlot(world))]]);
     if (world <= 8)

@@ -14,7 +14,7 @@
 namespace smb3::worldmap {
 
 // What the preview is drawn from, borrowed from the editor for the dialog's life. The
-// frame and font must have been coloured for the world (colorframe) first.
+// frame and font must have been coloured for the world (colourFrame) first.
 struct StartPreviewSources {
     const WorldMap& map;
     const MapGraphics& graphics;
@@ -43,7 +43,7 @@ public:
     const gfx::Surface& preview() const { return m_lvl; }
 
     // Draws the preview into lvl.
-    void refmapb();
+    void redrawMapPicture();
 
 private:
     void drawSprites();

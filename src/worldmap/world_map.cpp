@@ -77,7 +77,7 @@ int pointerRecordCount(uint8_t countByte) {
     return countByte == 35 ? 41 : countByte;
 }
 
-void readlayout(WorldMap& map, const rom::RomFile& file) {
+void readMapLayout(WorldMap& map, const rom::RomFile& file) {
     const auto& t = rom::offsetTables();
     map.pointerSelection.select(0);
     map.spriteSelection.select(0);
@@ -106,7 +106,7 @@ void readlayout(WorldMap& map, const rom::RomFile& file) {
     map.maxScroll = std::max(0, kViewColumns * (bytesRead / kScreenBytes - 1));
 }
 
-void readpointers(WorldMap& map, const rom::RomFile& file) {
+void readMapPointers(WorldMap& map, const rom::RomFile& file) {
     const int s = rom::offsetTables().tblMapPtrPos[map.curWorld];
     const int n = pointerRecordCount(file.read8(s));
     map.pointers.clear(); // stale records of another world must never be reachable
@@ -124,7 +124,7 @@ void readpointers(WorldMap& map, const rom::RomFile& file) {
     map.pointerSelection.select(0);
 }
 
-rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file) {
+rom::RomPatch mapSaveWrites(const WorldMap& map, const rom::RomFile& file) {
     rom::RomPatch patch;
     const int start = rom::offsetTables().tblWorldMapPos[map.curWorld];
     // Walk the layout as loading does; the end byte stays and nothing beyond the
@@ -149,7 +149,7 @@ rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file) {
     return patch;
 }
 
-rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file) {
+rom::RomPatch pointerSaveWrites(WorldMap& map, const rom::RomFile& file) {
     auto& ptrs = map.pointers;
     for (int i = 0; i < ptrs.size(); ++i)
         for (int j = i + 1; j < ptrs.size(); ++j)

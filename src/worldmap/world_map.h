@@ -90,13 +90,13 @@ int32_t spriteTablePointerOfs(int table, int world);
 
 // Steps of loading a world that read the image: the layout (tiles filled with 0xFE
 // first), the sprites of worlds 1-8 and maxScroll. Resets both selections.
-void readlayout(WorldMap& map, const rom::RomFile& file);
-void readpointers(WorldMap& map, const rom::RomFile& file);
+void readMapLayout(WorldMap& map, const rom::RomFile& file);
+void readMapPointers(WorldMap& map, const rom::RomFile& file);
 
-// The writes of the Save command in the map modes. savepointers sorts the records
+// The writes of the Save command in the map modes. pointerSaveWrites sorts the records
 // in memory first (by screen, row, column).
-rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file);
-rom::RomPatch savepointers(WorldMap& map, const rom::RomFile& file);
+rom::RomPatch mapSaveWrites(const WorldMap& map, const rom::RomFile& file);
+rom::RomPatch pointerSaveWrites(WorldMap& map, const rom::RomFile& file);
 // The writes of the pointer records in the order they are held, unsorted.
 rom::RomPatch pointerRecordWrites(const WorldMap& map);
 

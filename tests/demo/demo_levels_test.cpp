@@ -20,7 +20,7 @@ struct Record {
 const level::FourByteTable& fourByte() {
     static const level::FourByteTable t = [] {
         level::FourByteTable table{};
-        level::init4byte(table);
+        level::initFourByteTable(table);
         return table;
     }();
     return t;
@@ -84,7 +84,7 @@ TEST(DemoLevels, ObjectListsEndWithinTheirBankAtTheRecordSizesOfTheFourByteTable
 
 TEST(DemoLevels, ObjectsLieWithinTheLevel) {
     level::ObjectFootprints f;
-    level::initobjsizes(f);
+    level::initObjectFootprints(f);
     for (const DemoLevel& lvl : demo().description.levels) {
         SCOPED_TRACE(lvl.name);
         int32_t end = 0;

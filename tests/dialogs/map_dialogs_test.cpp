@@ -78,7 +78,7 @@ struct StartFixture {
         }
         for (int p = 0; p < 8; ++p)
             for (int s = 0; s < 16; ++s)
-                pal.lvlPal[0][p][s] = static_cast<uint8_t>((p * 16 + s) % 64);
+                pal.levelPalettes[0][p][s] = static_cast<uint8_t>((p * 16 + s) % 64);
         for (int n = 0; n < 64; ++n)
             nes[static_cast<size_t>(n)] = 0x200000 + static_cast<gfx::Rgb>(n) * 0x010203;
         dialog = std::make_unique<StartPositionDialog>(

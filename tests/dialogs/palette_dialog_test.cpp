@@ -23,9 +23,9 @@ PaletteSets palettes() {
     for (int s = 0; s < 16; ++s)
         for (int k = 0; k < 16; ++k) {
             for (int q = 0; q < 8; ++q)
-                p.lvlPal[s][q][k] = static_cast<uint8_t>((s * 7 + q * 5 + k) % 64);
+                p.levelPalettes[s][q][k] = static_cast<uint8_t>((s * 7 + q * 5 + k) % 64);
             for (int q = 0; q < 4; ++q)
-                p.enmPal[s][q][k] = static_cast<uint8_t>((s * 3 + q * 11 + k + 1) % 64);
+                p.enemyPalettes[s][q][k] = static_cast<uint8_t>((s * 3 + q * 11 + k + 1) % 64);
         }
     return p;
 }
@@ -77,8 +77,8 @@ TEST(PaletteDialog, OpensOnTheSetAndPalettesOfWhatTheEditorShows) {
         EXPECT_EQ(f.dialog.find("List3")->value, c.enemyPalette);
         EXPECT_EQ(f.dialog.selNes(), 0);
         // Row r of the level grid is sub-palette r; the enemy grid starts at slot 4.
-        const auto& lvl = f.sets.lvlPal[c.set][c.levelPalette];
-        const auto& enm = f.sets.enmPal[c.set][c.enemyPalette];
+        const auto& lvl = f.sets.levelPalettes[c.set][c.levelPalette];
+        const auto& enm = f.sets.enemyPalettes[c.set][c.enemyPalette];
         EXPECT_EQ(f.dialog.levelGrid().pixel(8, 8), f.nesOf(lvl[0]));
         EXPECT_EQ(f.dialog.levelGrid().pixel(63, 63), f.nesOf(lvl[15]));
         EXPECT_EQ(f.dialog.levelGrid().pixel(20, 40), f.nesOf(lvl[9]));
@@ -101,8 +101,8 @@ TEST(PaletteDialog, SetAndPaletteListsRedrawTheGrids) {
     EXPECT_EQ(textOf(f.dialog, "t11"), "Object set A");
     setValue(f.dialog, "List2", 4);
     setValue(f.dialog, "List3", 2);
-    EXPECT_EQ(f.dialog.levelGrid().pixel(40, 20), f.nesOf(f.sets.lvlPal[10][4][6]));
-    EXPECT_EQ(f.dialog.enemyGrid().pixel(40, 20), f.nesOf(f.sets.enmPal[10][2][10]));
+    EXPECT_EQ(f.dialog.levelGrid().pixel(40, 20), f.nesOf(f.sets.levelPalettes[10][4][6]));
+    EXPECT_EQ(f.dialog.enemyGrid().pixel(40, 20), f.nesOf(f.sets.enemyPalettes[10][2][10]));
 }
 
 TEST(PaletteDialog, PickerTakesPressesOfAnyButtonAndLeftDragsInsideIt) {
@@ -149,10 +149,10 @@ TEST(PaletteDialog, PressesOnTheGridsGiveTheirSlotsThePickedColour) {
     PaletteFixture f({2, 4, 1, 0x13}); // set 4, level palette 3, enemy palette 2
     f.pickColour(0x2A);
     f.press("pals0", 20, 40, 2);
-    EXPECT_EQ(f.sets.lvlPal[4][3][9], 0x2A);
+    EXPECT_EQ(f.sets.levelPalettes[4][3][9], 0x2A);
     EXPECT_EQ(f.dialog.levelGrid().pixel(31, 47), f.nesOf(0x2A));
     f.press("pals1", 0, 0);
-    EXPECT_EQ(f.sets.enmPal[4][2][4], 0x2A);
+    EXPECT_EQ(f.sets.enemyPalettes[4][2][4], 0x2A);
     EXPECT_EQ(f.dialog.enemyGrid().pixel(15, 15), f.nesOf(0x2A));
 
     // Drags over the grids and presses outside their squares change nothing.
@@ -163,8 +163,8 @@ TEST(PaletteDialog, PressesOnTheGridsGiveTheirSlotsThePickedColour) {
     f.press("pals1", 10, 48);
     f.press("pals0", 64, 10);
     f.press("pals0", -1, 10);
-    EXPECT_EQ(f.sets.lvlPal, before.lvlPal);
-    EXPECT_EQ(f.sets.enmPal, before.enmPal);
+    EXPECT_EQ(f.sets.levelPalettes, before.levelPalettes);
+    EXPECT_EQ(f.sets.enemyPalettes, before.enemyPalettes);
 }
 
 TEST(PaletteDialog, OkAndCancelReachTheEditorButTheCloseBoxDoesNeither) {
@@ -189,5 +189,5 @@ TEST(PaletteDialog, OkAndCancelReachTheEditorButTheCloseBoxDoesNeither) {
     closed.dialog.closeBox();
     EXPECT_TRUE(closed.dialog.finished());
     EXPECT_EQ(closed.oks + closed.cancels, 0);
-    EXPECT_EQ(closed.sets.lvlPal[0][0][0], 0x2A); // the edit stays in memory
+    EXPECT_EQ(closed.sets.levelPalettes[0][0][0], 0x2A); // the edit stays in memory
 }

@@ -103,7 +103,7 @@ TEST(ReadChrSheet, DecodesTheBankAtTheSheetsOffset) {
     auto file = rom::RomFile::open(path, nullptr);
     ASSERT_TRUE(file);
     auto s = freshSheets();
-    readchrsheet(*s, 3, *file);
+    readChrSheet(*s, 3, *file);
     EXPECT_TRUE(s->chrLoaded[3]);
     expectPixels(*s, 3, {{9, 10, 1}, {9, 74, 5}, {8, 10, 0}, {9, 11, 0}});
 }
@@ -116,13 +116,13 @@ TEST(ReadChrSheet, ReadsPastTheEndOfTheImageAsAllOnes) {
     auto file = rom::RomFile::open(path, nullptr);
     ASSERT_TRUE(file);
     auto s = freshSheets();
-    readchrsheet(*s, 0, *file);
+    readChrSheet(*s, 0, *file);
     expectPixels(*s, 0, {{0, 0, 3}, {127, 63, 3}, {64, 100, 7}, {5, 150, 11}, {127, 255, 15}});
 }
 
 TEST(GfxSets, NameTheTwoSheetsOfEachGraphicSet) {
     GfxSetBanks banks{};
-    initgfxsets(banks);
+    initGraphicSets(banks);
     struct Case {
         int set, first, second;
     };

@@ -9,7 +9,7 @@ namespace {
 
 EnemyNames builtNames() {
     EnemyNames names;
-    initenemynames(names);
+    initEnemyNames(names);
     return names;
 }
 

@@ -24,7 +24,7 @@ std::ostream& operator<<(std::ostream& os, const Footprint& f) {
 const ObjectFootprints& objectTables() {
     static const ObjectFootprints tables = [] {
         ObjectFootprints f;
-        initobjsizes(f);
+        initObjectFootprints(f);
         return f;
     }();
     return tables;
@@ -139,7 +139,7 @@ TEST(ObjectFootprints, FillingOverOldContentsGivesTheSameTables) {
         for (auto& set : *table)
             for (auto& bank : set)
                 bank.fill(0xAA);
-    initobjsizes(dirty);
+    initObjectFootprints(dirty);
     const ObjectFootprints& fresh = objectTables();
     EXPECT_EQ(dirty.objWidth, fresh.objWidth);
     EXPECT_EQ(dirty.objHeight, fresh.objHeight);
@@ -149,7 +149,7 @@ TEST(ObjectFootprints, FillingOverOldContentsGivesTheSameTables) {
 
 EnemyFootprints enemyTables() {
     EnemyFootprints f;
-    initenemysizes(f);
+    initEnemyFootprints(f);
     return f;
 }
 

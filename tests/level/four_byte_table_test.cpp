@@ -7,7 +7,7 @@ namespace {
 
 FourByteTable builtTable() {
     FourByteTable t;
-    init4byte(t);
+    initFourByteTable(t);
     return t;
 }
 
@@ -57,7 +57,7 @@ TEST(FourByteTable, ClearsWhatWasMarkedBefore) {
     for (auto& set : t)
         for (auto& bank : set)
             bank.fill(true);
-    init4byte(t);
+    initFourByteTable(t);
     EXPECT_EQ(t, builtTable());
 }
 

@@ -42,7 +42,7 @@ void enter(LevelScene& s, int objSet, int graphicSet, int header5) {
     s.lvl.objectSet = objSet;
     s.lvl.header[7] = static_cast<uint8_t>(graphicSet);
     s.lvl.header[5] = static_cast<uint8_t>(header5);
-    colorlevel(s.graphics, s.lvl, s.banks, s.pal, s.nesColor, s.view);
+    colourLevelSheets(s.graphics, s.lvl, s.banks, s.pal, s.nesColor, s.view);
 }
 
 struct PaletteChoiceCase {
@@ -61,8 +61,8 @@ TEST(ColorLevel, ColoursBothSheetsAndTheBackgroundWithTheLevelPalette) {
         LevelScene s(1);
         for (int set = 0; set < 16; ++set)
             for (int p = 0; p < 8; ++p)
-                s.pal.lvlPal[set][p] = kPaletteB; // the wrong colours
-        s.pal.lvlPal[c.set][c.palette] = kPaletteA;
+                s.pal.levelPalettes[set][p] = kPaletteB; // the wrong colours
+        s.pal.levelPalettes[c.set][c.palette] = kPaletteA;
         enter(s, c.objSet, kGraphicSet, c.header5);
         EXPECT_EQ(s.view.background(), s.nesColor[0x01]) << "object set " << c.objSet;
         expectSheetColours(s, kFirstSheet, kPaletteA, "first sheet");
@@ -76,8 +76,8 @@ TEST(ColorLevel, EachSheetKeepsTheColoursOfTheLastLevelThatUsedIt) {
     LevelScene s(1);
     s.banks[10] = {4, kSecondSheet};
     const Palette16 a = kPaletteA, b = kPaletteB;
-    s.pal.lvlPal[1][0] = a;
-    s.pal.lvlPal[1][1] = b;
+    s.pal.levelPalettes[1][0] = a;
+    s.pal.levelPalettes[1][1] = b;
 
     enter(s, 1, kGraphicSet, 0); // sheets 3 and 20 with palette a
     enter(s, 1, 10, 1);          // sheets 4 and 20 with palette b
@@ -97,7 +97,7 @@ TEST(ColorLevel, RepaintsPixelsOfColourNumberZeroEvenWhenRecordedAsPainted) {
     LevelScene s(1);
     Palette16 p = kPaletteA;
     p[5] = 0x00;
-    s.pal.lvlPal[1][kLevelPalette] = p;
+    s.pal.levelPalettes[1][kLevelPalette] = p;
     enter(s, 1, kGraphicSet, kLevelPalette);
     // Spoil one pixel of slot 5 (colour number 0) and one of slot 6, then colour the
     // level again with the same palette: only colour number 0 is painted again.
@@ -119,7 +119,7 @@ TEST(ColorLevel, PaintsEverySlotTheFirstTimeAndWhenBothHalvesShareASheet) {
     Palette16 p = kPaletteA;
     p[0] = 0x00;
     p[9] = 0x00;
-    s.pal.lvlPal[1][2] = p;
+    s.pal.levelPalettes[1][2] = p;
     enter(s, 1, 0, 2);
     expectSheetColours(s, 7, p, "one sheet for both halves");
     EXPECT_EQ(s.view.background(), s.nesColor[0x00]);

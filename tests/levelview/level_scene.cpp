@@ -47,12 +47,12 @@ LevelScene::LevelScene(int objSet, int width, int height) : view(width, height) 
         b = {0, 0};
     banks[kGraphicSet] = {kFirstSheet, kSecondSheet};
     fillNamedTiles(graphics.chr);
-    for (auto& set : pal.lvlPal)
+    for (auto& set : pal.levelPalettes)
         for (auto& p : set)
             p = kSlotColours;
-    nesColor = readnespal(resources::makeNesPalettePicture());
+    nesColor = readNesPalette(resources::makeNesPalettePicture());
     for (int t = 0; t < 256; ++t)
-        enemyNames[t] = "Enemy " + rom::hexpad(t, 2);
+        enemyNames[t] = "Enemy " + rom::hexPadded(t, 2);
 }
 
 void LevelScene::footprint(int bank, int type, int w, int h, int l, int u) {
@@ -104,11 +104,11 @@ int LevelScene::enemy(int type, int x, int y) {
 }
 
 void LevelScene::draw() {
-    colorlevel(graphics, lvl, banks, pal, nesColor, view);
+    colourLevelSheets(graphics, lvl, banks, pal, nesColor, view);
     const LevelDrawInput in{lvl,      mode,       viewBg,    viewSheets, showSelection,
                             objSizes, enemySizes, tbl4Byte,  objPic,     objPal,
                             banks,    graphics,   enemyNames};
-    drawlevel(in, view, panel);
+    drawLevel(in, view, panel);
 }
 
 std::string LevelScene::tileAt(int x, int y) const {

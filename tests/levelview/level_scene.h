@@ -63,7 +63,7 @@ struct LevelScene {
     int object4(int bank, int x, int y, int type, int len);
     int enemy(int type, int x, int y);
 
-    // colorlevel, then drawlevel, as entering the level and redrawing do.
+    // colourLevelSheets, then drawLevel, as entering the level and redrawing do.
     void draw();
 
     Rgb background() const { return nesColor[kSlotColours[0]]; }

@@ -397,8 +397,8 @@ namespace {
 TEST(LevelViewObjects, EveryKindOfEveryObjectSetDrawsWithinTheTables) {
     for (int set = 0; set < 16; ++set) {
         LevelScene s(set, 16 * 32, 16 * 27);
-        level::initobjsizes(s.objSizes);
-        level::initenemysizes(s.enemySizes);
+        level::initObjectFootprints(s.objSizes);
+        level::initEnemyFootprints(s.enemySizes);
         for (int b = 0; b < 8; ++b)
             s.tbl4Byte[set][b].fill(true);
         for (int t = 0; t < 256; ++t)

@@ -40,7 +40,7 @@ std::unique_ptr<ObjPicTable> builtOverMarks(int objSet) {
             for (int r = 0; r < kPicRows; ++r)
                 for (int c = 0; c < kPicCols; ++c)
                     t->set(b, type, r, c, kMark);
-    buildobjpics(*t, objSet);
+    buildObjectPictures(*t, objSet);
     return t;
 }
 
@@ -338,8 +338,8 @@ TEST(GiantObjPics, CommonGroupsNotReplacedStayCommon) {
 
 TEST(GiantObjPics, BuildsBeforeAndAfterKeepWhatTheyDoNotWrite) {
     ObjPicTable t;
-    buildobjpics(t, game::kFortressSet);
-    buildobjpics(t, game::kGiantSet);
+    buildObjectPictures(t, game::kFortressSet);
+    buildObjectPictures(t, game::kGiantSet);
     // Fortress bank 3, 20-2F and bank 0, 03: not written here.
     EXPECT_TRUE(pictureIs(t, 3, 0x25, {{0, 2, times(0x10121113, 3)}}));
     EXPECT_TRUE(pictureIs(t, 0, 0x03, {{15, 15, times(0x40424143, 16)}}));
@@ -349,7 +349,7 @@ TEST(GiantObjPics, BuildsBeforeAndAfterKeepWhatTheyDoNotWrite) {
                            {2, 2, {0x22232223, kE, kE, kE}},
                            {3, 3, {0x22232425, kE, kE, kE}}}));
 
-    buildobjpics(t, game::kWaterSet);
+    buildObjectPictures(t, game::kWaterSet);
     // The replaced common groups come back; banks 0 and 3 keep these pictures.
     EXPECT_TRUE(pictureIs(t, 2, 0xB3, {{0, 2, times(0x0E676465, 3)}}));
     EXPECT_TRUE(pictureIs(t, 1, 0xE0, {{0, 0, {0x74787579}}, {1, 1, {0x767A777B}}}));

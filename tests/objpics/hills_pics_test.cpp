@@ -294,7 +294,7 @@ TEST(HillsObjPics, KindsWithoutPicturesKeepTheirCells) {
         {4, 0x10, 0x9F}, {4, 0xB0, 0xFF}, {5, 0x10, 0x1F}, {5, 0x30, 0x3F},
     };
     const auto t = markedTable();
-    buildobjpics(*t, game::kHillsSet);
+    buildObjectPictures(*t, game::kHillsSet);
     for (int b = 0; b < kPicBanks; ++b)
         for (int type = 0; type < kPicTypes; ++type) {
             bool written = false;
@@ -308,7 +308,7 @@ TEST(HillsObjPics, KindsWithoutPicturesKeepTheirCells) {
 // column 19 as it was.
 TEST(HillsObjPics, Bank4TypeF0LeavesColumn19AsItWas) {
     const auto t = markedTable();
-    buildobjpics(*t, game::kHillsSet);
+    buildObjectPictures(*t, game::kHillsSet);
     for (int r = 0; r < 2; ++r) {
         EXPECT_EQ(t->at(4, 0xF0, r, 19), kMark) << "row " << r;
         EXPECT_NE(t->at(4, 0xF0, r, 18), kMark) << "row " << r;
@@ -342,8 +342,8 @@ TEST(HillsObjPics, AddedBank2PicturesOutlastLaterBuilds) {
             continue;
         SCOPED_TRACE("object set " + std::to_string(s));
         ObjPicTable t;
-        buildobjpics(t, game::kHillsSet);
-        buildobjpics(t, s);
+        buildObjectPictures(t, game::kHillsSet);
+        buildObjectPictures(t, s);
         for (int type : {0x0A, 0x0B, 0x0C, 0x0F})
             EXPECT_TRUE(samePicture(t, *hills, 2, type)) << "type " << type;
         // Fortress, Sky, Ice, Pirhana plant and Giant replace some of them themselves.

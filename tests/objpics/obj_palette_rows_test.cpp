@@ -36,7 +36,7 @@ TEST(ObjPalRows, SetsFourAndTwelveBankThreeTypesSeventyToSeventyF) {
         {5, 3, 0x7, two},    {11, 3, 0x7, two},  {13, 3, 0x7, none},
     };
     auto t = std::make_unique<ObjPalTable>();
-    initobjpal(*t);
+    initObjectPalettes(*t);
     for (const RowCase& c : cases)
         EXPECT_EQ(tableRow(*t, c.set, c.bank, c.row), c.pal)
             << "set " << c.set << " bank " << c.bank << " types " << c.row << "0-" << c.row << "F";

@@ -10,7 +10,7 @@ namespace {
 const ObjPalTable& palettes() {
     static const auto t = [] {
         auto p = std::make_unique<ObjPalTable>();
-        initobjpal(*p);
+        initObjectPalettes(*p);
         return p;
     }();
     return *t;
@@ -118,7 +118,7 @@ TEST(ObjPal, SetsEveryEntryWhateverTheTableHeld) {
     for (auto& s : *t)
         for (auto& b : s)
             b.fill(7);
-    initobjpal(*t);
+    initObjectPalettes(*t);
     EXPECT_EQ(*t, palettes());
 }
 

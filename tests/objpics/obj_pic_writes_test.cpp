@@ -18,7 +18,7 @@ std::unique_ptr<ObjPicTable> usedTable(int earlierSet) {
             for (int row = 0; row < kPicRows; ++row)
                 for (int col = 0; col < kPicCols; ++col)
                     table->set(bank, type, row, col, kMarker);
-    buildobjpics(*table, earlierSet);
+    buildObjectPictures(*table, earlierSet);
     return table;
 }
 
@@ -38,7 +38,7 @@ TEST(ObjPicWrites, LeaveATableAsBuildingTheSetWouldForEveryObjectSet) {
         const int earlier = (set + 3) % 16;
         auto built = usedTable(earlier);
         auto written = usedTable(earlier);
-        buildobjpics(*built, set);
+        buildObjectPictures(*built, set);
         ObjPicWrites(set).writeInto(*written);
         EXPECT_EQ(cellsThatDiffer(*built, *written), 0);
     }

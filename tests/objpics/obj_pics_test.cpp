@@ -215,7 +215,7 @@ TEST(ObjPics, TypesNotListedAreNotWritten) {
                 for (int r = 0; r < kPicRows; ++r)
                     for (int col = 0; col < kPicCols; ++col)
                         t.set(b, type, r, col, kMark);
-        buildobjpics(t, c.objSet);
+        buildObjectPictures(t, c.objSet);
         for (int b = 0; b < kPicBanks; ++b)
             for (int type = 0; type < kPicTypes; ++type)
                 EXPECT_EQ(pictureAll(t, b, type, kMark), !isWritten(c.written, b, type))
@@ -237,9 +237,9 @@ TEST(ObjPics, ObjectSetsWithoutOwnPicturesGetTheCommonOnesOnly) {
 
 TEST(ObjPics, AWaterLevelAfterAPlainOneKeepsThePlainPictures) {
     ObjPicTable t;
-    buildobjpics(t, game::kPlainSet);
+    buildObjectPictures(t, game::kPlainSet);
     const auto plain = std::make_unique<ObjPicTable>(t);
-    buildobjpics(t, game::kWaterSet);
+    buildObjectPictures(t, game::kWaterSet);
     for (int b = 0; b < kPicBanks; ++b)
         for (int type = 0; type < kPicTypes; ++type)
             ASSERT_TRUE(samePicture(t, *plain, b, type)) << "bank " << b << " type " << type;
@@ -247,8 +247,8 @@ TEST(ObjPics, AWaterLevelAfterAPlainOneKeepsThePlainPictures) {
 
 TEST(ObjPics, ALaterBuildKeepsWhatItDoesNotWrite) {
     ObjPicTable t;
-    buildobjpics(t, game::kFortressSet);
-    buildobjpics(t, game::kPlainSet);
+    buildObjectPictures(t, game::kFortressSet);
+    buildObjectPictures(t, game::kPlainSet);
     // Fortress bank 3, 20-2F: Plain writes only 10-1F of bank 3.
     EXPECT_TRUE(pictureIs(t, 3, 0x25, {{0, 2, times(0x10121113, 3)}}));
     // Fortress bank 0, 11 beyond the three cells of Plain's row 0.
@@ -263,7 +263,7 @@ TEST(ObjPics, ALaterBuildKeepsWhatItDoesNotWrite) {
 TEST(ObjPics, PlainLeavesTheTopCellOfBank0Type06AsItWas) {
     ObjPicTable t;
     t.set(0, 0x06, 0, 0, 0x12345678);
-    buildobjpics(t, game::kPlainSet);
+    buildObjectPictures(t, game::kPlainSet);
     EXPECT_EQ(t.at(0, 0x06, 0, 0), 0x12345678);
     EXPECT_TRUE(pictureIs(t, 0, 0x06, {{1, 25, {0xC4C6C4C6}}}));
 }

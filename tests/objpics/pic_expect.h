@@ -59,7 +59,7 @@ inline std::vector<uint32_t> join(std::vector<uint32_t> a, const std::vector<uin
 inline const level::ObjectFootprints& footprints() {
     static const auto f = [] {
         auto p = std::make_unique<level::ObjectFootprints>();
-        level::initobjsizes(*p);
+        level::initObjectFootprints(*p);
         return p;
     }();
     return *f;
@@ -68,7 +68,7 @@ inline const level::ObjectFootprints& footprints() {
 // A fresh table built for one object set.
 inline std::unique_ptr<ObjPicTable> builtFor(int objSet) {
     auto t = std::make_unique<ObjPicTable>();
-    buildobjpics(*t, objSet);
+    buildObjectPictures(*t, objSet);
     return t;
 }
 

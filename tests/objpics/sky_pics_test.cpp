@@ -273,7 +273,7 @@ TEST(SkyObjPics, IceAndSkyBuildsInTurnEachShowTheirOwnBank1Row) {
     ObjPicTable t;
     for (int s : {game::kIceSet, game::kSkySet, game::kIceSet, game::kWaterSet}) {
         SCOPED_TRACE("object set " + std::to_string(s));
-        buildobjpics(t, s);
+        buildObjectPictures(t, s);
         EXPECT_TRUE(pictureIs(t, 1, 0x8F,
                               {{0, 0, times(s == game::kIceSet ? 0x7C7E7D7F : 0xDCDEDDDF, 16)}}));
     }
@@ -298,7 +298,7 @@ TEST(SkyObjPics, CellsNotWrittenKeepTheirValues) {
                 for (int r = 0; r < kPicRows; ++r)
                     for (int c = 0; c < kPicCols; ++c)
                         t.set(b, type, r, c, kMark);
-        buildobjpics(t, s);
+        buildObjectPictures(t, s);
         for (int b = 0; b < kPicBanks; ++b)
             for (int type = 0; type < kPicTypes; ++type) {
                 bool untouched = true;

@@ -2,8 +2,8 @@
 
 #include "rom/hex.h"
 
-using smb3::rom::hexpad;
-using smb3::rom::hexval;
+using smb3::rom::hexPadded;
+using smb3::rom::hexValue;
 
 TEST(Hexpad, PadsToTheMinimumWidthAndNeverCuts) {
     struct Case {
@@ -14,7 +14,7 @@ TEST(Hexpad, PadsToTheMinimumWidthAndNeverCuts) {
     const Case cases[] = {{0x5, 2, "05"},      {0x1A3, 2, "1A3"}, {0, 3, "000"},   {0x7F, 3, "07F"},
                           {0x1234, 2, "1234"}, {0xFE, 2, "FE"},   {0x10, 1, "10"}, {0, 1, "0"}};
     for (const auto& c : cases)
-        EXPECT_EQ(hexpad(c.value, c.digits), c.text) << c.value << " " << c.digits;
+        EXPECT_EQ(hexPadded(c.value, c.digits), c.text) << c.value << " " << c.digits;
 }
 
 TEST(Hexval, ReadsUpperAndLowerCaseAndLetsOtherCharactersTakeAPlace) {
@@ -26,18 +26,18 @@ TEST(Hexval, ReadsUpperAndLowerCaseAndLetsOtherCharactersTakeAPlace) {
                           {"1 2", 0x102},          {"1G", 0x10},       {"-5", 0x5},
                           {"7FFFFFFF", 0x7FFFFFFF}};
     for (const auto& c : cases)
-        EXPECT_EQ(hexval(c.text), c.value) << c.text;
+        EXPECT_EQ(hexValue(c.text), c.value) << c.text;
 }
 
 TEST(Hexval, SkipsTermsThatWouldPassTheLimitWithoutOverflowing) {
     // 8 digits: the leading 8 (0x80000000) is skipped, the rest adds up.
-    EXPECT_EQ(hexval("80000001"), 1);
+    EXPECT_EQ(hexValue("80000001"), 1);
     // 9 or more places: the high terms exceed the limit and are skipped.
-    EXPECT_EQ(hexval("123456789"), 0x23456789);
+    EXPECT_EQ(hexValue("123456789"), 0x23456789);
     // F x 16^7 alone passes the limit; the seven digits after it fit.
-    EXPECT_EQ(hexval("FFFFFFFF"), 0x0FFFFFFF);
-    EXPECT_EQ(hexval(std::string(40, 'F')), 0x0FFFFFFF);
-    EXPECT_EQ(hexval("7FFFFFFF1"), 0x0FFFFFF1);
+    EXPECT_EQ(hexValue("FFFFFFFF"), 0x0FFFFFFF);
+    EXPECT_EQ(hexValue(std::string(40, 'F')), 0x0FFFFFFF);
+    EXPECT_EQ(hexValue("7FFFFFFF1"), 0x0FFFFFF1);
 }
 
 TEST(ParseDigits, TakesOnlyWholeRunsOfDigitsOfTheBase) {

@@ -66,21 +66,21 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         const auto place = pointerToSet(f.demo.description, objSet);
         ASSERT_TRUE(place);
         e.world().curWorld = place->world;
-        ASSERT_TRUE(e.loadworld());
+        ASSERT_TRUE(e.loadWorld());
         const auto picture = e.renderWholeLevel(place->pointer);
         ASSERT_TRUE(picture);
         // The state the picture was drawn from.
-        ASSERT_TRUE(e.loadlevel({e.world().pointers[place->pointer].objectOfs,
+        ASSERT_TRUE(e.loadLevel({e.world().pointers[place->pointer].objectOfs,
                                  e.world().pointers[place->pointer].enemyOfs, objSet}));
         const auto& lv = e.level();
         const auto& t = e.tables();
         objpics::ObjPicTable pics;
-        objpics::buildobjpics(pics, objSet);
+        objpics::buildObjectPictures(pics, objSet);
         level::ChrSheets chr;
         const auto image = f.image();
-        const auto nes = gfx::readnespal(resources::makeNesPalettePicture());
+        const auto nes = gfx::readNesPalette(resources::makeNesPalettePicture());
         const int g = lv.header[7] % 32;
-        const auto& pal = e.palettes().lvlPal[levelview::levelPaletteSet(objSet)][lv.header[5] % 8];
+        const auto& pal = e.palettes().levelPalettes[levelview::levelPaletteSet(objSet)][lv.header[5] % 8];
 
         bool checked = false;
         for (int i = lv.objects.size() - 1; i >= 0 && !checked; --i) {

@@ -32,7 +32,7 @@ TEST(EnterLevel, LoadsTheLevelBehindThePointerAndExitReturnsToPointers) {
     EXPECT_EQ(f.value("lvlEnemyOfs"), 0xC100);
     EXPECT_EQ(f.value("lvlObjCount"), 86);
     EXPECT_EQ(f.value("lvlEnemyCount"), 12);
-    // Object 0 is fully in view at the entry position, so showobject keeps it.
+    // Object 0 is fully in view at the entry position, so showObject keeps it.
     EXPECT_EQ(f.value("lvlScrollX"), 0);
     EXPECT_EQ(f.value("lvlScrollY"), 12);
     const uint8_t header[9] = {0xBE, 0xA0, 0xF2, 0xC1, 0xA9, 0x00, 0x08, 0x01, 0x81};

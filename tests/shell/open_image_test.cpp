@@ -73,7 +73,7 @@ TEST(OpenImage, AGoodFileTakesThePlaceOfTheImageWithItsTablesAndFirstWorld) {
 
     f.editor->close();
     const std::string ini = f.settingsDir + "Tarnek.ini";
-    EXPECT_EQ(shell::readini(ini, "Load", "Filename"), f.otherPath);
+    EXPECT_EQ(shell::readProfileString(ini, "Load", "Filename"), f.otherPath);
 }
 
 TEST(OpenImage, AFileThatFailsTheCheckIsReportedAndTheOldImageStays) {
@@ -165,9 +165,9 @@ TEST(OpenRecent, ListsTheLastFiveImagesMostRecentFirstEachOnce) {
     // Closing writes the list; the next run reads it back.
     f.editor->close();
     const std::string ini = f.settingsDir + "Tarnek.ini";
-    EXPECT_EQ(shell::readini(ini, "Load", "Recent1"), f.absolute(copies[3]));
-    EXPECT_EQ(shell::readini(ini, "Load", "Recent2"), f.absolute(copies[0]));
-    EXPECT_EQ(shell::readini(ini, "Load", "Recent5"), f.absolute(copies[1]));
+    EXPECT_EQ(shell::readProfileString(ini, "Load", "Recent1"), f.absolute(copies[3]));
+    EXPECT_EQ(shell::readProfileString(ini, "Load", "Recent2"), f.absolute(copies[0]));
+    EXPECT_EQ(shell::readProfileString(ini, "Load", "Recent5"), f.absolute(copies[1]));
     f.start();
     EXPECT_EQ(f.item("recent1").caption, "&1 " + f.absolute(f.romPath));
     EXPECT_EQ(f.item("recent2").caption, "&2 " + f.absolute(copies[3]));

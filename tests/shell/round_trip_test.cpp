@@ -97,7 +97,7 @@ TEST(RoundTrip, SavingEveryWorldAndLevelWithoutEditsChangesNoByte) {
     const auto before = f.image();
     for (int w = 1; w <= 9; ++w) {
         e.world().curWorld = w;
-        ASSERT_TRUE(e.loadworld());
+        ASSERT_TRUE(e.loadWorld());
         e.save();
     }
     const auto seen = visitEveryLevel(f, [&] { e.save(); });
@@ -119,7 +119,7 @@ TEST(RoundTrip, RandomKeyEditsOfEveryLevelChangeOnlyItsListsAndReadBackAsEdited)
         const std::string what = "level at 0x" + std::to_string(edited.headerOfs);
         SCOPED_TRACE(what);
         assertUnchangedOutside(before, f.image(), levelRanges(edited));
-        ASSERT_TRUE(e.loadlevel({edited.headerOfs, edited.enemyOfs, edited.objectSet}));
+        ASSERT_TRUE(e.loadLevel({edited.headerOfs, edited.enemyOfs, edited.objectSet}));
         expectSameLevel(edited, e.level(), what);
     });
     EXPECT_TRUE(f.host.messages.empty() || f.host.messages.back().title == "No room");
@@ -132,7 +132,7 @@ TEST(RoundTrip, RandomKeyEditsOfEveryWorldChangeOnlyItsMapAndReadBackAsEdited) {
     for (int w = 1; w <= 9; ++w) {
         SCOPED_TRACE("world " + std::to_string(w));
         e.world().curWorld = w;
-        ASSERT_TRUE(e.loadworld());
+        ASSERT_TRUE(e.loadWorld());
         const auto before = f.image();
         for (int k = 0; k < 60; ++k)
             randomMapKey(e, rng);
@@ -142,7 +142,7 @@ TEST(RoundTrip, RandomKeyEditsOfEveryWorldChangeOnlyItsMapAndReadBackAsEdited) {
             for (auto& t : row)
                 t = t == 0xFF ? 0xFE : t; // a square of FF is written as FE
         assertUnchangedOutside(before, f.image(), worldRanges(f.demo.description.worlds[w - 1]));
-        ASSERT_TRUE(e.loadworld());
+        ASSERT_TRUE(e.loadWorld());
         const worldmap::WorldMap& back = e.world();
         for (int r = 0; r < worldmap::kMapRows; ++r)
             for (int c = 0; c < back.mapWidthColumns(); ++c)

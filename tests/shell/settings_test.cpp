@@ -53,16 +53,16 @@ TEST(Settings, ClampsTheStartWorldAndReadsOptionsAsNonZero) {
 TEST(Settings, WritesTheFourKeysInTheirFormatsAndKeepsOtherLines) {
     test::TempDir dir;
     const auto file = dir.path() + "/sub/Tarnek.ini";
-    EXPECT_TRUE(writeini(file, "Other", "Keep", "me"));
+    EXPECT_TRUE(writeProfileString(file, "Other", "Keep", "me"));
     Settings s;
     s.lastFileName = "/roms/a.nes";
     s.startMapNumber = 4;
     s.viewMapSprites = true;
     writeSettings(file, s);
-    EXPECT_EQ(readini(file, "Other", "Keep"), "me");
-    EXPECT_EQ(readini(file, "Load", "Filename"), "/roms/a.nes");
-    EXPECT_EQ(readini(file, "Options", "ViewMapSprites"), "-1");
-    EXPECT_EQ(readini(file, "Options", "ViewLevelBackg"), "0");
+    EXPECT_EQ(readProfileString(file, "Other", "Keep"), "me");
+    EXPECT_EQ(readProfileString(file, "Load", "Filename"), "/roms/a.nes");
+    EXPECT_EQ(readProfileString(file, "Options", "ViewMapSprites"), "-1");
+    EXPECT_EQ(readProfileString(file, "Options", "ViewLevelBackg"), "0");
     const auto text = test::readFile(file);
     const std::string content(text.begin(), text.end());
     EXPECT_NE(content.find("StartMapNumber= 4"), std::string::npos);
@@ -73,26 +73,26 @@ TEST(ProfileFile, FirstMatchingSectionAndKeyWinAndMissingReadsEmpty) {
     test::TempDir dir;
     const auto file = dir.file("p.ini");
     std::ofstream(file) << "[A]\nk=1\nk=2\n[B]\nk=3\n[a]\nk=4\n";
-    EXPECT_EQ(readini(file, "A", "k"), "1");
-    EXPECT_EQ(readini(file, "B", "K"), "3");
-    EXPECT_EQ(readini(file, "C", "k"), "");
-    EXPECT_EQ(readini(dir.file("none.ini"), "A", "k"), "");
-    writeini(file, "A", "k", "9");
-    EXPECT_EQ(readini(file, "A", "k"), "9");
-    EXPECT_EQ(readini(file, "B", "k"), "3");
+    EXPECT_EQ(readProfileString(file, "A", "k"), "1");
+    EXPECT_EQ(readProfileString(file, "B", "K"), "3");
+    EXPECT_EQ(readProfileString(file, "C", "k"), "");
+    EXPECT_EQ(readProfileString(dir.file("none.ini"), "A", "k"), "");
+    writeProfileString(file, "A", "k", "9");
+    EXPECT_EQ(readProfileString(file, "A", "k"), "9");
+    EXPECT_EQ(readProfileString(file, "B", "k"), "3");
 }
 
 TEST(SettingsDirectory, FollowsXdgConfigHomeThenHome) {
     const test::VariableFor xdg("XDG_CONFIG_HOME", "/tmp/cfg");
-    EXPECT_EQ(windowsdir(), "/tmp/cfg/");
+    EXPECT_EQ(settingsFolder(), "/tmp/cfg/");
     unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(windowsdir(), std::string(std::getenv("HOME")) + "/.config/");
+    EXPECT_EQ(settingsFolder(), std::string(std::getenv("HOME")) + "/.config/");
 }
 
 TEST(Settings, AWriteThatFailsLeavesTheOldFileWholeAndNoTemporaryFile) {
     test::TempDir dir;
     const auto file = dir.file("Tarnek.ini");
-    ASSERT_TRUE(writeini(file, "Load", "Filename", "old.nes"));
+    ASSERT_TRUE(writeProfileString(file, "Load", "Filename", "old.nes"));
     const auto before = test::readFile(file);
     for (const auto step : {test::FailingFileOps::Step::Write, test::FailingFileOps::Step::Flush,
                             test::FailingFileOps::Step::Rename}) {

@@ -207,7 +207,7 @@ TEST(EmulatorCommand, IsKeptInTheSettingsAtOnceAndShownNextTime) {
     EditorFixture f;
     f.start();
     setEmulatorCommand(f, "fceux --nogui %f");
-    EXPECT_EQ(shell::readini(f.settingsDir + "Tarnek.ini", "Options", "Emulator"),
+    EXPECT_EQ(shell::readProfileString(f.settingsDir + "Tarnek.ini", "Options", "Emulator"),
               "fceux --nogui %f");
     f.host.onDialog = [](window::DialogModel& d) {
         typeText(d, "Command", "other");

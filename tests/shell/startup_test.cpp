@@ -145,9 +145,9 @@ TEST(StartUp, AnImageThatDoesNotLookLikeTheGamesGivesOneWarningAndOpens) {
 TEST(StartUp, ReadsTheSettingsAndCloseWritesThemWhileQuitDoesNot) {
     EditorFixture f;
     const std::string ini = f.settingsDir + "Tarnek.ini";
-    shell::writeini(ini, "Options", "StartMapNumber", "12");
-    shell::writeini(ini, "Options", "ViewMapSprites", "2");
-    shell::writeini(ini, "Load", "Filename", "other.nes");
+    shell::writeProfileString(ini, "Options", "StartMapNumber", "12");
+    shell::writeProfileString(ini, "Options", "ViewMapSprites", "2");
+    shell::writeProfileString(ini, "Load", "Filename", "other.nes");
     ASSERT_TRUE(startWithAnswer(f, f.romPath));
     EXPECT_EQ(f.host.proposed, "other.nes");
     EXPECT_EQ(f.value("curWorld"), 9);
@@ -160,10 +160,10 @@ TEST(StartUp, ReadsTheSettingsAndCloseWritesThemWhileQuitDoesNot) {
     EXPECT_EQ(test::readFile(ini), before);
 
     f.editor->close();
-    EXPECT_EQ(shell::readini(ini, "Load", "Filename"), f.romPath);
-    EXPECT_EQ(shell::readini(ini, "Options", "StartMapNumber"), "9");
-    EXPECT_EQ(shell::readini(ini, "Options", "ViewMapSprites"), "-1");
-    EXPECT_EQ(shell::readini(ini, "Options", "ViewLevelBackg"), "0");
+    EXPECT_EQ(shell::readProfileString(ini, "Load", "Filename"), f.romPath);
+    EXPECT_EQ(shell::readProfileString(ini, "Options", "StartMapNumber"), "9");
+    EXPECT_EQ(shell::readProfileString(ini, "Options", "ViewMapSprites"), "-1");
+    EXPECT_EQ(shell::readProfileString(ini, "Options", "ViewLevelBackg"), "0");
 }
 
 TEST(StartUp, TheMainWindowStartsWithItsLabelTexts) {

@@ -119,10 +119,10 @@ TEST(UnsavedEdits, NothingIsAskedWithoutEditsAndTheOptionIsASetting) {
     EXPECT_EQ(f.value("curWorld"), 3);
     f.editor->menuCommand("askunsaved");
     ASSERT_TRUE(f.editor->close());
-    EXPECT_EQ(shell::readini(f.settingsDir + "Tarnek.ini", "Options", "AskUnsaved"), "0");
+    EXPECT_EQ(shell::readProfileString(f.settingsDir + "Tarnek.ini", "Options", "AskUnsaved"), "0");
 
     EditorFixture g;
-    shell::writeini(g.settingsDir + "Tarnek.ini", "Options", "AskUnsaved", "0");
+    shell::writeProfileString(g.settingsDir + "Tarnek.ini", "Options", "AskUnsaved", "0");
     g.start();
     EXPECT_FALSE(g.item("askunsaved").checked);
 }
@@ -169,7 +169,7 @@ TEST(StatusBar, ShowsTheFileModifiedTheZoomAndWhatIsUnderTheMouse) {
     EXPECT_EQ(s.file, "demo.nes");
     EXPECT_EQ(s.modified, "");
     EXPECT_EQ(s.zoom, "1x");
-    EXPECT_EQ(s.position, "Tile 02,01: " + rom::hexpad(f.value("mapTile", {1, 2}), 2));
+    EXPECT_EQ(s.position, "Tile 02,01: " + rom::hexPadded(f.value("mapTile", {1, 2}), 2));
     e.keyDown(kKeyPadAdd, 0);
     EXPECT_EQ(e.status().modified, "Modified");
     e.save();

@@ -59,7 +59,7 @@ TEST(ZoomFit, ZoomItemsThatWouldNotFitTheScreenAreDisabled) {
 
 TEST(ZoomFit, ASavedZoomTooLargeForTheScreenIsLoweredAtStartUpAndOnAnotherScreen) {
     test::EditorFixture f;
-    ASSERT_TRUE(shell::writeini(f.settingsDir + "Tarnek.ini", "Options", "Zoom", " 4"));
+    ASSERT_TRUE(shell::writeProfileString(f.settingsDir + "Tarnek.ini", "Options", "Zoom", " 4"));
     f.host.room = screenOf(1366, 728);
     shell::Editor& editor = f.start();
     EXPECT_EQ(editor.zoom(), 2);
@@ -77,5 +77,5 @@ TEST(ZoomFit, ASavedZoomTooLargeForTheScreenIsLoweredAtStartUpAndOnAnotherScreen
     editor.fitZoomToScreen();
     EXPECT_EQ(editor.zoom(), 2);
     editor.close();
-    EXPECT_EQ(shell::readini(f.settingsDir + "Tarnek.ini", "Options", "Zoom"), "2");
+    EXPECT_EQ(shell::readProfileString(f.settingsDir + "Tarnek.ini", "Options", "Zoom"), "2");
 }

@@ -26,9 +26,9 @@ struct TextFixture {
 
     TextFixture() {
         smb3::test::writeFile(path, demo::test::demo().image);
-        level::init4byte(tbl4Byte);
-        worldmap::spritenames(names);
-        worldmap::itemnames(names);
+        level::initFourByteTable(tbl4Byte);
+        worldmap::fillSpriteNames(names);
+        worldmap::fillItemNames(names);
     }
 
     rom::RomFile open() { return *rom::RomFile::open(path, nullptr); }

@@ -84,7 +84,7 @@ TEST_F(DialogWindowTest, StartPositionDialogWritesTheScrollBarValue) {
         EXPECT_EQ(preview.geometry(), QRect(8, 8, 256, 224));
         const QImage figureBefore = preview.grab().toImage();
         bar.setValue(target);
-        EXPECT_EQ(controlWidget<QLabel>(d, "Label2").text().toStdString(), rom::hexpad(target, 2));
+        EXPECT_EQ(controlWidget<QLabel>(d, "Label2").text().toStdString(), rom::hexPadded(target, 2));
         EXPECT_NE(preview.grab().toImage(), figureBefore); // the figure moved
         clickOk(d);
     });
@@ -162,7 +162,7 @@ TEST_F(DialogWindowTest, EditMapPointerTakesTheTypedAddressAndSaveWritesIt) {
         auto& edit = controlWidget<QLineEdit>(d, "ad0");
         // Shown addresses count the 16-byte header or not, as the settings say.
         const int64_t shift =
-            rom::hexval(edit.text().toStdString()) - (levels[current].hdrOfs - 16);
+            rom::hexValue(edit.text().toStdString()) - (levels[current].hdrOfs - 16);
         const std::string typed = rom::hex(target.hdrOfs - 16 + shift);
         // The end first, then the first two digits in front: the cursor stays where
         // the user put it while the dialog follows every key.
@@ -227,7 +227,7 @@ TEST_F(DialogWindowTest, EnterLevelFromAddressLoadsTheTypedLevel) {
     whenDialogOpens([&](DialogWindow& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Enter level from specified address");
         auto& objects = controlWidget<QLineEdit>(d, "ad0");
-        const int64_t shift = rom::hexval(objects.text().toStdString()) - (startOfs - 16);
+        const int64_t shift = rom::hexValue(objects.text().toStdString()) - (startOfs - 16);
         controlWidget<QListWidget>(d, "objsetlist").setCurrentRow(target.objSet);
         retype(objects, rom::hex(target.hdrOfs - 16 + shift));
         retype(controlWidget<QLineEdit>(d, "ad1"), rom::hex(target.enemyOfs - 16 + shift));

@@ -49,7 +49,7 @@ TEST_F(ScreenFitTest, OnlyZoomsThatFitTheScreenCanBeChosen) {
 
 TEST(ScreenFit, ASavedZoomThatDoesNotFitIsLoweredAtStartUp) {
     Session s;
-    ASSERT_TRUE(shell::writeini(s.settingsPath(), "Options", "Zoom", " 4"));
+    ASSERT_TRUE(shell::writeProfileString(s.settingsPath(), "Options", "Zoom", " 4"));
     ASSERT_TRUE(s.open());
     EXPECT_EQ(s.editor.zoom(), 2);
     EXPECT_EQ(s.window->centralWidget()->size(), QSize(818, 510));

@@ -9,10 +9,10 @@ namespace {
 
 Catalogues builtCatalogues() {
     Catalogues c;
-    tilenames(c);
-    objsetnames(c);
-    spritenames(c);
-    itemnames(c);
+    fillTileNames(c);
+    fillObjectSetNames(c);
+    fillSpriteNames(c);
+    fillItemNames(c);
     return c;
 }
 

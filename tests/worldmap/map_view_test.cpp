@@ -58,7 +58,7 @@ struct MapScene {
         map.pointers[i].screenColumn = static_cast<uint8_t>(column);
         map.pointers[i].row = static_cast<int8_t>(row);
     }
-    void draw() { drawmap({map, view, mode, names, graphics}, lvl, panel); }
+    void draw() { drawMap({map, view, mode, names, graphics}, lvl, panel); }
 
     // What painted the pixel: "tile 45", "sprite 10", a frame's name or "background".
     std::string what(int x, int y) const {

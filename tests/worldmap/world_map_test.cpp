@@ -51,8 +51,8 @@ WorldMap load(ImageFixture& img, int world) {
     auto f = img.open();
     WorldMap m;
     m.curWorld = world;
-    readlayout(m, f);
-    readpointers(m, f);
+    readMapLayout(m, f);
+    readMapPointers(m, f);
     return m;
 }
 
@@ -78,7 +78,7 @@ TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
     WorldMap m;
     m.tiles[5][5] = 0x11; // left over from another world
     m.curWorld = 1;
-    readlayout(m, f);
+    readMapLayout(m, f);
     EXPECT_EQ(m.maxScroll, 0);
     EXPECT_EQ(m.tiles[0][1], 0x42);
     EXPECT_EQ(m.tiles[5][5], 0xFE);
@@ -94,7 +94,7 @@ TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
     // Saving writes only the squares the model holds.
     m.tiles[0][0] = 0x55;
     auto f = img.open();
-    const auto patch = savemap(m, f);
+    const auto patch = mapSaveWrites(m, f);
     int64_t last = 0;
     for (const auto& w : patch.writes())
         last = std::max(last, w.first);
@@ -122,7 +122,7 @@ TEST(LoadWorld, ReadsTheSpritesOfWorldsOneToEightAndKeepsThemForWorldNine) {
     WorldMap m;
     for (const Slot& e : expected) {
         m.curWorld = e.world;
-        readlayout(m, f);
+        readMapLayout(m, f);
         EXPECT_EQ(m.sprites[e.slot].yPixels, e.y) << "world " << e.world << " slot " << e.slot;
         EXPECT_EQ(m.sprites[e.slot].xPixels, e.x) << "world " << e.world << " slot " << e.slot;
         EXPECT_EQ(m.sprites[e.slot].type, e.type) << "world " << e.world << " slot " << e.slot;
@@ -159,7 +159,7 @@ TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
     m.curWorld = 2; // world 2 has count 0
     img.write();
     auto f = img.open();
-    readpointers(m, f);
+    readMapPointers(m, f);
     EXPECT_EQ(m.pointers.size(), 0);
     EXPECT_EQ(m.pointers[1].objectOfs, 0);
     EXPECT_EQ(m.pointers[0].objectSet, 0);
@@ -174,7 +174,7 @@ TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
     WorldMap m = load(img, 1);
     EXPECT_EQ(m.pointers[1].row, -1);
     auto f = img.open();
-    auto patch = savepointers(m, f);
+    auto patch = pointerSaveWrites(m, f);
     EXPECT_EQ(m.pointers[0].screenColumn, 0x05); // screen 0 first now
     rom::RomError e;
     ASSERT_TRUE(rom::ImageFile(img.path).write(patch, f, &e));
@@ -186,7 +186,7 @@ TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
     EXPECT_EQ(after[s], 2); // count byte untouched
     // A second save writes the same bytes.
     auto f2 = rom::RomFile::open(img.path, nullptr);
-    const auto again = savepointers(m, *f2);
+    const auto again = pointerSaveWrites(m, *f2);
     for (const auto& [ofs, v] : again.writes())
         EXPECT_EQ(after[static_cast<size_t>(ofs)], v) << ofs;
 }
@@ -204,7 +204,7 @@ TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     m.sprites[0].type = 7;
     auto f = img.open();
     rom::RomError e;
-    ASSERT_TRUE(rom::ImageFile(img.path).write(savemap(m, f), f, &e));
+    ASSERT_TRUE(rom::ImageFile(img.path).write(mapSaveWrites(m, f), f, &e));
     const auto after = test::readFile(img.path);
     const int start = test::kWorldMapPos[2];
     EXPECT_EQ(after[start + 3 * 16 + 4], 0xFE);
@@ -217,7 +217,7 @@ TEST(SaveMap, WorldNineWritesNoSpriteBytes) {
     img.layout(9, 1, 0x42);
     WorldMap m = load(img, 9);
     auto f = img.open();
-    const auto patch = savemap(m, f);
+    const auto patch = mapSaveWrites(m, f);
     const int start = test::kWorldMapPos[9];
     for (const auto& w : patch.writes())
         EXPECT_TRUE(w.first >= start && w.first < start + 144) << w.first;
