@@ -32,6 +32,7 @@
 #include "ui/editor_application.h"
 #include "ui/main_window.h"
 #include "ui/run_editor.h"
+#include "ui/scaling.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void addItems(QMenu* menu, const std::vector<smb3::shell::MenuItem>& items) {
 }
 
 // The editor's window at zoom 2 without the editor: the same menus and items, a status
-// bar, the four panel labels and the view's picture.
+// bar, the four panel labels in the panel's font and the view's picture.
 int chromeWindow() {
     using smb3::shell::Editor;
     QMainWindow window;
@@ -130,6 +131,7 @@ int chromeWindow() {
         {544, 16, 258, 32}, {544, 48, 258, 48}, {544, 96, 258, 32}, {544, 128, 258, 290}};
     for (const QRect& box : boxes) {
         auto* label = new QLabel(QString("Panel text"), central);
+        label->setFont(smb3::ui::scaledFont(smb3::ui::editorFont(), 2)); // the panel's font
         label->setWordWrap(true);
         label->setGeometry(box);
     }
