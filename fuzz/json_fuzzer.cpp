@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "require.h"
 #include "demo/demo_description.h"
 #include "level/four_byte_table.h"
 #include "rom/rom_file.h"
@@ -24,12 +25,8 @@ namespace {
 
 using namespace smb3;
 
-// A broken promise of the import is a finding like a crash.
 void require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "json fuzzer: %s\n", what);
-        std::abort();
-    }
+    fuzz::require(holds, "json", what);
 }
 
 // What every input starts from, made once per process.

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "require.h"
 #include "demo/demo_image.h"
 #include "launch/command_words.h"
 #include "launch/emulator_command.h"
@@ -39,12 +40,8 @@ namespace {
 
 using namespace smb3;
 
-// A broken promise of a reader is a finding like a crash.
 void require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "parsers fuzzer: %s\n", what);
-        std::abort();
-    }
+    fuzz::require(holds, "parsers", what);
 }
 
 struct ParserTarget {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "require.h"
 #include "patch/bps.h"
 #include "patch/ips.h"
 #include "patch/patch_format.h"
@@ -26,12 +27,8 @@ namespace {
 
 using namespace smb3;
 
-// A broken promise of a patch maker is a finding like a crash.
 void require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "patch fuzzer: %s\n", what);
-        std::abort();
-    }
+    fuzz::require(holds, "patch", what);
 }
 
 // What the patches of I and B are applied to: 64 bytes counting up.
