@@ -209,7 +209,7 @@ private:
         const bool is4 = level::hasLengthByte(m_tbl4Byte, m_lvl.objectSet, bank, type);
         const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
                                  hexText(type, 2) + " in object set " +
-                                 std::to_string(m_lvl.objectSet & 15);
+                                 std::to_string(game::objectSetNumber(m_lvl.objectSet));
         if (is4 && !f.has("length"))
             return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
         if (!is4 && f.has("length"))
