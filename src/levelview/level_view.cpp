@@ -170,8 +170,7 @@ void drawSheets(const LevelDrawInput& in, Surface& lvl) {
     const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
     const int height = std::min(level::kSheetHeight, game::kGameViewRows * kBlockPixels);
     lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, height, 0, 0);
-    lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, height, level::kSheetWidth,
-             0);
+    lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, height, level::kSheetWidth, 0);
 }
 
 } // namespace

@@ -24,10 +24,9 @@ Editor::~Editor() {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{m_window.mode,     m_doc.map(),         m_window.mapView, m_doc.level(),
-                           m_window.curTile,  m_window.viewSheets, m_window.tool,    editTables(),
-                           m_tables.tbl4Byte, m_window.dragOfsX,   m_window.dragOfsY,
-                           viewSize()};
+    return edit::EditState{m_window.mode,     m_doc.map(),         m_window.mapView,  m_doc.level(),
+                           m_window.curTile,  m_window.viewSheets, m_window.tool,     editTables(),
+                           m_tables.tbl4Byte, m_window.dragOfsX,   m_window.dragOfsY, viewSize()};
 }
 
 void Editor::redraw() {

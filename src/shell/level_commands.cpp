@@ -158,8 +158,8 @@ gfx::Surface Editor::wholeLevelPicture() {
     gfx::Surface out(columns * 16, level::kLevelRows * 16);
     out.setBackground(m_window.view.background());
     PanelTexts panel;
-    levelview::drawlevel(levelview::LevelDrawInput{whole, game::kObjectEditingMode,
-                                                   m_window.viewBg, false, false, m_tables.objSizes,
+    levelview::drawlevel(levelview::LevelDrawInput{whole, game::kObjectEditingMode, m_window.viewBg,
+                                                   false, false, m_tables.objSizes,
                                                    m_tables.enemySizes, m_tables.tbl4Byte,
                                                    objPics(), m_tables.objPal, m_tables.gfxSetBanks,
                                                    levelGraphics(), m_tables.enemyNames},

@@ -15,8 +15,8 @@ bool Editor::loadworld() {
 void Editor::showWorld(rom::RomFile file) {
     m_doc.readWorld(std::move(file));
     colormap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
-    m_window.mapView.mapScroll = std::clamp(m_window.mapView.mapScroll, 0,
-                                            m_doc.map().maxScrollFor(viewSize().columns));
+    m_window.mapView.mapScroll =
+        std::clamp(m_window.mapView.mapScroll, 0, m_doc.map().maxScrollFor(viewSize().columns));
     redraw();
     if (m_window.toolWindow) {
         m_window.toolWindow->setSheet(m_mapGfx.mapSheet);

@@ -62,8 +62,8 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
     // A record whose row is off the map (nibble 0 or 1) gets no frame: it would stand
     // above the map.
     for (int i = 0; i < m.pointers.size(); ++i)
-        if (m.pointers[i].screenColumn >= scroll &&
-            m.pointers[i].screenColumn <= last && m.pointers[i].row >= 0)
+        if (m.pointers[i].screenColumn >= scroll && m.pointers[i].screenColumn <= last &&
+            m.pointers[i].row >= 0)
             drawFrame(lvl, (m.pointers[i].screenColumn - scroll) * 16, m.pointers[i].row * 16,
                       rgb(0, 128, 255), rgb(0, 192, 255));
     if (m.pointers.size() == 0)

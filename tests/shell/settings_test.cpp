@@ -76,8 +76,8 @@ TEST(Settings, KeepsTheWindowSizeInPixelsWhenOneIsSet) {
         int widthRead, heightRead;
     };
     const Case cases[] = {
-        {"1200", "800", 1200, 800}, {" 640", "480x", 640, 480}, {"-5", "0", 0, 0},
-        {"", "", 0, 0},             {"abc", "300", 0, 300},     {"9999999", "7", 100000, 7},
+        {"1200", "800", 1200, 800}, {" 640", "480x", 640, 480},  {"-5", "0", 0, 0}, {"", "", 0, 0},
+        {"abc", "300", 0, 300},     {"9999999", "7", 100000, 7},
     };
     test::TempDir dir;
     const auto file = dir.file("Tarnek.ini");
