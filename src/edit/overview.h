@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "edit/edit_state.h"
 #include "edit/mouse.h"
 #include "gfx/surface.h"
@@ -24,6 +26,10 @@ public:
 
     // A new whole picture (an edit, another level or world): scaled again.
     void setPicture(const gfx::Surface& whole);
+    void setPicture(gfx::Surface&& whole);
+    // The whole picture handed back, to be drawn into again without a new allocation;
+    // the overview keeps what it shows until the next setPicture.
+    gfx::Surface takePicture() { return std::move(m_whole); }
     // The window took another width: the picture is scaled to it (at least 1 pixel).
     void setWidth(int width);
     // The view moved or took another size: only the outline is drawn again.
@@ -41,14 +47,20 @@ public:
     int wholeY(double y) const;
 
 private:
+    struct Ring {
+        int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    };
     void rescale();
     void outline();
+    void restoreRing(int x1, int y1, int x2, int y2);
 
     gfx::Surface m_whole;
     gfx::Surface m_scaled;
     gfx::Surface m_shown;
+    std::vector<int> m_columns; // the whole picture's column of each overview column
     int m_width = kDefaultWidth;
     Part m_part;
+    Ring m_drawn; // where the outline stands in m_shown
 };
 
 // The part of the map or level in view, in the mode shown, for the overview.

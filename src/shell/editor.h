@@ -274,6 +274,7 @@ private:
     void toggleOverview();
     // The level on screen drawn whole, as renderWholeLevel draws a level.
     gfx::Surface wholeLevelPicture();
+    void drawWholeLevel(gfx::Surface& out); // into `out`, sized anew only when it must be
     edit::EditTables editTables() const { return {m_tables.objSizes, m_tables.enemySizes}; }
     void setCaption(bool withLevel);
     void setMode(int mode);

@@ -151,11 +151,18 @@ void Editor::nextarea() {
 }
 
 gfx::Surface Editor::wholeLevelPicture() {
+    gfx::Surface out;
+    drawWholeLevel(out);
+    return out;
+}
+
+void Editor::drawWholeLevel(gfx::Surface& out) {
     level::LevelState whole = m_doc.level();
     whole.scrollX = 0;
     whole.scrollY = 0;
     const int columns = game::levelColumns(whole.header);
-    gfx::Surface out(columns * 16, level::kLevelRows * 16);
+    if (out.width() != columns * 16 || out.height() != level::kLevelRows * 16)
+        out = gfx::Surface(columns * 16, level::kLevelRows * 16);
     out.setBackground(m_window.view.background());
     PanelTexts panel;
     levelview::drawlevel(levelview::LevelDrawInput{whole, game::kObjectEditingMode, m_window.viewBg,
@@ -164,7 +171,6 @@ gfx::Surface Editor::wholeLevelPicture() {
                                                    objPics(), m_tables.objPal, m_tables.gfxSetBanks,
                                                    levelGraphics(), m_tables.enemyNames},
                          out, panel);
-    return out;
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {

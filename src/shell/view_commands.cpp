@@ -106,7 +106,13 @@ void Editor::updateOverview() {
     source[at + sizeof pal + 1] = static_cast<uint8_t>(m_doc.map().curWorld);
     source[at + sizeof pal + 2] = m_window.viewBg;
     if (source != m_window.overviewDrawn) {
-        m_window.overview.setPicture(onMap ? renderWholeMap() : wholeLevelPicture());
+        if (onMap) {
+            m_window.overview.setPicture(renderWholeMap());
+        } else {
+            gfx::Surface whole = m_window.overview.takePicture();
+            drawWholeLevel(whole);
+            m_window.overview.setPicture(std::move(whole));
+        }
         m_window.overviewDrawn = std::move(source);
     }
     auto state = editState();
