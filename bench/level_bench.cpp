@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_fixture.h"
+#include "bench/frame_copy.h"
 #include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
 #include "rom/rom_file.h"
@@ -115,3 +116,38 @@ static void BuildObjPics(benchmark::State& state) {
     state.SetLabel("object set " + std::to_string(state.range(0)));
 }
 BENCHMARK(BuildObjPics)->DenseRange(0, 15);
+
+// The largest view: the whole level, 256 x 27 blocks.
+static void DrawLevelLargest(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    enterBusiestLevel(e);
+    e.setViewSize(level::kLevelColumns, level::kLevelRows);
+    for (auto _ : state)
+        e.redraw();
+    state.SetLabel(std::to_string(e.view().width()) + " x " + std::to_string(e.view().height()));
+    e.setViewSize(16, 15);
+    e.exitLevel();
+}
+BENCHMARK(DrawLevelLargest);
+
+// An edit with the overview shown: the game-sized view and the whole level drawn again,
+// then scaled to the overview. Against DrawLevelLargest: the overview's part costs no
+// more than one redraw of the whole level.
+static void OverviewAfterEdit(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    enterBusiestLevel(e);
+    e.menuCommand("overview");
+    auto& object = e.level().objects[0];
+    for (auto _ : state) {
+        object.row = static_cast<uint8_t>(object.row ^ 1);
+        e.redraw();
+    }
+    e.menuCommand("overview");
+    e.exitLevel();
+}
+BENCHMARK(OverviewAfterEdit);
+
+static void FrameCopy4096x432(benchmark::State& state) {
+    bench::copyFrames(state, 4096, 432);
+}
+BENCHMARK(FrameCopy4096x432);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_fixture.h"
+#include "bench/frame_copy.h"
 #include "worldmap/map_colours.h"
 
 using namespace smb3;
@@ -40,3 +41,25 @@ static void ColorMap(benchmark::State& state) {
     state.SetLabel(changing ? "changed palette" : "unchanged palette");
 }
 BENCHMARK(ColorMap)->Arg(0)->Arg(1);
+
+// The largest view of a world map: 8 screens, 128 x 15 blocks (the widest demo world
+// made as wide as a map can be).
+static void DrawMapLargest(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    while (e.mode() != 0)
+        e.keyDown('E', 0);
+    const int maxScroll = e.world().maxScroll;
+    e.world().maxScroll = 112;
+    e.setViewSize(128, 15);
+    for (auto _ : state)
+        e.redraw();
+    state.SetLabel(std::to_string(e.view().width()) + " x " + std::to_string(e.view().height()));
+    e.world().maxScroll = maxScroll;
+    e.setViewSize(16, 15);
+}
+BENCHMARK(DrawMapLargest);
+
+static void FrameCopy2048x240(benchmark::State& state) {
+    bench::copyFrames(state, 2048, 240);
+}
+BENCHMARK(FrameCopy2048x240);

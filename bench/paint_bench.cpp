@@ -34,6 +34,31 @@ void ViewPaint4x(benchmark::State& state) {
 }
 BENCHMARK(ViewPaint4x);
 
+// The largest view that fits a 1920 x 1080 screen at 4x: 20 x 15 blocks, whose client
+// area is (153 + 320) x 4 = 1892 pixels wide and (15 + 240) x 4 = 1020 high.
+void ViewPaint4xLargest(benchmark::State& state) {
+    const smb3::gfx::Surface pictures[2] = {smb3::gfx::Surface(320, 240, 0x102030),
+                                            smb3::gfx::Surface(320, 240, 0x405060)};
+    smb3::gfx::Surface surface = pictures[1];
+    smb3::ui::ViewWidget widget(surface, nullptr);
+    widget.setZoom(4);
+    widget.show();
+    QCoreApplication::processEvents();
+    int pass = 0;
+    for (auto _ : state) {
+        surface = pictures[pass++ & 1];
+        widget.showChanges();
+        widget.repaint();
+    }
+    state.SetLabel(std::to_string(widget.width()) + " x " + std::to_string(widget.height()));
+}
+BENCHMARK(ViewPaint4xLargest);
+
+void FrameCopy1280x960(benchmark::State& state) {
+    smb3::bench::copyFrames(state, 1280, 960);
+}
+BENCHMARK(FrameCopy1280x960);
+
 // The yardstick of the paint.
 void FrameCopy1024x960(benchmark::State& state) {
     smb3::bench::copyFrames(state, 1024, 960);

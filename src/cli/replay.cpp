@@ -1,5 +1,6 @@
 #include "cli/replay.h"
 
+#include <algorithm>
 #include <climits>
 #include <iostream>
 #include <sstream>
@@ -87,6 +88,8 @@ private:
     bool wheel(const std::vector<std::string>& w);
     bool answer(const std::vector<std::string>& w);
     bool tool(const std::vector<std::string>& w);
+    bool view(const Words& w);
+    bool overview(const Words& w);
     bool print(const std::vector<std::string>& w);
     void printKeys();
 
@@ -155,6 +158,25 @@ bool Session::tool(const std::vector<std::string>& w) {
     return true;
 }
 
+bool Session::view(const Words& w) {
+    long long columns = 0, rows = 0;
+    if (w.size() != 3 || !parseInt(w[1], columns) || !parseInt(w[2], rows))
+        return fail("view needs COLUMNS ROWS");
+    const auto limited = [](long long v) { return static_cast<int>(std::clamp(v, 0LL, 1000LL)); };
+    m_editor.setViewSize(limited(columns), limited(rows));
+    return true;
+}
+
+bool Session::overview(const Words& w) {
+    double x = 0, y = 0;
+    if (w.size() != 4 || w[1] != "down" || !parseNumber(w[2], x) || !parseNumber(w[3], y))
+        return fail("overview needs down X Y");
+    if (!m_editor.overviewShown())
+        return fail("the overview is not shown");
+    m_editor.overviewPress(x, y);
+    return true;
+}
+
 bool Session::print(const std::vector<std::string>& w) {
     if (w.size() < 2)
         return fail("print needs a NAME");
@@ -179,6 +201,12 @@ bool Session::print(const std::vector<std::string>& w) {
     }
     if (w.size() == 2 && what == "keys") {
         printKeys();
+        return true;
+    }
+    if (w.size() == 2 && what == "overview") {
+        const edit::OverviewModel& o = m_editor.overview();
+        m_out << "overview: visible " << int(m_editor.overviewShown()) << " | scale " << o.scale()
+              << " | width " << o.width() << " | height " << o.height() << "\n";
         return true;
     }
     if (w.size() == 2 && what == "tool") {
@@ -281,7 +309,7 @@ bool Session::run(const Words& w) {
         {"wheel", &Session::wheel}, {"menu", &Session::menu},     {"menuopen", &Session::menuOpen},
         {"close", &Session::close}, {"answer", &Session::answer}, {"button", &Session::button},
         {"file", &Session::file},   {"print", &Session::print},   {"tool", &Session::tool},
-        {"shot", &Session::shot},
+        {"shot", &Session::shot},   {"view", &Session::view},     {"overview", &Session::overview},
     };
     for (const auto& [name, command] : kCommands)
         if (w[0] == name)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/editing_modes.h"
+#include "game/view_size.h"
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
 #include "level/level_data.h"
@@ -38,6 +39,9 @@ struct EditState {
     const level::FourByteTable& tbl4Byte;
     int& dragOfsX; // level blocks in the level modes, pixels for map sprites
     int& dragOfsY;
+    // The view's size in blocks in the mode shown: scroll limits, centring and the
+    // view's edges that a drag follows go by it.
+    game::ViewSize viewSize{};
 };
 
 // Commands a key asks the editor to run, after the handler changed the state.

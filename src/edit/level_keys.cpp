@@ -12,12 +12,12 @@ namespace {
 // ---- keys of both level modes -------------------------------------------------
 
 KeyRequest scrollColumns(EditState& s, int d) {
-    scrollLevel(s.lvl, d, 0);
+    scrollLevel(s.lvl, d, 0, s.viewSize);
     return {};
 }
 
 KeyRequest scrollRows(EditState& s, int d) {
-    scrollLevel(s.lvl, 0, d);
+    scrollLevel(s.lvl, 0, d, s.viewSize);
     return {};
 }
 
@@ -178,16 +178,16 @@ constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 
 } // namespace
 
-void scrollLevel(level::LevelState& l, int columns, int rows) {
-    moveWithin(l.scrollX, columns, level::kMaxScrollX);
-    moveWithin(l.scrollY, rows, level::kMaxScrollY);
+void scrollLevel(level::LevelState& l, int columns, int rows, game::ViewSize view) {
+    moveWithin(l.scrollX, columns, level::maxScrollX(view.columns));
+    moveWithin(l.scrollY, rows, level::maxScrollY(view.rows));
 }
 
 void showSelection(EditState& s) {
     if (s.mode == kEnemyEditingMode)
-        showEnemy(s.lvl, s.tables);
+        showEnemy(s.lvl, s.tables, s.viewSize);
     else
-        showObject(s.lvl, s.tables);
+        showObject(s.lvl, s.tables, s.viewSize);
 }
 
 KeyRequest deleteSelected(EditState& s, int) {

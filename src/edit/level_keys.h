@@ -8,9 +8,10 @@ namespace smb3::edit {
 const ModeKeys& objectKeys();
 const ModeKeys& enemyKeys();
 
-// Scrolls the level view by columns within 0-240 and by rows within 0-12 (the scroll
-// keys and the wheel).
-void scrollLevel(level::LevelState& l, int columns, int rows);
+// Scrolls the level view by columns and rows within the scroll limits of a view of
+// `view`'s size (0-240 and 0-12 for the game's 16 x 15 blocks), for the scroll keys
+// and the wheel.
+void scrollLevel(level::LevelState& l, int columns, int rows, game::ViewSize view = {});
 
 // The level modes edit one list each: enemies in Enemy Editing, objects otherwise.
 // The selected record of that list scrolled into view (nothing in an empty list).

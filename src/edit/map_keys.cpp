@@ -13,7 +13,7 @@ uint8_t& tileUnderCursor(EditState& s) {
 
 // Keeps the view and the cursor inside the map after a follow rule.
 void keepViewOnMap(EditState& s) {
-    s.view.mapScroll = std::clamp(s.view.mapScroll, 0, s.map.maxScroll);
+    s.view.mapScroll = std::clamp(s.view.mapScroll, 0, s.map.maxScrollFor(s.viewSize.columns));
     s.view.mapCurX = std::clamp(s.view.mapCurX, 0, s.map.lastColumn());
     s.view.mapCurY = std::clamp(s.view.mapCurY, 0, kMapRows - 1);
 }
@@ -22,8 +22,8 @@ void keepViewOnMap(EditState& s) {
 // (column, row).
 void cursorTo(EditState& s, int column, int row) {
     MapView& v = s.view;
-    if (column > lastViewColumn(v.mapScroll))
-        v.mapScroll = column - (kViewColumns - 1);
+    if (column > lastViewColumn(v.mapScroll, s.viewSize.columns))
+        v.mapScroll = column - (s.viewSize.columns - 1);
     if (column < v.mapScroll)
         v.mapScroll = column;
     v.mapCurX = column;
@@ -92,7 +92,8 @@ void afterTileKey(EditState& s, int keyCode) {
     // towards it.
     MapView& v = s.view;
     if (keyCode > kKeyDown) {
-        if (v.mapCurX > lastViewColumn(v.mapScroll) && v.mapScroll < s.map.maxScroll)
+        if (v.mapCurX > lastViewColumn(v.mapScroll, s.viewSize.columns) &&
+            v.mapScroll < s.map.maxScrollFor(s.viewSize.columns))
             ++v.mapScroll;
         if (v.mapCurX < v.mapScroll && v.mapScroll > 0)
             --v.mapScroll;
@@ -282,7 +283,7 @@ constexpr ModeKeys kSpriteKeys{kSpriteRows, kSharedMapRows, afterSpriteKey};
 } // namespace
 
 void scrollMap(EditState& s, int columns) {
-    moveWithin(s.view.mapScroll, columns, s.map.maxScroll);
+    moveWithin(s.view.mapScroll, columns, s.map.maxScrollFor(s.viewSize.columns));
 }
 
 void selectPointerAt(WorldMap& map, int column, int row) {

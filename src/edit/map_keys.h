@@ -9,8 +9,8 @@ const ModeKeys& mapTileKeys();
 const ModeKeys& mapPointerKeys();
 const ModeKeys& mapSpriteKeys();
 
-// Scrolls the map view by `columns` within 0 to maxScroll (the scroll keys and the
-// wheel).
+// Scrolls the map view by `columns` within 0 and the largest left column of a view of
+// s.viewSize (maxScroll for the game's 16 columns), for the scroll keys and the wheel.
 void scrollMap(EditState& s, int columns);
 
 // Selects the map pointer on the square at map `column` and `row`, the last one when

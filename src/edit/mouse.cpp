@@ -164,7 +164,7 @@ void hitObjects(EditState& s, int cx, int cy) {
 }
 
 void levelPress(EditState& s, int x, int y) {
-    y = std::clamp(y, 0, 240);
+    y = std::clamp(y, 0, 16 * s.viewSize.rows);
     if (x / 16 < -s.lvl.scrollX)
         x = -16 * s.lvl.scrollX;
     const int cx = x / 16 + s.lvl.scrollX;
@@ -178,21 +178,18 @@ void levelPress(EditState& s, int x, int y) {
     }
 }
 
-void limitScroll(level::LevelState& lv) {
-    lv.scrollX = std::clamp(lv.scrollX, 0, level::kMaxScrollX);
-    lv.scrollY = std::clamp(lv.scrollY, 0, level::kMaxScrollY);
-}
-
-void followWithView(level::LevelState& l, const BlockRect& r) {
-    if (r.left >= l.scrollX + 16)
-        l.scrollX = r.left - 15;
+// A record dragged past an edge of the view brings the view along, just far enough
+// to show its first block past that edge.
+void followWithView(level::LevelState& l, const BlockRect& r, game::ViewSize view) {
+    if (r.left >= l.scrollX + view.columns)
+        l.scrollX = r.left - (view.columns - 1);
     if (r.right < l.scrollX)
         l.scrollX = r.right;
-    if (r.top >= l.scrollY + 15)
-        l.scrollY = r.top - 14;
+    if (r.top >= l.scrollY + view.rows)
+        l.scrollY = r.top - (view.rows - 1);
     if (r.bottom < l.scrollY)
         l.scrollY = r.bottom;
-    limitScroll(l); // a zero-width footprint at column 0 would otherwise scroll to -1
+    limitLevelScroll(l, view); // a zero-width footprint at column 0 would scroll to -1
 }
 
 void levelDrag(EditState& s, int x, int y) {
@@ -207,7 +204,7 @@ void levelDrag(EditState& s, int x, int y) {
             return;
         m.list[m.selection.primary].column = newX;
         m.list[m.selection.primary].row = newY;
-        followWithView(l, m.footprint(l, s.tables, m.selection.primary));
+        followWithView(l, m.footprint(l, s.tables, m.selection.primary), s.viewSize);
     };
     if (s.mode == kObjectEditingMode)
         drag(objectList(l));
@@ -215,12 +212,16 @@ void levelDrag(EditState& s, int x, int y) {
         drag(enemyList(l));
 }
 
-// Centres a footprint of width w and height h (extending l and u beyond the anchor).
-void centre(level::LevelState& lv, int x, int y, int w, int h, int l, int u) {
-    if (x + w >= lv.scrollX + 17 || x - l < lv.scrollX)
-        lv.scrollX = (2 * x + w - l) / 2 - 8;
-    if (y + h >= lv.scrollY + 16 || y - u < lv.scrollY)
-        lv.scrollY = (2 * y + h - u) / 2 - 7;
+// Centres a footprint of width w and height h (extending l and u beyond the anchor)
+// in a view of `view`'s size, along each axis where it reaches out of the view.
+struct Extent {
+    int x, y, w, h, l, u;
+};
+void centre(level::LevelState& lv, const Extent& e, game::ViewSize view) {
+    if (e.x + e.w >= lv.scrollX + view.columns + 1 || e.x - e.l < lv.scrollX)
+        lv.scrollX = (2 * e.x + e.w - e.l) / 2 - view.columns / 2;
+    if (e.y + e.h >= lv.scrollY + view.rows + 1 || e.y - e.u < lv.scrollY)
+        lv.scrollY = (2 * e.y + e.h - e.u) / 2 - view.rows / 2;
 }
 
 // What the handlers above do, mode by mode.
@@ -282,24 +283,32 @@ void mouseMove(EditState& s, int button, int shift, double x, double y) {
         levelDrag(s, px(x), px(y));
 }
 
-void showObject(level::LevelState& lv, const EditTables& t) {
+void limitLevelScroll(level::LevelState& lv, game::ViewSize view) {
+    lv.scrollX = std::clamp(lv.scrollX, 0, level::maxScrollX(view.columns));
+    lv.scrollY = std::clamp(lv.scrollY, 0, level::maxScrollY(view.rows));
+}
+
+void showObject(level::LevelState& lv, const EditTables& t, game::ViewSize view) {
     if (!lv.hasObjects())
         return;
     const int i = lv.objectSelection.primary;
     const int x = lv.objects[i].column, y = lv.objects[i].row;
     if (lv.objects[i].hasLength) {
         const int w = lv.objects[i].length + 1, h = lv.objects[i].type % 16;
-        centre(lv, x, y, w, h, 0, 0);
+        centre(lv, {x, y, w, h, 0, 0}, view);
         if (x < lv.scrollX)
             lv.scrollX = x;
         if (y < lv.scrollY)
             lv.scrollY = y;
     } else {
-        const int set = game::objectSetNumber(lv.objectSet), bank = lv.objects[i].bank, type = lv.objects[i].type;
-        centre(lv, x, y, t.objects.objWidth[set][bank][type], t.objects.objHeight[set][bank][type],
-               t.objects.objLeft[set][bank][type], t.objects.objTop[set][bank][type]);
+        const int set = game::objectSetNumber(lv.objectSet), bank = lv.objects[i].bank,
+                  type = lv.objects[i].type;
+        centre(lv,
+               {x, y, t.objects.objWidth[set][bank][type], t.objects.objHeight[set][bank][type],
+                t.objects.objLeft[set][bank][type], t.objects.objTop[set][bank][type]},
+               view);
     }
-    limitScroll(lv);
+    limitLevelScroll(lv, view);
 }
 
 std::vector<MouseHelp> mouseHelp(int mode) {
@@ -310,13 +319,15 @@ std::vector<MouseHelp> mouseHelp(int mode) {
     return lines;
 }
 
-void showEnemy(level::LevelState& lv, const EditTables& t) {
+void showEnemy(level::LevelState& lv, const EditTables& t, game::ViewSize view) {
     if (!lv.hasEnemies())
         return;
     const int i = lv.enemySelection.primary, type = lv.enemies[i].type;
-    centre(lv, lv.enemies[i].column, lv.enemies[i].row, t.enemies.enemyWidth[type],
-           t.enemies.enemyHeight[type], t.enemies.enemyLeft[type], t.enemies.enemyTop[type]);
-    limitScroll(lv);
+    centre(lv,
+           {lv.enemies[i].column, lv.enemies[i].row, t.enemies.enemyWidth[type],
+            t.enemies.enemyHeight[type], t.enemies.enemyLeft[type], t.enemies.enemyTop[type]},
+           view);
+    limitLevelScroll(lv, view);
 }
 
 } // namespace smb3::edit

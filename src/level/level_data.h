@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -14,8 +15,18 @@ constexpr int kMaxRecords = 255;
 constexpr int kLevelRows = 27; // rows 0-26 of a level
 constexpr int kLastLevelRow = kLevelRows - 1;
 constexpr int kLastLevelColumn = 255;
-constexpr int kMaxScrollX = 240; // the view's left column: 0-240
+constexpr int kLevelColumns = 256;
+constexpr int kMaxScrollX = 240; // the game-sized view's left column: 0-240
 constexpr int kMaxScrollY = 12;  // its top row: 0-12
+
+// The largest left column (top row) of a view `viewColumns` wide (`viewRows` high):
+// 0 when the view holds every column (row) of a level.
+constexpr int maxScrollX(int viewColumns) {
+    return std::max(0, kLevelColumns - viewColumns);
+}
+constexpr int maxScrollY(int viewRows) {
+    return std::max(0, kLevelRows - viewRows);
+}
 
 // A byte FF ends a list in the file. An object record starts with bank * 32 + row, so
 // one of bank 7 at row 31 would end the object list; an enemy record starts with its
@@ -75,8 +86,8 @@ struct LevelState : LevelContent {
     game::RecordSelection enemySelection;
     int lastPictureSet = 0; // object set the object pictures were last built for
 
-    int scrollX = 0; // view position in blocks, 0-240
-    int scrollY = 0; // 0-12
+    int scrollX = 0; // view position in blocks, 0 to maxScrollX
+    int scrollY = 0; // 0 to maxScrollY
 
     bool hasObjects() const { return !objects.empty(); }
     bool hasEnemies() const { return !enemies.empty(); }

@@ -6,6 +6,7 @@
 
 #include "game/editing_modes.h"
 #include "game/object_sets.h"
+#include "game/view_size.h"
 #include "levelview/level_view_parts.h"
 #include "rom/hex.h"
 
@@ -163,11 +164,13 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
     }
 }
 
+// The sheets stand over the game-sized view at the top-left, whatever the view's
+// size: cut at its 240th row as that view cuts them.
 void drawSheets(const LevelDrawInput& in, Surface& lvl) {
     const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
-    lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, level::kSheetHeight, 0, 0);
-    lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, level::kSheetHeight,
-             level::kSheetWidth, 0);
+    const int height = std::min(level::kSheetHeight, game::kGameViewRows * kBlockPixels);
+    lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, height, 0, 0);
+    lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, height, level::kSheetWidth, 0);
 }
 
 } // namespace

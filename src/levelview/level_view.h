@@ -30,8 +30,8 @@ struct LevelDrawInput {
 
 // drawLevel: draws the view of the level at scrollX/scrollY into `lvl`
 // (cleared to its background colour first) and, for a selection, sets the panel.
-// The surface may be larger than 256 x 240 (whole-level renders): it shows as many
-// blocks as it holds.
+// The surface is the view, of any size: it shows as many blocks as it holds, each
+// as the game-sized 256 x 240 view shows it at a scroll that brings it into view.
 void drawLevel(const LevelDrawInput& in, gfx::Surface& lvl, window::PanelTexts& panel);
 
 } // namespace smb3::levelview

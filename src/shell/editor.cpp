@@ -24,12 +24,13 @@ Editor::~Editor() {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{m_window.mode,     m_doc.map(),         m_window.mapView, m_doc.level(),
-                           m_window.curTile,  m_window.viewSheets, m_window.tool,    editTables(),
-                           m_tables.tbl4Byte, m_window.dragOfsX,   m_window.dragOfsY};
+    return edit::EditState{m_window.mode,     m_doc.map(),         m_window.mapView,  m_doc.level(),
+                           m_window.curTile,  m_window.viewSheets, m_window.tool,     editTables(),
+                           m_tables.tbl4Byte, m_window.dragOfsX,   m_window.dragOfsY, viewSize()};
 }
 
 void Editor::redraw() {
+    fitView();
     if (game::isMapMode(m_window.mode)) {
         drawMap(
             MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode, m_tables.names, m_mapGfx},
@@ -42,6 +43,7 @@ void Editor::redraw() {
                 m_tables.objPal, m_tables.gfxSetBanks, levelGraphics(), m_tables.enemyNames},
             m_window.view, m_window.panel);
     }
+    updateOverview();
 }
 
 void Editor::setCaption(bool withLevel) {
@@ -182,7 +184,7 @@ void Editor::mouseMove(int button, int shift, double x, double y) {
 }
 
 void Editor::wheel(int delta, int shift, double x, double y) {
-    if (x < 0 || y < 0 || x >= kViewWidth || y >= kViewHeight)
+    if (x < 0 || y < 0 || x >= m_window.view.width() || y >= m_window.view.height())
         return;
     const int notches = m_window.wheelNotches.add(delta);
     if (notches == 0)

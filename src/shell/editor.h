@@ -160,6 +160,31 @@ public:
     std::optional<long long> stateValue(const std::string& name,
                                         const std::vector<int>& index) const;
 
+    // The view's size in blocks that the window's room asks for, each limited to the
+    // game's 16 x 15 at least and the whole level's 256 x 27 at most. The view shows as
+    // much of it as the mode has: on a world map its columns (and always 15 rows).
+    void setViewSize(int columns, int rows);
+    game::ViewSize viewSize() const;
+    // A scroll bar beside the view, in blocks: its position, its last position (0: the
+    // whole extent is in view) and the blocks in view.
+    struct ScrollRange {
+        int position = 0, last = 0, page = 0;
+    };
+    ScrollRange horizontalScroll() const;
+    ScrollRange verticalScroll() const;
+    void scrollTo(int column, int row); // a scroll bar moved: limited, then redrawn
+    // The overview tool window of "&Overview".
+    bool overviewShown() const { return m_window.overviewShown; }
+    const edit::OverviewModel& overview() const { return m_window.overview; }
+    void overviewPress(double x, double y); // a press or drag in it, at its pixels
+    void setOverviewWidth(int width);
+    void closeOverview(); // its own close box
+    // The main window's size in screen pixels, kept in the settings (0 x 0: none).
+    void keepWindowSize(int width, int height);
+    std::pair<int, int> keptWindowSize() const {
+        return {m_settings.windowWidth, m_settings.windowHeight};
+    }
+
     // Commands used by the menus, keys and dialogs.
     bool loadWorld();
     void enterLevel();
@@ -244,6 +269,12 @@ private:
     bool canDuplicateRecord() const;
     void showNoRoom(bool enemies);
     edit::EditState editState();
+    void fitView(); // the view surface sized to viewSize(), the scroll limited to it
+    void updateOverview();
+    void toggleOverview();
+    // The level on screen drawn whole, as renderWholeLevel draws a level.
+    gfx::Surface wholeLevelPicture();
+    void drawWholeLevel(gfx::Surface& out); // into `out`, sized anew only when it must be
     edit::EditTables editTables() const { return {m_tables.objSizes, m_tables.enemySizes}; }
     void setCaption(bool withLevel);
     void setMode(int mode);

@@ -107,7 +107,8 @@ void Editor::enterLevel() {
     m_window.view.clear();
     m_doc.level().scrollX = 0;
     m_doc.level().scrollY = level::kMaxScrollY; // the bottom of the level
-    edit::showObject(m_doc.level(), editTables());
+    edit::showObject(m_doc.level(), editTables(), viewSize());
+    edit::limitLevelScroll(m_doc.level(), viewSize());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
     const bool toolShown = m_window.tool.visible;
@@ -145,7 +146,31 @@ void Editor::nextArea() {
         objSet};
     if (!loadLevel(next))
         return;
-    edit::showObject(m_doc.level(), editTables());
+    edit::showObject(m_doc.level(), editTables(), viewSize());
+    edit::limitLevelScroll(m_doc.level(), viewSize());
+}
+
+gfx::Surface Editor::wholeLevelPicture() {
+    gfx::Surface out;
+    drawWholeLevel(out);
+    return out;
+}
+
+void Editor::drawWholeLevel(gfx::Surface& out) {
+    level::LevelState whole = m_doc.level();
+    whole.scrollX = 0;
+    whole.scrollY = 0;
+    const int columns = game::levelColumns(whole.header);
+    if (out.width() != columns * 16 || out.height() != level::kLevelRows * 16)
+        out = gfx::Surface(columns * 16, level::kLevelRows * 16);
+    out.setBackground(m_window.view.background());
+    PanelTexts panel;
+    levelview::drawLevel(levelview::LevelDrawInput{whole, game::kObjectEditingMode, m_window.viewBg,
+                                                   false, false, m_tables.objSizes,
+                                                   m_tables.enemySizes, m_tables.tbl4Byte,
+                                                   objPics(), m_tables.objPal, m_tables.gfxSetBanks,
+                                                   levelGraphics(), m_tables.enemyNames},
+                         out, panel);
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
@@ -156,18 +181,7 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     if (!loadLevel({m_doc.map().pointers[pointer].objectOfs, m_doc.map().pointers[pointer].enemyOfs,
                     m_doc.map().pointers[pointer].objectSet}))
         return std::nullopt;
-    const int columns = game::levelColumns(m_doc.level().header);
-    gfx::Surface out(columns * 16, level::kLevelRows * 16);
-    out.setBackground(m_window.view.background());
-    m_doc.level().scrollX = 0;
-    m_doc.level().scrollY = 0;
-    PanelTexts panel;
-    levelview::drawLevel(levelview::LevelDrawInput{m_doc.level(), game::kObjectEditingMode,
-                                                   m_window.viewBg, false, false, m_tables.objSizes,
-                                                   m_tables.enemySizes, m_tables.tbl4Byte,
-                                                   objPics(), m_tables.objPal, m_tables.gfxSetBanks,
-                                                   levelGraphics(), m_tables.enemyNames},
-                         out, panel);
+    gfx::Surface out = wholeLevelPicture();
     const int lastPictureSet = m_doc.level().lastPictureSet;
     m_doc.level() = savedLevel;
     m_doc.level().lastPictureSet = lastPictureSet; // the picture table stays built for that set

@@ -74,6 +74,7 @@ std::span<const MenuCommand> Editor::menuTable() {
          [](E e) { e.toggleCheck("viewlvlbg", e.m_window.viewBg); }},
         {"Options", "usemapobjtb", "Use Map Objects &toolbox", "Ctrl+J", true,
          [](E e) { e.toggleMapTool(); }},
+        {"Options", "overview", "&Overview", "Ctrl+W", true, [](E e) { e.toggleOverview(); }},
         {"Options", "askunsaved", "Ask before discarding unsaved edits", "", true,
          [](E e) { e.toggleCheck("askunsaved", e.m_settings.askUnsaved); }},
         {"Options", kSeparator, "", "", false, nullptr},

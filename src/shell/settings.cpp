@@ -37,6 +37,18 @@ std::string settingsFilePath(const std::string& settingsDir) {
     return settingsDir + "Tarnek.ini";
 }
 
+namespace {
+
+constexpr long long kLargestWindowSide = 100000;
+
+// A window side as kept: a number of pixels, 0 (none kept) for anything below 1.
+int windowSide(const std::string& text) {
+    const long long v = leadingNumber(text);
+    return v < 1 ? 0 : static_cast<int>(std::min(v, kLargestWindowSide));
+}
+
+} // namespace
+
 Settings readSettings(const std::string& file) {
     Settings s;
     const ProfileFile ini = ProfileFile::read(file);
@@ -54,6 +66,8 @@ Settings readSettings(const std::string& file) {
         if (std::string recent = ini.value("Load", recentKey(i)); !recent.empty())
             s.recentImages.push_back(std::move(recent));
     s.emulatorCommand = ini.value("Options", "Emulator");
+    s.windowWidth = windowSide(ini.value("Options", "WindowWidth"));
+    s.windowHeight = windowSide(ini.value("Options", "WindowHeight"));
     return s;
 }
 
@@ -65,6 +79,10 @@ void writeSettings(const std::string& file, const Settings& s) {
         {"Options", "ViewLevelBackg", formatNumber(s.viewLevelBackg ? -1 : 0)},
         {"Options", "Zoom", formatNumber(s.zoom)},
         {"Options", "AskUnsaved", formatNumber(s.askUnsaved ? -1 : 0)}};
+    if (s.windowWidth > 0 && s.windowHeight > 0) {
+        entries.push_back({"Options", "WindowWidth", formatNumber(s.windowWidth)});
+        entries.push_back({"Options", "WindowHeight", formatNumber(s.windowHeight)});
+    }
     // Every place is written, an empty one too, so that no older entry outlives the list.
     for (size_t i = 0; i < kRecentImages; ++i)
         entries.push_back(

@@ -17,6 +17,10 @@ struct Settings {
     int zoom = 1;                // 1-4
     bool askUnsaved = true;      // "Options"/"AskUnsaved": ask before dropping unsaved edits
     std::string emulatorCommand; // "Options"/"Emulator"; empty: a known emulator on the PATH
+    // "Options"/"WindowWidth" and "WindowHeight": the main window's size in screen
+    // pixels as it was last; 0 when none is kept (nor written).
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 // The leading decimal number of a text (blanks and a sign allowed before it), 0 when
@@ -28,9 +32,9 @@ std::string formatNumber(long long value);
 
 std::string settingsFilePath(const std::string& settingsDir);
 Settings readSettings(const std::string& file);
-// Writes the four settings (then the zoom, the question's option and the recent
-// images) in their order; failures are ignored. The emulator command is written by
-// its dialog when it is set.
+// Writes the four settings (then the zoom, the question's option, the window's size
+// when one is kept and the recent images) in their order; failures are ignored. The emulator
+// command is written by its dialog when it is set.
 void writeSettings(const std::string& file, const Settings& s);
 
 } // namespace smb3::shell

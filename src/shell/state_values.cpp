@@ -67,6 +67,8 @@ const std::map<std::string, Getter>& StateValues::table() {
         {"mapMaxScroll", field([](E e) { return e.m_doc.map().maxScroll; })},
         {"mapScroll", field([](E e) { return e.m_window.mapView.mapScroll; })},
         {"mapScrollY", field([](E e) { return e.m_window.mapView.mapScrollY; })},
+        {"viewColumns", field([](E e) { return e.viewSize().columns; })},
+        {"viewRows", field([](E e) { return e.viewSize().rows; })},
         {"mapCurX", field([](E e) { return e.m_window.mapView.mapCurX; })},
         {"mapCurY", field([](E e) { return e.m_window.mapView.mapCurY; })},
         {"viewMapSprites", field([](E e) { return e.m_window.mapView.viewMapSprites; })},

@@ -74,7 +74,7 @@ void Editor::hover(double x, double y) {
     m_window.hoverAt.reset();
     // Written so that a position far outside the view (or not a number) is left out
     // before it is made an int.
-    if (x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight)
+    if (x >= 0 && y >= 0 && x < m_window.view.width() && y < m_window.view.height())
         m_window.hoverAt = std::pair{static_cast<int>(x), static_cast<int>(y)};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/edit_state.h"
+#include "edit/overview.h"
 #include "edit/wheel.h"
 #include "game/editing_modes.h"
 #include "gfx/surface.h"
@@ -38,7 +39,14 @@ struct WindowState {
     int fittingZoom = kMaxZoom; // the largest zoom the screen has room for
     bool quit = false;          // "&Quit" was chosen
 
+    // The view's size in blocks that the window's room asks for; the view shows as much
+    // of it as the mode's extent has (Editor::viewSize).
+    game::ViewSize viewRoom;
     gfx::Surface view{kViewWidth, kViewHeight};
+    // The overview tool window, and what its picture was last drawn from.
+    bool overviewShown = false;
+    edit::OverviewModel overview;
+    std::vector<uint8_t> overviewDrawn;
     worldmap::PanelTexts panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};
     std::string caption = kEditorTitle;
     std::vector<Menu> menus;

@@ -34,7 +34,6 @@ ViewWidget::ViewWidget(const gfx::Surface& surface, QWidget* parent)
 
 void ViewWidget::setZoom(int zoom) {
     m_zoom = zoom;
-    setFixedSize(m_surface.width() * zoom, m_surface.height() * zoom);
     enlargeAll();
     update();
 }
@@ -45,8 +44,10 @@ void ViewWidget::showChanges() {
         update(changed);
 }
 
+// The widget takes the enlarged size of the surface: a zoom or a view of another size.
 void ViewWidget::enlargeAll() {
     m_shown = m_surface;
+    setFixedSize(m_shown.width() * m_zoom, m_shown.height() * m_zoom);
     m_scaledWidth = m_shown.width() * m_zoom;
     m_scaledHeight = m_shown.height() * m_zoom;
     m_stride = m_scaledWidth + kRowGap;

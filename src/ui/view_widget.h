@@ -29,7 +29,8 @@ public:
 
     void setZoom(int zoom);
     // Enlarges what changed in the surface since it was last shown and repaints that
-    // part only; nothing when the surface is as shown.
+    // part only; nothing when the surface is as shown. A surface of another size (the
+    // view took another size) is enlarged whole and the widget takes its size.
     void showChanges();
     int zoom() const { return m_zoom; }
     void onPress(MouseHandler handler) { m_press = std::move(handler); }

@@ -50,14 +50,20 @@ void drawSpritePictures(const WorldMap& m, const MapGraphics& g, int first, gfx:
     }
 }
 
+// The map columns a view surface shows: as many as it holds, a part of one included.
+int viewColumns(const gfx::Surface& lvl) {
+    return (lvl.width() + kTilePixels - 1) / kTilePixels;
+}
+
 void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     const WorldMap& m = in.map;
     const int scroll = in.view.mapScroll;
+    const int last = lastViewColumn(scroll, viewColumns(lvl));
     // A record whose row is off the map (nibble 0 or 1) gets no frame: it would stand
     // above the map.
     for (int i = 0; i < m.pointers.size(); ++i)
-        if (m.pointers[i].screenColumn >= scroll &&
-            m.pointers[i].screenColumn <= lastViewColumn(scroll) && m.pointers[i].row >= 0)
+        if (m.pointers[i].screenColumn >= scroll && m.pointers[i].screenColumn <= last &&
+            m.pointers[i].row >= 0)
             drawFrame(lvl, (m.pointers[i].screenColumn - scroll) * 16, m.pointers[i].row * 16,
                       rgb(0, 128, 255), rgb(0, 192, 255));
     if (m.pointers.size() == 0)
@@ -83,10 +89,11 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
 
 void drawCursor(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     MapView& v = in.view;
+    const int last = lastViewColumn(v.mapScroll, viewColumns(lvl));
     if (v.mapCurX < v.mapScroll)
         v.mapCurX = v.mapScroll;
-    if (v.mapCurX > lastViewColumn(v.mapScroll))
-        v.mapCurX = lastViewColumn(v.mapScroll);
+    if (v.mapCurX > last)
+        v.mapCurX = last;
     if (v.mapCurY > kMapRows - 1)
         v.mapCurY = kMapRows - 1;
     if (v.mapCurY < 0)
@@ -131,10 +138,7 @@ void drawMap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     lvl.setBackground(rgb(224, 224, 224));
     // The squares cover the top of the view: only what lies below them is cleared.
     lvl.fillRect(0, kMapRows * kTilePixels, lvl.width(), lvl.height(), lvl.background());
-    if (lvl.width() > kViewColumns * kTilePixels)
-        lvl.fillRect(kViewColumns * kTilePixels, 0, lvl.width(), kMapRows * kTilePixels,
-                     lvl.background());
-    drawTiles(in.map, in.graphics, in.view.mapScroll, kViewColumns, lvl);
+    drawTiles(in.map, in.graphics, in.view.mapScroll, viewColumns(lvl), lvl);
     if (in.mode == game::kMapPointersMode)
         drawPointers(in, lvl, panel);
     if (in.mode == game::kMapEditingMode)

@@ -12,9 +12,9 @@
 
 namespace smb3::worldmap {
 
-// Position of the 16-column map view and the map tile cursor, in map columns/rows.
+// Position of the map view and the map tile cursor, in map columns/rows.
 struct MapView {
-    int mapScroll = 0;  // left column, 0 to the map's maxScroll
+    int mapScroll = 0;  // left column, 0 to the map's maxScrollFor(the view's columns)
     int mapScrollY = 0; // always 0: all 9 rows fit
     int mapCurX = 0;    // absolute column
     int mapCurY = 0;    // row 0-8
@@ -34,7 +34,9 @@ struct MapDrawInput {
     const MapGraphics& graphics;
 };
 
-// Draws the map view into the 256 x 240 surface and sets the panel texts.
+// Draws the map view into `lvl` and sets the panel texts. The surface is the view: as
+// many map columns as it holds from mapScroll on (16 in the game's 256 x 240), the
+// nine map rows at its top and the background below them.
 void drawMap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel);
 
 // The whole map: every column of every screen and, in worlds 1-8, the sprites.

@@ -12,7 +12,7 @@ namespace smb3::worldmap {
 constexpr int kWorldCount = 9;   // worlds 1-9
 constexpr int kSpriteWorlds = 8; // worlds 1-8 have map sprites; world 9 has none
 constexpr int kMapRows = 9;
-constexpr int kViewColumns = 16;  // the map view shows one screen: 16 columns
+constexpr int kViewColumns = 16;  // a screen of the map, as the game shows it
 constexpr int kTilePixels = 16;   // a map square
 constexpr int kMapColumns = 128;  // at most 8 screens of 16 columns
 constexpr int kScreenBytes = 144; // 9 rows of 16 tiles
@@ -72,13 +72,18 @@ struct WorldMap : WorldContent {
     int screens() const { return maxScroll / kViewColumns + 1; }
     int mapWidthColumns() const { return maxScroll + kViewColumns; }
     int lastColumn() const { return mapWidthColumns() - 1; }
+    // The largest left column of a view `viewColumns` wide: maxScroll for the game's
+    // 16 columns, 0 when the view holds the whole map.
+    int maxScrollFor(int viewColumns) const {
+        return mapWidthColumns() > viewColumns ? mapWidthColumns() - viewColumns : 0;
+    }
     bool hasSprites() const { return curWorld >= 1 && curWorld <= kSpriteWorlds; }
     bool operator==(const WorldMap&) const = default;
 };
 
-// The last column the map view shows when its left column is `scroll`.
-constexpr int lastViewColumn(int scroll) {
-    return scroll + kViewColumns - 1;
+// The last column a map view `columns` wide shows when its left column is `scroll`.
+constexpr int lastViewColumn(int scroll, int columns = kViewColumns) {
+    return scroll + columns - 1;
 }
 
 // True when map pointer i leads to a level: world 9's pointers lead to other worlds,

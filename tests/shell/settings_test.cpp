@@ -69,6 +69,42 @@ TEST(Settings, WritesTheFourKeysInTheirFormatsAndKeepsOtherLines) {
     EXPECT_NE(content.find("ViewLevelBackg= 0"), std::string::npos);
 }
 
+TEST(Settings, KeepsTheWindowSizeInPixelsWhenOneIsSet) {
+    struct Case {
+        const char* width;
+        const char* height;
+        int widthRead, heightRead;
+    };
+    const Case cases[] = {
+        {"1200", "800", 1200, 800}, {" 640", "480x", 640, 480},  {"-5", "0", 0, 0}, {"", "", 0, 0},
+        {"abc", "300", 0, 300},     {"9999999", "7", 100000, 7},
+    };
+    test::TempDir dir;
+    const auto file = dir.file("Tarnek.ini");
+    for (const Case& c : cases) {
+        std::ofstream(file) << "[Options]\nWindowWidth=" << c.width << "\nWindowHeight=" << c.height
+                            << "\n";
+        const Settings s = readSettings(file);
+        EXPECT_EQ(s.windowWidth, c.widthRead) << c.width;
+        EXPECT_EQ(s.windowHeight, c.heightRead) << c.height;
+    }
+    // Written after the zoom's options when one is kept, in the numbers' format.
+    Settings s;
+    s.windowWidth = 1300;
+    s.windowHeight = 700;
+    const std::string written = dir.file("written.ini");
+    writeSettings(written, s);
+    const auto text = test::readFile(written);
+    const std::string content(text.begin(), text.end());
+    EXPECT_NE(content.find("AskUnsaved=-1\nWindowWidth= 1300\nWindowHeight= 700\n"),
+              std::string::npos)
+        << content;
+    EXPECT_EQ(readSettings(written).windowWidth, 1300);
+    const std::string fresh = dir.file("fresh.ini");
+    writeSettings(fresh, Settings{});
+    EXPECT_EQ(readProfileString(fresh, "Options", "WindowWidth"), "");
+}
+
 TEST(ProfileFile, FirstMatchingSectionAndKeyWinAndMissingReadsEmpty) {
     test::TempDir dir;
     const auto file = dir.file("p.ini");

@@ -123,7 +123,7 @@ TEST(MapViewSprites, AreDrawnForTypesOneToSixteenInWorldsOneToEight) {
         s.map.maxScroll = 48;
         s.mode = c.mode;
         s.view.viewMapSprites = c.viewMapSprites;
-        s.sprite(4, c.type, 0x60, 0x50); // drawn at (96, 48)
+        s.sprite(4, c.type, 0x60, 0x50);   // drawn at (96, 48)
         s.map.spriteSelection.primary = 0; // slot 0, type 0, lies outside the view
         s.sprite(0, 0, 0x200, 0x50);
         s.draw();
@@ -177,6 +177,89 @@ TEST(MapViewPointers, FramesStandOnEveryColumnOfTheViewFromFirstToLast) {
     };
     for (const Point& p : points)
         EXPECT_EQ(s.what(p.x, p.y), p.expected) << "(" << p.x << ", " << p.y << ")";
+}
+
+// A map of 8 screens whose squares all differ along a row, with pointers and sprites
+// across it.
+MapScene busyMap(int mode) {
+    MapScene s;
+    s.map.curWorld = 3;
+    s.map.maxScroll = 112;
+    s.mode = mode;
+    s.view.viewMapSprites = true;
+    for (int r = 0; r < kMapRows; ++r)
+        for (int c = 0; c < kMapColumns; ++c)
+            s.map.tiles[r][c] = static_cast<uint8_t>(c * 2 + r);
+    for (int c = 3; c < kMapColumns; c += 9)
+        s.pointer(c, c % kMapRows);
+    s.map.pointerSelection.primary = 5;
+    for (int i = 0; i < kSpriteSlots; ++i)
+        s.sprite(i, 1 + i, 200 * i + 8 * (i % 3), 32 + 16 * (i % 6));
+    s.map.spriteSelection.primary = 4;
+    return s;
+}
+
+// Where the surfaces' 16 x 240 pixel columns from ax and bx first differ, or "".
+std::string columnDifference(const gfx::Surface& a, int ax, const gfx::Surface& b, int bx) {
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (a.pixel(ax + x, y) != b.pixel(bx + x, y))
+                return "pixel (" + std::to_string(ax + x) + ", " + std::to_string(y) + ")";
+    return "";
+}
+
+struct MapSizeCase {
+    int columns, scroll, mode;
+};
+
+TEST(MapViewSize, ShowsTheGameViewAtTheLeftAndWhatItShowsAtOtherScrollsBeyond) {
+    const MapSizeCase cases[] = {
+        {17, 0, game::kMapPointersMode},  {32, 40, game::kMapPointersMode},
+        {48, 80, game::kMapSpritesMode},  {100, 28, game::kMapSpritesMode},
+        {128, 0, game::kMapPointersMode}, {128, 0, game::kMapSpritesMode},
+    };
+    for (const MapSizeCase& c : cases) {
+        const std::string what = std::to_string(c.columns) + " columns at " +
+                                 std::to_string(c.scroll) + ", mode " + std::to_string(c.mode);
+        MapScene s = busyMap(c.mode);
+        s.view.mapScroll = c.scroll;
+        s.lvl = gfx::Surface(16 * c.columns, 240);
+        s.draw();
+        const gfx::Surface big = s.lvl;
+        const PanelTexts bigPanel = s.panel;
+        s.lvl = gfx::Surface(256, 240);
+        for (int column = 0; column < c.columns; ++column) {
+            // The game view with this column as far left in it as the map lets it be.
+            const int seedScroll = std::min(c.scroll + column, s.map.maxScroll);
+            s.view.mapScroll = column < 16 ? c.scroll : seedScroll;
+            s.draw();
+            const int seedColumn = c.scroll + column - s.view.mapScroll;
+            ASSERT_EQ(columnDifference(big, 16 * column, s.lvl, 16 * seedColumn), "")
+                << what << ", column " << column;
+            if (column == 0) {
+                EXPECT_EQ(bigPanel, s.panel) << what;
+            }
+        }
+    }
+}
+
+TEST(MapViewSize, TheCursorStaysWithinTheWiderView) {
+    struct CursorCase {
+        int columns, scroll, cursorBefore, cursorAfter;
+    };
+    const CursorCase cases[] = {
+        {16, 0, 20, 15}, {32, 0, 20, 20}, {32, 0, 40, 31}, {32, 10, 5, 10}, {128, 0, 127, 127},
+    };
+    for (const CursorCase& c : cases) {
+        MapScene s = busyMap(game::kMapEditingMode);
+        s.lvl = gfx::Surface(16 * c.columns, 240);
+        s.view.mapScroll = c.scroll;
+        s.view.mapCurX = c.cursorBefore;
+        s.draw();
+        EXPECT_EQ(s.view.mapCurX, c.cursorAfter) << c.columns << " columns";
+        EXPECT_EQ(s.lvl.pixel(16 * (c.cursorAfter - c.scroll) + 1, 1), rgb(255, 240, 0))
+            << c.columns << " columns"; // the cursor's inner frame
+    }
 }
 
 } // namespace

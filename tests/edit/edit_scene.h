@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "edit/edit_state.h"
+
+namespace smb3::edit::test {
+
+// Everything an EditState borrows, with footprints of 1 x 1 block for every kind.
+struct EditScene {
+    int mode = game::kObjectEditingMode;
+    worldmap::WorldMap map;
+    worldmap::MapView view;
+    level::LevelState lvl;
+    uint8_t curTile = 0;
+    bool viewSheets = false;
+    MapToolState tool;
+    std::unique_ptr<level::ObjectFootprints> objects = std::make_unique<level::ObjectFootprints>();
+    level::EnemyFootprints enemies;
+    std::unique_ptr<level::FourByteTable> tbl4Byte = std::make_unique<level::FourByteTable>();
+    int dragOfsX = 0;
+    int dragOfsY = 0;
+
+    EditScene() {
+        for (auto& set : objects->objWidth)
+            for (auto& bank : set)
+                bank.fill(1);
+        for (auto& set : objects->objHeight)
+            for (auto& bank : set)
+                bank.fill(1);
+        enemies.enemyWidth.fill(1);
+        enemies.enemyHeight.fill(1);
+    }
+
+    EditState state(game::ViewSize size) {
+        return EditState{mode,      map,        view,     lvl,
+                         curTile,   viewSheets, tool,     {*objects, enemies},
+                         *tbl4Byte, dragOfsX,   dragOfsY, size};
+    }
+    EditTables tables() const { return {*objects, enemies}; }
+
+    // An object of set 0, bank 0 with that footprint, or with a length byte.
+    int object(int x, int y, int type, int w = 1, int h = 1, int l = 0, int u = 0) {
+        objects->objWidth[0][0][type] = static_cast<uint8_t>(w);
+        objects->objHeight[0][0][type] = static_cast<uint8_t>(h);
+        objects->objLeft[0][0][type] = static_cast<uint8_t>(l);
+        objects->objTop[0][0][type] = static_cast<uint8_t>(u);
+        const int i = lvl.objects.size();
+        lvl.objects.push({});
+        lvl.objects[i].column = static_cast<uint8_t>(x);
+        lvl.objects[i].row = static_cast<uint8_t>(y);
+        lvl.objects[i].type = static_cast<uint8_t>(type);
+        return i;
+    }
+    int object4(int x, int y, int type, int length) {
+        const int i = object(x, y, type);
+        lvl.objects[i].hasLength = true;
+        lvl.objects[i].length = static_cast<uint8_t>(length);
+        return i;
+    }
+    int enemy(int x, int y, int type, int w, int h, int l, int u) {
+        enemies.enemyWidth[type] = static_cast<uint8_t>(w);
+        enemies.enemyHeight[type] = static_cast<uint8_t>(h);
+        enemies.enemyLeft[type] = static_cast<uint8_t>(l);
+        enemies.enemyTop[type] = static_cast<uint8_t>(u);
+        const int i = lvl.enemies.size();
+        lvl.enemies.push({});
+        lvl.enemies[i].column = static_cast<uint8_t>(x);
+        lvl.enemies[i].row = static_cast<uint8_t>(y);
+        lvl.enemies[i].type = static_cast<uint8_t>(type);
+        return i;
+    }
+};
+
+} // namespace smb3::edit::test
