@@ -26,7 +26,7 @@ bool Editor::loadLevel(const level::LevelAddress& at) {
     m_doc.takeLevel(loaded, std::move(*file));
     setCaption(true);
     if (m_doc.level().objectSet != m_doc.level().lastPictureSet)
-        buildObjPics(m_doc.level().objectSet & 15);
+        buildObjPics(game::objectSetNumber(m_doc.level().objectSet));
     m_doc.level().lastPictureSet = m_doc.level().objectSet;
     colourLevel();
     return true;
