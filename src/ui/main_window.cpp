@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "shell/client_layout.h"
 #include "ui/key_codes.h"
 #include "ui/keys_window.h"
 #include "ui/qt_host.h"
@@ -25,18 +26,6 @@ namespace smb3::ui {
 
 namespace {
 
-// Client area layout at zoom 1, in pixels.
-struct Box {
-    int x, y, width, height;
-};
-constexpr int kClientWidth = 409;
-constexpr int kClientHeight = 255;
-constexpr Box kViewBox{6, 8, 256, 240};
-constexpr std::array<Box, 4> kLabelBoxes{
-    {{272, 8, 129, 16}, {272, 24, 129, 24}, {272, 48, 129, 16}, {272, 64, 129, 145}}};
-constexpr Box kSaveBox{268, 224, 65, 25};
-constexpr Box kReloadBox{340, 224, 65, 25};
-
 constexpr std::array<const char*, 4> kLabelTips{
     "What is selected: the map pointer, map sprite, object or enemy",
     "Where it stands: X (column) and Y (row)",
@@ -45,10 +34,6 @@ constexpr std::array<const char*, 4> kLabelTips{
     "object's bank and type, or the enemy's name"};
 constexpr const char* kSaveTip = "Write the world map or the level into the image (Ctrl+S)";
 constexpr const char* kReloadTip = "Read the world map or the level again from the image";
-
-QRect scaled(const Box& b, int zoom) {
-    return scaledRect(b.x, b.y, b.width, b.height, zoom);
-}
 
 // The client area. It holds the keyboard focus and gives every key to the main
 // window's handler, Tab included: there is no focus chain to move along.
@@ -59,12 +44,21 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
+    // The window took another size (the user, a zoom or a restored size).
+    void onResize(std::function<void()> handler) { m_onResize = std::move(handler); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override { m_onKey(event); }
     bool focusNextPrevChild(bool) override { return false; }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (m_onResize)
+            m_onResize();
+    }
 
 private:
     std::function<void(QKeyEvent*)> m_onKey;
+    std::function<void()> m_onResize;
 };
 
 QPushButton* makeButton(const QString& text, QWidget* parent) {
@@ -95,7 +89,9 @@ QString labelText(const std::string& text) {
 }
 
 MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
-    m_central = new KeyTarget([this](QKeyEvent* e) { handleKey(e); }, this);
+    auto* central = new KeyTarget([this](QKeyEvent* e) { handleKey(e); }, this);
+    central->onResize([this] { clientResized(); });
+    m_central = central;
     setCentralWidget(m_central);
 
     m_view = new ViewWidget(m_editor.view(), m_central);
@@ -134,14 +130,15 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     });
     m_status = new StatusLine(this);
     setStatusBar(m_status);
+    makeScrollBars();
 
     buildMenus();
-    // The window takes the size of the client area plus the menu bar, and follows
-    // the zoom.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window is no smaller than the client area of the game's view at the zoom.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     m_goneWatch = new WindowGoneWatch(*this, [this] { windowGone(); });
     host.attach(*this, m_editor);
     refresh();
+    restoreWindowSize();
     fitToScreen(); // a saved zoom too large for the screen is lowered at once
     m_central->setFocus();
 }
@@ -217,19 +214,13 @@ void MainWindow::syncMenus() {
 
 void MainWindow::applyZoom(int zoom) {
     m_zoom = zoom;
-    m_central->setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
     m_view->setZoom(zoom);
-    m_view->move(kViewBox.x * zoom, kViewBox.y * zoom);
     const QFont font = scaledFont(m_baseFont, zoom);
-    for (size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i]->setGeometry(scaled(kLabelBoxes[i], zoom));
-        m_labels[i]->setFont(font);
-    }
-    m_save->setGeometry(scaled(kSaveBox, zoom));
-    m_reload->setGeometry(scaled(kReloadBox, zoom));
+    for (QLabel* label : m_labels)
+        label->setFont(font);
     m_save->setFont(font);
     m_reload->setFont(font);
-    layout()->activate(); // the window takes its new size now, not at the next event
+    sizeForZoom(); // the window takes its new size now, not at the next event
     m_editor.mainWindowResized();
 }
 
@@ -241,8 +232,8 @@ shell::WindowRoom MainWindow::roomOnScreen() const {
     const QSize client = m_central->size();
     return {area.width(),
             area.height(),
-            kClientWidth,
-            kClientHeight,
+            shell::kSmallestClientWidth,
+            shell::kSmallestClientHeight,
             outer.width() - client.width(),
             outer.height() - client.height()};
 }
@@ -291,6 +282,8 @@ void MainWindow::refresh() {
     if (m_editor.zoom() != m_zoom)
         applyZoom(m_editor.zoom());
     m_view->showChanges();
+    layoutClient();
+    syncScrollBars();
     const auto& panel = m_editor.panel();
     for (size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(labelText(panel[i]));
@@ -298,6 +291,7 @@ void MainWindow::refresh() {
     syncMenus();
     m_status->show(m_editor.status());
     syncKeysWindow();
+    syncOverview();
 }
 
 void MainWindow::afterCommand() {
@@ -340,6 +334,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Cancel in the question about unsaved edits keeps the window open.
+    m_editor.keepWindowSize(width(), height());
     if (!m_quitting && !m_editor.close()) {
         event->ignore();
         return;

@@ -14,10 +14,12 @@
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollBar;
 
 namespace smb3::ui {
 
 class KeysWindow;
+class OverviewWindow;
 class QtHost;
 class StatusLine;
 class ViewWidget;
@@ -47,6 +49,11 @@ public:
     QAction* action(const std::string& name) const;
     // The keys window while "&Keys ..." has made one, else nullptr.
     KeysWindow* keysWindow() const { return m_keys; }
+    // The scroll bars beside the view, each hidden while its whole extent is in view.
+    QScrollBar* horizontalBar() const { return m_horizontalBar; }
+    QScrollBar* verticalBar() const { return m_verticalBar; }
+    // The overview tool window while "&Overview" is checked, else nullptr.
+    OverviewWindow* overviewWindow() const;
     // The window on its screen: the available area, the client area at zoom 1 and
     // what the zoom does not enlarge.
     shell::WindowRoom roomOnScreen() const;
@@ -70,6 +77,17 @@ private:
     void afterCommand();
     void endLoop();
     void windowGone();
+    // The resizable client area (main_window_size.cpp).
+    void makeScrollBars();
+    void clientResized();
+    void layoutClient();
+    void syncScrollBars();
+    void scrollBarMoved();
+    void setClientSize(QSize size);
+    QSize fittedClientSize(QSize wanted) const; // as large as the screen has room for
+    void sizeForZoom();
+    void restoreWindowSize();
+    void syncOverview();
 
     shell::Editor& m_editor;
     QWidget* m_central = nullptr;
@@ -78,6 +96,10 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_reload = nullptr;
     StatusLine* m_status = nullptr;
+    QScrollBar* m_horizontalBar = nullptr;
+    QScrollBar* m_verticalBar = nullptr;
+    OverviewWindow* m_overview = nullptr;
+    bool m_sizing = false; // the window is taking a size of its own choosing
     KeysWindow* m_keys = nullptr;
     int m_keysZoom = 0; // the zoom at which the keys window was put beside this one
     bool m_watchingScreen = false;
