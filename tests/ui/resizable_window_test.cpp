@@ -76,7 +76,7 @@ TEST_F(ResizableWindowTest, TheWindowIsNeverSmallerThanTheGamesView) {
 
 TEST_F(ResizableWindowTest, AMapViewHasTheMapsColumnsAndFifteenRows) {
     MainWindow& w = *s.window;
-    resizeClient(w, 1000, 600); // room for 52 x 36 blocks
+    resizeClient(w, 1000, 600);                               // room for 52 x 36 blocks
     EXPECT_EQ(s.editor.viewSize(), (game::ViewSize{16, 15})); // world 1: one screen
     EXPECT_FALSE(w.horizontalBar()->isVisible());
     EXPECT_FALSE(w.verticalBar()->isVisible());
