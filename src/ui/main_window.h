@@ -88,6 +88,7 @@ private:
     void sizeForZoom();
     void restoreWindowSize();
     void syncOverview();
+    void placeOverview();
 
     shell::Editor& m_editor;
     QWidget* m_central = nullptr;

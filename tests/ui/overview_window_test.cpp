@@ -35,6 +35,7 @@ TEST_F(OverviewWindowTest, ShowsTheLevelFollowsTheScrollAndAClickMovesTheView) {
     OverviewWindow* overview = w.overviewWindow();
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->isVisible());
+    EXPECT_FALSE(overview->frameGeometry().intersects(w.frameGeometry())) << "it opens beside";
     // The whole level, 2560 x 432 pixels (160 columns), at a fifth.
     EXPECT_EQ(overview->size(), QSize(512, 86));
     s.editor.scrollTo(0, 0);
