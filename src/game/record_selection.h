@@ -53,6 +53,18 @@ struct RecordSelection {
         others = set;
         others.reset(static_cast<size_t>(primary));
     }
+    // A press on record i: it becomes the primary record of the selection it is in, or
+    // is selected alone.
+    void press(int i) {
+        if (!contains(i)) {
+            select(i);
+            return;
+        }
+        if (i != primary && primary >= 0 && primary < kMaxIndices)
+            others.set(static_cast<size_t>(primary));
+        primary = i;
+        others.reset(static_cast<size_t>(i));
+    }
     // Ctrl+click: record i added as the primary one, or taken out when selected (the
     // last selected record stays).
     void toggle(int i) {
