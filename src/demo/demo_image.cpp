@@ -1,3 +1,4 @@
+#include "rom/offsets.h"
 #include "demo/demo_image.h"
 
 #include "game/object_sets.h"
@@ -15,9 +16,9 @@ namespace {
 
 // iNES header: 16 program banks of 16 KB, 16 character banks of 8 KB, mapper 4.
 void writeHeader(std::vector<uint8_t>& image, SpaceMap& space) {
-    space.reserve("iNES header", 0, 16);
-    const uint8_t header[16] = {'N', 'E', 'S', 0x1A, 16, 16, 0x40, 0x00};
-    for (int i = 0; i < 16; ++i)
+    space.reserve("iNES header", 0, rom::kInesHeaderBytes);
+    const uint8_t header[rom::kInesHeaderBytes] = {'N', 'E', 'S', 0x1A, 16, 16, 0x40, 0x00};
+    for (int i = 0; i < rom::kInesHeaderBytes; ++i)
         put8(image, i, header[i]);
 }
 

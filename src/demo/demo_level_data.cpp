@@ -1,5 +1,6 @@
 #include <array>
 
+#include "game/object_sets.h"
 #include "demo/demo_levels.h"
 
 namespace smb3::demo {
@@ -166,7 +167,7 @@ std::span<const LevelPlan> levelPlans() {
 }
 
 uint8_t graphicSetFor(int objSet) {
-    return kGraphicSets[static_cast<size_t>(objSet & 15)];
+    return kGraphicSets[static_cast<size_t>(game::objectSetNumber(objSet))];
 }
 
 } // namespace smb3::demo

@@ -1,5 +1,6 @@
 #include "demo/demo_levels.h"
 
+#include "game/header_fields.h"
 #include "game/object_sets.h"
 
 #include <algorithm>
@@ -112,14 +113,29 @@ int32_t enemyBlockSize(const ParsedLevel& p) {
 }
 
 // Header bytes 4-8 of a level; bytes 0-3 and the next object set come later.
-std::array<uint8_t, 9> headerFor(const LevelPlan& s) {
-    std::array<uint8_t, 9> h{};
-    h[4] = static_cast<uint8_t>((s.startY & 7) << 5 | (s.length & 15));
-    h[5] = static_cast<uint8_t>((s.enemyPalette & 3) << 3 | (s.palette & 7));
-    h[6] = static_cast<uint8_t>((s.scrolling & 7) << 4);
-    h[7] = graphicSetFor(s.objSet);
-    h[8] = static_cast<uint8_t>((s.time & 3) << 6 | (s.music & 15));
+game::HeaderBytes headerFor(const LevelPlan& s) {
+    using game::HeaderField;
+    game::HeaderBytes h{};
+    const std::pair<HeaderField, int> fields[] = {
+        {HeaderField::StartY, s.startY},
+        {HeaderField::Length, s.length},
+        {HeaderField::EnemyPalette, s.enemyPalette},
+        {HeaderField::LevelPalette, s.palette},
+        {HeaderField::Scrolling, s.scrolling},
+        {HeaderField::GraphicSet, graphicSetFor(s.objSet)},
+        {HeaderField::Time, s.time},
+        {HeaderField::Music, s.music},
+    };
+    for (const auto& [field, value] : fields)
+        game::setHeaderField(h, field, value);
     return h;
+}
+
+// Points the header at the area that follows the level.
+void setNextArea(game::HeaderBytes& h, const DemoLevel& next) {
+    game::setHeaderField(h, game::HeaderField::NextObjects, next.objPointer);
+    game::setHeaderField(h, game::HeaderField::NextEnemies, next.enemyPointer);
+    game::setHeaderField(h, game::HeaderField::NextObjectSet, next.objSet);
 }
 
 // Books object data in its set's bank (banks shared by several sets share one
@@ -199,11 +215,7 @@ std::vector<DemoLevel> placeLevels(std::vector<uint8_t>& image, SpaceMap& space)
         if (plans[i].nextArea != LevelId::None) {
             const DemoLevel& next = levels[static_cast<size_t>(levelIndex(plans[i].nextArea))];
             lvl.nextArea = levelIndex(plans[i].nextArea);
-            lvl.header[0] = static_cast<uint8_t>(next.objPointer & 0xFF);
-            lvl.header[1] = static_cast<uint8_t>(next.objPointer >> 8);
-            lvl.header[2] = static_cast<uint8_t>(next.enemyPointer & 0xFF);
-            lvl.header[3] = static_cast<uint8_t>(next.enemyPointer >> 8);
-            lvl.header[6] = static_cast<uint8_t>(lvl.header[6] | (next.objSet & 15));
+            setNextArea(lvl.header, next);
         }
         writeOne(parsed[i], tbl4Byte, plans[i].objSet, image, lvl);
     }

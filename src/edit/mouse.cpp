@@ -1,3 +1,4 @@
+#include "game/object_sets.h"
 #include "edit/mouse.h"
 
 #include <algorithm>
@@ -350,7 +351,7 @@ BlockRect objectFootprint(const level::LevelState& l, const EditTables& t, int i
     const int x = l.objects[i].column, y = l.objects[i].row;
     if (l.objects[i].hasLength)
         return {x, x + l.objects[i].length, y, y + (l.objects[i].type % 16)};
-    const int set = l.objectSet & 15, bank = l.objects[i].bank, type = l.objects[i].type;
+    const int set = game::objectSetNumber(l.objectSet), bank = l.objects[i].bank, type = l.objects[i].type;
     const int w = t.objects.objWidth[set][bank][type], h = t.objects.objHeight[set][bank][type];
     const int left = t.objects.objLeft[set][bank][type], top = t.objects.objTop[set][bank][type];
     return {x - left, x + w - 1, y - top, y + h - 1};
@@ -391,7 +392,7 @@ void showobject(level::LevelState& lv, const EditTables& t) {
         if (y < lv.scrollY)
             lv.scrollY = y;
     } else {
-        const int set = lv.objectSet & 15, bank = lv.objects[i].bank, type = lv.objects[i].type;
+        const int set = game::objectSetNumber(lv.objectSet), bank = lv.objects[i].bank, type = lv.objects[i].type;
         centre(lv, x, y, t.objects.objWidth[set][bank][type], t.objects.objHeight[set][bank][type],
                t.objects.objLeft[set][bank][type], t.objects.objTop[set][bank][type]);
     }

@@ -63,13 +63,19 @@ inline constexpr std::array<ObjectSetInfo, kObjectSetCount> kObjectSets = {{
 }};
 // clang-format on
 
-// The row of object set `number` (taken modulo 16, as the game's nibble is).
+// The object set a stored number stands for: the game keeps it in a nibble, so only
+// the number modulo 16 counts (a list index or a typed 16 is set 0).
+constexpr int objectSetNumber(int number) {
+    return number & 15;
+}
+
+// The row of object set `number` (taken modulo 16).
 constexpr const ObjectSetInfo& objectSet(int number) {
-    return kObjectSets[static_cast<size_t>(number & 15)];
+    return kObjectSets[static_cast<size_t>(objectSetNumber(number))];
 }
 
 constexpr bool objectSetIs(int number, ObjectSet set) {
-    return (number & 15) == set;
+    return objectSetNumber(number) == set;
 }
 
 // Whether object set `number` draws the pictures of `family`.

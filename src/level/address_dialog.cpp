@@ -1,3 +1,5 @@
+#include "rom/offsets.h"
+#include "game/object_sets.h"
 #include "level/address_dialog.h"
 
 #include "rom/hex.h"
@@ -27,17 +29,17 @@ constexpr window::LayoutRow kLayout[] = {
 
 AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader,
                              Accept onOk)
-    : m_kind(kind), m_d(displayOffset(countHeader)), m_onOk(std::move(onOk)),
-      m_objSet(start.objSet & 15) {
+    : m_kind(kind), m_headerBytesShown(displayOffset(countHeader)), m_onOk(std::move(onOk)),
+      m_objSet(game::objectSetNumber(start.objSet)) {
     setSize(408, 217);
     addLayout(kLayout);
     makeAddressBox(control("ad0"));
     makeAddressBox(control("ad1"));
     control("objsetlist").items = objSetItems();
 
-    m_shownObj = int64_t{start.objOfs} - 16 + m_d;
+    m_shownObj = int64_t{start.objOfs} - rom::kInesHeaderBytes + m_headerBytesShown;
     control("ad0").text = rom::hex(m_shownObj);
-    control("ad1").text = rom::hex(int64_t{start.enemyOfs} - 16 + m_d);
+    control("ad1").text = rom::hex(int64_t{start.enemyOfs} - rom::kInesHeaderBytes + m_headerBytesShown);
     showHints();
     control("objsetlist").value = m_objSet;
     showReadAs();
@@ -49,21 +51,21 @@ std::string AddressDialog::title() const {
 }
 
 void AddressDialog::showHints() {
-    control("t9").text = objectRangeHint(objectSetBank(m_objSet), m_d);
-    control("t1").text = enemyRangeHint(m_d);
+    control("t9").text = objectRangeHint(objectSetBank(m_objSet), m_headerBytesShown);
+    control("t1").text = enemyRangeHint(m_headerBytesShown);
 }
 
 void AddressDialog::changed(const std::string& name) {
     if (name == "objsetlist" && control(name).value >= 0)
-        setChanged(control(name).value & 15);
+        setChanged(game::objectSetNumber(control(name).value));
     showReadAs();
 }
 
 void AddressDialog::showReadAs() {
     control("readAs0").text =
-        readAsText(control("ad0").text, int64_t{objectFileOffset()} - 16 + m_d);
+        readAsText(control("ad0").text, int64_t{objectFileOffset()} - rom::kInesHeaderBytes + m_headerBytesShown);
     control("readAs1").text =
-        readAsText(control("ad1").text, int64_t{enemyFileOffset()} - 16 + m_d);
+        readAsText(control("ad1").text, int64_t{enemyFileOffset()} - rom::kInesHeaderBytes + m_headerBytesShown);
 }
 
 // The held address is expressed in the new set's bank; whatever was typed is dropped.
@@ -76,18 +78,18 @@ void AddressDialog::setChanged(int newSet) {
 
 int32_t AddressDialog::objectFileOffset() const {
     const int64_t base = objectSetBank(m_objSet);
-    int64_t v = int64_t{rom::hexval(find("ad0")->text)} - m_d;
+    int64_t v = int64_t{rom::hexval(find("ad0")->text)} - m_headerBytesShown;
     // Steps of one 8 KB bank into the 64 KB the set's pointers can reach.
     while (v < base)
         v += 0x2000;
     while (v > base + 0xFFFF)
         v -= 0x2000;
-    return static_cast<int32_t>(v + 16);
+    return static_cast<int32_t>(v + rom::kInesHeaderBytes);
 }
 
 int32_t AddressDialog::enemyFileOffset() const {
-    const int64_t v = int64_t{rom::hexval(find("ad1")->text)} - m_d + 0x100000;
-    return static_cast<int32_t>(((v % 0x10000) + 0x10000) % 0x10000 + 16);
+    const int64_t v = int64_t{rom::hexval(find("ad1")->text)} - m_headerBytesShown + 0x100000;
+    return static_cast<int32_t>(((v % 0x10000) + 0x10000) % 0x10000 + rom::kInesHeaderBytes);
 }
 
 void AddressDialog::ok() {

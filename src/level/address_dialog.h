@@ -48,7 +48,7 @@ private:
     void setChanged(int newSet);
 
     AddressDialogKind m_kind;
-    int m_d = 0; // 16 when offsets are shown as file offsets
+    int m_headerBytesShown = 0; // the iNES header's 16 when offsets are shown as file offsets
     Accept m_onOk;
     int m_objSet = 0;
     int64_t m_shownObj = 0; // the object address as the dialog put it into ad0

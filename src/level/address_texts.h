@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "rom/offsets.h"
 #include "window/dialog_model.h"
 
 namespace smb3::level {
 
 // Offsets are shown as file offsets (16) or as offsets past the iNES header (0).
 constexpr int displayOffset(bool countHeader) {
-    return countHeader ? 16 : 0;
+    return countHeader ? rom::kInesHeaderBytes : 0;
 }
 
 // "0 -- World map" ... "F -- Spade bonus".

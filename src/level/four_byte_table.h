@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/object_sets.h"
+
 namespace smb3::level {
 
 // tbl4Byte[object set][bank][type]: true when an object record of that kind has a
@@ -12,7 +14,7 @@ void init4byte(FourByteTable& t);
 
 // Whether an object record of `bank` and `type` has a length byte in object set `objSet`.
 inline bool hasLengthByte(const FourByteTable& t, int objSet, int bank, int type) {
-    return t[objSet & 15][bank][type];
+    return t[game::objectSetNumber(objSet)][bank][type];
 }
 
 } // namespace smb3::level

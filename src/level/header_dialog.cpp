@@ -1,3 +1,4 @@
+#include "game/object_sets.h"
 #include "level/header_dialog.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ std::vector<std::string> paletteItems(int count) {
 } // namespace
 
 HeaderDialog::HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, WriteHeader onOk)
-    : m_d(displayOffset(countHeader)), m_onOk(std::move(onOk)) {
+    : m_headerBytesShown(displayOffset(countHeader)), m_onOk(std::move(onOk)) {
     setSize(568, 624);
     addLayout(kLayout);
     makeAddressBox(control("ad0"));
@@ -114,8 +115,8 @@ void HeaderDialog::open(const HeaderBytes& h) {
     const int s = game::headerField(h, HeaderField::NextObjectSet);
     control("objsetlist").value = s;
     control("ad0").text =
-        rom::hex(game::headerField(h, HeaderField::NextObjects) + objectSetBank(s) + m_d);
-    control("ad1").text = rom::hex(game::headerField(h, HeaderField::NextEnemies) + m_d);
+        rom::hex(game::headerField(h, HeaderField::NextObjects) + objectSetBank(s) + m_headerBytesShown);
+    control("ad1").text = rom::hex(game::headerField(h, HeaderField::NextEnemies) + m_headerBytesShown);
     showHints(s);
 
     for (const auto& [name, field] : kFieldControls) {
@@ -132,8 +133,8 @@ void HeaderDialog::open(const HeaderBytes& h) {
 }
 
 void HeaderDialog::showHints(int objSet) {
-    control("t9").text = objectRangeHint(objectSetBank(objSet), m_d);
-    control("t1").text = enemyRangeHint(m_d);
+    control("t9").text = objectRangeHint(objectSetBank(objSet), m_headerBytesShown);
+    control("t1").text = enemyRangeHint(m_headerBytesShown);
 }
 
 // Setting a scroll bar runs its change handling only when the value moves, so a level
@@ -164,7 +165,7 @@ void HeaderDialog::changed(const std::string& name) {
         if (name == kScrollNames[i])
             setScroll(i, control(name).value);
     if (name == "objsetlist")
-        showHints(selection("objsetlist") & 15); // the typed address stays as it is
+        showHints(game::objectSetNumber(selection("objsetlist"))); // the typed address stays as it is
     checkheaderbytes();
 }
 
@@ -177,9 +178,9 @@ int HeaderDialog::checked(const std::string& name) {
 }
 
 void HeaderDialog::checkheaderbytes() {
-    const int objSet = selection("objsetlist") & 15;
-    const int64_t a = int64_t{rom::hexval(control("ad0").text)} - objectSetBank(objSet) - m_d;
-    const int64_t e = int64_t{rom::hexval(control("ad1").text)} - m_d;
+    const int objSet = game::objectSetNumber(selection("objsetlist"));
+    const int64_t a = int64_t{rom::hexval(control("ad0").text)} - objectSetBank(objSet) - m_headerBytesShown;
+    const int64_t e = int64_t{rom::hexval(control("ad1").text)} - m_headerBytesShown;
     HeaderBytes& p = m_pending;
     p.fill(0);
     game::setHeaderField(p, HeaderField::NextObjects, low16(a));
@@ -195,8 +196,8 @@ void HeaderDialog::checkheaderbytes() {
     control("t16").text = line;
     // The pointers keep the low 16 bits of the difference: that is the address used.
     control("readAs0").text =
-        readAsText(control("ad0").text, low16(a) + int64_t{objectSetBank(objSet)} + m_d);
-    control("readAs1").text = readAsText(control("ad1").text, low16(e) + int64_t{m_d});
+        readAsText(control("ad0").text, low16(a) + int64_t{objectSetBank(objSet)} + m_headerBytesShown);
+    control("readAs1").text = readAsText(control("ad1").text, low16(e) + int64_t{m_headerBytesShown});
 }
 
 void HeaderDialog::ok() {

@@ -43,7 +43,7 @@ private:
     int selection(const std::string& name);
     int checked(const std::string& name);
 
-    int m_d = 0; // 16 when offsets are shown as file offsets
+    int m_headerBytesShown = 0; // the iNES header's 16 when offsets are shown as file offsets
     WriteHeader m_onOk;
     HeaderBytes m_pending{};
     // Scroll values the change handling last saw: it runs only when a value differs.

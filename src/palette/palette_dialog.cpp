@@ -1,3 +1,4 @@
+#include "game/object_sets.h"
 #include "palette/palette_dialog.h"
 
 #include "game/header_fields.h"
@@ -67,7 +68,7 @@ PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
     m_selNes = 0;
     scs();
     if (levelMode(start.mode))
-        control("HScroll1").value = start.lvlObjSet & 15;
+        control("HScroll1").value = game::objectSetNumber(start.lvlObjSet);
     setChanged();
     if (mapMode(start.mode))
         control("List2").value = worldPalette(start.curWorld);
@@ -86,7 +87,7 @@ int PaletteDialog::selection(const std::string& name) const {
 }
 
 int PaletteDialog::set() const {
-    return selection("HScroll1") & 15;
+    return game::objectSetNumber(selection("HScroll1"));
 }
 int PaletteDialog::levelPalette() const {
     return selection("List2") & 7;

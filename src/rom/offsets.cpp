@@ -38,23 +38,23 @@ const OffsetTables& offsetTables() {
 }
 
 int32_t objectPointerToFile(uint16_t pointer, int objSet) {
-    return pointer + 0x10 + offsetTables().tblObjSetBank[objSet & 15];
+    return pointer + kInesHeaderBytes + offsetTables().tblObjSetBank[game::objectSetNumber(objSet)];
 }
 
 int32_t enemyPointerToFile(uint16_t pointer) {
-    return pointer + 0x10;
+    return pointer + kInesHeaderBytes;
 }
 
 int32_t spriteTablePointerToFile(uint16_t pointer) {
-    return pointer + 0xC010;
+    return pointer + 0xC000 + kInesHeaderBytes;
 }
 
 int32_t fileToObjectPointer(int32_t fileOfs, int objSet) {
-    return fileOfs - 0x10 - offsetTables().tblObjSetBank[objSet & 15];
+    return fileOfs - kInesHeaderBytes - offsetTables().tblObjSetBank[game::objectSetNumber(objSet)];
 }
 
 int32_t fileToEnemyPointer(int32_t fileOfs) {
-    return fileOfs - 0x10;
+    return fileOfs - kInesHeaderBytes;
 }
 
 } // namespace smb3::rom

@@ -21,6 +21,10 @@ void setchrbanks(OffsetTables& t);
 // The tables as the program uses them, all four filled.
 const OffsetTables& offsetTables();
 
+// The iNES header before the program data: file offsets count it; the game's own
+// addresses, and offsets shown without the header, do not.
+constexpr int32_t kInesHeaderBytes = 16;
+
 constexpr int32_t kMapSpritePointerBase = 0x16020; // five 16-byte pointer tables
 constexpr int32_t kPaletteSetsOfs = 0x36BE2;
 constexpr int32_t kStartPositionsOfs = 0x3C39A; // byte of world w at 0x3C399 + w

@@ -13,18 +13,18 @@ namespace smb3::shell {
 using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
-    colorframe(m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
-    auto shown = openRom();
+    colorframe(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    auto shown = m_doc.openRom();
     if (!shown)
         return;
-    const int32_t ofs = rom::kStartPositionsOfs - 1 + m_map.curWorld;
+    const int32_t ofs = rom::kStartPositionsOfs - 1 + m_doc.map().curWorld;
     const uint8_t startY = shown->read8(ofs);
-    StartPositionDialog dialog(startY, {m_map, m_mapGfx, m_pal, m_nesColor},
+    StartPositionDialog dialog(startY, {m_doc.map(), m_mapGfx, m_doc.palettes(), m_nesColor},
                                [this, ofs, &shown](uint8_t y) {
                                    FileChange change{FileChange::Kind::StartPosition, {}, {}};
                                    change.before.put8(ofs, shown->read8(ofs));
                                    change.after.put8(ofs, y);
-                                   if (!writeRom(change.after, *shown))
+                                   if (!m_doc.writeRom(change.after, *shown))
                                        return false;
                                    shown->apply(change.after); // a second OK expects it
                                    pushFileStep("move start point", std::move(change));
@@ -36,14 +36,14 @@ void Editor::openStartPositionDialog() {
 bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
     FileChange change{FileChange::Kind::Header, {}, {}};
     for (int k = 0; k < 9; ++k) {
-        change.before.put8(m_level.headerOfs + k, m_level.header[k]);
-        change.after.put8(m_level.headerOfs + k, header[k]);
+        change.before.put8(m_doc.level().headerOfs + k, m_doc.level().header[k]);
+        change.after.put8(m_doc.level().headerOfs + k, header[k]);
     }
-    if (!writeRom(change.after, m_levelBase))
+    if (!m_doc.writeRom(change.after, m_doc.levelBase()))
         return false; // the header, sheets and colours stay as they were
     const std::vector<uint8_t> contentBefore = contentOnScreen();
     const Place placeBefore = placeOnScreen();
-    m_level.header = header;
+    m_doc.level().header = header;
     afterFileChange(FileChange::Kind::Header);
     pushFileStep("edit level header", std::move(change), contentBefore, placeBefore);
     redraw();
@@ -51,29 +51,32 @@ bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
 }
 
 void Editor::openHeaderDialog() {
-    level::HeaderDialog dialog(m_level.header, m_mapView.countHeader,
+    level::HeaderDialog dialog(m_doc.level().header, m_window.mapView.countHeader,
                                [this](const level::HeaderBytes& h) { return writeHeader(h); });
     m_host.runDialog(dialog);
 }
 
 void Editor::openAddressDialog(bool editMapPointer) {
-    const int p = m_map.pointerSelection.primary;
-    const level::LevelAddress start{m_map.pointers[p].objectOfs, m_map.pointers[p].enemyOfs,
-                                    m_map.pointers[p].objectSet};
+    const int p = m_doc.map().pointerSelection.primary;
+    const level::LevelAddress start{m_doc.map().pointers[p].objectOfs,
+                                    m_doc.map().pointers[p].enemyOfs,
+                                    m_doc.map().pointers[p].objectSet};
     if (editMapPointer) {
         level::AddressDialog dialog(level::AddressDialogKind::EditMapPointer, start,
-                                    m_mapView.countHeader,
+                                    m_window.mapView.countHeader,
                                     [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                         // Written by the next Save in a map mode.
-                                        m_map.pointers[p].objectOfs = objOfs;
-                                        m_map.pointers[p].enemyOfs = enemyOfs;
-                                        m_map.pointers[p].objectSet = static_cast<uint8_t>(objSet);
+                                        m_doc.map().pointers[p].objectOfs = objOfs;
+                                        m_doc.map().pointers[p].enemyOfs = enemyOfs;
+                                        m_doc.map().pointers[p].objectSet =
+                                            static_cast<uint8_t>(objSet);
                                         return true;
                                     });
         m_host.runDialog(dialog);
         return;
     }
-    level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start, m_mapView.countHeader,
+    level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start,
+                                m_window.mapView.countHeader,
                                 [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
                                     if (!confirmDiscard(Drop::Level))
                                         return false; // the dialog stays open
@@ -87,10 +90,10 @@ void Editor::openAddressDialog(bool editMapPointer) {
 }
 
 void Editor::recolourOnScreen() {
-    if (game::isMapMode(m_mode)) {
-        colormap(m_mapGfx, m_map.curWorld, m_pal, m_nesColor);
-        if (m_toolWindow)
-            m_toolWindow->setSheet(m_mapGfx.mapSheet);
+    if (game::isMapMode(m_window.mode)) {
+        colormap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+        if (m_window.toolWindow)
+            m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
     } else {
         colourLevel();
     }
@@ -98,54 +101,56 @@ void Editor::recolourOnScreen() {
 
 void Editor::openPaletteDialog() {
     const int paletteByte = game::headerFieldPlace(game::HeaderField::LevelPalette).byte;
-    const palette::PaletteDialogStart start{m_mode, m_level.objectSet, m_map.curWorld,
-                                            m_level.header[static_cast<size_t>(paletteByte)]};
+    const palette::PaletteDialogStart start{m_window.mode, m_doc.level().objectSet,
+                                            m_doc.map().curWorld,
+                                            m_doc.level().header[static_cast<size_t>(paletteByte)]};
     palette::PaletteDialogActions actions;
     actions.onOk = [this] {
-        FileChange change{FileChange::Kind::Palettes, {}, palette::writepalettes(m_pal)};
+        FileChange change{FileChange::Kind::Palettes, {}, palette::writepalettes(m_doc.palettes())};
         for (const auto& [ofs, value] : change.after.writes())
-            change.before.put8(ofs, m_paletteBase.read8(ofs));
-        if (!writeRom(change.after, m_paletteBase))
+            change.before.put8(ofs, m_doc.paletteBase().read8(ofs));
+        if (!m_doc.writeRom(change.after, m_doc.paletteBase()))
             return false;
         recolourOnScreen();
         pushFileStep("edit colour palettes", std::move(change));
         redraw();
         return true;
     };
-    actions.onCancel = [this] { return readPaletteSets(); };
-    palette::PaletteDialog dialog(m_pal, m_nesColor, start, std::move(actions));
+    actions.onCancel = [this] { return m_doc.readPaletteSets(); };
+    palette::PaletteDialog dialog(m_doc.palettes(), m_nesColor, start, std::move(actions));
     m_host.runDialog(dialog);
 }
 
 void Editor::showMapTool(bool visible) {
-    m_tool.visible = visible;
-    if (visible && !m_toolWindow) {
-        m_toolWindow.emplace(m_mapGfx.mapSheet, m_tool.mapToolTile, m_tool.mapToolMode, [this] {
-            // The window's own close box: the check mark goes.
-            findMenuItem(m_menus, "usemapobjtb")->checked = false;
-            m_tool.visible = false;
-        });
+    m_window.tool.visible = visible;
+    if (visible && !m_window.toolWindow) {
+        m_window.toolWindow.emplace(
+            m_mapGfx.mapSheet, m_window.tool.mapToolTile, m_window.tool.mapToolMode, [this] {
+                // The window's own close box: the check mark goes.
+                findMenuItem(m_window.menus, "usemapobjtb")->checked = false;
+                m_window.tool.visible = false;
+            });
     }
     if (!visible)
-        m_toolWindow.reset();
+        m_window.toolWindow.reset();
     m_host.mapToolChanged();
-    if (!m_toolWindow && m_tool.visible)
-        m_tool.visible = false;
+    if (!m_window.toolWindow && m_window.tool.visible)
+        m_window.tool.visible = false;
     if (visible)
         placeMapTool();
 }
 
 void Editor::closeMapToolWindow() {
-    if (!m_toolWindow)
+    if (!m_window.toolWindow)
         return;
-    m_toolWindow->closeBox(); // clears the check mark
-    m_toolWindow.reset();
-    m_tool.visible = false;
+    m_window.toolWindow->closeBox(); // clears the check mark
+    m_window.toolWindow.reset();
+    m_window.tool.visible = false;
     m_host.mapToolChanged();
 }
 
 void Editor::mainWindowResized() {
-    if (!m_toolWindow)
+    if (!m_window.toolWindow)
         return;
     m_host.mapToolChanged();
     placeMapTool();

@@ -1,5 +1,4 @@
 #include "edit/key_table.h"
-#include "palette/palette_sets.h"
 #include "shell/editor.h"
 #include "shell/model_snapshots.h"
 
@@ -9,26 +8,26 @@ namespace smb3::shell {
 using namespace worldmap;
 
 History& Editor::historyOnScreen() {
-    return game::isMapMode(m_mode) ? m_worldHistory : m_levelHistory;
+    return m_doc.history(game::isMapMode(m_window.mode));
 }
 
 std::vector<uint8_t> Editor::contentOnScreen() const {
-    return game::isMapMode(m_mode) ? worldContent(m_map) : levelContent(m_level);
+    return m_doc.content(game::isMapMode(m_window.mode));
 }
 
 Place Editor::placeOnScreen() const {
-    return game::isMapMode(m_mode) ? worldPlace(m_mode, m_map, m_mapView)
-                                   : levelPlace(m_mode, m_level);
+    return game::isMapMode(m_window.mode) ? worldPlace(m_window.mode, m_doc.map(), m_window.mapView)
+                                          : levelPlace(m_window.mode, m_doc.level());
 }
 
 Editor::EventStart Editor::beginEvent() const {
-    return {game::isMapMode(m_mode), m_generation, contentOnScreen(), placeOnScreen()};
+    return {game::isMapMode(m_window.mode), m_doc.generation(), contentOnScreen(), placeOnScreen()};
 }
 
 // An event of the window is one step when it changed the model it started on and
 // loaded nothing new.
 void Editor::endEvent(const EventStart& start, const std::string& label) {
-    if (m_generation != start.generation || game::isMapMode(m_mode) != start.onMap)
+    if (m_doc.generation() != start.generation || game::isMapMode(m_window.mode) != start.onMap)
         return;
     std::vector<uint8_t> now = contentOnScreen();
     if (now == start.content)
@@ -42,9 +41,10 @@ void Editor::beginGesture() {
 }
 
 std::string Editor::mouseStepLabel() const {
-    switch (m_mode) {
+    switch (m_window.mode) {
     case game::kMapEditingMode:
-        return m_tool.visible && m_tool.mapToolMode == 1 ? "replace all" : "place tile";
+        return m_window.tool.visible && m_window.tool.mapToolMode == 1 ? "replace all"
+                                                                       : "place tile";
     case game::kMapPointersMode:
         return "move map pointer";
     case game::kMapSpritesMode:
@@ -61,7 +61,8 @@ std::string Editor::mouseStepLabel() const {
 // selection.
 void Editor::recordGesture() {
     Gesture& g = m_gesture;
-    if (!g.active || m_generation != g.start.generation || game::isMapMode(m_mode) != g.start.onMap)
+    if (!g.active || m_doc.generation() != g.start.generation ||
+        game::isMapMode(m_window.mode) != g.start.onMap)
         return;
     std::vector<uint8_t> now = contentOnScreen();
     if (!g.pushed) {
@@ -86,36 +87,6 @@ void Editor::recordGesture() {
 
 void Editor::endGesture() {
     m_gesture.active = false;
-}
-
-void Editor::clearWorldHistory() {
-    m_worldHistory.clear();
-    m_worldSaved = m_map;
-    ++m_generation;
-}
-
-void Editor::clearLevelHistory() {
-    m_levelHistory.clear();
-    m_levelSaved = m_level;
-    ++m_generation;
-}
-
-// Save may reorder records in memory (pointers by screen, enemies by column): the
-// last step then leads to the reordered model, and steps undone can no longer be
-// redone onto it.
-void Editor::reorderedBySave(History& history, const std::vector<uint8_t>& before,
-                             const std::vector<uint8_t>& after) {
-    if (before == after)
-        return;
-    history.dropRedo();
-    const Step* last = history.lastDone();
-    if (!last)
-        return;
-    Step amended = *last;
-    std::vector<uint8_t> start = before;
-    last->model.applyBefore(start);
-    amended.model = ByteDiff(start, after);
-    history.replaceLastDone(std::move(amended));
 }
 
 void Editor::undo() {
@@ -155,13 +126,11 @@ bool Editor::applyStep(const Step& step, bool backwards) {
     else
         step.model.applyAfter(content);
     const Place& place = backwards ? step.before : step.after;
-    if (game::isMapMode(m_mode)) {
-        setWorldContent(m_map, content);
-        restoreWorldPlace(place, m_map, m_mapView);
-    } else {
-        setLevelContent(m_level, content);
-        restoreLevelPlace(place, m_level);
-    }
+    m_doc.setContent(game::isMapMode(m_window.mode), content);
+    if (game::isMapMode(m_window.mode))
+        restoreWorldPlace(place, m_doc.map(), m_window.mapView);
+    else
+        restoreLevelPlace(place, m_doc.level());
     setMode(place.mode);
     if (step.file)
         afterFileChange(step.file->kind);
@@ -170,9 +139,9 @@ bool Editor::applyStep(const Step& step, bool backwards) {
 
 // Writes a dialog's bytes back (or again), expecting the file to hold `expected`.
 bool Editor::writeFileChange(const rom::RomPatch& target, const rom::RomPatch& expected) {
-    rom::RomFile known = m_worldBase;
+    rom::RomFile known = m_doc.worldBase();
     known.apply(expected);
-    return writeRom(target, known);
+    return m_doc.writeRom(target, known);
 }
 
 // What a dialog's write changes besides the file: the sheets and colours of a new
@@ -180,12 +149,12 @@ bool Editor::writeFileChange(const rom::RomPatch& target, const rom::RomPatch& e
 void Editor::afterFileChange(FileChange::Kind kind) {
     switch (kind) {
     case FileChange::Kind::Header:
-        m_levelSaved.header = m_level.header;
+        m_doc.headerWritten();
         decodeLevelSheets();
         colourLevel();
         break;
     case FileChange::Kind::Palettes:
-        palette::readpalettes(m_pal, m_paletteBase);
+        m_doc.restorePaletteSets();
         recolourOnScreen();
         break;
     case FileChange::Kind::StartPosition:
@@ -209,8 +178,8 @@ void Editor::pushFileStep(const std::string& label, FileChange change) {
 // The undo and redo items name their step; the record items follow the mode.
 void Editor::updateEditMenu() {
     const History& h = historyOnScreen();
-    MenuItem* undoItem = findMenuItem(m_menus, "undo");
-    MenuItem* redoItem = findMenuItem(m_menus, "redo");
+    MenuItem* undoItem = findMenuItem(m_window.menus, "undo");
+    MenuItem* redoItem = findMenuItem(m_window.menus, "redo");
     undoItem->enabled = h.canUndo();
     undoItem->caption = h.canUndo() ? "&Undo " + h.nextUndo().label : "&Undo";
     redoItem->enabled = h.canRedo();

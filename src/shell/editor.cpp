@@ -14,89 +14,67 @@ std::string noRoomText(const std::string& list, int roomBytes) {
 }
 
 Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const ConstantTables> constants)
-    : m_host(host), m_settingsDir(std::move(settingsDir)), m_constants(std::move(constants)),
-      m_menus(buildMenus(topMenus(), menuTable())) {}
+    : m_host(host), m_settingsDir(std::move(settingsDir)), m_doc(host),
+      m_constants(std::move(constants)) {
+    m_window.menus = buildMenus(topMenus(), menuTable());
+}
 
 Editor::~Editor() {
     removeTestCopies();
 }
 
-void Editor::setFileOps(std::shared_ptr<rom::FileOps> ops) {
-    m_image.setOps(std::move(ops));
-}
-
-std::optional<rom::RomFile> Editor::openRom() {
-    return readImage(m_image);
-}
-
-std::optional<rom::RomFile> Editor::readImage(const rom::ImageFile& image) {
-    rom::RomError error;
-    auto file = image.read(&error);
-    if (!file)
-        m_host.showMessage("Can't open file!", error.text, MessageIcon::Critical);
-    return file;
-}
-
-bool Editor::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
-    rom::RomError error;
-    if (!m_image.write(patch, known, &error)) {
-        m_host.showMessage(error.cantOpen ? "Can't open file!" : "Can't write file!", error.text,
-                           MessageIcon::Critical);
-        return false;
-    }
-    // The editor wrote these bytes itself: every image it keeps now expects them.
-    for (rom::RomFile* base : {&m_worldBase, &m_levelBase, &m_paletteBase})
-        base->apply(patch);
-    return true;
-}
-
 edit::EditState Editor::editState() {
-    return edit::EditState{m_mode,       m_map,  m_mapView,    m_level,           m_curTile,
-                           m_viewSheets, m_tool, editTables(), m_tables.tbl4Byte, m_dragOfsX,
-                           m_dragOfsY};
+    return edit::EditState{m_window.mode,     m_doc.map(),         m_window.mapView, m_doc.level(),
+                           m_window.curTile,  m_window.viewSheets, m_window.tool,    editTables(),
+                           m_tables.tbl4Byte, m_window.dragOfsX,   m_window.dragOfsY};
 }
 
 void Editor::redraw() {
-    if (game::isMapMode(m_mode)) {
-        drawmap(MapDrawInput{m_map, m_mapView, m_mode, m_tables.names, m_mapGfx}, m_lvl, m_panel);
+    if (game::isMapMode(m_window.mode)) {
+        drawmap(
+            MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode, m_tables.names, m_mapGfx},
+            m_window.view, m_window.panel);
     } else {
-        levelview::drawlevel(levelview::LevelDrawInput{m_level, m_mode, m_viewBg, m_viewSheets,
-                                                       true, m_tables.objSizes, m_tables.enemySizes,
-                                                       m_tables.tbl4Byte, objPics(),
-                                                       m_tables.objPal, m_tables.gfxSetBanks,
-                                                       levelGraphics(), m_tables.enemyNames},
-                             m_lvl, m_panel);
+        levelview::drawlevel(
+            levelview::LevelDrawInput{
+                m_doc.level(), m_window.mode, m_window.viewBg, m_window.viewSheets, true,
+                m_tables.objSizes, m_tables.enemySizes, m_tables.tbl4Byte, objPics(),
+                m_tables.objPal, m_tables.gfxSetBanks, levelGraphics(), m_tables.enemyNames},
+            m_window.view, m_window.panel);
     }
 }
 
 void Editor::setCaption(bool withLevel) {
-    m_caption = std::string(kEditorTitle) + " -- World " + std::to_string(m_map.curWorld);
+    m_window.caption =
+        std::string(kEditorTitle) + " -- World " + std::to_string(m_doc.map().curWorld);
     if (withLevel) {
         // The level entered is the selected pointer's, wherever the map cursor stands.
-        const bool pointer = !m_map.pointers.empty();
-        const int p = m_map.pointerSelection.primary;
-        const int cx = std::clamp(pointer ? m_map.pointers[p].screenColumn : m_mapView.mapCurX, 0,
-                                  kMapColumns - 1);
-        const int cy = std::clamp(pointer ? m_map.pointers[p].row : m_mapView.mapCurY, 0, kMapRows - 1);
-        const int tile = m_map.tiles[cy][cx];
+        const bool pointer = !m_doc.map().pointers.empty();
+        const int p = m_doc.map().pointerSelection.primary;
+        const int cx =
+            std::clamp(pointer ? m_doc.map().pointers[p].screenColumn : m_window.mapView.mapCurX, 0,
+                       kMapColumns - 1);
+        const int cy = std::clamp(pointer ? m_doc.map().pointers[p].row : m_window.mapView.mapCurY,
+                                  0, kMapRows - 1);
+        const int tile = m_doc.map().tiles[cy][cx];
         if (tile >= 3 && tile <= 12)
-            m_caption += "-" + std::to_string(tile - 2);
+            m_window.caption += "-" + std::to_string(tile - 2);
     }
-    if (m_image.readOnly())
-        m_caption += kReadOnlyCaption;
+    if (m_doc.image().readOnly())
+        m_window.caption += kReadOnlyCaption;
 }
 
 void Editor::setMode(int mode) {
-    m_mode = mode;
+    m_window.mode = mode;
     updateMenuState();
 }
 
 void Editor::updateMenuState() {
     // Kept current on every mode change so that the shortcuts never act in the
     // wrong mode, not only when the menu drops down.
-    const bool mapMode = game::isMapMode(m_mode);
-    findMenuItem(m_menus, "enterlevelM")->enabled = mapMode;
-    findMenuItem(m_menus, "exitlevelM")->enabled = !mapMode;
+    const bool mapMode = game::isMapMode(m_window.mode);
+    findMenuItem(m_window.menus, "enterlevelM")->enabled = mapMode;
+    findMenuItem(m_window.menus, "exitlevelM")->enabled = !mapMode;
     static const char* kSwitch[5][3] = {
         {"&Go to Map Pointers mode", "G&o to Map Sprites mode", "&Move start point on map ..."},
         {"&Go to Map Editing mode", "G&o to Map Sprites mode", "&Move start point on map ..."},
@@ -105,9 +83,9 @@ void Editor::updateMenuState() {
          "Edit level &header ..."},
         {"&Go to Map Pointers mode", "G&o to Map Editing mode", "&Move start point on map ..."},
     };
-    findMenuItem(m_menus, "emodswitch")->caption = kSwitch[m_mode][0];
-    findMenuItem(m_menus, "emodswitch2")->caption = kSwitch[m_mode][1];
-    findMenuItem(m_menus, "movestart")->caption = kSwitch[m_mode][2];
+    findMenuItem(m_window.menus, "emodswitch")->caption = kSwitch[m_window.mode][0];
+    findMenuItem(m_window.menus, "emodswitch2")->caption = kSwitch[m_window.mode][1];
+    findMenuItem(m_window.menus, "movestart")->caption = kSwitch[m_window.mode][2];
 }
 
 void Editor::openLevelsMenu() {
@@ -120,7 +98,7 @@ void Editor::keyDown(int keyCode, int shift) {
     if (runShortcut(keyCode, shift))
         return;
     const EventStart start = beginEvent();
-    const std::string label = keyStepLabel(m_mode, keyCode, shift);
+    const std::string label = keyStepLabel(m_window.mode, keyCode, shift);
     auto state = editState();
     const edit::KeyRequest request = edit::keyDown(state, keyCode, shift);
     applyKeyRequest(request);
@@ -139,12 +117,12 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
     case edit::KeyRequest::LoadWorld: {
         if (!confirmDiscard(Drop::World))
             break;
-        const int previous = m_map.curWorld;
-        m_map.curWorld = request.world;
+        const int previous = m_doc.map().curWorld;
+        m_doc.map().curWorld = request.world;
         if (loadworld())
-            m_mapView.mapScroll = 0;
+            m_window.mapView.mapScroll = 0;
         else
-            m_map.curWorld = previous; // nothing changed: the world stays as it was
+            m_doc.map().curWorld = previous; // nothing changed: the world stays as it was
         redraw();
         return;
     }
@@ -166,7 +144,7 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
     case edit::KeyRequest::NoRoomForLengthByte:
         m_host.showMessage("No room",
                            "An object of that type needs a fourth (length) byte, and " +
-                               noRoomText("object", m_level.objects.room),
+                               noRoomText("object", m_doc.level().objects.room),
                            MessageIcon::Exclamation);
         break;
     case edit::KeyRequest::NoRoomForObject:
@@ -208,7 +186,7 @@ void Editor::mouseMove(int button, int shift, double x, double y) {
 void Editor::wheel(int delta, int shift, double x, double y) {
     if (x < 0 || y < 0 || x >= kViewWidth || y >= kViewHeight)
         return;
-    const int notches = m_wheelNotches.add(delta);
+    const int notches = m_window.wheelNotches.add(delta);
     if (notches == 0)
         return;
     auto state = editState();

@@ -19,11 +19,13 @@
 #include "rom/image_file.h"
 #include "rom/rom_file.h"
 #include "shell/constant_tables.h"
+#include "shell/document.h"
 #include "shell/history.h"
 #include "shell/host.h"
 #include "shell/menus.h"
 #include "shell/settings.h"
 #include "shell/tables.h"
+#include "shell/window_state.h"
 #include "worldmap/map_colours.h"
 #include "worldmap/map_tool.h"
 #include "worldmap/map_view.h"
@@ -31,22 +33,17 @@
 
 namespace smb3::shell {
 
-constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
 constexpr const char* kReadOnlyCaption = " (read-only)"; // ends the caption of such an image
-constexpr int kViewWidth = 256;
-constexpr int kViewHeight = 240;
 constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view, then the level
 
 // The end of a message about a full object or enemy list ("object", "enemy").
 std::string noRoomText(const std::string& list, int roomBytes);
 
-// The last part of a path: "demo.nes".
-std::string fileNameOf(const std::string& path);
-
-// The whole state of one run of the editor and every command of its main window.
-// The Qt window and the headless replay both drive it through the event methods
-// (keys, mouse, menu items, closing) and show what it draws; it owns everything by
-// value and reaches the outside only through its Host.
+// One run of the editor and every command of its main window. The Qt window and the
+// headless replay both drive it through the event methods (keys, mouse, menu items,
+// closing) and show what it draws. It owns by value the Document (the image and the
+// models read from it), the WindowState (what the window shows and how), the settings
+// and the program's tables and graphics, and reaches the outside only through its Host.
 class Editor {
 public:
     // With `constants` ready made (one set for many editors of a process), start-up
@@ -64,7 +61,10 @@ public:
     // False when the user cancelled: the window stays open. "&Quit" ends without
     // writing them.
     bool close();
-    bool quitRequested() const { return m_quit; }
+    // The main window went without a close (destroyed from outside): nothing can be
+    // asked, so no edit is saved; the settings are written as a close writes them.
+    void windowGone();
+    bool quitRequested() const { return m_window.quit; }
 
     // Events of the main window.
     void keyDown(int keyCode, int shift);
@@ -86,13 +86,13 @@ public:
     // modes, the level's in the level modes.
     void undo();
     void redo();
-    const History& worldHistory() const { return m_worldHistory; }
-    const History& levelHistory() const { return m_levelHistory; }
+    const History& worldHistory() const { return m_doc.worldHistory(); }
+    const History& levelHistory() const { return m_doc.levelHistory(); }
 
     // Unsaved edits: where the model differs from the file.
-    bool worldModified() const;
+    bool worldModified() const { return m_doc.worldModified(); }
     bool levelModified() const; // false outside the level modes
-    bool modified() const;
+    bool modified() const { return worldModified() || levelModified(); }
     // Before edits would be dropped: asks whether to save them (the level's in a level
     // mode, then the world's). True to go on; false for Cancel or a save that failed.
     enum class Drop { World, Level, Everything };
@@ -120,19 +120,19 @@ public:
 
     // The keys window of "&Keys ...": its text is the current mode's keys and mouse
     // actions, from the tables the handlers use.
-    bool keysWindowShown() const { return m_keysShown; }
+    bool keysWindowShown() const { return m_window.keysShown; }
     std::string keysWindowText() const;
     void closeKeysWindow(); // its own close box
 
     // What the window shows.
-    const gfx::Surface& view() const { return m_lvl; }
-    const worldmap::PanelTexts& panel() const { return m_panel; }
-    const std::string& caption() const { return m_caption; }
-    int mode() const { return m_mode; }
-    const std::vector<Menu>& menus() const { return m_menus; }
+    const gfx::Surface& view() const { return m_window.view; }
+    const worldmap::PanelTexts& panel() const { return m_window.panel; }
+    const std::string& caption() const { return m_window.caption; }
+    int mode() const { return m_window.mode; }
+    const std::vector<Menu>& menus() const { return m_window.menus; }
     int zoom() const { return m_settings.zoom; }
-    const std::string& romFileName() const { return m_image.path(); }
-    bool readOnly() const { return m_image.readOnly(); }
+    const std::string& romFileName() const { return m_doc.path(); }
+    bool readOnly() const { return m_doc.readOnly(); }
     // The picture table and the level sheets, large and made when the first level
     // loads. A process that runs many editors in turn (the fuzz targets) hands them
     // from one to the next: an editor given them before start-up uses them, set back to
@@ -145,10 +145,12 @@ public:
     LevelBuffers takeLevelBuffers();
 
     // The calls that reach the image file; tests replace them to make a step fail.
-    void setFileOps(std::shared_ptr<rom::FileOps> ops);
-    const edit::MapToolState& mapTool() const { return m_tool; }
+    void setFileOps(std::shared_ptr<rom::FileOps> ops) { m_doc.setFileOps(std::move(ops)); }
+    const edit::MapToolState& mapTool() const { return m_window.tool; }
     // The map tool window's model while the window is shown, else nullptr.
-    worldmap::MapToolModel* mapToolWindow() { return m_toolWindow ? &*m_toolWindow : nullptr; }
+    worldmap::MapToolModel* mapToolWindow() {
+        return m_window.toolWindow ? &*m_window.toolWindow : nullptr;
+    }
     // The tool window's own close box: the window goes and the check mark is cleared.
     void closeMapToolWindow();
 
@@ -172,28 +174,25 @@ public:
     std::optional<gfx::Surface> renderWholeLevel(int pointer);
 
     // The pieces of state the dialogs and tests work with.
-    worldmap::WorldMap& world() { return m_map; }
-    worldmap::MapView& mapView() { return m_mapView; }
-    level::LevelState& level() { return m_level; }
-    palette::PaletteSets& palettes() { return m_pal; }
+    worldmap::WorldMap& world() { return m_doc.map(); }
+    worldmap::MapView& mapView() { return m_window.mapView; }
+    level::LevelState& level() { return m_doc.level(); }
+    palette::PaletteSets& palettes() { return m_doc.palettes(); }
+    // The image and the models read from it, with their histories.
+    Document& document() { return m_doc; }
+    const Document& document() const { return m_doc; }
+    // What the window shows and how: mode, views, menus, texts.
+    const WindowState& window() const { return m_window; }
     const Tables& tables() const { return m_tables; }
     Host& host() { return m_host; }
-
-    // Reads the image in one operation, or reports why it can't with a message box.
-    std::optional<rom::RomFile> openRom();
-    // Writes a patch whole or not at all; `known` is the image as the editor read the
-    // bytes the patch replaces. Reports and writes nothing on failure.
-    bool writeRom(const rom::RomPatch& patch, const rom::RomFile& known);
 
 private:
     friend class StateValues;
 
-    std::optional<rom::ImageFile> checkImage(const std::string& path, bool readOnlyUse);
-    std::optional<rom::RomFile> readImage(const rom::ImageFile& image); // as openRom
     bool acceptImage(const std::string& path, bool readOnlyUse);
     void chooseImage();
     void openRecent(size_t index);
-    void takeImage(rom::RomFile file);
+    void takeImage(rom::ImageFile image, rom::RomFile file);
     void showWorld(rom::RomFile file); // world curWorld of that image
     void showRecentImages();
     void showKeysWindow();
@@ -201,7 +200,6 @@ private:
     std::optional<std::string> askForImage();
     void buildTables();
     void takeGreys(const ConstantTables& c);
-    bool readPaletteSets(); // false when the image can't be read (the sets stay)
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
@@ -230,10 +228,6 @@ private:
     void endGesture();
     std::string mouseStepLabel() const;
     std::string keyStepLabel(int mode, int keyCode, int shift) const;
-    void clearWorldHistory();
-    void clearLevelHistory();
-    void reorderedBySave(History& history, const std::vector<uint8_t>& before,
-                         const std::vector<uint8_t>& after);
     bool applyStep(const Step& step, bool backwards);
     bool writeFileChange(const rom::RomPatch& target, const rom::RomPatch& expected);
     void afterFileChange(FileChange::Kind kind);
@@ -244,9 +238,7 @@ private:
     void updateRecordItems();
 
     // Unsaved edits (unsaved_edits.cpp) and the record commands (record_commands.cpp).
-    bool askAbout(const std::string& what, bool (Editor::*saveIt)());
-    bool saveWorld();
-    bool saveLevel();
+    bool askAbout(const std::string& what, bool (Document::*saveIt)());
     void deleteRecord();
     void duplicateRecord();
     bool canDuplicateRecord() const;
@@ -267,9 +259,8 @@ private:
     void openAddressDialog(bool editMapPointer);
     void openPaletteDialog();
     // The writes of Save for the mode shown, made from `map` or `level`, whose records
-    // they sort as Save does; worldSaveWrites for a world.
+    // they sort as Save does.
     rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level) const;
-    rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
     // Test in emulator, Emulator command and Export patch (share_commands.cpp).
     void testInEmulator();
     std::optional<std::string> writeTestCopy();
@@ -291,7 +282,7 @@ private:
     Host& m_host;
     std::string m_settingsDir;
     Settings m_settings;
-    rom::ImageFile m_image;
+    Document m_doc; // the image, the models, their histories
     // The copies Test in emulator made, one per image, each with the id of the last
     // emulator started on it (0 when none started).
     struct TestCopy {
@@ -299,53 +290,17 @@ private:
         long emulatorPid = 0;
     };
     std::vector<TestCopy> m_testCopies;
-    // The image as read when the world, the level and the palettes were loaded: what
-    // a write may expect to find in the file before it replaces those bytes.
-    rom::RomFile m_worldBase = rom::RomFile::fromBytes({});
-    rom::RomFile m_levelBase = rom::RomFile::fromBytes({});
-    rom::RomFile m_paletteBase = rom::RomFile::fromBytes({});
-    bool m_quit = false;
-    bool m_keysShown = false;
-    int m_fittingZoom = kMaxZoom; // the largest zoom the screen has room for
-
-    int m_mode = game::kMapEditingMode;
-    worldmap::WorldMap m_map;
-    worldmap::MapView m_mapView;
-    level::LevelState m_level;
-    uint8_t m_curTile = 0;
-    bool m_viewSheets = false;
-    bool m_viewBg = false;
-    int m_dragOfsX = 0;
-    int m_dragOfsY = 0;
-    edit::WheelNotches m_wheelNotches;
-    edit::MapToolState m_tool;
-    std::optional<worldmap::MapToolModel> m_toolWindow;
+    WindowState m_window; // the mode, views, menus and texts of the window
 
     PendingTables m_constants;
     Tables m_tables;
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;
-    palette::PaletteSets m_pal;
     gfx::NesColors m_nesColor{};
     worldmap::MapGraphics m_mapGfx;
     std::optional<levelview::LevelGraphics> m_levelGfx;
 
-    gfx::Surface m_lvl{kViewWidth, kViewHeight};
-    worldmap::PanelTexts m_panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};
-    std::string m_caption = kEditorTitle;
-    std::vector<Menu> m_menus;
-    int m_progressValue = 0;
-
-    History m_worldHistory;
-    History m_levelHistory;
-    worldmap::WorldMap m_worldSaved; // the models as the file holds them
-    level::LevelState m_levelSaved;
-    int m_generation = 0; // counts loads: a step never spans one
     Gesture m_gesture;
-    std::optional<std::pair<int, int>> m_hoverAt; // view pixels of the mouse over the view
-    // What the Export patch dialog showed last, for the next time in this run.
-    std::string m_patchOriginal;
-    std::string m_patchPath;
 };
 
 } // namespace smb3::shell

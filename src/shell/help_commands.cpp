@@ -15,15 +15,15 @@ std::string aboutText() {
 }
 
 std::string Editor::keysWindowText() const {
-    return edit::keysText(m_mode);
+    return edit::keysText(m_window.mode);
 }
 
 void Editor::showKeysWindow() {
-    m_keysShown = true;
+    m_window.keysShown = true;
 }
 
 void Editor::closeKeysWindow() {
-    m_keysShown = false;
+    m_window.keysShown = false;
 }
 
 void Editor::showAbout() {

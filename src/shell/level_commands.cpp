@@ -14,26 +14,20 @@ int levelSheetOf(const level::GfxSetBanks& banks, const level::LevelState& lvl, 
 }
 
 bool Editor::loadlevel(const level::LevelAddress& at) {
-    auto file = openRom();
+    auto file = m_doc.openRom();
     if (!file)
         return false; // no mode, world or level changes
-    level::LevelState loaded = m_level;
-    loaded.headerOfs = at.objOfs;
-    loaded.enemyOfs = at.enemyOfs;
-    loaded.objectSet = at.objSet;
-    level::readLevelRecords(loaded, m_tables.tbl4Byte, *file);
+    const level::LevelState loaded = m_doc.levelAt(at, m_tables.tbl4Byte, *file);
     for (int half = 0; half < 2; ++half) {
         const int sheet = levelSheetOf(m_tables.gfxSetBanks, loaded, half);
         if (!levelGraphics().chr.chrLoaded[sheet])
             level::readchrsheet(levelGraphics().chr, sheet, *file);
     }
-    m_level = loaded;
-    m_levelBase = std::move(*file);
-    clearLevelHistory();
+    m_doc.takeLevel(loaded, std::move(*file));
     setCaption(true);
-    if (m_level.objectSet != m_level.lastPictureSet)
-        buildObjPics(m_level.objectSet & 15);
-    m_level.lastPictureSet = m_level.objectSet;
+    if (m_doc.level().objectSet != m_doc.level().lastPictureSet)
+        buildObjPics(m_doc.level().objectSet & 15);
+    m_doc.level().lastPictureSet = m_doc.level().objectSet;
     colourLevel();
     return true;
 }
@@ -77,68 +71,70 @@ levelview::LevelGraphics& Editor::levelGraphics() {
 // Decodes the two sheets of the level's graphic set again, from the image as read.
 void Editor::decodeLevelSheets() {
     for (int half = 0; half < 2; ++half)
-        level::readchrsheet(levelGraphics().chr, levelSheetOf(m_tables.gfxSetBanks, m_level, half),
-                            m_levelBase);
+        level::readchrsheet(levelGraphics().chr,
+                            levelSheetOf(m_tables.gfxSetBanks, m_doc.level(), half),
+                            m_doc.levelBase());
 }
 
 void Editor::colourLevel() {
-    levelview::colorlevel(levelGraphics(), m_level, m_tables.gfxSetBanks, m_pal, m_nesColor, m_lvl);
+    levelview::colorlevel(levelGraphics(), m_doc.level(), m_tables.gfxSetBanks, m_doc.palettes(),
+                          m_nesColor, m_window.view);
 }
 
 void Editor::drawTransitionFrame(double e) {
     const auto black = gfx::rgb(0, 0, 0);
     const int v = static_cast<int>(e * 72.0 / 500.0);
     const int h = static_cast<int>(e * 128.0 / 500.0);
-    m_lvl.fillRect(0, 0, 256, v, black);
-    m_lvl.fillRect(0, 143 - v, 256, 143, black);
-    m_lvl.fillRect(0, 0, h, 143, black);
-    m_lvl.fillRect(256 - h, 0, 256, 143, black);
+    m_window.view.fillRect(0, 0, 256, v, black);
+    m_window.view.fillRect(0, 143 - v, 256, 143, black);
+    m_window.view.fillRect(0, 0, h, 143, black);
+    m_window.view.fillRect(256 - h, 0, 256, 143, black);
 }
 
 void Editor::enterlevel() {
-    if (m_map.pointers.size() == 0)
+    if (m_doc.map().pointers.size() == 0)
         return; // no record of this world to enter
-    const int p = m_map.pointerSelection.primary;
-    if (!game::objectSet(m_map.pointers[p].objectSet).hasLevels)
+    const int p = m_doc.map().pointerSelection.primary;
+    if (!game::objectSet(m_doc.map().pointers[p].objectSet).hasLevels)
         return;
     m_host.playEntryTransition(kEntryTransitionMs, [this](double e) { drawTransitionFrame(e); });
-    if (!loadlevel({m_map.pointers[p].objectOfs, m_map.pointers[p].enemyOfs,
-                    m_map.pointers[p].objectSet})) {
+    if (!loadlevel({m_doc.map().pointers[p].objectOfs, m_doc.map().pointers[p].enemyOfs,
+                    m_doc.map().pointers[p].objectSet})) {
         redraw();
         return;
     }
     setMode(game::kObjectEditingMode);
-    m_lvl.clear();
-    m_level.scrollX = 0;
-    m_level.scrollY = level::kMaxScrollY; // the bottom of the level
-    edit::showobject(m_level, editTables());
+    m_window.view.clear();
+    m_doc.level().scrollX = 0;
+    m_doc.level().scrollY = level::kMaxScrollY; // the bottom of the level
+    edit::showobject(m_doc.level(), editTables());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
-    const bool toolShown = m_tool.visible;
+    const bool toolShown = m_window.tool.visible;
     if (toolShown)
         showMapTool(false);
-    findMenuItem(m_menus, "usemapobjtb")->checked = toolShown;
+    findMenuItem(m_window.menus, "usemapobjtb")->checked = toolShown;
 }
 
 void Editor::exitlevel() {
-    clearLevelHistory(); // the level's edits are gone with it
+    m_doc.clearLevelHistory(); // the level's edits are gone with it
     setMode(game::kMapPointersMode);
-    m_lvl.clear();
+    m_window.view.clear();
     redraw();
     setCaption(false);
-    if (findMenuItem(m_menus, "usemapobjtb")->checked)
+    if (findMenuItem(m_window.menus, "usemapobjtb")->checked)
         showMapTool(true);
 }
 
 void Editor::nextarea() {
-    if (level::headerHasNoNextArea(m_level)) {
+    if (level::headerHasNoNextArea(m_doc.level())) {
         m_host.showMessage("Can't go there!", "No room is pointed from that area.",
                            MessageIcon::Exclamation);
         return;
     }
     if (!confirmDiscard(Drop::Level))
         return;
-    const auto& h = m_level.header;
+    const auto& h = m_doc.level().header;
     using game::HeaderField;
     const int objSet = game::headerField(h, HeaderField::NextObjectSet);
     const level::LevelAddress next{
@@ -149,33 +145,33 @@ void Editor::nextarea() {
         objSet};
     if (!loadlevel(next))
         return;
-    edit::showobject(m_level, editTables());
+    edit::showobject(m_doc.level(), editTables());
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
-    if (pointer < 0 || pointer >= m_map.pointers.size())
+    if (pointer < 0 || pointer >= m_doc.map().pointers.size())
         return std::nullopt;
-    const level::LevelState savedLevel = m_level;
-    const gfx::Surface savedView = m_lvl;
-    if (!loadlevel({m_map.pointers[pointer].objectOfs, m_map.pointers[pointer].enemyOfs,
-                    m_map.pointers[pointer].objectSet}))
+    const level::LevelState savedLevel = m_doc.level();
+    const gfx::Surface savedView = m_window.view;
+    if (!loadlevel({m_doc.map().pointers[pointer].objectOfs, m_doc.map().pointers[pointer].enemyOfs,
+                    m_doc.map().pointers[pointer].objectSet}))
         return std::nullopt;
-    const int columns = game::levelColumns(m_level.header);
+    const int columns = game::levelColumns(m_doc.level().header);
     gfx::Surface out(columns * 16, level::kLevelRows * 16);
-    out.setBackground(m_lvl.background());
-    m_level.scrollX = 0;
-    m_level.scrollY = 0;
+    out.setBackground(m_window.view.background());
+    m_doc.level().scrollX = 0;
+    m_doc.level().scrollY = 0;
     PanelTexts panel;
-    levelview::drawlevel(levelview::LevelDrawInput{m_level, game::kObjectEditingMode, m_viewBg,
-                                                   false, false, m_tables.objSizes,
+    levelview::drawlevel(levelview::LevelDrawInput{m_doc.level(), game::kObjectEditingMode,
+                                                   m_window.viewBg, false, false, m_tables.objSizes,
                                                    m_tables.enemySizes, m_tables.tbl4Byte,
                                                    objPics(), m_tables.objPal, m_tables.gfxSetBanks,
                                                    levelGraphics(), m_tables.enemyNames},
                          out, panel);
-    const int lastPictureSet = m_level.lastPictureSet;
-    m_level = savedLevel;
-    m_level.lastPictureSet = lastPictureSet; // the picture table stays built for that set
-    m_lvl = savedView;
+    const int lastPictureSet = m_doc.level().lastPictureSet;
+    m_doc.level() = savedLevel;
+    m_doc.level().lastPictureSet = lastPictureSet; // the picture table stays built for that set
+    m_window.view = savedView;
     return out;
 }
 

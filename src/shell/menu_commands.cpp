@@ -35,7 +35,7 @@ std::span<const MenuCommand> Editor::menuTable() {
          [](E e) { e.secondModeSwitch(); }},
         {"Levels", "movestart", "&Move start point on map ...", "", false,
          [](E e) {
-             if (game::isMapMode(e.m_mode))
+             if (game::isMapMode(e.m_window.mode))
                  e.openStartPositionDialog();
              else
                  e.openHeaderDialog();
@@ -43,14 +43,14 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"Levels", kSeparator, "", "", false, nullptr},
         {"Levels", "enterlevelM", "&Enter level", "Ctrl+E", false,
          [](E e) {
-             if (game::isMapMode(e.m_mode))
+             if (game::isMapMode(e.m_window.mode))
                  e.enterlevel();
          }},
         {"Levels", "enterlevelspec", "E&nter level from specified offset and object set ...",
          "Ctrl+L", false, [](E e) { e.openAddressDialog(false); }},
         {"Levels", "exitlevelM", "E&xit level", "Ctrl+X", false,
          [](E e) {
-             if (!game::isMapMode(e.m_mode) && e.confirmDiscard(Drop::Level))
+             if (!game::isMapMode(e.m_window.mode) && e.confirmDiscard(Drop::Level))
                  e.exitlevel();
          }},
         {"Levels", kSeparator, "", "", false, nullptr},
@@ -59,7 +59,7 @@ std::span<const MenuCommand> Editor::menuTable() {
          [](E e) { e.openExportPatchDialog(); }},
         {"Levels", kSeparator, "", "", false, nullptr},
         {"Levels", "Quit", "&Quit", "Ctrl+Q", false,
-         [](E e) { e.m_quit = e.m_quit || e.confirmDiscard(); }},
+         [](E e) { e.m_window.quit = e.m_window.quit || e.confirmDiscard(); }},
 
         {"Edit", "undo", "&Undo", "Ctrl+Z", false, [](E e) { e.undo(); }},
         {"Edit", "redo", "&Redo", "Ctrl+Y;Ctrl+Shift+Z", false, [](E e) { e.redo(); }},
@@ -69,9 +69,9 @@ std::span<const MenuCommand> Editor::menuTable() {
          [](E e) { e.duplicateRecord(); }},
 
         {"Options", "viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V",
-         true, [](E e) { e.toggleCheck("viewmapsprites", e.m_mapView.viewMapSprites); }},
+         true, [](E e) { e.toggleCheck("viewmapsprites", e.m_window.mapView.viewMapSprites); }},
         {"Options", "viewlvlbg", "View level &background", "Ctrl+B", true,
-         [](E e) { e.toggleCheck("viewlvlbg", e.m_viewBg); }},
+         [](E e) { e.toggleCheck("viewlvlbg", e.m_window.viewBg); }},
         {"Options", "usemapobjtb", "Use Map Objects &toolbox", "Ctrl+J", true,
          [](E e) { e.toggleMapTool(); }},
         {"Options", "askunsaved", "Ask before discarding unsaved edits", "", true,
@@ -163,7 +163,7 @@ bool Editor::runShortcut(int keyCode, int shift) {
     for (const MenuCommand& row : menuTable()) {
         if (row.name == kSeparator || row.shortcut.empty())
             continue;
-        const MenuItem* item = findMenuItem(m_menus, std::string(row.name));
+        const MenuItem* item = findMenuItem(m_window.menus, std::string(row.name));
         if (!item)
             continue;
         for (const std::string& text : item->shortcuts) {
@@ -175,29 +175,29 @@ bool Editor::runShortcut(int keyCode, int shift) {
                 return true;
             }
             swallowed = swallowed || ((shift & (edit::kCtrl | edit::kAlt)) != 0 &&
-                                      !edit::bindsWithCtrl(m_mode, keyCode, shift));
+                                      !edit::bindsWithCtrl(m_window.mode, keyCode, shift));
         }
     }
     return swallowed;
 }
 
 void Editor::toggleCheck(const std::string& name, bool& flag) {
-    MenuItem* item = findMenuItem(m_menus, name);
+    MenuItem* item = findMenuItem(m_window.menus, name);
     item->checked = !item->checked;
     flag = item->checked;
     redraw();
 }
 
 void Editor::setZoom(int zoom) {
-    m_settings.zoom = std::clamp(zoom, 1, m_fittingZoom);
+    m_settings.zoom = std::clamp(zoom, 1, m_window.fittingZoom);
     for (int z = 1; z <= kMaxZoom; ++z)
-        findMenuItem(m_menus, "zoom" + std::to_string(z))->checked = z == m_settings.zoom;
+        findMenuItem(m_window.menus, "zoom" + std::to_string(z))->checked = z == m_settings.zoom;
 }
 
 void Editor::toggleMapTool() {
-    MenuItem* item = findMenuItem(m_menus, "usemapobjtb");
+    MenuItem* item = findMenuItem(m_window.menus, "usemapobjtb");
     item->checked = !item->checked;
-    if (!game::isMapMode(m_mode)) {
+    if (!game::isMapMode(m_window.mode)) {
         m_host.showMessage(" ", "This can't be used when inside a level.",
                            MessageIcon::Exclamation);
         return;
@@ -207,7 +207,7 @@ void Editor::toggleMapTool() {
 
 void Editor::firstModeSwitch() {
     auto state = editState();
-    switch (m_mode) {
+    switch (m_window.mode) {
     case game::kMapEditingMode:
     case game::kMapSpritesMode:
         setMode(game::kMapPointersMode);
@@ -228,8 +228,9 @@ void Editor::firstModeSwitch() {
 }
 
 void Editor::secondModeSwitch() {
-    if (game::isMapMode(m_mode)) {
-        setMode(m_mode == game::kMapSpritesMode ? game::kMapEditingMode : game::kMapSpritesMode);
+    if (game::isMapMode(m_window.mode)) {
+        setMode(m_window.mode == game::kMapSpritesMode ? game::kMapEditingMode
+                                                       : game::kMapSpritesMode);
     } else {
         auto state = editState();
         nextarea();

@@ -18,7 +18,7 @@ bool isFile(const std::string& path) {
 
 void Editor::chooseImage() {
     const std::optional<std::string> path = m_host.chooseFile(
-        {"Open image", m_image.path(), "iNES images (*.nes);;All files (*)", false});
+        {"Open image", m_doc.image().path(), "iNES images (*.nes);;All files (*)", false});
     if (path && !path->empty())
         openImage(*path);
 }
@@ -29,16 +29,15 @@ void Editor::openRecent(size_t index) {
 }
 
 bool Editor::openImage(const std::string& path) {
-    std::optional<rom::ImageFile> image = checkImage(path, false);
+    std::optional<rom::ImageFile> image = m_doc.checkImage(path, false);
     if (!image || !confirmDiscard())
         return false;
     // Read whole before anything changes: a file that can't be read leaves the
     // current image open and its state as it was.
-    std::optional<rom::RomFile> file = readImage(*image);
+    std::optional<rom::RomFile> file = m_doc.readImage(*image);
     if (!file)
         return false;
-    m_image = std::move(*image);
-    takeImage(std::move(*file));
+    takeImage(std::move(*image), std::move(*file));
     addRecentImage(m_settings.recentImages, path);
     showRecentImages();
     afterEvent();
@@ -47,26 +46,19 @@ bool Editor::openImage(const std::string& path) {
 
 // Everything read from the old image goes; the tables that are the program's own stay.
 // A level is left for the map, as Esc does.
-void Editor::takeImage(rom::RomFile file) {
-    palette::readpalettes(m_pal, file);
-    m_paletteBase = file;
+void Editor::takeImage(rom::ImageFile image, rom::RomFile file) {
+    m_doc.replaceImage(std::move(image), file);
     m_levelGfx.reset(); // the character data of the old image: made again when needed
-    const int lastPictureSet = m_level.lastPictureSet;
-    m_level = level::LevelState{};
-    m_level.lastPictureSet = lastPictureSet; // the object pictures are built for that set
-    m_levelBase = rom::RomFile::fromBytes({});
-    clearLevelHistory();
-    const bool leftLevel = !game::isMapMode(m_mode);
+    const bool leftLevel = !game::isMapMode(m_window.mode);
     if (leftLevel) {
         setMode(game::kMapPointersMode);
-        m_lvl.clear();
+        m_window.view.clear();
     }
-    m_map.curWorld = 1;
-    m_mapView.mapScroll = 0;
-    m_mapView.mapCurX = 0;
-    m_mapView.mapCurY = 0;
+    m_window.mapView.mapScroll = 0;
+    m_window.mapView.mapCurX = 0;
+    m_window.mapView.mapCurY = 0;
     showWorld(std::move(file));
-    if (leftLevel && findMenuItem(m_menus, "usemapobjtb")->checked)
+    if (leftLevel && findMenuItem(m_window.menus, "usemapobjtb")->checked)
         showMapTool(true);
 }
 
@@ -74,12 +66,12 @@ void Editor::takeImage(rom::RomFile file) {
 void Editor::showRecentImages() {
     const std::vector<std::string>& recent = m_settings.recentImages;
     for (size_t i = 0; i < kRecentImages; ++i) {
-        MenuItem* item = findMenuItem(m_menus, "recent" + std::to_string(i + 1));
+        MenuItem* item = findMenuItem(m_window.menus, "recent" + std::to_string(i + 1));
         item->visible = i < recent.size();
         item->caption = item->visible ? recentCaption(i, recent[i]) : "";
         item->enabled = item->visible && isFile(recent[i]);
     }
-    findMenuItem(m_menus, "openrecent")->enabled = !recent.empty();
+    findMenuItem(m_window.menus, "openrecent")->enabled = !recent.empty();
 }
 
 } // namespace smb3::shell

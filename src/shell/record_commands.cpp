@@ -15,21 +15,21 @@ bool enemiesOnScreen(int mode) {
 } // namespace
 
 void Editor::deleteRecord() {
-    if (game::isMapMode(m_mode))
+    if (game::isMapMode(m_window.mode))
         return;
     const EventStart start = beginEvent();
     auto state = editState();
     edit::deleteSelected(state);
-    endEvent(start, enemiesOnScreen(m_mode) ? "delete enemy" : "delete object");
+    endEvent(start, enemiesOnScreen(m_window.mode) ? "delete enemy" : "delete object");
     afterEvent();
     redraw();
 }
 
 void Editor::duplicateRecord() {
-    if (game::isMapMode(m_mode))
+    if (game::isMapMode(m_window.mode))
         return;
-    const bool enemies = enemiesOnScreen(m_mode);
-    if (enemies ? !m_level.hasEnemies() : !m_level.hasObjects())
+    const bool enemies = enemiesOnScreen(m_window.mode);
+    if (enemies ? !m_doc.level().hasEnemies() : !m_doc.level().hasObjects())
         return;
     const EventStart start = beginEvent();
     auto state = editState();
@@ -43,30 +43,30 @@ void Editor::duplicateRecord() {
 }
 
 bool Editor::canDuplicateRecord() const {
-    if (game::isMapMode(m_mode))
+    if (game::isMapMode(m_window.mode))
         return false;
-    return enemiesOnScreen(m_mode)
-               ? m_level.hasEnemies() && level::roomForEnemyCopy(m_level)
-               : level::roomForObjectCopy(m_level, m_level.objectSelection.primary);
+    return enemiesOnScreen(m_window.mode)
+               ? m_doc.level().hasEnemies() && level::roomForEnemyCopy(m_doc.level())
+               : level::roomForObjectCopy(m_doc.level(), m_doc.level().objectSelection.primary);
 }
 
 void Editor::showNoRoom(bool enemies) {
-    m_host.showMessage("No room",
-                       std::string("There is no room for another ") +
-                           (enemies ? "enemy: " : "object: ") +
-                           noRoomText(enemies ? "enemy" : "object",
-                                      enemies ? m_level.enemies.room : m_level.objects.room),
-                       MessageIcon::Exclamation);
+    m_host.showMessage(
+        "No room",
+        std::string("There is no room for another ") + (enemies ? "enemy: " : "object: ") +
+            noRoomText(enemies ? "enemy" : "object",
+                       enemies ? m_doc.level().enemies.room : m_doc.level().objects.room),
+        MessageIcon::Exclamation);
 }
 
 void Editor::updateRecordItems() {
-    MenuItem* del = findMenuItem(m_menus, "delrecord");
-    MenuItem* dup = findMenuItem(m_menus, "duprecord");
-    const bool enemies = enemiesOnScreen(m_mode);
+    MenuItem* del = findMenuItem(m_window.menus, "delrecord");
+    MenuItem* dup = findMenuItem(m_window.menus, "duprecord");
+    const bool enemies = enemiesOnScreen(m_window.mode);
     del->caption = enemies ? "&Delete enemy" : "&Delete object";
     dup->caption = enemies ? "D&uplicate enemy" : "D&uplicate object";
-    del->enabled =
-        !game::isMapMode(m_mode) && (enemies ? m_level.hasEnemies() : m_level.hasObjects());
+    del->enabled = !game::isMapMode(m_window.mode) &&
+                   (enemies ? m_doc.level().hasEnemies() : m_doc.level().hasObjects());
     dup->enabled = canDuplicateRecord();
 }
 

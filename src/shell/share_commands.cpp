@@ -96,11 +96,11 @@ void Editor::testInEmulator() {
 // again): the file's bytes with what Save would write applied. The image itself is
 // not written.
 std::optional<std::string> Editor::writeTestCopy() {
-    auto image = openRom();
+    auto image = m_doc.openRom();
     if (!image)
         return std::nullopt;
-    worldmap::WorldMap map = m_map; // Save sorts records; the ones on screen stay as they are
-    level::LevelState level = m_level;
+    worldmap::WorldMap map = m_doc.map(); // Save sorts records; the ones on screen stay as they are
+    level::LevelState level = m_doc.level();
     const rom::RomPatch edits = saveWrites(map, level);
     int64_t outside = 0;
     if (!image->holds(edits, &outside)) {
@@ -112,10 +112,10 @@ std::optional<std::string> Editor::writeTestCopy() {
     }
     image->apply(edits);
     // The copy keeps the image's name: emulators name their save files after it.
-    const auto folder = copyFolder(m_image.path());
+    const auto folder = copyFolder(m_doc.image().path());
     const std::string copy =
-        folder.value_or("") + "/" + fs::path(m_image.path()).filename().string();
-    const auto failure = folder ? rom::replaceFile(copy, image->bytes(), *m_image.ops())
+        folder.value_or("") + "/" + fs::path(m_doc.image().path()).filename().string();
+    const auto failure = folder ? rom::replaceFile(copy, image->bytes(), *m_doc.image().ops())
                                 : rom::WriteFailure{"making a temporary folder", errno};
     if (failure) {
         m_host.showMessage("Can't write the test copy!",
@@ -157,11 +157,12 @@ void Editor::openExportPatchDialog() {
     if (!confirmDiscard())
         return;
     ExportPatchDialog dialog(
-        m_patchOriginal, m_patchPath.empty() ? patchNameBeside(m_image.path()) : m_patchPath,
+        m_window.patchOriginal,
+        m_window.patchPath.empty() ? patchNameBeside(m_doc.image().path()) : m_window.patchPath,
         [this](const Host::FileChoice& choice) { return m_host.chooseFile(choice); },
         [this](const std::string& original, const std::string& patchPath) {
-            m_patchOriginal = original;
-            m_patchPath = patchPath;
+            m_window.patchOriginal = original;
+            m_window.patchPath = patchPath;
             return exportPatch(original, patchPath);
         });
     m_host.runDialog(dialog);
@@ -178,21 +179,21 @@ bool Editor::exportPatch(const std::string& originalPath, const std::string& pat
     if (!format)
         return refuse("The patch's name '" + patchPath +
                       "' must end in .ips or .bps, which picks the format.");
-    for (const std::string& input : {originalPath, m_image.path()})
+    for (const std::string& input : {originalPath, m_doc.image().path()})
         if (rom::sameFile(patchPath, input))
             return refuse("'" + patchPath + "' is '" + input + "', which is never overwritten.");
     rom::RomError error;
-    const auto original = rom::RomFile::read(originalPath, *m_image.ops(), &error);
+    const auto original = rom::RomFile::read(originalPath, *m_doc.image().ops(), &error);
     if (!original)
         return refuse(originalPath.empty() ? "No original image is given." : error.text);
-    const auto edited = openRom();
+    const auto edited = m_doc.openRom();
     if (!edited)
         return false;
     std::string why;
     const auto bytes = patch::makePatch(*format, original->bytes(), edited->bytes(), &why);
     if (!bytes)
         return refuse(why);
-    if (const auto failure = rom::replaceFile(patchPath, *bytes, *m_image.ops()))
+    if (const auto failure = rom::replaceFile(patchPath, *bytes, *m_doc.image().ops()))
         return refuse("Nothing was written to '" + patchPath + "': " + failure->text() + ".");
     m_host.showMessage("Export patch",
                        "The patch was written to '" + patchPath + "' (" +

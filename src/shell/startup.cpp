@@ -13,32 +13,16 @@
 namespace smb3::shell {
 
 void Editor::progress(int value) {
-    m_progressValue = value;
+    m_window.progressValue = value;
     m_host.splashProgress(value);
-}
-
-// Checks an image; every problem is named in a message. Nullopt when it can't be
-// used at all.
-std::optional<rom::ImageFile> Editor::checkImage(const std::string& path, bool readOnlyUse) {
-    rom::ImageFile image(path, m_image.ops());
-    const rom::ImageCheck check = image.check(!readOnlyUse);
-    if (!check.problem.empty()) {
-        m_host.showMessage("Can't open file!", check.problem, MessageIcon::Critical);
-        return std::nullopt;
-    }
-    if (!check.readOnlyText.empty())
-        m_host.showMessage("Read-only image", check.readOnlyText, MessageIcon::Information);
-    if (!check.warning.empty())
-        m_host.showMessage("Unexpected image", check.warning, MessageIcon::Exclamation);
-    return image;
 }
 
 // Checks the image and takes it as the one to edit.
 bool Editor::acceptImage(const std::string& path, bool readOnlyUse) {
-    std::optional<rom::ImageFile> image = checkImage(path, readOnlyUse);
+    std::optional<rom::ImageFile> image = m_doc.checkImage(path, readOnlyUse);
     if (!image)
         return false;
-    m_image = std::move(*image);
+    m_doc.setImage(std::move(*image));
     addRecentImage(m_settings.recentImages, path);
     return true;
 }
@@ -69,16 +53,16 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
         return false;
     }
     progress(5000);
-    m_map.curWorld = m_settings.startMapNumber;
-    m_mapView.viewMapSprites = m_settings.viewMapSprites;
-    m_viewBg = m_settings.viewLevelBackg;
-    findMenuItem(m_menus, "viewmapsprites")->checked = m_mapView.viewMapSprites;
-    findMenuItem(m_menus, "viewlvlbg")->checked = m_viewBg;
-    findMenuItem(m_menus, "askunsaved")->checked = m_settings.askUnsaved;
+    m_doc.map().curWorld = m_settings.startMapNumber;
+    m_window.mapView.viewMapSprites = m_settings.viewMapSprites;
+    m_window.viewBg = m_settings.viewLevelBackg;
+    findMenuItem(m_window.menus, "viewmapsprites")->checked = m_window.mapView.viewMapSprites;
+    findMenuItem(m_window.menus, "viewlvlbg")->checked = m_window.viewBg;
+    findMenuItem(m_window.menus, "askunsaved")->checked = m_settings.askUnsaved;
     setZoom(m_settings.zoom);
     fitZoomToScreen();
     buildTables();
-    m_mapView.countHeader = true;
+    m_window.mapView.countHeader = true;
     if (!loadworld()) {
         m_host.splashClose();
         return false;
@@ -110,7 +94,7 @@ void Editor::buildTables() {
         {155000, [&] { t.objPal = c().tables.objPal; }},
         {350000, [&] { takeGreys(c()); }},
         {600000, [&] { m_nesColor = c().nesColor; }},
-        {700000, [this] { readPaletteSets(); }},
+        {700000, [this] { m_doc.readPaletteSets(); }},
         {760000, [] {}}, // object set bank bases: constants as well
         {780000, [&] { t.names.objSetNames = c().tables.names.objSetNames; }},
         {800000, [&] { t.gfxSetBanks = c().tables.gfxSetBanks; }},
@@ -137,24 +121,19 @@ void Editor::takeGreys(const ConstantTables& c) {
     m_mapGfx.fontGrey = c.fontGrey;
 }
 
-bool Editor::readPaletteSets() {
-    auto file = openRom();
-    if (!file)
-        return false;
-    palette::readpalettes(m_pal, *file);
-    m_paletteBase = std::move(*file);
-    return true;
-}
-
 bool Editor::close() {
     if (!confirmDiscard())
         return false; // the window stays open and no settings are written
-    m_settings.lastFileName = m_image.path();
-    m_settings.startMapNumber = m_map.curWorld;
-    m_settings.viewMapSprites = m_mapView.viewMapSprites;
-    m_settings.viewLevelBackg = m_viewBg;
-    writeSettings(settingsFilePath(m_settingsDir), m_settings);
+    windowGone();
     return true;
+}
+
+void Editor::windowGone() {
+        m_settings.lastFileName = m_doc.image().path();
+    m_settings.startMapNumber = m_doc.map().curWorld;
+    m_settings.viewMapSprites = m_window.mapView.viewMapSprites;
+    m_settings.viewLevelBackg = m_window.viewBg;
+    writeSettings(settingsFilePath(m_settingsDir), m_settings);
 }
 
 } // namespace smb3::shell

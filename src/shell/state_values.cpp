@@ -62,97 +62,105 @@ template <class Slots, class Value> FieldOf<Slots, Value> fieldOf(const Slots& s
 const std::map<std::string, Getter>& StateValues::table() {
     using E = const Editor&;
     static const std::map<std::string, Getter> kTable = {
-        {"mode", field([](E e) { return e.m_mode; })},
-        {"curWorld", field([](E e) { return e.m_map.curWorld; })},
-        {"mapMaxScroll", field([](E e) { return e.m_map.maxScroll; })},
-        {"mapScroll", field([](E e) { return e.m_mapView.mapScroll; })},
-        {"mapScrollY", field([](E e) { return e.m_mapView.mapScrollY; })},
-        {"mapCurX", field([](E e) { return e.m_mapView.mapCurX; })},
-        {"mapCurY", field([](E e) { return e.m_mapView.mapCurY; })},
-        {"viewMapSprites", field([](E e) { return e.m_mapView.viewMapSprites; })},
-        {"countHeader", field([](E e) { return e.m_mapView.countHeader; })},
-        {"viewBg", field([](E e) { return e.m_viewBg; })},
-        {"viewSheets", field([](E e) { return e.m_viewSheets; })},
-        {"curTile", field([](E e) { return e.m_curTile; })},
-        {"dragOfsX", field([](E e) { return e.m_dragOfsX; })},
-        {"dragOfsY", field([](E e) { return e.m_dragOfsY; })},
-        {"mapToolTile", field([](E e) { return e.m_tool.mapToolTile; })},
-        {"mapToolMode", field([](E e) { return e.m_tool.mapToolMode; })},
-        {"progressValue", field([](E e) { return e.m_progressValue; })},
+        {"mode", field([](E e) { return e.m_window.mode; })},
+        {"curWorld", field([](E e) { return e.m_doc.map().curWorld; })},
+        {"mapMaxScroll", field([](E e) { return e.m_doc.map().maxScroll; })},
+        {"mapScroll", field([](E e) { return e.m_window.mapView.mapScroll; })},
+        {"mapScrollY", field([](E e) { return e.m_window.mapView.mapScrollY; })},
+        {"mapCurX", field([](E e) { return e.m_window.mapView.mapCurX; })},
+        {"mapCurY", field([](E e) { return e.m_window.mapView.mapCurY; })},
+        {"viewMapSprites", field([](E e) { return e.m_window.mapView.viewMapSprites; })},
+        {"countHeader", field([](E e) { return e.m_window.mapView.countHeader; })},
+        {"viewBg", field([](E e) { return e.m_window.viewBg; })},
+        {"viewSheets", field([](E e) { return e.m_window.viewSheets; })},
+        {"curTile", field([](E e) { return e.m_window.curTile; })},
+        {"dragOfsX", field([](E e) { return e.m_window.dragOfsX; })},
+        {"dragOfsY", field([](E e) { return e.m_window.dragOfsY; })},
+        {"mapToolTile", field([](E e) { return e.m_window.tool.mapToolTile; })},
+        {"mapToolMode", field([](E e) { return e.m_window.tool.mapToolMode; })},
+        {"progressValue", field([](E e) { return e.m_window.progressValue; })},
         {"zoom", field([](E e) { return e.m_settings.zoom; })},
-        {"mapTile", field([](E e) -> const auto& { return e.m_map.tiles; })},
-        {"mptCount", field([](E e) { return e.m_map.pointers.size(); })},
-        {"mptSel", field([](E e) { return e.m_map.pointerSelection.primary; })},
+        {"mapTile", field([](E e) -> const auto& { return e.m_doc.map().tiles; })},
+        {"mptCount", field([](E e) { return e.m_doc.map().pointers.size(); })},
+        {"mptSel", field([](E e) { return e.m_doc.map().pointerSelection.primary; })},
         {"mptRow", recordField([](E e) {
-             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.row; });
+             return fieldOf(e.m_doc.map().pointers.slots(), [](const auto& r) { return r.row; });
          })},
         {"mptObjSet", recordField([](E e) {
-             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.objectSet; });
+             return fieldOf(e.m_doc.map().pointers.slots(),
+                            [](const auto& r) { return r.objectSet; });
          })},
         {"mptScrCol", recordField([](E e) {
-             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.screenColumn; });
+             return fieldOf(e.m_doc.map().pointers.slots(),
+                            [](const auto& r) { return r.screenColumn; });
          })},
         {"mptEnemyOfs", recordField([](E e) {
-             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.enemyOfs; });
+             return fieldOf(e.m_doc.map().pointers.slots(),
+                            [](const auto& r) { return r.enemyOfs; });
          })},
         {"mptObjOfs", recordField([](E e) {
-             return fieldOf(e.m_map.pointers.slots(), [](const auto& r) { return r.objectOfs; });
+             return fieldOf(e.m_doc.map().pointers.slots(),
+                            [](const auto& r) { return r.objectOfs; });
          })},
-        {"mspSel", field([](E e) { return e.m_map.spriteSelection.primary; })},
+        {"mspSel", field([](E e) { return e.m_doc.map().spriteSelection.primary; })},
         {"mspX", recordField([](E e) {
-             return fieldOf(e.m_map.sprites, [](const auto& r) { return r.xPixels; });
+             return fieldOf(e.m_doc.map().sprites, [](const auto& r) { return r.xPixels; });
          })},
         {"mspY", recordField([](E e) {
-             return fieldOf(e.m_map.sprites, [](const auto& r) { return r.yPixels; });
+             return fieldOf(e.m_doc.map().sprites, [](const auto& r) { return r.yPixels; });
          })},
         {"mspType", recordField([](E e) {
-             return fieldOf(e.m_map.sprites, [](const auto& r) { return r.type; });
+             return fieldOf(e.m_doc.map().sprites, [](const auto& r) { return r.type; });
          })},
         {"mspItem", recordField([](E e) {
-             return fieldOf(e.m_map.sprites, [](const auto& r) { return r.item; });
+             return fieldOf(e.m_doc.map().sprites, [](const auto& r) { return r.item; });
          })},
-        {"lvlHdrOfs", field([](E e) { return e.m_level.headerOfs; })},
-        {"lvlEnemyOfs", field([](E e) { return e.m_level.enemyOfs; })},
-        {"lvlObjSet", field([](E e) { return e.m_level.objectSet; })},
-        {"lvlHeader", field([](E e) -> const auto& { return e.m_level.header; })},
-        {"lvlObjCount", field([](E e) { return e.m_level.objects.size(); })},
-        {"lvlEnemyCount", field([](E e) { return e.m_level.enemies.size(); })},
-        {"lvlObjRoom", field([](E e) { return e.m_level.objects.room; })},
-        {"lvlEnemyRoom", field([](E e) { return e.m_level.enemies.room; })},
+        {"lvlHdrOfs", field([](E e) { return e.m_doc.level().headerOfs; })},
+        {"lvlEnemyOfs", field([](E e) { return e.m_doc.level().enemyOfs; })},
+        {"lvlObjSet", field([](E e) { return e.m_doc.level().objectSet; })},
+        {"lvlHeader", field([](E e) -> const auto& { return e.m_doc.level().header; })},
+        {"lvlObjCount", field([](E e) { return e.m_doc.level().objects.size(); })},
+        {"lvlEnemyCount", field([](E e) { return e.m_doc.level().enemies.size(); })},
+        {"lvlObjRoom", field([](E e) { return e.m_doc.level().objects.room; })},
+        {"lvlEnemyRoom", field([](E e) { return e.m_doc.level().enemies.room; })},
         {"objY", recordField([](E e) {
-             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.row; });
+             return fieldOf(e.m_doc.level().objects.slots(), [](const auto& r) { return r.row; });
          })},
         {"objBank", recordField([](E e) {
-             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.bank; });
+             return fieldOf(e.m_doc.level().objects.slots(), [](const auto& r) { return r.bank; });
          })},
         {"objX", recordField([](E e) {
-             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.column; });
+             return fieldOf(e.m_doc.level().objects.slots(),
+                            [](const auto& r) { return r.column; });
          })},
         {"objType", recordField([](E e) {
-             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.type; });
+             return fieldOf(e.m_doc.level().objects.slots(), [](const auto& r) { return r.type; });
          })},
         {"objLen", recordField([](E e) {
-             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.length; });
+             return fieldOf(e.m_doc.level().objects.slots(),
+                            [](const auto& r) { return r.length; });
          })},
         {"objIs4", recordField([](E e) {
-             return fieldOf(e.m_level.objects.slots(), [](const auto& r) { return r.hasLength; });
+             return fieldOf(e.m_doc.level().objects.slots(),
+                            [](const auto& r) { return r.hasLength; });
          })},
         {"enemyType", recordField([](E e) {
-             return fieldOf(e.m_level.enemies.slots(), [](const auto& r) { return r.type; });
+             return fieldOf(e.m_doc.level().enemies.slots(), [](const auto& r) { return r.type; });
          })},
         {"enemyX", recordField([](E e) {
-             return fieldOf(e.m_level.enemies.slots(), [](const auto& r) { return r.column; });
+             return fieldOf(e.m_doc.level().enemies.slots(),
+                            [](const auto& r) { return r.column; });
          })},
         {"enemyY", recordField([](E e) {
-             return fieldOf(e.m_level.enemies.slots(), [](const auto& r) { return r.row; });
+             return fieldOf(e.m_doc.level().enemies.slots(), [](const auto& r) { return r.row; });
          })},
-        {"selObj", field([](E e) { return e.m_level.objectSelection.primary; })},
-        {"selEnemy", field([](E e) { return e.m_level.enemySelection.primary; })},
-        {"lastObjSet", field([](E e) { return e.m_level.lastPictureSet; })},
-        {"lvlScrollX", field([](E e) { return e.m_level.scrollX; })},
-        {"lvlScrollY", field([](E e) { return e.m_level.scrollY; })},
-        {"lvlPal", field([](E e) -> const auto& { return e.m_pal.lvlPal; })},
-        {"enmPal", field([](E e) -> const auto& { return e.m_pal.enmPal; })},
+        {"selObj", field([](E e) { return e.m_doc.level().objectSelection.primary; })},
+        {"selEnemy", field([](E e) { return e.m_doc.level().enemySelection.primary; })},
+        {"lastObjSet", field([](E e) { return e.m_doc.level().lastPictureSet; })},
+        {"lvlScrollX", field([](E e) { return e.m_doc.level().scrollX; })},
+        {"lvlScrollY", field([](E e) { return e.m_doc.level().scrollY; })},
+        {"lvlPal", field([](E e) -> const auto& { return e.m_doc.palettes().lvlPal; })},
+        {"enmPal", field([](E e) -> const auto& { return e.m_doc.palettes().enmPal; })},
         {"nesColor", field([](E e) -> const auto& { return e.m_nesColor; })},
     };
     return kTable;

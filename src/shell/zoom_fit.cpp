@@ -14,11 +14,12 @@ int largestFittingZoom(const WindowRoom& room) {
 
 void Editor::fitZoomToScreen() {
     const std::optional<WindowRoom> room = m_host.windowRoom();
-    m_fittingZoom = room ? largestFittingZoom(*room) : kMaxZoom;
+    m_window.fittingZoom = room ? largestFittingZoom(*room) : kMaxZoom;
     for (int zoom = 1; zoom <= kMaxZoom; ++zoom)
-        findMenuItem(m_menus, "zoom" + std::to_string(zoom))->enabled = zoom <= m_fittingZoom;
-    if (m_settings.zoom > m_fittingZoom)
-        setZoom(m_fittingZoom);
+        findMenuItem(m_window.menus, "zoom" + std::to_string(zoom))->enabled =
+            zoom <= m_window.fittingZoom;
+    if (m_settings.zoom > m_window.fittingZoom)
+        setZoom(m_window.fittingZoom);
 }
 
 } // namespace smb3::shell

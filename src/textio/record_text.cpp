@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/object_sets.h"
 #include "textio/json_value.h"
 #include "textio/text_lists.h"
 
@@ -100,7 +101,7 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
     const bool is4 =
         level::hasLengthByte(tbl4Byte, objectSet, static_cast<int>(bank), static_cast<int>(type));
     const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
-                             hexText(type, 2) + " in object set " + std::to_string(objectSet & 15);
+                             hexText(type, 2) + " in object set " + std::to_string(game::objectSetNumber(objectSet));
     if (is4 && !f.has("length"))
         return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
     if (!is4 && f.has("length"))
@@ -134,7 +135,7 @@ std::string copiedObjectsText(int objectSet, std::span<const level::LevelObject>
     std::vector<std::string> lines;
     for (const level::LevelObject& o : objects)
         lines.push_back(objectRecordLine(o));
-    return "{\"objectSet\": " + quotedHex(objectSet & 15, 1) +
+    return "{\"objectSet\": " + quotedHex(game::objectSetNumber(objectSet), 1) +
            ", \"objects\": " + jsonLines(lines, 0) + "}\n";
 }
 
@@ -152,12 +153,12 @@ readPastedObjects(std::string_view text, int objectSet, const level::FourByteTab
     if (!doc)
         return std::nullopt;
     FieldReader top(*doc, "", error);
-    int64_t set = objectSet & 15;
+    int64_t set = game::objectSetNumber(objectSet);
     if (top.has("objectSet") && !top.number("objectSet", 0, 15, set))
         return std::nullopt;
-    if (set != (objectSet & 15)) {
+    if (set != game::objectSetNumber(objectSet)) {
         top.fail("objectSet", "the objects are of object set " + std::to_string(set) +
-                                  ", this level's is object set " + std::to_string(objectSet & 15));
+                                  ", this level's is object set " + std::to_string(game::objectSetNumber(objectSet)));
         return std::nullopt;
     }
     return readList<level::LevelObject>(*doc, "objects", error,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <thread>
-
 #include <QApplication>
+
+#include "ui/font_list_reader.h"
 
 namespace smb3::ui {
 
@@ -12,13 +12,17 @@ namespace smb3::ui {
 class EditorApplication {
 public:
     EditorApplication(int& argc, char** argv);
-    ~EditorApplication(); // waits for the font thread before the application goes
     EditorApplication(const EditorApplication&) = delete;
     EditorApplication& operator=(const EditorApplication&) = delete;
 
+    // The exit status `status` for main to return. Nothing waits for the font list:
+    // while it is still being read the process ends here at once, the application
+    // left standing for that thread; whatever the editor writes is written by then.
+    int leave(int status);
+
 private:
     QApplication m_application;
-    std::thread m_fonts;
+    FontListReader m_fonts;
 };
 
 } // namespace smb3::ui

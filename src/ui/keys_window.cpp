@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include "shell/window_placement.h"
 
 namespace smb3::ui {
 
@@ -29,17 +32,33 @@ KeysWindow::KeysWindow(std::function<void()> onCloseBox, QWidget* parent)
     layout->addWidget(m_scroll);
 }
 
-void KeysWindow::showText(const std::string& text) {
+bool KeysWindow::showText(const std::string& text) {
     const QString shown = QString::fromStdString(text);
     if (m_text->text() == shown)
-        return;
+        return false;
     m_text->setText(shown);
-    // Every line at once where the screen has room; else the text scrolls.
+    return true;
+}
+
+QSize KeysWindow::wantedSize() const {
     const int frame = 2 * m_scroll->frameWidth();
-    QSize wanted = m_text->sizeHint() + QSize(frame, frame);
-    if (const QScreen* where = screen())
-        wanted = wanted.boundedTo(where->availableGeometry().size() * 9 / 10);
-    resize(wanted);
+    return m_text->sizeHint() + QSize(frame, frame);
+}
+
+void KeysWindow::placeBeside(const QRect& mainFrame, const QScreen& where) {
+    // What the frame adds around the client area; before the first show the title
+    // bar is not known yet.
+    QSize margins = frameGeometry().size() - size();
+    if (margins.isEmpty() && !isVisible())
+        margins.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect area = where.availableGeometry();
+    const QSize wanted = wantedSize() + margins;
+    // Every line at once where the screen has room; else the text scrolls.
+    const shell::ScreenRect placed = shell::placeBeside(
+        {mainFrame.x(), mainFrame.y(), mainFrame.width(), mainFrame.height()},
+        {area.x(), area.y(), area.width(), area.height()}, wanted.width(), wanted.height());
+    resize(QSize(placed.width, placed.height) - margins);
+    move(placed.left, placed.top); // the frame's position, for a window
 }
 
 QString KeysWindow::text() const {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScreen;
 class QScrollArea;
 
 namespace smb3::ui {
@@ -18,8 +19,13 @@ class KeysWindow : public QWidget {
 public:
     KeysWindow(std::function<void()> onCloseBox, QWidget* parent);
 
-    // Shows the text, and takes the size it needs when it changed.
-    void showText(const std::string& text);
+    // Shows the text; true when it changed, and with it the size the window wants.
+    bool showText(const std::string& text);
+    // The size the client area wants to show every line at once.
+    QSize wantedSize() const;
+    // Puts the window beside the frame `mainFrame` on the screen `where`, as large as
+    // it wants within the screen's available area.
+    void placeBeside(const QRect& mainFrame, const QScreen& where);
     QString text() const;
 
 protected:

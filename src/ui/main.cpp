@@ -16,10 +16,10 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     if (args.size() > 2) {
         std::fputs("usage: smb3edit [ROM]\n", stderr);
-        return 2;
+        return app.leave(2);
     }
     std::optional<std::string> romPath;
     if (args.size() == 2)
         romPath = QFile::encodeName(args[1]).toStdString();
-    return smb3::ui::runEditor(romPath, smb3::shell::windowsdir());
+    return app.leave(smb3::ui::runEditor(romPath, smb3::shell::windowsdir()));
 }

@@ -19,6 +19,7 @@
 #include "ui/scaling.h"
 #include "ui/status_line.h"
 #include "ui/view_widget.h"
+#include "ui/window_gone.h"
 
 namespace smb3::ui {
 
@@ -138,6 +139,7 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     // The window takes the size of the client area plus the menu bar, and follows
     // the zoom.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_goneWatch = new WindowGoneWatch(*this, [this] { windowGone(); });
     host.attach(*this, m_editor);
     refresh();
     fitToScreen(); // a saved zoom too large for the screen is lowered at once
@@ -252,6 +254,7 @@ void MainWindow::fitToScreen() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    m_goneWatch->watch();
     if (!m_watchingScreen && windowHandle()) {
         m_watchingScreen = true;
         connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitToScreen(); });
@@ -272,7 +275,14 @@ void MainWindow::syncKeysWindow() {
                 activateWindow(); // the keys act here
             },
             this);
-    m_keys->showText(m_editor.keysWindowText());
+    // It opens beside the main window, and goes beside it again when either of them
+    // changes size.
+    const bool resized = m_keys->showText(m_editor.keysWindowText());
+    if (resized || !m_keys->isVisible() || m_keysZoom != m_zoom) {
+        m_keysZoom = m_zoom;
+        if (const QScreen* where = screen())
+            m_keys->placeBeside(frameGeometry(), *where);
+    }
     if (!m_keys->isVisible())
         m_keys->show();
 }
@@ -293,14 +303,26 @@ void MainWindow::refresh() {
 void MainWindow::afterCommand() {
     if (m_editor.quitRequested()) {
         // "&Quit" ends the program without the shutdown of a closed window.
-        m_quitting = true;
-        if (m_quit)
-            m_quit();
-        else
-            QCoreApplication::exit(0);
+        endLoop();
         return;
     }
     refresh();
+}
+
+void MainWindow::endLoop() {
+    m_quitting = true;
+    m_goneWatch->stop();
+    if (m_quit)
+        m_quit();
+    else
+        QCoreApplication::exit(0);
+}
+
+// Destroyed from outside, the window can ask nothing: the edits go unsaved and the
+// program ends rather than running on without a window.
+void MainWindow::windowGone() {
+    m_editor.windowGone();
+    endLoop();
 }
 
 void MainWindow::handleKey(QKeyEvent* event) {
@@ -322,6 +344,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    m_goneWatch->stop();
     event->accept();
 }
 

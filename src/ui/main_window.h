@@ -21,6 +21,7 @@ class KeysWindow;
 class QtHost;
 class StatusLine;
 class ViewWidget;
+class WindowGoneWatch;
 
 // A panel text as a label shows it: each of "\n\r", "\r\n", "\r" and "\n" is one
 // line break (the editor writes LF CR between lines and a lone CR in sprite texts).
@@ -67,6 +68,8 @@ private:
     void syncKeysWindow();
     void handleKey(QKeyEvent* event);
     void afterCommand();
+    void endLoop();
+    void windowGone();
 
     shell::Editor& m_editor;
     QWidget* m_central = nullptr;
@@ -76,11 +79,13 @@ private:
     QPushButton* m_reload = nullptr;
     StatusLine* m_status = nullptr;
     KeysWindow* m_keys = nullptr;
+    int m_keysZoom = 0; // the zoom at which the keys window was put beside this one
     bool m_watchingScreen = false;
     std::vector<std::pair<std::string, QAction*>> m_actions;
     QFont m_baseFont;
     int m_zoom = 0;
     bool m_quitting = false;
+    WindowGoneWatch* m_goneWatch = nullptr;
     std::function<void()> m_quit;
 };
 

@@ -1,6 +1,7 @@
 #include "worldmap/world_map.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/object_sets.h"
 #include "rom/offsets.h"
@@ -16,9 +17,54 @@ int layoutColumn(int k) {
     return (k % 16) + 16 * (k / kScreenBytes);
 }
 
+// A pointer's row is stored plus 2 in the high nibble of its first byte, its object
+// set in the low nibble.
+constexpr int kStoredRowBias = 2;
+
 int pointerSortKey(const MapPointer& p) {
     // screen (high nibble of the column byte), then row, then column within the screen
-    return (p.screenColumn >> 4) * 4096 + (p.row + 2) * 16 + (p.screenColumn & 15);
+    return (p.screenColumn >> 4) * 4096 + (p.row + kStoredRowBias) * 16 + (p.screenColumn & 15);
+}
+
+// Where the bytes of pointer i of n stand in a world's pointer block, whose count byte
+// is at `block`: four tables follow it, each with an entry for every pointer.
+struct PointerBytePlaces {
+    int32_t rowAndSet;
+    int32_t screenColumn;
+    int32_t enemyPointer; // 16-bit CPU pointers
+    int32_t objectPointer;
+};
+
+PointerBytePlaces pointerBytePlaces(int32_t block, int n, int i) {
+    return {block + 1 + i, block + 1 + n + i, block + 1 + 2 * n + 2 * i, block + 1 + 4 * n + 2 * i};
+}
+
+uint8_t rowAndSetByte(const MapPointer& p) {
+    return static_cast<uint8_t>(((p.row + kStoredRowBias) & 15) * 16 +
+                                game::objectSetNumber(p.objectSet));
+}
+
+// The five sprite tables of a world: one byte of each sprite in each, in this order.
+constexpr int kSpriteTables = 5;
+using SpriteTableBytes = std::array<uint8_t, kSpriteTables>;
+
+SpriteTableBytes spriteTableBytes(const MapSprite& sp) {
+    return {sp.yPixels, static_cast<uint8_t>(sp.xPixels >> 8),
+            static_cast<uint8_t>(sp.xPixels & 0xFF), sp.type, sp.item};
+}
+
+MapSprite spriteOfTableBytes(const SpriteTableBytes& b) {
+    MapSprite sp;
+    sp.yPixels = b[0];
+    sp.xPixels = static_cast<uint16_t>(b[1] * 256 + b[2]);
+    sp.type = b[3];
+    sp.item = b[4];
+    return sp;
+}
+
+// File offset of sprite table t of the world shown.
+int32_t spriteTableOfs(const WorldMap& map, const rom::RomFile& file, int table) {
+    return rom::spriteTablePointerToFile(file.read16(spriteTablePointerOfs(table, map.curWorld)));
 }
 
 } // namespace
@@ -49,15 +95,11 @@ void readlayout(WorldMap& map, const rom::RomFile& file) {
     }
     if (map.hasSprites()) {
         for (int i = 0; i < kSpriteSlots; ++i) {
-            auto tableByte = [&](int table) {
-                const uint16_t ptr = file.read16(spriteTablePointerOfs(table, map.curWorld));
-                return file.read8(rom::spriteTablePointerToFile(ptr) + i);
-            };
-            MapSprite& sprite = map.sprites[static_cast<size_t>(i)];
-            sprite.yPixels = tableByte(0);
-            sprite.xPixels = static_cast<uint16_t>(tableByte(1) * 256 + tableByte(2));
-            sprite.type = tableByte(3);
-            sprite.item = tableByte(4);
+            SpriteTableBytes bytes{};
+            for (int table = 0; table < kSpriteTables; ++table)
+                bytes[static_cast<size_t>(table)] =
+                    file.read8(spriteTableOfs(map, file, table) + i);
+            map.sprites[static_cast<size_t>(i)] = spriteOfTableBytes(bytes);
         }
     }
     // A layout shorter than one screen still scrolls nowhere rather than wrapping.
@@ -69,13 +111,14 @@ void readpointers(WorldMap& map, const rom::RomFile& file) {
     const int n = pointerRecordCount(file.read8(s));
     map.pointers.clear(); // stale records of another world must never be reachable
     for (int i = 0; i < n; ++i) {
-        const uint8_t rowSet = file.read8(s + 1 + i);
+        const PointerBytePlaces at = pointerBytePlaces(s, n, i);
+        const uint8_t rowSet = file.read8(at.rowAndSet);
         MapPointer p;
-        p.row = static_cast<int8_t>((rowSet >> 4) - 2);
-        p.objectSet = rowSet & 15;
-        p.screenColumn = file.read8(s + 1 + n + i);
-        p.enemyOfs = rom::enemyPointerToFile(file.read16(s + 1 + 2 * n + 2 * i));
-        p.objectOfs = rom::objectPointerToFile(file.read16(s + 1 + 4 * n + 2 * i), p.objectSet);
+        p.row = static_cast<int8_t>((rowSet >> 4) - kStoredRowBias);
+        p.objectSet = static_cast<uint8_t>(game::objectSetNumber(rowSet));
+        p.screenColumn = file.read8(at.screenColumn);
+        p.enemyOfs = rom::enemyPointerToFile(file.read16(at.enemyPointer));
+        p.objectOfs = rom::objectPointerToFile(file.read16(at.objectPointer), p.objectSet);
         map.pointers.push(p);
     }
     map.pointerSelection.select(0);
@@ -95,16 +138,12 @@ rom::RomPatch savemap(const WorldMap& map, const rom::RomFile& file) {
         patch.put8(start + k, tile);
     }
     if (map.hasSprites()) {
-        for (int t = 0; t < 5; ++t) {
-            const int32_t table =
-                rom::spriteTablePointerToFile(file.read16(spriteTablePointerOfs(t, map.curWorld)));
-            for (int i = 0; i < kSpriteSlots; ++i) {
-                const MapSprite& sp = map.sprites[static_cast<size_t>(i)];
-                const uint8_t values[5] = {sp.yPixels, static_cast<uint8_t>(sp.xPixels >> 8),
-                                           static_cast<uint8_t>(sp.xPixels & 0xFF), sp.type,
-                                           sp.item};
-                patch.put8(table + i, values[t]);
-            }
+        for (int t = 0; t < kSpriteTables; ++t) {
+            const int32_t table = spriteTableOfs(map, file, t);
+            for (int i = 0; i < kSpriteSlots; ++i)
+                patch.put8(
+                    table + i,
+                    spriteTableBytes(map.sprites[static_cast<size_t>(i)])[static_cast<size_t>(t)]);
         }
     }
     return patch;
@@ -126,12 +165,13 @@ rom::RomPatch pointerRecordWrites(const WorldMap& map) {
     rom::RomPatch patch;
     for (int i = 0; i < n; ++i) {
         const MapPointer& p = map.pointers[i];
-        patch.put8(s + 1 + i, static_cast<uint8_t>(((p.row + 2) & 15) * 16 + (p.objectSet & 15)));
-        patch.put8(s + 1 + n + i, p.screenColumn);
-        patch.put16(s + 1 + 2 * n + 2 * i,
+        const PointerBytePlaces at = pointerBytePlaces(s, n, i);
+        patch.put8(at.rowAndSet, rowAndSetByte(p));
+        patch.put8(at.screenColumn, p.screenColumn);
+        patch.put16(at.enemyPointer,
                     static_cast<uint16_t>(rom::fileToEnemyPointer(p.enemyOfs) & 0xFFFF));
         patch.put16(
-            s + 1 + 4 * n + 2 * i,
+            at.objectPointer,
             static_cast<uint16_t>(rom::fileToObjectPointer(p.objectOfs, p.objectSet) & 0xFFFF));
     }
     return patch;

@@ -42,15 +42,17 @@ std::string emulatorDir(EditorFixture& f) {
 // `waits`.
 std::string writeWaitingEmulator(const std::string& dir, bool waits) {
     const std::string path = dir + "/emu";
-    std::ofstream(path) << "#!/bin/sh\n"
-                           "here=\"${0%/*}\"\n"
-                           "echo $$ > \"$here/pid.tmp\"; /bin/mv \"$here/pid.tmp\" \"$here/pid\"\n"
-                           "echo \"$1\" > \"$here/args.tmp\"; /bin/mv \"$here/args.tmp\" "
-                           "\"$here/args.txt\"\n"
-                        << (waits ? "i=0\n"
-                                    "while [ ! -f \"$here/go\" ] && [ $i -lt 400 ]; do sleep 0.05; "
-                                    "i=$((i+1)); done\n"
-                                  : "");
+    std::ofstream(path)
+        << "#!/bin/sh\n"
+           "here=\"${0%/*}\"\n"
+           "echo $$ > \"$here/pid.tmp\"; /bin/mv \"$here/pid.tmp\" \"$here/pid\"\n"
+           "echo \"$1\" > \"$here/args.tmp\"; /bin/mv \"$here/args.tmp\" "
+           "\"$here/args.txt\"\n"
+        << (waits ? "i=0\n"
+                    "while [ -d \"$here\" ] && [ ! -f \"$here/go\" ] && [ $i -lt 400 ]; do "
+                    "sleep 0.05; "
+                    "i=$((i+1)); done\n"
+                  : "");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }

@@ -3,6 +3,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+
+#include <stdexcept>
+#include <string>
 
 #include "edit/key_help.h"
 #include "ui/keys_window.h"
@@ -46,6 +50,55 @@ TEST_F(HelpMenuTest, F1ShowsTheKeysOfTheModeInAWindowThatFollowsTheMode) {
     s.key(Qt::Key_F1);
     EXPECT_TRUE(keys->isVisible());
     EXPECT_TRUE(keys->text().startsWith("Enemy Editing mode\n"));
+}
+
+QScreen* screenNamed(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    throw std::runtime_error(std::string("no screen ") + name);
+}
+
+// The test program's offscreen platform has a small and a large screen (test_main.cpp).
+TEST_F(HelpMenuTest, TheKeysWindowOpensBesideTheMainWindowAtEveryZoomWithinTheScreen) {
+    struct Case {
+        const char* screen;
+        QPoint mainAt; // relative to the screen's top left corner
+        const char* zoom;
+    };
+    const Case cases[] = {
+        {"small", {0, 0}, "zoom1"}, {"small", {900, 40}, "zoom1"}, // no room on the right
+        {"small", {0, 0}, "zoom2"}, {"small", {540, 0}, "zoom2"},  // room on the left
+        {"large", {0, 0}, "zoom1"}, {"large", {0, 0}, "zoom2"},    {"large", {300, 200}, "zoom3"},
+        {"large", {0, 0}, "zoom4"}, {"large", {900, 0}, "zoom4"}, // nearly all of the width
+    };
+    MainWindow& w = *s.window;
+    for (const Case& c : cases) {
+        QScreen* screen = screenNamed(c.screen);
+        w.setScreen(screen);
+        w.move(screen->geometry().topLeft() + c.mainAt);
+        const std::string where = std::string(c.screen) + " " + c.zoom;
+        ASSERT_EQ(w.screen(), screen) << where;
+        // Opened at this zoom, and opened at another one before the zoom changes to it.
+        for (const bool openedHere : {true, false}) {
+            if (KeysWindow* open = w.keysWindow(); open && open->isVisible())
+                open->close();
+            const std::string other = std::string(c.zoom) == "zoom1" ? "zoom2" : "zoom1";
+            w.action(openedHere ? c.zoom : other)->trigger();
+            s.key(Qt::Key_F1);
+            w.action(c.zoom)->trigger();
+            KeysWindow* keys = w.keysWindow();
+            ASSERT_NE(keys, nullptr) << where;
+            ASSERT_TRUE(keys->isVisible()) << where;
+            const QRect frame = keys->frameGeometry();
+            EXPECT_FALSE(frame.intersects(w.frameGeometry()))
+                << where << " opened here " << openedHere << ": " << frame.x() << "," << frame.y()
+                << " " << frame.width() << "x" << frame.height() << " main "
+                << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
+                << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+            EXPECT_TRUE(screen->availableGeometry().contains(frame)) << where;
+        }
+    }
 }
 
 TEST_F(HelpMenuTest, AboutNamesTheProgramVersionLicenceAndQt) {

@@ -1,0 +1,182 @@
+#include "shell/document.h"
+
+#include "rom/hex.h"
+#include "shell/model_snapshots.h"
+
+namespace smb3::shell {
+
+using namespace worldmap;
+
+std::string fileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<rom::ImageFile> Document::checkImage(const std::string& path,
+                                                   bool readOnlyUse) const {
+    rom::ImageFile image(path, m_image.ops());
+    const rom::ImageCheck check = image.check(!readOnlyUse);
+    if (!check.problem.empty()) {
+        m_host.showMessage("Can't open file!", check.problem, MessageIcon::Critical);
+        return std::nullopt;
+    }
+    if (!check.readOnlyText.empty())
+        m_host.showMessage("Read-only image", check.readOnlyText, MessageIcon::Information);
+    if (!check.warning.empty())
+        m_host.showMessage("Unexpected image", check.warning, MessageIcon::Exclamation);
+    return image;
+}
+
+std::optional<rom::RomFile> Document::readImage(const rom::ImageFile& image) const {
+    rom::RomError error;
+    auto file = image.read(&error);
+    if (!file)
+        m_host.showMessage("Can't open file!", error.text, MessageIcon::Critical);
+    return file;
+}
+
+bool Document::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
+    rom::RomError error;
+    if (!m_image.write(patch, known, &error)) {
+        m_host.showMessage(error.cantOpen ? "Can't open file!" : "Can't write file!", error.text,
+                           MessageIcon::Critical);
+        return false;
+    }
+    // The editor wrote these bytes itself: every image it keeps now expects them.
+    for (rom::RomFile* base : {&m_worldBase, &m_levelBase, &m_paletteBase})
+        base->apply(patch);
+    return true;
+}
+
+void Document::replaceImage(rom::ImageFile image, const rom::RomFile& file) {
+    m_image = std::move(image);
+    palette::readpalettes(m_pal, file);
+    m_paletteBase = file;
+    const int lastPictureSet = m_level.lastPictureSet;
+    m_level = level::LevelState{};
+    m_level.lastPictureSet = lastPictureSet; // the object pictures are built for that set
+    m_levelBase = rom::RomFile::fromBytes({});
+    clearLevelHistory();
+    m_map.curWorld = 1;
+}
+
+bool Document::readPaletteSets() {
+    auto file = openRom();
+    if (!file)
+        return false;
+    palette::readpalettes(m_pal, *file);
+    m_paletteBase = std::move(*file);
+    return true;
+}
+
+void Document::restorePaletteSets() {
+    palette::readpalettes(m_pal, m_paletteBase);
+}
+
+void Document::readWorld(rom::RomFile file) {
+    WorldMap loaded = m_map;
+    readlayout(loaded, file);
+    readpointers(loaded, file);
+    m_map = loaded;
+    m_worldBase = std::move(file);
+    clearWorldHistory();
+}
+
+level::LevelState Document::levelAt(const level::LevelAddress& at,
+                                    const level::FourByteTable& tbl4Byte,
+                                    const rom::RomFile& file) const {
+    level::LevelState loaded = m_level;
+    loaded.headerOfs = at.objOfs;
+    loaded.enemyOfs = at.enemyOfs;
+    loaded.objectSet = at.objSet;
+    level::readLevelRecords(loaded, tbl4Byte, file);
+    return loaded;
+}
+
+void Document::takeLevel(level::LevelState loaded, rom::RomFile file) {
+    m_level = std::move(loaded);
+    m_levelBase = std::move(file);
+    clearLevelHistory();
+}
+
+bool Document::saveWorld() {
+    const std::vector<uint8_t> before = worldContent(m_map);
+    const rom::RomPatch patch = worldSaveWrites(m_map);
+    reorderedBySave(m_worldHistory, before, worldContent(m_map));
+    if (!writeRom(patch, m_worldBase))
+        return false;
+    m_worldSaved = m_map;
+    m_host.statusMessage("Saved World " + std::to_string(m_map.curWorld) + " to " +
+                         fileNameOf(m_image.path()));
+    return true;
+}
+
+bool Document::saveLevel() {
+    const std::vector<uint8_t> before = levelContent(m_level);
+    const rom::RomPatch patch = level::savelevel(m_level);
+    reorderedBySave(m_levelHistory, before, levelContent(m_level));
+    if (!writeRom(patch, m_levelBase))
+        return false;
+    m_levelSaved = m_level;
+    m_host.statusMessage("Saved the level at " + rom::hex(m_level.headerOfs) + " to " +
+                         fileNameOf(m_image.path()));
+    return true;
+}
+
+rom::RomPatch Document::worldSaveWrites(WorldMap& map) const {
+    // One patch for the layout, sprites and pointers: all of it or nothing.
+    rom::RomPatch patch = savemap(map, m_worldBase);
+    patch.append(savepointers(map, m_worldBase));
+    return patch;
+}
+
+// Save may reorder records in memory (pointers by screen, enemies by column): the
+// last step then leads to the reordered model, and steps undone can no longer be
+// redone onto it.
+void Document::reorderedBySave(History& history, const std::vector<uint8_t>& before,
+                               const std::vector<uint8_t>& after) {
+    if (before == after)
+        return;
+    history.dropRedo();
+    const Step* last = history.lastDone();
+    if (!last)
+        return;
+    Step amended = *last;
+    std::vector<uint8_t> start = before;
+    last->model.applyBefore(start);
+    amended.model = ByteDiff(start, after);
+    history.replaceLastDone(std::move(amended));
+}
+
+bool Document::worldModified() const {
+    return worldContent(m_map) != worldContent(m_worldSaved);
+}
+
+bool Document::levelModified(bool levelShown) const {
+    return levelShown && levelContent(m_level) != levelContent(m_levelSaved);
+}
+
+std::vector<uint8_t> Document::content(bool onMap) const {
+    return onMap ? worldContent(m_map) : levelContent(m_level);
+}
+
+void Document::setContent(bool onMap, const std::vector<uint8_t>& content) {
+    if (onMap)
+        setWorldContent(m_map, content);
+    else
+        setLevelContent(m_level, content);
+}
+
+void Document::clearWorldHistory() {
+    m_worldHistory.clear();
+    m_worldSaved = m_map;
+    ++m_generation;
+}
+
+void Document::clearLevelHistory() {
+    m_levelHistory.clear();
+    m_levelSaved = m_level;
+    ++m_generation;
+}
+
+} // namespace smb3::shell

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/address_dialog.h"
+#include "level/level_data.h"
+#include "palette/palette_sets.h"
+#include "rom/image_file.h"
+#include "rom/rom_file.h"
+#include "shell/history.h"
+#include "shell/host.h"
+#include "worldmap/world_map.h"
+
+namespace smb3::shell {
+
+// The last part of a path: "demo.nes".
+std::string fileNameOf(const std::string& path);
+
+// The image being edited and what was read from it: the world and the level as the
+// file holds them and as edited, the palette sets, and the undo history of each
+// model. Every read and write of the image goes through it; it reports failures
+// through the Host. It knows nothing of modes, menus or views: callers say what it
+// must know (whether a level is shown).
+class Document {
+public:
+    explicit Document(Host& host) : m_host(host) {}
+
+    const rom::ImageFile& image() const { return m_image; }
+    const std::string& path() const { return m_image.path(); }
+    bool readOnly() const { return m_image.readOnly(); }
+    // The calls that reach the image file; tests replace them to make a step fail.
+    void setFileOps(std::shared_ptr<rom::FileOps> ops) { m_image.setOps(std::move(ops)); }
+
+    // Checks the image at `path` with this image's file calls; every problem is named
+    // in a message. Nullopt when it can't be used at all.
+    std::optional<rom::ImageFile> checkImage(const std::string& path, bool readOnlyUse) const;
+    // Takes a checked image as the one to edit; the models stay as they are.
+    void setImage(rom::ImageFile image) { m_image = std::move(image); }
+    // Reads the image in one operation, or reports why it can't with a message box.
+    std::optional<rom::RomFile> openRom() const { return readImage(m_image); }
+    std::optional<rom::RomFile> readImage(const rom::ImageFile& image) const;
+    // Writes a patch whole or not at all; `known` is the image as the editor read the
+    // bytes the patch replaces. Reports and writes nothing on failure.
+    bool writeRom(const rom::RomPatch& patch, const rom::RomFile& known);
+
+    // Another image, read whole as `file`: its palette sets, no level, and world 1 to
+    // be read next (with readWorld). The picture set the level's pictures were built
+    // for stays.
+    void replaceImage(rom::ImageFile image, const rom::RomFile& file);
+    // The palette sets read again; false when the image can't be read (the sets stay).
+    bool readPaletteSets();
+    // The palette sets as the image held them when they were last read or written.
+    void restorePaletteSets();
+    // The layout and pointers of world map.curWorld from `file`, as saved: a new history.
+    void readWorld(rom::RomFile file);
+    // The level at `at` read from `file` into a copy of the level (nothing changes).
+    level::LevelState levelAt(const level::LevelAddress& at, const level::FourByteTable& tbl4Byte,
+                              const rom::RomFile& file) const;
+    // A level read from `file` becomes the one edited, as saved: a new history.
+    void takeLevel(level::LevelState loaded, rom::RomFile file);
+    // The level's header was written to the file as it is in the model.
+    void headerWritten() { m_levelSaved.header = m_level.header; }
+
+    // Save: the world's or the level's writes, with the history following the records
+    // Save sorts. False when the file could not be written.
+    bool saveWorld();
+    bool saveLevel();
+    // The writes of Save for a world made from `map`, whose records they sort.
+    rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
+
+    // Unsaved edits: where the model differs from the file. A level counts only
+    // while it is shown.
+    bool worldModified() const;
+    bool levelModified(bool levelShown) const;
+    bool modified(bool levelShown) const { return worldModified() || levelModified(levelShown); }
+
+    // The history of the world (onMap) or of the level, and the model's content as bytes.
+    History& history(bool onMap) { return onMap ? m_worldHistory : m_levelHistory; }
+    std::vector<uint8_t> content(bool onMap) const;
+    void setContent(bool onMap, const std::vector<uint8_t>& content);
+    // The edits of the world or the level dropped: the model as it is counts as saved.
+    void clearWorldHistory();
+    void clearLevelHistory();
+    int generation() const { return m_generation; } // counts loads: a step never spans one
+
+    worldmap::WorldMap& map() { return m_map; }
+    const worldmap::WorldMap& map() const { return m_map; }
+    level::LevelState& level() { return m_level; }
+    const level::LevelState& level() const { return m_level; }
+    palette::PaletteSets& palettes() { return m_pal; }
+    const palette::PaletteSets& palettes() const { return m_pal; }
+    const History& worldHistory() const { return m_worldHistory; }
+    const History& levelHistory() const { return m_levelHistory; }
+    // The image as read when the world, the level and the palettes were loaded: what
+    // a write may expect to find in the file before it replaces those bytes.
+    const rom::RomFile& worldBase() const { return m_worldBase; }
+    const rom::RomFile& levelBase() const { return m_levelBase; }
+    const rom::RomFile& paletteBase() const { return m_paletteBase; }
+
+private:
+    void reorderedBySave(History& history, const std::vector<uint8_t>& before,
+                         const std::vector<uint8_t>& after);
+
+    Host& m_host;
+    rom::ImageFile m_image;
+    rom::RomFile m_worldBase = rom::RomFile::fromBytes({});
+    rom::RomFile m_levelBase = rom::RomFile::fromBytes({});
+    rom::RomFile m_paletteBase = rom::RomFile::fromBytes({});
+
+    worldmap::WorldMap m_map;
+    level::LevelState m_level;
+    palette::PaletteSets m_pal;
+
+    History m_worldHistory;
+    History m_levelHistory;
+    worldmap::WorldMap m_worldSaved; // the models as the file holds them
+    level::LevelState m_levelSaved;
+    int m_generation = 0;
+};
+
+} // namespace smb3::shell

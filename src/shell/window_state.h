@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "edit/edit_state.h"
+#include "edit/wheel.h"
+#include "game/editing_modes.h"
+#include "gfx/surface.h"
+#include "shell/menus.h"
+#include "shell/zoom_fit.h"
+#include "worldmap/map_tool.h"
+#include "worldmap/map_view.h"
+
+namespace smb3::shell {
+
+constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
+constexpr int kViewWidth = 256;
+constexpr int kViewHeight = 240;
+
+// What the main window is showing and how: the mode, the views, the menus and texts
+// around them, and what the mouse and the tool window hold. Owned by the Editor, whose
+// commands change it; nothing here is saved to the image.
+struct WindowState {
+    int mode = game::kMapEditingMode;
+    worldmap::MapView mapView;
+    uint8_t curTile = 0;
+    bool viewSheets = false;
+    bool viewBg = false;
+    int dragOfsX = 0;
+    int dragOfsY = 0;
+    edit::WheelNotches wheelNotches;
+    edit::MapToolState tool;
+    std::optional<worldmap::MapToolModel> toolWindow;
+    bool keysShown = false;
+    int fittingZoom = kMaxZoom; // the largest zoom the screen has room for
+    bool quit = false;          // "&Quit" was chosen
+
+    gfx::Surface view{kViewWidth, kViewHeight};
+    worldmap::PanelTexts panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};
+    std::string caption = kEditorTitle;
+    std::vector<Menu> menus;
+    int progressValue = 0;
+    std::optional<std::pair<int, int>> hoverAt; // view pixels of the mouse over the view
+    // What the Export patch dialog showed last, for the next time in this run.
+    std::string patchOriginal;
+    std::string patchPath;
+};
+
+} // namespace smb3::shell
