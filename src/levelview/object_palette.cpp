@@ -1,0 +1,113 @@
+#include "levelview/object_palette.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "game/editing_modes.h"
+#include "levelview/level_view_parts.h"
+#include "rom/hex.h"
+
+namespace smb3::levelview {
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Whether any cell the kind draws holds a tile: a 4-byte kind draws from its 3 x 3
+// grid, a 3-byte one from the rows and columns of its footprint.
+bool holdsTile(const objpics::ObjPicTable& pic, int bank, int type, bool is4, int rows,
+               int columns) {
+    if (bank >= objpics::kPicBanks)
+        return false;
+    const int lastRow = is4 ? 3 : std::min(rows, objpics::kPicRows);
+    const int lastColumn = is4 ? 3 : std::min(columns, objpics::kPicCols);
+    for (int r = 0; r < lastRow; ++r)
+        for (int c = 0; c < lastColumn; ++c)
+            if (pic.at(bank, type, r, c) != objpics::kEmptyCell)
+                return true;
+    return false;
+}
+
+} // namespace
+
+gfx::Surface objectPicture(const LevelDrawInput& level, gfx::Rgb background, int bank, int type,
+                           int length, bool& drawsTile) {
+    // A level of that one record, its footprint's top-left block at the view's.
+    auto alone = std::make_unique<level::LevelState>();
+    alone->objectSet = level.lvl.objectSet;
+    alone->header = level.lvl.header;
+    level::LevelObject o;
+    o.bank = static_cast<uint8_t>(bank);
+    o.type = static_cast<uint8_t>(type);
+    o.hasLength = level::hasLengthByte(level.tbl4Byte, level.lvl.objectSet, bank, type);
+    o.length = o.hasLength ? static_cast<uint8_t>(length) : 0;
+    alone->objects.push(o);
+    const LevelDrawInput& in = level;
+    const BlockArea a0 =
+        objectArea({*alone, in.mode, false, false, false, in.objSizes, in.enemySizes, in.tbl4Byte,
+                    in.objPic, in.objPal, in.gfxSetBanks, in.graphics, in.enemyNames},
+                   0);
+    // The record's own block lies right and down of the area's corner by as much as
+    // the footprint reaches left and up of it.
+    const int left = -a0.left / kBlockPixels, up = -a0.top / kBlockPixels;
+    alone->objects[0].column = static_cast<uint8_t>(left);
+    alone->objects[0].row = static_cast<uint8_t>(up);
+    const int columns = std::clamp(a0.columns, 1, kPictureMaxBlocks);
+    const int rows = std::clamp(a0.rows, 1, kPictureMaxBlocks);
+    gfx::Surface picture(columns * kBlockPixels, rows * kBlockPixels);
+    picture.setBackground(background);
+    window::PanelTexts panel;
+    drawlevel({*alone, game::kObjectEditingMode, false, false, false, in.objSizes, in.enemySizes,
+               in.tbl4Byte, in.objPic, in.objPal, in.gfxSetBanks, in.graphics, in.enemyNames},
+              picture, panel);
+    drawsTile = a0.columns > 0 && a0.rows > 0 &&
+                holdsTile(in.objPic, bank, type, o.hasLength, a0.rows, a0.columns);
+    return picture;
+}
+
+std::vector<PaletteEntry> objectPaletteEntries(const LevelDrawInput& level, gfx::Rgb background,
+                                               int sizeDigit, int length) {
+    std::vector<PaletteEntry> out;
+    for (int bank = 0; bank < objpics::kPicBanks; ++bank)
+        for (int k = 0; k < 31; ++k) {
+            const int type = k < 16 ? k : (k - 15) * 16 + (sizeDigit & 15);
+            bool drawsTile = false;
+            gfx::Surface picture = objectPicture(level, background, bank, type, length, drawsTile);
+            if (!drawsTile)
+                continue;
+            const bool is4 = level::hasLengthByte(level.tbl4Byte, level.lvl.objectSet, bank, type);
+            out.push_back({bank, type, std::to_string(bank) + " " + rom::hexpad(type, 2),
+                           std::string(is4 ? "4" : "3") + " bytes, " +
+                               std::to_string(picture.width() / kBlockPixels) + " x " +
+                               std::to_string(picture.height() / kBlockPixels) + " blocks",
+                           std::move(picture), false});
+        }
+    return out;
+}
+
+std::vector<PaletteEntry> enemyPaletteEntries(const level::EnemyNames& names) {
+    std::vector<PaletteEntry> out;
+    for (int type = 0; type < 0xFF; ++type)
+        out.push_back({0, type, rom::hexpad(type, 2) + " " + names[type], "3 bytes", {}, true});
+    return out;
+}
+
+std::vector<const PaletteEntry*> filterEntries(const std::vector<PaletteEntry>& entries,
+                                               const std::string& filter) {
+    std::vector<const PaletteEntry*> out;
+    const std::string f = lower(filter);
+    for (const PaletteEntry& e : entries) {
+        const std::string type = lower(rom::hexpad(e.type, 2));
+        const std::string name = e.enemy ? lower(e.label) : "";
+        if (f.empty() || type.find(f) != std::string::npos || name.find(f) != std::string::npos)
+            out.push_back(&e);
+    }
+    return out;
+}
+
+} // namespace smb3::levelview
