@@ -68,6 +68,7 @@ private:
     void syncKeysWindow();
     void handleKey(QKeyEvent* event);
     void afterCommand();
+    void syncShortcuts(QAction& action, const shell::MenuItem& item);
     void endLoop();
     void windowGone();
 
