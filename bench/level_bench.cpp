@@ -115,3 +115,34 @@ static void BuildObjPics(benchmark::State& state) {
     state.SetLabel("object set " + std::to_string(state.range(0)));
 }
 BENCHMARK(BuildObjPics)->DenseRange(0, 15);
+
+// Building the object palette of the level of world 1 whose set has the most entries:
+// each step changes the size box, which builds every entry's picture again.
+static void BuildObjectPalette(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    auto& m = e.world();
+    e.menuCommand("objpalette"); // checked: shown in the level modes
+    size_t best = 0;
+    int bestPointer = 0;
+    for (int i = 0; i < m.pointers.size(); ++i) {
+        m.pointerSelection.primary = i;
+        e.enterlevel();
+        if (!game::isMapMode(e.mode()) && e.objectPalette() &&
+            e.objectPalette()->entries.size() > best) {
+            best = e.objectPalette()->entries.size();
+            bestPointer = i;
+        }
+        if (!game::isMapMode(e.mode()))
+            e.exitlevel();
+    }
+    m.pointerSelection.primary = bestPointer;
+    e.enterlevel();
+    int size = 2;
+    for (auto _ : state)
+        e.setPaletteSize(size ^= 1);
+    state.SetLabel(std::to_string(best) + " entries, object set " +
+                   std::to_string(e.level().objectSet));
+    e.exitlevel();
+    e.menuCommand("objpalette");
+}
+BENCHMARK(BuildObjectPalette);

@@ -35,57 +35,86 @@ bool holdsTile(const objpics::ObjPicTable& pic, int bank, int type, bool is4, in
 
 } // namespace
 
+namespace {
+
+// What one kind's picture is drawn from: a level of that one record (kept for the next
+// kind), its footprint's top-left block at the picture's.
+struct LoneRecord {
+    level::LevelState lvl;
+    BlockArea area{0, 0, 0, 0}; // the record's footprint, in blocks from (0, 0)
+    bool drawsTile = false;
+
+    // Puts the kind in place; false when none of the cells it draws holds a tile.
+    bool take(const LevelDrawInput& level, int bank, int type, int length) {
+        lvl.objectSet = level.lvl.objectSet;
+        lvl.header = level.lvl.header;
+        level::LevelObject o;
+        o.bank = static_cast<uint8_t>(bank);
+        o.type = static_cast<uint8_t>(type);
+        o.hasLength = level::hasLengthByte(level.tbl4Byte, level.lvl.objectSet, bank, type);
+        o.length = o.hasLength ? static_cast<uint8_t>(length) : 0;
+        lvl.objects.clear();
+        lvl.objects.push(o);
+        area = objectArea(inputFor(level), 0);
+        // The record's own block lies right and down of the area's corner by as much
+        // as the footprint reaches left and up of it.
+        lvl.objects[0].column = static_cast<uint8_t>(-area.left / kBlockPixels);
+        lvl.objects[0].row = static_cast<uint8_t>(-area.top / kBlockPixels);
+        drawsTile = area.columns > 0 && area.rows > 0 &&
+                    holdsTile(level.objPic, bank, type, o.hasLength, area.rows, area.columns);
+        return drawsTile;
+    }
+    LevelDrawInput inputFor(const LevelDrawInput& in) const {
+        return {lvl,
+                game::kObjectEditingMode,
+                false,
+                false,
+                false,
+                in.objSizes,
+                in.enemySizes,
+                in.tbl4Byte,
+                in.objPic,
+                in.objPal,
+                in.gfxSetBanks,
+                in.graphics,
+                in.enemyNames};
+    }
+    gfx::Surface draw(const LevelDrawInput& level, gfx::Rgb background) const {
+        const int columns = std::clamp(area.columns, 1, kPictureMaxBlocks);
+        const int rows = std::clamp(area.rows, 1, kPictureMaxBlocks);
+        gfx::Surface picture(columns * kBlockPixels, rows * kBlockPixels);
+        picture.setBackground(background);
+        window::PanelTexts panel;
+        drawlevel(inputFor(level), picture, panel);
+        return picture;
+    }
+};
+
+} // namespace
+
 gfx::Surface objectPicture(const LevelDrawInput& level, gfx::Rgb background, int bank, int type,
                            int length, bool& drawsTile) {
-    // A level of that one record, its footprint's top-left block at the view's.
-    auto alone = std::make_unique<level::LevelState>();
-    alone->objectSet = level.lvl.objectSet;
-    alone->header = level.lvl.header;
-    level::LevelObject o;
-    o.bank = static_cast<uint8_t>(bank);
-    o.type = static_cast<uint8_t>(type);
-    o.hasLength = level::hasLengthByte(level.tbl4Byte, level.lvl.objectSet, bank, type);
-    o.length = o.hasLength ? static_cast<uint8_t>(length) : 0;
-    alone->objects.push(o);
-    const LevelDrawInput& in = level;
-    const BlockArea a0 =
-        objectArea({*alone, in.mode, false, false, false, in.objSizes, in.enemySizes, in.tbl4Byte,
-                    in.objPic, in.objPal, in.gfxSetBanks, in.graphics, in.enemyNames},
-                   0);
-    // The record's own block lies right and down of the area's corner by as much as
-    // the footprint reaches left and up of it.
-    const int left = -a0.left / kBlockPixels, up = -a0.top / kBlockPixels;
-    alone->objects[0].column = static_cast<uint8_t>(left);
-    alone->objects[0].row = static_cast<uint8_t>(up);
-    const int columns = std::clamp(a0.columns, 1, kPictureMaxBlocks);
-    const int rows = std::clamp(a0.rows, 1, kPictureMaxBlocks);
-    gfx::Surface picture(columns * kBlockPixels, rows * kBlockPixels);
-    picture.setBackground(background);
-    window::PanelTexts panel;
-    drawlevel({*alone, game::kObjectEditingMode, false, false, false, in.objSizes, in.enemySizes,
-               in.tbl4Byte, in.objPic, in.objPal, in.gfxSetBanks, in.graphics, in.enemyNames},
-              picture, panel);
-    drawsTile = a0.columns > 0 && a0.rows > 0 &&
-                holdsTile(in.objPic, bank, type, o.hasLength, a0.rows, a0.columns);
-    return picture;
+    auto alone = std::make_unique<LoneRecord>();
+    drawsTile = alone->take(level, bank, type, length);
+    return alone->draw(level, background);
 }
 
 std::vector<PaletteEntry> objectPaletteEntries(const LevelDrawInput& level, gfx::Rgb background,
                                                int sizeDigit, int length) {
     std::vector<PaletteEntry> out;
+    out.reserve(static_cast<size_t>(objpics::kPicBanks) * 31);
+    auto alone = std::make_unique<LoneRecord>();
     for (int bank = 0; bank < objpics::kPicBanks; ++bank)
         for (int k = 0; k < 31; ++k) {
             const int type = k < 16 ? k : (k - 15) * 16 + (sizeDigit & 15);
-            bool drawsTile = false;
-            gfx::Surface picture = objectPicture(level, background, bank, type, length, drawsTile);
-            if (!drawsTile)
+            if (!alone->take(level, bank, type, length))
                 continue;
-            const bool is4 = level::hasLengthByte(level.tbl4Byte, level.lvl.objectSet, bank, type);
+            const bool is4 = alone->lvl.objects[0].hasLength;
             out.push_back({bank, type, std::to_string(bank) + " " + rom::hexpad(type, 2),
                            std::string(is4 ? "4" : "3") + " bytes, " +
-                               std::to_string(picture.width() / kBlockPixels) + " x " +
-                               std::to_string(picture.height() / kBlockPixels) + " blocks",
-                           std::move(picture), false});
+                               std::to_string(alone->area.columns) + " x " +
+                               std::to_string(alone->area.rows) + " blocks",
+                           alone->draw(level, background), false});
         }
     return out;
 }

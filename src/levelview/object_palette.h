@@ -20,7 +20,7 @@ struct PaletteEntry {
     bool enemy = false;
 };
 
-constexpr int kPictureMaxBlocks = 8; // pictures are cut to 8 x 8 blocks at most
+constexpr int kPictureMaxBlocks = 4; // pictures are cut to 4 x 4 blocks at most
 
 // The picture of one object of bank and type, drawn alone as the level view draws it
 // in the level's graphics and palettes, cut to its footprint: `drawsTile` is false when
