@@ -53,8 +53,10 @@ struct LoneRecord {
         o.type = static_cast<uint8_t>(type);
         o.hasLength = level::hasLengthByte(level.tbl4Byte, level.lvl.objectSet, bank, type);
         o.length = o.hasLength ? static_cast<uint8_t>(length) : 0;
-        lvl.objects.clear();
-        lvl.objects.push(o);
+        if (lvl.objects.empty())
+            lvl.objects.push(o);
+        else
+            lvl.objects[0] = o;
         area = objectArea(inputFor(level), 0);
         // The record's own block lies right and down of the area's corner by as much
         // as the footprint reaches left and up of it.
