@@ -340,8 +340,14 @@ constexpr ModeMouseHelp kMouseHelp[]{
     {kMapSpritesMode,    {"Right drag",        "move the sprite pixel by pixel"}},
     {kObjectEditingMode, {"Click",             "select the object there (else the enemy)"}},
     {kObjectEditingMode, {"Drag",              "move what the click selected"}},
+    {kObjectEditingMode, {"Ctrl+click",        "add the object to the selection, or take it out"}},
+    {kObjectEditingMode, {"Drag from no record", "select the objects in the band"}},
+    {kObjectEditingMode, {"Click, a kind chosen", "place one there (right click stops)"}},
     {kEnemyEditingMode,  {"Click",             "select the enemy there (else the object)"}},
     {kEnemyEditingMode,  {"Drag",              "move what the click selected"}},
+    {kEnemyEditingMode,  {"Ctrl+click",        "add the enemy to the selection, or take it out"}},
+    {kEnemyEditingMode,  {"Drag from no record", "select the enemies in the band"}},
+    {kEnemyEditingMode,  {"Click, a kind chosen", "place one there (right click stops)"}},
 };
 // clang-format on
 
