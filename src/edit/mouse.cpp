@@ -154,7 +154,8 @@ template <class F> void withLevelList(EditState& s, F f) {
 }
 
 // The last record of the list whose footprint holds block (cx, cy), -1 when none.
-template <class List> int lastRecordAt(const EditState& s, const ModeList<List>& m, int cx, int cy) {
+template <class List>
+int lastRecordAt(const EditState& s, const ModeList<List>& m, int cx, int cy) {
     int hit = -1;
     for (int i = 0; i < m.list.size(); ++i)
         if (m.footprint(s.lvl, s.tables, i).contains(cx, cy))

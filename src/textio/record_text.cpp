@@ -101,7 +101,8 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
     const bool is4 =
         level::hasLengthByte(tbl4Byte, objectSet, static_cast<int>(bank), static_cast<int>(type));
     const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
-                             hexText(type, 2) + " in object set " + std::to_string(game::objectSetNumber(objectSet));
+                             hexText(type, 2) + " in object set " +
+                             std::to_string(game::objectSetNumber(objectSet));
     if (is4 && !f.has("length"))
         return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
     if (!is4 && f.has("length"))
@@ -158,7 +159,8 @@ readPastedObjects(std::string_view text, int objectSet, const level::FourByteTab
         return std::nullopt;
     if (set != game::objectSetNumber(objectSet)) {
         top.fail("objectSet", "the objects are of object set " + std::to_string(set) +
-                                  ", this level's is object set " + std::to_string(game::objectSetNumber(objectSet)));
+                                  ", this level's is object set " +
+                                  std::to_string(game::objectSetNumber(objectSet)));
         return std::nullopt;
     }
     return readList<level::LevelObject>(*doc, "objects", error,

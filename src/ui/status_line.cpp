@@ -18,9 +18,8 @@ QLabel* addLabel(QStatusBar* bar) {
 
 StatusLine::StatusLine(QWidget* parent)
     : QStatusBar(parent), m_file(addLabel(this)), m_readOnly(addLabel(this)),
-      m_modified(addLabel(this)),
-      m_zoom(addLabel(this)), m_position(addLabel(this)), m_room(addLabel(this)),
-      m_placing(addLabel(this)) {
+      m_modified(addLabel(this)), m_zoom(addLabel(this)), m_position(addLabel(this)),
+      m_room(addLabel(this)), m_placing(addLabel(this)) {
     setSizeGripEnabled(false);
 }
 
