@@ -73,6 +73,8 @@ TEST(Placing, ClicksAddRecordsOfEachSizeThatSaveWritesInPlace) {
     e.save();
     EXPECT_EQ(bytesAt(f.image(), f.enemyOfs, 10),
               (std::vector<uint8_t>{0x90, 0x07, 0x09, 0xFF, 0x06, 0x0B, 0x22, 0x08, 0x0C, 0xFF}));
+    test::assertUnchangedOutside(f.written, f.image(),
+                                 {{f.objOfs, f.objOfs + 8}, {f.enemyOfs, f.enemyOfs + 4}});
 }
 
 TEST(Placing, WithoutRoomNothingIsAddedAndTheMessageSaysTheBytes) {
@@ -226,4 +228,33 @@ TEST(Clipboard, ExportedAndHandWrittenEnemiesPasteAtTheViewsCornerWithoutTheMous
     EXPECT_EQ(f.value("enemyX", {2}), 4);
     EXPECT_EQ(f.value("enemyY", {2}), 4);
     EXPECT_EQ(e.status().room, "Enemies: 3 records, 10 of 10 bytes");
+}
+
+TEST(Clipboard, CopiedObjectsPasteIntoAnotherLevelOfTheSameSet) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    const auto& levels = f.demo.description.levels;
+    int other = -1;
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i)
+        if (i != f.level && levels[i].objSet == levels[f.level].objSet && levels[i].objCount > 0)
+            other = i;
+    ASSERT_GE(other, 0) << "the demo has no other level of that set";
+    e.level().objectSelection.select(0);
+    e.keyDown('C', kCtrl);
+    e.keyDown(kKeyEsc, 0);
+    ASSERT_TRUE(f.enterLevel(other));
+    e.keyDown(kKeyA, kCtrl);
+    e.keyDown(kKeyDelete, 0);
+    scrollHome(e);
+    e.mouseMove(0, 0, 16 * 6 + 8, 16 * 9 + 8);
+    e.keyDown('V', kCtrl);
+    ASSERT_EQ(f.value("lvlObjCount"), 1);
+    EXPECT_EQ(f.value("objBank", {0}), 2);
+    EXPECT_EQ(f.value("objType", {0}), 0x5F);
+    EXPECT_EQ(f.value("objX", {0}), 6);
+    EXPECT_EQ(f.value("objY", {0}), 9);
+    e.undo();
+    EXPECT_EQ(f.value("lvlObjCount"), 0);
+    e.redo();
+    EXPECT_EQ(f.value("lvlObjCount"), 1);
 }
