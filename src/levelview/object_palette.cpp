@@ -81,13 +81,14 @@ struct LoneRecord {
                 in.graphics,
                 in.enemyNames};
     }
+    // The view's own object drawing, on a surface cleared to the background.
     gfx::Surface draw(const LevelDrawInput& level, gfx::Rgb background) const {
         const int columns = std::clamp(area.columns, 1, kPictureMaxBlocks);
         const int rows = std::clamp(area.rows, 1, kPictureMaxBlocks);
-        gfx::Surface picture(columns * kBlockPixels, rows * kBlockPixels);
+        gfx::Surface picture(columns * kBlockPixels, rows * kBlockPixels, background);
         picture.setBackground(background);
-        window::PanelTexts panel;
-        drawlevel(inputFor(level), picture, panel);
+        const LevelDrawInput in = inputFor(level);
+        drawObjects(in, TilePainter(in, picture), picture);
         return picture;
     }
 };
