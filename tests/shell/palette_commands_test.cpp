@@ -132,6 +132,21 @@ TEST(Placing, ChangeToChosenKindFollowsTheRecordSizes) {
     }
 }
 
+TEST(GroupCommands, DuplicateIsEnabledWhenTheListHasRoomForEveryCopy) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    EXPECT_FALSE(f.item("duprecord").enabled); // 11 of 11 bytes in use
+    e.level().objectSelection.select(2);
+    e.keyDown(kKeyDelete, 0); // C goes: 3 bytes free
+    e.level().objectSelection.select(0);
+    e.keyDown(kKeyPad6, 0);
+    EXPECT_TRUE(f.item("duprecord").enabled); // a copy of A takes 3
+    e.keyDown(kKeyA, kCtrl);
+    EXPECT_FALSE(f.item("duprecord").enabled); // copies of A and B take 7
+    e.menuCommand("duprecord");
+    EXPECT_EQ(f.value("lvlObjCount"), 2);
+}
+
 TEST(Clipboard, CopyCutAndPasteWithinTheLevel) {
     BusyListsFixture f;
     auto& e = *f.editor;
