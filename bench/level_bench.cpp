@@ -151,3 +151,33 @@ static void FrameCopy4096x432(benchmark::State& state) {
     bench::copyFrames(state, 4096, 432);
 }
 BENCHMARK(FrameCopy4096x432);
+// Building the object palette of the level of world 1 whose set has the most entries:
+// each step changes the size box, which builds every entry's picture again.
+static void BuildObjectPalette(benchmark::State& state) {
+    auto& e = *bench::DemoSession::get().editor;
+    auto& m = e.world();
+    e.menuCommand("objpalette"); // checked: shown in the level modes
+    size_t best = 0;
+    int bestPointer = 0;
+    for (int i = 0; i < m.pointers.size(); ++i) {
+        m.pointerSelection.primary = i;
+        e.enterLevel();
+        if (!game::isMapMode(e.mode()) && e.objectPalette() &&
+            e.objectPalette()->entries.size() > best) {
+            best = e.objectPalette()->entries.size();
+            bestPointer = i;
+        }
+        if (!game::isMapMode(e.mode()))
+            e.exitLevel();
+    }
+    m.pointerSelection.primary = bestPointer;
+    e.enterLevel();
+    int size = 2;
+    for (auto _ : state)
+        e.setPaletteSize(size ^= 1);
+    state.SetLabel(std::to_string(best) + " entries, object set " +
+                   std::to_string(e.level().objectSet));
+    e.exitLevel();
+    e.menuCommand("objpalette");
+}
+BENCHMARK(BuildObjectPalette);

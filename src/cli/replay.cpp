@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/palette_replay.h"
 #include "cli/replay_host.h"
 #include "gfx/png_writer.h"
 #include "shell/editor.h"
@@ -91,6 +92,14 @@ private:
     bool view(const Words& w);
     bool overview(const Words& w);
     bool print(const std::vector<std::string>& w);
+    bool palette(const Words& w) {
+        std::string error;
+        return paletteCommand(m_editor, w, error) || fail(error);
+    }
+    bool clipboard(const Words& w) {
+        clipboardCommand(m_host, w);
+        return true;
+    }
     void printKeys();
 
     shell::Editor& m_editor;
@@ -209,6 +218,8 @@ bool Session::print(const std::vector<std::string>& w) {
               << " | width " << o.width() << " | height " << o.height() << "\n";
         return true;
     }
+    if (w.size() == 2 && printPaletteParts(m_editor, what, m_out))
+        return true;
     if (w.size() == 2 && what == "tool") {
         m_out << "mapToolTile: " << int(m_editor.mapTool().mapToolTile) << "\n"
               << "mapToolMode: " << int(m_editor.mapTool().mapToolMode) << "\n"
@@ -310,6 +321,7 @@ bool Session::run(const Words& w) {
         {"close", &Session::close}, {"answer", &Session::answer}, {"button", &Session::button},
         {"file", &Session::file},   {"print", &Session::print},   {"tool", &Session::tool},
         {"shot", &Session::shot},   {"view", &Session::view},     {"overview", &Session::overview},
+        {"palette", &Session::palette}, {"clipboard", &Session::clipboard},
     };
     for (const auto& [name, command] : kCommands)
         if (w[0] == name)

@@ -78,6 +78,7 @@ enum Key : int {
     kKeyMain4 = 52,
     kKeyMain6 = 54,
     kKeyMain8 = 56,
+    kKeyA = 65,
     kKeyB = 66,
     kKeyD = 68,
     kKeyE = 69,

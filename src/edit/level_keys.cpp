@@ -1,6 +1,7 @@
 #include "edit/level_keys.h"
 
 #include "edit/mouse.h"
+#include "level/record_groups.h"
 
 namespace smb3::edit {
 
@@ -25,7 +26,12 @@ KeyRequest nextArea(EditState&, int) {
     return {KeyRequest::NextArea};
 }
 
-KeyRequest backToMap(EditState&, int) {
+// Esc: stops placing when a kind is chosen, else back to the world map.
+KeyRequest backToMap(EditState& s, int) {
+    if (s.lvl.placing.active) {
+        s.lvl.placing = {};
+        return {};
+    }
     return {KeyRequest::ExitLevelAfterRedraw};
 }
 
@@ -50,23 +56,33 @@ KeyRequest selectRecord(EditState& s, int d) {
     });
 }
 
-// The keypad digits: the selected record a block (or more) along, scrolled into view.
-KeyRequest moveRecordX(EditState& s, int d) {
+// The keypad digits: every selected record a block along (none when one of them would
+// leave the level), the primary one scrolled into view.
+KeyRequest moveRecords(EditState& s, int dx, int dy) {
     return withModeList(s, [&](auto& list, RecordSelection& sel) {
         if (!list.empty()) {
-            moveWithin(list[sel.primary].column, d, level::kLastLevelColumn);
+            level::moveSelection(list, sel, dx, dy);
             showSelection(s);
         }
         return KeyRequest{};
     });
 }
 
+KeyRequest moveRecordX(EditState& s, int d) {
+    return moveRecords(s, d, 0);
+}
+
 KeyRequest moveRecordY(EditState& s, int d) {
+    return moveRecords(s, 0, d);
+}
+
+// Ctrl+A: the whole list, the primary record kept.
+KeyRequest selectAll(EditState& s, int) {
     return withModeList(s, [&](auto& list, RecordSelection& sel) {
-        if (!list.empty()) {
-            moveWithin(list[sel.primary].row, d, level::kLastLevelRow);
-            showSelection(s);
-        }
+        RecordSelection::Set all;
+        for (int i = 0; i < list.size() && i < RecordSelection::kMaxIndices; ++i)
+            all.set(static_cast<size_t>(i));
+        sel.assign(all);
         return KeyRequest{};
     });
 }
@@ -153,6 +169,7 @@ constexpr KeyRow kObjectRows[]{
     {{kKeyDelete},     Any,  "delete the object",               deleteSelected},
     {{kKeyInsert},     Any,  "add a copy of the object after it", duplicateSelected},
     {{kKeyD},          Ctrl, "add a copy, as Insert",           duplicateSelected},
+    {{kKeyA},          Ctrl, "select every object",             selectAll},
 };
 
 constexpr KeyRow kEnemyRows[]{
@@ -170,6 +187,7 @@ constexpr KeyRow kEnemyRows[]{
     {{kKeyDelete},     Any, "delete the enemy",          deleteSelected},
     {{kKeyInsert},     Any, "add a copy of the enemy after it", duplicateSelected},
     {{kKeyD},          Ctrl, "add a copy, as Insert",    duplicateSelected},
+    {{kKeyA},          Ctrl, "select every enemy",       selectAll},
 };
 // clang-format on
 
@@ -192,9 +210,9 @@ void showSelection(EditState& s) {
 
 KeyRequest deleteSelected(EditState& s, int) {
     if (s.mode == kEnemyEditingMode)
-        level::deleteEnemy(s.lvl, s.lvl.enemySelection.primary);
+        level::deleteSelection(s.lvl.enemies, s.lvl.enemySelection);
     else
-        level::deleteObject(s.lvl, s.lvl.objectSelection.primary);
+        level::deleteSelection(s.lvl.objects, s.lvl.objectSelection);
     showSelection(s);
     return {};
 }
@@ -204,8 +222,8 @@ KeyRequest duplicateSelected(EditState& s, int) {
     const bool enemies = s.mode == kEnemyEditingMode;
     if (enemies ? !l.hasEnemies() : !l.hasObjects())
         return {};
-    if (enemies ? !level::duplicateEnemy(l, l.enemySelection.primary)
-                : !level::duplicateObject(l, l.objectSelection.primary))
+    if (enemies ? !level::duplicateSelection(l.enemies, l.enemySelection)
+                : !level::duplicateSelection(l.objects, l.objectSelection))
         return {enemies ? KeyRequest::NoRoomForEnemy : KeyRequest::NoRoomForObject};
     showSelection(s);
     return {};

@@ -17,10 +17,10 @@ void scrollLevel(level::LevelState& l, int columns, int rows, game::ViewSize vie
 // The selected record of that list scrolled into view (nothing in an empty list).
 void showSelection(EditState& s);
 
-// Delete, Insert and Ctrl+D, and the Edit menu's Delete and Duplicate: the selected
-// record removed, or copied within the list's room, then scrolled into view. A copy
-// does nothing in an empty list and asks for NoRoomForObject (NoRoomForEnemy) when the
-// list has no room for it.
+// Delete, Insert and Ctrl+D, and the Edit menu's Delete and Duplicate: every selected
+// record removed, or copied within the list's room, then the primary one scrolled into
+// view. A copy does nothing in an empty list and asks for NoRoomForObject
+// (NoRoomForEnemy) when the list has no room for them all.
 KeyRequest deleteSelected(EditState& s, int = 0);
 KeyRequest duplicateSelected(EditState& s, int = 0);
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "edit/map_keys.h"
+#include "level/record_groups.h"
 
 namespace smb3::edit {
 
@@ -143,39 +145,113 @@ ModeList<level::EnemyList> enemyList(level::LevelState& l) {
     return {l.enemies, l.enemySelection, enemyFootprint, kEnemyEditingMode};
 }
 
-// The last record of the list whose footprint holds block (cx, cy) becomes the
-// selection, its mode the mode, and the drag keeps the block's place on it.
-template <class List> void hitRecords(EditState& s, const ModeList<List>& m, int cx, int cy) {
+// Calls f with the list the level mode edits.
+template <class F> void withLevelList(EditState& s, F f) {
+    if (s.mode == kEnemyEditingMode)
+        f(enemyList(s.lvl));
+    else
+        f(objectList(s.lvl));
+}
+
+// The last record of the list whose footprint holds block (cx, cy), -1 when none.
+template <class List>
+int lastRecordAt(const EditState& s, const ModeList<List>& m, int cx, int cy) {
+    int hit = -1;
     for (int i = 0; i < m.list.size(); ++i)
-        if (m.footprint(s.lvl, s.tables, i).contains(cx, cy)) {
-            m.selection.primary = i;
-            s.dragOfsX = m.list[i].column - cx;
-            s.dragOfsY = m.list[i].row - cy;
-            s.mode = m.mode;
-        }
+        if (m.footprint(s.lvl, s.tables, i).contains(cx, cy))
+            hit = i;
+    return hit;
 }
 
-void hitEnemies(EditState& s, int cx, int cy) {
-    hitRecords(s, enemyList(s.lvl), cx, cy);
+// The last record of the list whose footprint holds block (cx, cy) becomes the
+// primary record (kept with the others when it was selected, else alone), its mode
+// the mode, and the drag keeps the block's place on it.
+template <class List> bool hitRecords(EditState& s, const ModeList<List>& m, int cx, int cy) {
+    const int hit = lastRecordAt(s, m, cx, cy);
+    if (hit < 0)
+        return false;
+    m.selection.press(hit);
+    s.dragOfsX = m.list[hit].column - cx;
+    s.dragOfsY = m.list[hit].row - cy;
+    s.mode = m.mode;
+    return true;
 }
 
-void hitObjects(EditState& s, int cx, int cy) {
-    hitRecords(s, objectList(s.lvl), cx, cy);
+bool hitEnemies(EditState& s, int cx, int cy) {
+    return hitRecords(s, enemyList(s.lvl), cx, cy);
 }
 
-void levelPress(EditState& s, int x, int y) {
+bool hitObjects(EditState& s, int cx, int cy) {
+    return hitRecords(s, objectList(s.lvl), cx, cy);
+}
+
+// The block of a press, the view's scroll added: left of column 0 counts as column 0,
+// the rows as far as the view shows them.
+void pressBlock(const EditState& s, int x, int y, int& cx, int& cy) {
     y = std::clamp(y, 0, 16 * s.viewSize.rows);
     if (x / 16 < -s.lvl.scrollX)
         x = -16 * s.lvl.scrollX;
-    const int cx = x / 16 + s.lvl.scrollX;
-    const int cy = y / 16 + s.lvl.scrollY;
-    if (s.mode == kObjectEditingMode) {
-        hitEnemies(s, cx, cy);
-        hitObjects(s, cx, cy);
-    } else {
-        hitObjects(s, cx, cy);
-        hitEnemies(s, cx, cy);
+    cx = x / 16 + s.lvl.scrollX;
+    cy = y / 16 + s.lvl.scrollY;
+}
+
+// Ctrl+click: the record of the mode's list under the mouse added to the selection or
+// taken out of it.
+void toggleRecordAt(EditState& s, int cx, int cy) {
+    withLevelList(s, [&](const auto& m) {
+        const int hit = lastRecordAt(s, m, cx, cy);
+        if (hit >= 0)
+            m.selection.toggle(hit);
+    });
+}
+
+// A left click while a kind is chosen: one record of it on the clicked block, at the
+// end of the mode's list, selected alone.
+KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
+    level::LevelState& l = s.lvl;
+    const int column = std::clamp(cx, 0, level::kLastLevelColumn);
+    const int row = std::clamp(cy, 0, level::kLastLevelRow);
+    const level::PlaceKind& k = l.placing;
+    if (s.mode == kEnemyEditingMode) {
+        const level::Enemy e{k.type, static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
+        if (!level::appendRecords(l.enemies, l.enemySelection, std::span(&e, 1)))
+            return {KeyRequest::NoRoomForEnemy};
+        return {};
     }
+    const level::LevelObject o =
+        level::makeObject(l.objectSet, s.tbl4Byte, k.bank, k.type, k.length, column, row);
+    if (!level::appendRecords(l.objects, l.objectSelection, std::span(&o, 1)))
+        return {KeyRequest::NoRoomForObject};
+    return {};
+}
+
+KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
+    int cx = 0, cy = 0;
+    pressBlock(s, x, y, cx, cy);
+    level::LevelGesture& g = s.lvl.gesture;
+    g = {level::LevelGesture::None, cx, cy};
+    if (s.lvl.placing.active) {
+        if (button == kRightButton) {
+            s.lvl.placing = {};
+            return {};
+        }
+        if (button == kLeftButton)
+            return placeRecordAt(s, cx, cy);
+    }
+    if (button == kLeftButton && (shift & kCtrl)) {
+        toggleRecordAt(s, cx, cy);
+        return {};
+    }
+    bool hit = false;
+    if (s.mode == kObjectEditingMode) {
+        hit = hitEnemies(s, cx, cy);
+        hit = hitObjects(s, cx, cy) || hit;
+    } else {
+        hit = hitObjects(s, cx, cy);
+        hit = hitEnemies(s, cx, cy) || hit;
+    }
+    g.kind = hit || button != kLeftButton ? level::LevelGesture::Drag : level::LevelGesture::Band;
+    return {};
 }
 
 // A record dragged past an edge of the view brings the view along, just far enough
@@ -192,24 +268,46 @@ void followWithView(level::LevelState& l, const BlockRect& r, game::ViewSize vie
     limitLevelScroll(l, view); // a zero-width footprint at column 0 would scroll to -1
 }
 
+// A band: every record of the mode's list whose own block lies in the rectangle from
+// the pressed block to (cx, cy), both included; a band holding none changes nothing.
+void bandSelect(EditState& s, int cx, int cy) {
+    const level::LevelGesture& g = s.lvl.gesture;
+    const BlockRect band{std::min(g.column, cx), std::max(g.column, cx), std::min(g.row, cy),
+                         std::max(g.row, cy)};
+    withLevelList(s, [&](const auto& m) {
+        RecordSelection::Set inside;
+        for (int i = 0; i < m.list.size() && i < RecordSelection::kMaxIndices; ++i)
+            if (band.contains(m.list[i].column, m.list[i].row))
+                inside.set(static_cast<size_t>(i));
+        m.selection.assign(inside);
+    });
+}
+
+// Every selected record by the blocks the primary one goes, held inside the level.
 void levelDrag(EditState& s, int x, int y) {
     level::LevelState& l = s.lvl;
     const int cx = x / 16 + l.scrollX;
     const int cy = y / 16 + l.scrollY;
-    const uint8_t newX =
-        static_cast<uint8_t>(std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn));
-    const uint8_t newY = static_cast<uint8_t>(std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow));
-    auto drag = [&](const auto& m) {
+    if (l.gesture.kind == level::LevelGesture::Band) {
+        bandSelect(s, cx, cy);
+        return;
+    }
+    if (l.gesture.kind != level::LevelGesture::Drag)
+        return;
+    const int newX = std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn);
+    const int newY = std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow);
+    withLevelList(s, [&](const auto& m) {
         if (m.list.empty())
             return;
-        m.list[m.selection.primary].column = newX;
-        m.list[m.selection.primary].row = newY;
+        const auto& primary = m.list[m.selection.primary];
+        int dx = newX - primary.column, dy = newY - primary.row;
+        level::limitShift(m.list, m.selection, dx, dy);
+        for (int i : m.selection.indices(m.list.size())) {
+            m.list[i].column = static_cast<uint8_t>(m.list[i].column + dx);
+            m.list[i].row = static_cast<uint8_t>(m.list[i].row + dy);
+        }
         followWithView(l, m.footprint(l, s.tables, m.selection.primary), s.viewSize);
-    };
-    if (s.mode == kObjectEditingMode)
-        drag(objectList(l));
-    else
-        drag(enemyList(l));
+    });
 }
 
 // Centres a footprint of width w and height h (extending l and u beyond the anchor)
@@ -244,8 +342,14 @@ constexpr ModeMouseHelp kMouseHelp[]{
     {kMapSpritesMode,    {"Right drag",        "move the sprite pixel by pixel"}},
     {kObjectEditingMode, {"Click",             "select the object there (else the enemy)"}},
     {kObjectEditingMode, {"Drag",              "move what the click selected"}},
+    {kObjectEditingMode, {"Ctrl+click",        "add the object to the selection, or take it out"}},
+    {kObjectEditingMode, {"Drag from no record", "select the objects in the band"}},
+    {kObjectEditingMode, {"Click, a kind chosen", "place one there (right click stops)"}},
     {kEnemyEditingMode,  {"Click",             "select the enemy there (else the object)"}},
     {kEnemyEditingMode,  {"Drag",              "move what the click selected"}},
+    {kEnemyEditingMode,  {"Ctrl+click",        "add the enemy to the selection, or take it out"}},
+    {kEnemyEditingMode,  {"Drag from no record", "select the enemies in the band"}},
+    {kEnemyEditingMode,  {"Click, a kind chosen", "place one there (right click stops)"}},
 };
 // clang-format on
 
@@ -267,11 +371,11 @@ BlockRect enemyFootprint(const level::LevelState& l, const EditTables& t, int i)
             y - t.enemies.enemyTop[type], y + t.enemies.enemyHeight[type] - 1};
 }
 
-void mouseDown(EditState& s, int button, int shift, double x, double y) {
-    if (isMapMode(s.mode))
-        mapPress(s, button, shift, px(x), px(y));
-    else
-        levelPress(s, px(x), px(y));
+KeyRequest mouseDown(EditState& s, int button, int shift, double x, double y) {
+    if (!isMapMode(s.mode))
+        return levelPress(s, button, shift, px(x), px(y));
+    mapPress(s, button, shift, px(x), px(y));
+    return {};
 }
 
 void mouseMove(EditState& s, int button, int shift, double x, double y) {

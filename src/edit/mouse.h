@@ -7,8 +7,9 @@
 namespace smb3::edit {
 
 // The view's mouse handlers, X and Y in view pixels (may lie outside the view while
-// a button is held). The caller redraws afterwards.
-void mouseDown(EditState& s, int button, int shift, double x, double y);
+// a button is held). The caller redraws afterwards. A left click that places a record
+// the list has no room for asks for NoRoomForObject (NoRoomForEnemy).
+KeyRequest mouseDown(EditState& s, int button, int shift, double x, double y);
 void mouseMove(EditState& s, int button, int shift, double x, double y);
 
 // Scroll the level view so that the selected object (enemy) is centred when any part

@@ -80,10 +80,33 @@ struct LevelContent {
     bool operator==(const LevelContent&) const = default;
 };
 
+// The kind a left click in the level adds, chosen in the object palette: bank and type
+// of an object (the length byte for a 4-byte kind), or an enemy's type.
+struct PlaceKind {
+    bool active = false;
+    uint8_t bank = 0;
+    uint8_t type = 0;
+    uint8_t length = 0;
+
+    bool operator==(const PlaceKind&) const = default;
+};
+
+// What the last press in the level view started, for the moves while the button is
+// held: a drag of the selection, a band from block (column, row), or nothing.
+struct LevelGesture {
+    enum Kind { None, Drag, Band };
+    Kind kind = Drag;
+    int column = 0, row = 0;
+
+    bool operator==(const LevelGesture&) const = default;
+};
+
 // The level being edited: its content and what only the editing view holds.
 struct LevelState : LevelContent {
     game::RecordSelection objectSelection;
     game::RecordSelection enemySelection;
+    PlaceKind placing;
+    LevelGesture gesture;
     int lastPictureSet = 0; // object set the object pictures were last built for
 
     int scrollX = 0; // view position in blocks, 0 to maxScrollX

@@ -107,11 +107,18 @@ std::string objectSetText(const LevelDrawInput& in) {
     return "Obj. set: " + hex(set) + " -- " + std::string(game::objectSet(set).name);
 }
 
+// ", 4 selected" after the first line when more than one record is selected.
+std::string selectedText(const game::RecordSelection& sel, int size) {
+    const size_t n = sel.indices(size).size();
+    return n > 1 ? ", " + std::to_string(n) + " selected" : "";
+}
+
 void describeObject(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const bool is4 = L.objects[i].hasLength;
     panel[0] = "Object #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.objects.size(), 3) +
-               (is4 ? " (4 bytes)" : " (3 bytes)");
+               (is4 ? " (4 bytes)" : " (3 bytes)") +
+               selectedText(L.objectSelection, L.objects.size());
     panel[1] = positionText(L.objects[i].column, L.objects[i].row);
     panel[2] = objectSetText(in);
     panel[3] = "Object bank: " + std::to_string(L.objects[i].bank) + "\n\r" +
@@ -127,6 +134,12 @@ void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTe
     // their texts.
     if (i < 0 || i >= L.objects.size())
         return;
+    // The others selected with it: a white outline each.
+    for (int j : L.objectSelection.indices(L.objects.size()))
+        if (j != i) {
+            const BlockArea o = objectArea(in, j);
+            lvl.rectOutline(o.left, o.top, o.right(), o.bottom(), rgb(255, 255, 255));
+        }
     const BlockArea a = objectArea(in, i);
     lvl.rectOutline(a.left - 1, a.top - 1, a.right() + 1, a.bottom() + 1, rgb(0, 0, 0));
     lvl.rectOutline(a.left, a.top, a.right(), a.bottom(),
@@ -136,7 +149,8 @@ void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTe
 
 void describeEnemy(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
-    panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.enemies.size(), 3);
+    panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.enemies.size(), 3) +
+               selectedText(L.enemySelection, L.enemies.size());
     panel[1] = positionText(L.enemies[i].column, L.enemies[i].row);
     panel[2] = objectSetText(in);
     panel[3] =
@@ -155,6 +169,8 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
         if (!a.offSurface(lvl))
             hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 0, 0),
                        rgb(128, 100, 128));
+        if (showSelected && i != L.enemySelection.primary && L.enemySelection.contains(i))
+            lvl.rectOutline(a.left, a.top, a.right(), a.bottom(), rgb(255, 255, 255));
         // The selected enemy is described even when it lies outside the view.
         if (showSelected && i == L.enemySelection.primary) {
             hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 200, 200),

@@ -50,9 +50,9 @@ std::string Editor::mouseStepLabel() const {
     case game::kMapSpritesMode:
         return "move map sprite";
     case game::kObjectEditingMode:
-        return "move object";
+        return m_doc.level().placing.active ? "place object" : "move object";
     default:
-        return "move enemy";
+        return m_doc.level().placing.active ? "place enemy" : "move enemy";
     }
 }
 

@@ -110,6 +110,8 @@ void Editor::keyDown(int keyCode, int shift) {
 void Editor::afterEvent() {
     updateMenuState();
     updateEditMenu();
+    updateClipboardItems();
+    syncObjectPalette();
 }
 
 void Editor::applyKeyRequest(const edit::KeyRequest& request) {
@@ -163,8 +165,12 @@ void Editor::mouseDown(int button, int shift, double x, double y) {
     endGesture();
     beginGesture();
     auto state = editState();
-    edit::mouseDown(state, button, shift, x, y);
+    const bool wasPlacing = m_doc.level().placing.active;
+    const edit::KeyRequest request = edit::mouseDown(state, button, shift, x, y);
+    applyKeyRequest(request);
     recordGesture();
+    if (wasPlacing != m_doc.level().placing.active)
+        paletteChanged();
     hover(x, y);
     afterEvent();
     redraw();

@@ -102,8 +102,32 @@ public:
     // block under the mouse, and "Read-only" for an image that is never written.
     struct StatusTexts {
         std::string file, modified, zoom, position, readOnly;
+        std::string room;    // "Objects: 86 records, 261 of 264 bytes" in the level modes
+        std::string placing; // what a click in the level places, while a kind is chosen
     };
     StatusTexts status() const;
+    // The status bar's room of the mode's list ("Enemies: 12 records, 37 of 40 bytes"),
+    // "" in the map modes; the placing note; the view's tooltip over a record ("Object
+    // 003: bank 0 type C2, 4 bytes, length 03"), "" when the mouse is over none.
+    std::string roomText() const;
+    std::string placingText() const;
+    std::string recordTip() const;
+
+    // The object palette's choice: the kind a left click in the level places (bank and
+    // type of an object, an enemy's type), exactly that type; the length byte of a
+    // 4-byte kind; none. Choosing the kind already chosen stops placing.
+    void choosePlaceKind(int bank, int type);
+    void setPlaceLength(int length);
+    void stopPlacing();
+    // The object palette window while it is shown, else nullptr; its entries as the
+    // filter leaves them, in the window's order; its boxes.
+    const ObjectPaletteState* objectPalette() const {
+        return m_window.palette.visible ? &m_window.palette : nullptr;
+    }
+    std::vector<const levelview::PaletteEntry*> paletteEntries() const;
+    void setPaletteFilter(const std::string& filter);
+    void setPaletteSize(int sizeDigit);
+    void closeObjectPalette(); // its own close box
 
     // Opens another image in place of this one after the same check as at start-up;
     // one that fails it is reported and the current image stays. Shows the new image's
@@ -266,6 +290,16 @@ private:
     bool askAbout(const std::string& what, bool (Document::*saveIt)());
     void deleteRecord();
     void duplicateRecord();
+    // Cut, Copy, Paste and Change to chosen kind (clipboard_commands.cpp).
+    bool copyRecords();
+    void cutRecords();
+    void pasteRecords();
+    void applyChosenKind();
+    void updateClipboardItems();
+    void toggleObjectPalette();
+    void syncObjectPalette();
+    void paletteChanged();
+    std::pair<int, int> pasteBlock() const;
     bool canDuplicateRecord() const;
     void showNoRoom(bool enemies);
     edit::EditState editState();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/record_selection.h"
 #include "rom/rom_file.h"
 
 namespace smb3::shell {
@@ -41,6 +42,8 @@ struct Place {
     int scrollX = 0, scrollY = 0;
     int cursorX = 0, cursorY = 0;
     int selection = 0, otherSelection = 0; // pointer and sprite, or object and enemy
+    // The records selected with those primary ones (objects and enemies).
+    game::RecordSelection::Set selectedWith{}, otherSelectedWith{};
 };
 
 // Bytes a dialog wrote into the image at once, and what they replaced.

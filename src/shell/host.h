@@ -87,6 +87,18 @@ public:
         (void)choice;
         return std::nullopt;
     }
+
+    // The system clipboard's text, for Cut, Copy and Paste. A host without one (a
+    // replay, a test) keeps the text itself.
+    virtual std::string clipboardText() { return m_clipboard; }
+    virtual void setClipboardText(const std::string& text) { m_clipboard = text; }
+
+    // The object palette's visibility, entries or choice changed: show the editor's
+    // objectPalette() when there is one, hide it otherwise.
+    virtual void objectPaletteChanged() {}
+
+private:
+    std::string m_clipboard;
 };
 
 } // namespace smb3::shell

@@ -56,7 +56,9 @@ Place levelPlace(int mode, const level::LevelState& lvl) {
             0,
             0,
             lvl.objectSelection.primary,
-            lvl.enemySelection.primary};
+            lvl.enemySelection.primary,
+            lvl.objectSelection.others,
+            lvl.enemySelection.others};
 }
 
 void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, worldmap::MapView& view) {
@@ -72,6 +74,8 @@ void restoreLevelPlace(const Place& p, level::LevelState& lvl) {
     lvl.scrollY = p.scrollY;
     lvl.objectSelection.primary = p.selection;
     lvl.enemySelection.primary = p.otherSelection;
+    lvl.objectSelection.others = p.selectedWith;
+    lvl.enemySelection.others = p.otherSelectedWith;
 }
 
 } // namespace smb3::shell

@@ -1,4 +1,5 @@
 #include "edit/level_keys.h"
+#include "level/record_groups.h"
 #include "shell/editor.h"
 
 // "&Delete" and "D&uplicate" of the Edit menu: records removed and added in place.
@@ -42,12 +43,21 @@ void Editor::duplicateRecord() {
     redraw();
 }
 
+// Room for a copy of every selected record.
 bool Editor::canDuplicateRecord() const {
     if (game::isMapMode(m_window.mode))
         return false;
-    return enemiesOnScreen(m_window.mode)
-               ? m_doc.level().hasEnemies() && level::roomForEnemyCopy(m_doc.level())
-               : level::roomForObjectCopy(m_doc.level(), m_doc.level().objectSelection.primary);
+    const level::LevelState& l = m_doc.level();
+    if (enemiesOnScreen(m_window.mode)) {
+        std::vector<level::Enemy> copies;
+        for (int i : l.enemySelection.indices(l.enemies.size()))
+            copies.push_back(l.enemies[i]);
+        return !copies.empty() && level::roomFor(l.enemies, copies);
+    }
+    std::vector<level::LevelObject> copies;
+    for (int i : l.objectSelection.indices(l.objects.size()))
+        copies.push_back(l.objects[i]);
+    return !copies.empty() && level::roomFor(l.objects, copies);
 }
 
 void Editor::showNoRoom(bool enemies) {

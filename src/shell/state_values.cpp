@@ -1,3 +1,4 @@
+#include "level/record_groups.h"
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -125,6 +126,8 @@ const std::map<std::string, Getter>& StateValues::table() {
         {"lvlEnemyCount", field([](E e) { return e.m_doc.level().enemies.size(); })},
         {"lvlObjRoom", field([](E e) { return e.m_doc.level().objects.room; })},
         {"lvlEnemyRoom", field([](E e) { return e.m_doc.level().enemies.room; })},
+        {"lvlObjUsed", field([](E e) { return level::listBytes(e.m_doc.level().objects); })},
+        {"lvlEnemyUsed", field([](E e) { return level::listBytes(e.m_doc.level().enemies); })},
         {"objY", recordField([](E e) {
              return fieldOf(e.m_doc.level().objects.slots(), [](const auto& r) { return r.row; });
          })},

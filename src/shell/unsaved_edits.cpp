@@ -96,8 +96,13 @@ std::string Editor::hoverText() const {
 }
 
 Editor::StatusTexts Editor::status() const {
-    return {fileNameOf(m_doc.image().path()), modified() ? "Modified" : "",
-            std::to_string(m_settings.zoom) + "x", hoverText(), readOnly() ? "Read-only" : ""};
+    return {fileNameOf(m_doc.image().path()),
+            modified() ? "Modified" : "",
+            std::to_string(m_settings.zoom) + "x",
+            hoverText(),
+            readOnly() ? "Read-only" : "",
+            roomText(),
+            placingText()};
 }
 
 } // namespace smb3::shell

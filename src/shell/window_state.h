@@ -10,12 +10,24 @@
 #include "edit/wheel.h"
 #include "game/editing_modes.h"
 #include "gfx/surface.h"
+#include "levelview/object_palette.h"
 #include "shell/menus.h"
 #include "shell/zoom_fit.h"
 #include "worldmap/map_tool.h"
 #include "worldmap/map_view.h"
 
 namespace smb3::shell {
+
+// The object palette window: whether it is shown, its boxes and the entries it shows,
+// with what they were built for (mode, object set, header, size digit, length).
+struct ObjectPaletteState {
+    bool visible = false;
+    int sizeDigit = 2; // the low digit of the placed types 10-FF
+    int length = 0;    // the length byte of a placed 4-byte kind
+    std::string filter;
+    std::vector<levelview::PaletteEntry> entries;
+    std::vector<int> builtFor; // empty: not built
+};
 
 constexpr const char* kEditorTitle = "Super Mario Bros 3 editor";
 constexpr int kViewWidth = 256;
@@ -35,6 +47,8 @@ struct WindowState {
     edit::WheelNotches wheelNotches;
     edit::MapToolState tool;
     std::optional<worldmap::MapToolModel> toolWindow;
+    ObjectPaletteState palette;
+    int paletteMode = game::kMapEditingMode; // the mode placing was chosen in
     bool keysShown = false;
     int fittingZoom = kMaxZoom; // the largest zoom the screen has room for
     bool quit = false;          // "&Quit" was chosen

@@ -7,6 +7,7 @@
 #include "game/header_fields.h"
 #include "game/object_sets.h"
 #include "rom/hex.h"
+#include "textio/record_text.h"
 #include "textio/text_fields.h"
 #include "textio/text_lists.h"
 
@@ -15,10 +16,6 @@ namespace smb3::textio {
 namespace {
 
 using level::LevelState;
-
-// The fields of an object record, in the order they are written ("length" only for
-// objects of four bytes).
-const std::initializer_list<std::string_view> kObjectFields = {"bank", "type", "x", "y", "length"};
 
 LevelState loadLevel(const rom::RomFile& file, const level::LevelAddress& a,
                      const level::FourByteTable& tbl4Byte) {
@@ -34,32 +31,15 @@ std::string quotedHex(int64_t value, int digits) {
     return "\"" + hexText(value, digits) + "\"";
 }
 
-std::string objectLine(const LevelState& l, int i) {
-    const int64_t values[] = {l.objects[i].bank, l.objects[i].type, l.objects[i].column,
-                              l.objects[i].row, l.objects[i].length};
-    const int digits[] = {1, 2, 2, 2, 2};
-    std::string line = "{";
-    for (int k = 0; k < (l.objects[i].hasLength ? 5 : 4); ++k)
-        line += std::string(k ? ", " : "") + "\"" + std::string(kObjectFields.begin()[k]) +
-                "\": " + quotedHex(values[k], digits[k]);
-    return line + "}";
-}
-
-std::string enemyLine(const LevelState& l, int i) {
-    return "{\"type\": " + quotedHex(l.enemies[i].type, 2) +
-           ", \"x\": " + quotedHex(l.enemies[i].column, 2) +
-           ", \"y\": " + quotedHex(l.enemies[i].row, 2) + "}";
-}
-
 std::string levelText(const LevelState& l) {
     std::string header;
     for (int k = 0; k < 9; ++k)
         header += (k ? ", " : "") + quotedHex(l.header[k], 2);
     std::vector<std::string> objects, enemies;
     for (int i = 0; i < l.objects.size(); ++i)
-        objects.push_back(objectLine(l, i));
+        objects.push_back(objectRecordLine(l.objects[i]));
     for (int i = 0; i < l.enemies.size(); ++i)
-        enemies.push_back(enemyLine(l, i));
+        enemies.push_back(enemyRecordLine(l.enemies[i]));
     return "{\n  \"objectOffset\": " + quotedHex(l.headerOfs, 5) +
            ",\n  \"enemyOffset\": " + quotedHex(l.enemyOfs, 5) +
            ",\n  \"objectSet\": " + quotedHex(l.objectSet, 1) + ",\n  \"header\": [" + header +
@@ -198,46 +178,10 @@ public:
 
 private:
     bool object(FieldReader& f, int i) {
-        int64_t bank = 0, type = 0, x = 0, y = 0, length = 0;
-        if (!f.isObjectOf(kObjectFields) || !f.number("bank", 0, 7, bank) ||
-            !f.number("type", 0, 0xFF, type) || !f.number("x", 0, 0xFF, x) ||
-            !f.number("y", 0, 31, y))
-            return false;
-        if (level::endsObjectList(bank, y))
-            return f.fail(f.pathOf("y"),
-                          "0x1F in bank 7 makes the byte FF, which would end the list there");
-        const bool is4 = level::hasLengthByte(m_tbl4Byte, m_lvl.objectSet, bank, type);
-        const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
-                                 hexText(type, 2) + " in object set " +
-                                 std::to_string(game::objectSetNumber(m_lvl.objectSet));
-        if (is4 && !f.has("length"))
-            return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
-        if (!is4 && f.has("length"))
-            return f.fail(f.pathOf("length"), kind + " have no length byte");
-        if (is4 && !f.number("length", 0, 0xFF, length))
-            return false;
-        m_lvl.objects[i].bank = static_cast<uint8_t>(bank);
-        m_lvl.objects[i].type = static_cast<uint8_t>(type);
-        m_lvl.objects[i].column = static_cast<uint8_t>(x);
-        m_lvl.objects[i].row = static_cast<uint8_t>(y);
-        m_lvl.objects[i].length = static_cast<uint8_t>(length);
-        m_lvl.objects[i].hasLength = is4;
-        return true;
+        return readObjectRecord(f, m_lvl.objectSet, m_tbl4Byte, m_lvl.objects[i]);
     }
 
-    bool enemy(FieldReader& f, int i) {
-        int64_t type = 0, x = 0, y = 0;
-        if (!f.isObjectOf({"type", "x", "y"}) || !f.number("type", 0, 0xFF, type))
-            return false;
-        if (level::endsEnemyList(type))
-            return f.fail(f.pathOf("type"), "0xFF would end the list there");
-        if (!f.number("x", 0, 0xFF, x) || !f.number("y", 0, 0xFF, y))
-            return false;
-        m_lvl.enemies[i].type = static_cast<uint8_t>(type);
-        m_lvl.enemies[i].column = static_cast<uint8_t>(x);
-        m_lvl.enemies[i].row = static_cast<uint8_t>(y);
-        return true;
-    }
+    bool enemy(FieldReader& f, int i) { return readEnemyRecord(f, m_lvl.enemies[i]); }
 
     FieldReader& m_top;
     LevelState& m_lvl;

@@ -196,6 +196,15 @@ void MainWindow::addItems(QMenu* menu, const std::vector<shell::MenuItem>& items
     }
 }
 
+// Some items give their shortcut to another in some modes (Ctrl+X, Ctrl+V).
+void MainWindow::syncShortcuts(QAction& action, const shell::MenuItem& item) {
+    QList<QKeySequence> shortcuts;
+    for (const std::string& text : item.shortcuts)
+        shortcuts << QKeySequence(QString::fromStdString(text), QKeySequence::PortableText);
+    if (action.shortcuts() != shortcuts)
+        action.setShortcuts(shortcuts);
+}
+
 void MainWindow::syncMenus() {
     // Kept current after every event, not only when a menu drops down, so that
     // the shortcut of an item that is off does nothing.
@@ -206,6 +215,7 @@ void MainWindow::syncMenus() {
         action->setText(QString::fromStdString(item->caption));
         // A disabled item keeps its shortcut in the menu: the user sees what it will be.
         action->setEnabled(item->enabled);
+        syncShortcuts(*action, *item);
         action->setVisible(item->visible);
         if (item->checkable)
             action->setChecked(item->checked);
@@ -290,6 +300,7 @@ void MainWindow::refresh() {
     setWindowTitle(QString::fromStdString(m_editor.caption()));
     syncMenus();
     m_status->show(m_editor.status());
+    m_view->setToolTip(QString::fromStdString(m_editor.recordTip()));
     syncKeysWindow();
     syncOverview();
 }

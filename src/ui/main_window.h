@@ -75,6 +75,7 @@ private:
     void syncKeysWindow();
     void handleKey(QKeyEvent* event);
     void afterCommand();
+    void syncShortcuts(QAction& action, const shell::MenuItem& item);
     void endLoop();
     void windowGone();
     // The resizable client area (main_window_size.cpp).

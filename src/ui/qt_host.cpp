@@ -5,8 +5,10 @@
 #include <thread>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -16,6 +18,7 @@
 #include "ui/dialog_window.h"
 #include "ui/main_window.h"
 #include "ui/map_tool_window.h"
+#include "ui/object_palette_window.h"
 #include "ui/splash_window.h"
 #include "ui/status_line.h"
 #include "ui/view_widget.h"
@@ -207,6 +210,42 @@ int QtHost::mapToolZoom(const window::DialogModel& model) const {
 
 // The editor has already let go of the model. This may run inside the window's own
 // close event, so the window is deleted once that event is over.
+std::string QtHost::clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtHost::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+ObjectPaletteWindow* QtHost::objectPaletteWindow() const {
+    return m_palette;
+}
+
+// Shown beside the main window while the editor has a palette, made on first need.
+void QtHost::objectPaletteChanged() {
+    const bool shown = m_editor && m_editor->objectPalette();
+    if (!shown) {
+        if (m_palette)
+            m_palette->hide();
+        return;
+    }
+    if (!m_palette) {
+        m_palette = new ObjectPaletteWindow(
+            *m_editor,
+            [this] {
+                if (m_main)
+                    m_main->refresh();
+            },
+            m_main);
+        if (m_main)
+            m_palette->move(m_main->frameGeometry().right() + 8, m_main->frameGeometry().top());
+    }
+    m_palette->refresh();
+    if (!m_palette->isVisible())
+        m_palette->show();
+}
+
 void QtHost::dropMapTool() {
     m_tool->detach();
     m_tool->hide();

@@ -17,6 +17,7 @@ namespace smb3::ui {
 
 class MainWindow;
 class MapToolWindow;
+class ObjectPaletteWindow;
 class SplashWindow;
 
 // The editor's outside world in the Qt program: message boxes, the input box, the
@@ -60,6 +61,12 @@ public:
     // The tool window while the editor shows one, else nullptr.
     MapToolWindow* mapToolWindow() const;
 
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
+    void objectPaletteChanged() override;
+    // The object palette window while the editor shows it, else nullptr.
+    ObjectPaletteWindow* objectPaletteWindow() const;
+
 private:
     void dropMapTool();
     void mapToolCloseBox();
@@ -72,6 +79,7 @@ private:
     std::chrono::steady_clock::time_point m_splashShown; // when the bar was last shown
     // A child of the main window; it may go with it.
     QPointer<MapToolWindow> m_tool;
+    QPointer<ObjectPaletteWindow> m_palette;
 };
 
 } // namespace smb3::ui

@@ -18,8 +18,8 @@ QLabel* addLabel(QStatusBar* bar) {
 
 StatusLine::StatusLine(QWidget* parent)
     : QStatusBar(parent), m_file(addLabel(this)), m_readOnly(addLabel(this)),
-      m_modified(addLabel(this)),
-      m_zoom(addLabel(this)), m_position(addLabel(this)) {
+      m_modified(addLabel(this)), m_zoom(addLabel(this)), m_position(addLabel(this)),
+      m_room(addLabel(this)), m_placing(addLabel(this)) {
     setSizeGripEnabled(false);
 }
 
@@ -29,6 +29,8 @@ void StatusLine::show(const shell::Editor::StatusTexts& texts) {
     m_modified->setText(QString::fromStdString(texts.modified));
     m_zoom->setText(QString::fromStdString(texts.zoom));
     m_position->setText(QString::fromStdString(texts.position));
+    m_room->setText(QString::fromStdString(texts.room));
+    m_placing->setText(QString::fromStdString(texts.placing));
 }
 
 void StatusLine::note(const std::string& text) {

@@ -10,7 +10,8 @@ namespace smb3::ui {
 
 // The status bar under the main window: the image's file name, "Read-only" for an image
 // opened read-only, "Modified" while there
-// are unsaved edits, the zoom and the tile or block under the mouse, with room at the
+// are unsaved edits, the zoom, the tile or block under the mouse, the room of the level
+// mode's list and what a click places, with room at the
 // left for a short note ("Saved World 3 to demo.nes").
 class StatusLine : public QStatusBar {
 public:
@@ -24,6 +25,8 @@ public:
     QLabel* modifiedLabel() const { return m_modified; }
     QLabel* zoomLabel() const { return m_zoom; }
     QLabel* positionLabel() const { return m_position; }
+    QLabel* roomLabel() const { return m_room; }
+    QLabel* placingLabel() const { return m_placing; }
 
 private:
     QLabel* m_file;
@@ -31,6 +34,8 @@ private:
     QLabel* m_modified;
     QLabel* m_zoom;
     QLabel* m_position;
+    QLabel* m_room;
+    QLabel* m_placing;
 };
 
 } // namespace smb3::ui

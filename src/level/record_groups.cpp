@@ -1,0 +1,205 @@
+#include "level/record_groups.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+namespace smb3::level {
+
+using game::RecordSelection;
+
+namespace {
+
+template <class List> int bytesOf(const List& list) {
+    int bytes = 1;
+    for (const auto& r : list)
+        bytes += r.size();
+    return bytes;
+}
+
+// A record blocks a step when it would leave the level going that way.
+bool blocks(int value, int d, int last) {
+    const int to = value + d;
+    return to < 0 || (d > 0 && to > last);
+}
+
+template <class List> bool moveAll(List& list, const RecordSelection& sel, int dx, int dy) {
+    const std::vector<int> picked = sel.indices(list.size());
+    if (picked.empty())
+        return false;
+    for (int i : picked)
+        if (blocks(list[i].column, dx, kLastLevelColumn) || blocks(list[i].row, dy, kLastLevelRow))
+            return false;
+    for (int i : picked) {
+        list[i].column = static_cast<uint8_t>(list[i].column + dx);
+        list[i].row = static_cast<uint8_t>(list[i].row + dy);
+    }
+    return true;
+}
+
+template <class List>
+void limitAll(const List& list, const RecordSelection& sel, int& dx, int& dy) {
+    for (int i : sel.indices(list.size())) {
+        dx = std::clamp(dx, -list[i].column, std::max(0, kLastLevelColumn - list[i].column));
+        dy = std::clamp(dy, -list[i].row, std::max(0, kLastLevelRow - list[i].row));
+    }
+}
+
+template <class List> void deleteAll(List& list, RecordSelection& sel) {
+    const std::vector<int> picked = sel.indices(list.size());
+    if (picked.empty())
+        return;
+    const int before = static_cast<int>(
+        std::count_if(picked.begin(), picked.end(), [&](int i) { return i < sel.primary; }));
+    for (auto it = picked.rbegin(); it != picked.rend(); ++it)
+        list.erase(*it);
+    sel.select(std::clamp(sel.primary - before, 0, std::max(0, list.size() - 1)));
+}
+
+template <class List, class Record>
+bool roomForAll(const List& list, std::span<const Record> records) {
+    int bytes = bytesOf(list);
+    for (const Record& r : records)
+        bytes += r.size();
+    return list.size() + static_cast<int>(records.size()) <= kMaxRecords && bytes <= list.room;
+}
+
+template <class List> bool duplicateAll(List& list, RecordSelection& sel) {
+    const std::vector<int> picked = sel.indices(list.size());
+    using Record = std::remove_cvref_t<decltype(list[0])>;
+    std::vector<Record> copies;
+    for (int i : picked)
+        copies.push_back(list[i]);
+    if (picked.empty() || !roomForAll(list, std::span<const Record>(copies)))
+        return false;
+    RecordSelection::Set made;
+    int primary = 0;
+    // From the last on, so that the places of those before stay; then each copy's
+    // place is its record's place plus the copies before it, plus one.
+    for (auto it = picked.rbegin(); it != picked.rend(); ++it) {
+        Record copy = list[*it];
+        copy.column = static_cast<uint8_t>(std::min(copy.column + 1, kLastLevelColumn));
+        list.insert(*it + 1, copy);
+    }
+    for (size_t k = 0; k < picked.size(); ++k) {
+        const int at = picked[k] + static_cast<int>(k) + 1;
+        made.set(static_cast<size_t>(at));
+        if (picked[k] == sel.primary)
+            primary = at;
+    }
+    sel.select(primary);
+    sel.assign(made);
+    return true;
+}
+
+template <class List, class Record>
+bool appendAll(List& list, RecordSelection& sel, std::span<const Record> records) {
+    if (records.empty() || !roomForAll(list, records))
+        return false;
+    RecordSelection::Set made;
+    for (const Record& r : records) {
+        made.set(static_cast<size_t>(list.size()));
+        list.push(r);
+    }
+    sel.select(list.size() - 1);
+    sel.assign(made);
+    return true;
+}
+
+} // namespace
+
+int listBytes(const ObjectList& list) {
+    return bytesOf(list);
+}
+int listBytes(const EnemyList& list) {
+    return bytesOf(list);
+}
+
+bool moveSelection(ObjectList& list, const RecordSelection& sel, int dx, int dy) {
+    return moveAll(list, sel, dx, dy);
+}
+bool moveSelection(EnemyList& list, const RecordSelection& sel, int dx, int dy) {
+    return moveAll(list, sel, dx, dy);
+}
+
+void limitShift(const ObjectList& list, const RecordSelection& sel, int& dx, int& dy) {
+    limitAll(list, sel, dx, dy);
+}
+void limitShift(const EnemyList& list, const RecordSelection& sel, int& dx, int& dy) {
+    limitAll(list, sel, dx, dy);
+}
+
+void deleteSelection(ObjectList& list, RecordSelection& sel) {
+    deleteAll(list, sel);
+}
+void deleteSelection(EnemyList& list, RecordSelection& sel) {
+    deleteAll(list, sel);
+}
+
+bool duplicateSelection(ObjectList& list, RecordSelection& sel) {
+    return duplicateAll(list, sel);
+}
+bool duplicateSelection(EnemyList& list, RecordSelection& sel) {
+    return duplicateAll(list, sel);
+}
+
+bool appendRecords(ObjectList& list, RecordSelection& sel, std::span<const LevelObject> records) {
+    return appendAll(list, sel, records);
+}
+bool appendRecords(EnemyList& list, RecordSelection& sel, std::span<const Enemy> records) {
+    return appendAll(list, sel, records);
+}
+
+bool roomFor(const ObjectList& list, std::span<const LevelObject> records) {
+    return roomForAll(list, records);
+}
+bool roomFor(const EnemyList& list, std::span<const Enemy> records) {
+    return roomForAll(list, records);
+}
+
+LevelObject makeObject(int objectSet, const FourByteTable& tbl4Byte, int bank, int type, int length,
+                       int column, int row) {
+    LevelObject o;
+    o.bank = static_cast<uint8_t>(bank);
+    o.type = static_cast<uint8_t>(type);
+    o.column = static_cast<uint8_t>(column);
+    o.row = static_cast<uint8_t>(row);
+    o.hasLength = hasLengthByte(tbl4Byte, objectSet, bank, type);
+    o.length = o.hasLength ? static_cast<uint8_t>(length) : 0;
+    return o;
+}
+
+bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& tbl4Byte) {
+    const std::vector<int> picked = lvl.objectSelection.indices(lvl.objects.size());
+    const bool hasLength = hasLengthByte(tbl4Byte, lvl.objectSet, bank, type);
+    const int bytesBefore = listBytes(lvl.objects);
+    int bytes = bytesBefore;
+    for (int i : picked) {
+        const LevelObject& o = lvl.objects[i];
+        if (endsObjectList(bank, o.row))
+            return false;
+        bytes += (hasLength ? 1 : 0) - (o.hasLength ? 1 : 0);
+    }
+    if (picked.empty() || (bytes > bytesBefore && bytes > lvl.objects.room))
+        return false;
+    for (int i : picked) {
+        LevelObject& o = lvl.objects[i];
+        if (hasLength != o.hasLength)
+            o.length = 0;
+        o.hasLength = hasLength;
+        o.bank = static_cast<uint8_t>(bank);
+        o.type = static_cast<uint8_t>(type);
+    }
+    return true;
+}
+
+bool retypeEnemySelection(LevelState& lvl, int type) {
+    const std::vector<int> picked = lvl.enemySelection.indices(lvl.enemies.size());
+    if (picked.empty() || endsEnemyList(type))
+        return false;
+    for (int i : picked)
+        lvl.enemies[i].type = static_cast<uint8_t>(type);
+    return true;
+}
+
+} // namespace smb3::level

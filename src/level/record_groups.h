@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+
+#include "game/record_selection.h"
+#include "level/four_byte_table.h"
+#include "level/level_data.h"
+
+namespace smb3::level {
+
+// Edits of every selected record of one list of a level at once. Each is whole or
+// nothing: a group that would leave the level, or copies or new records the list has
+// no room for, change nothing. Columns 0-255 and rows 0-26 are the level's.
+
+// The bytes a list's records take now, its end byte included.
+int listBytes(const ObjectList& list);
+int listBytes(const EnemyList& list);
+
+// Every selected record `dx` columns and `dy` rows along. False, moving none, when one
+// of them would go left of column 0 or above row 0, or further right than column 255
+// or down than row 26 (a record already beyond them may still come back).
+bool moveSelection(ObjectList& list, const game::RecordSelection& sel, int dx, int dy);
+bool moveSelection(EnemyList& list, const game::RecordSelection& sel, int dx, int dy);
+
+// A drag of the selection by (dx, dy) blocks held so that every selected record stays
+// inside the level: the shift it may take.
+void limitShift(const ObjectList& list, const game::RecordSelection& sel, int& dx, int& dy);
+void limitShift(const EnemyList& list, const game::RecordSelection& sel, int& dx, int& dy);
+
+// Takes out every selected record; the record now at the primary one's place (or the
+// last one) is selected alone.
+void deleteSelection(ObjectList& list, game::RecordSelection& sel);
+void deleteSelection(EnemyList& list, game::RecordSelection& sel);
+
+// A copy of each selected record one block to the right, right after its record; the
+// copies become the selection, the primary one's copy primary. False without room for
+// them all.
+bool duplicateSelection(ObjectList& list, game::RecordSelection& sel);
+bool duplicateSelection(EnemyList& list, game::RecordSelection& sel);
+
+// `records` added at the end of the list and made the selection, the last one primary.
+// False without room for them all (or for none given).
+bool appendRecords(ObjectList& list, game::RecordSelection& sel,
+                   std::span<const LevelObject> records);
+bool appendRecords(EnemyList& list, game::RecordSelection& sel, std::span<const Enemy> records);
+
+// Whether the list has room for `records` more (bytes and a count of 255).
+bool roomFor(const ObjectList& list, std::span<const LevelObject> records);
+bool roomFor(const EnemyList& list, std::span<const Enemy> records);
+
+// A new object of bank and type at (column, row): it has a length byte, `length`, when
+// its kind has one in `objectSet`.
+LevelObject makeObject(int objectSet, const FourByteTable& tbl4Byte, int bank, int type, int length,
+                       int column, int row);
+
+// Every selected object takes bank and type; sizes follow the types as for one record
+// (a new length byte starts at 0, a dropped one is gone). False, changing nothing, when
+// the list has no room for the added length bytes or a record would end the list
+// (bank 7 at row 31).
+bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& tbl4Byte);
+// Every selected enemy takes type (not FF).
+bool retypeEnemySelection(LevelState& lvl, int type);
+
+} // namespace smb3::level

@@ -1,0 +1,192 @@
+#include "edit/level_keys.h"
+#include "edit/mouse.h"
+#include "level/record_groups.h"
+#include "rom/hex.h"
+#include "shell/editor.h"
+#include "textio/record_text.h"
+
+// Cut, Copy and Paste of the Edit menu (the selected records as text on the clipboard),
+// Change to chosen kind, and the texts of the room and of placing.
+namespace smb3::shell {
+
+namespace {
+
+bool enemyMode(int mode) {
+    return mode == game::kEnemyEditingMode;
+}
+
+template <class List> auto selectedRecords(const List& list, const game::RecordSelection& sel) {
+    std::vector<std::remove_cvref_t<decltype(list[0])>> out;
+    for (int i : sel.indices(list.size()))
+        out.push_back(list[i]);
+    return out;
+}
+
+} // namespace
+
+bool Editor::copyRecords() {
+    if (game::isMapMode(m_window.mode))
+        return false;
+    const level::LevelState& l = m_doc.level();
+    if (enemyMode(m_window.mode)) {
+        if (!l.hasEnemies())
+            return false;
+        m_host.setClipboardText(
+            textio::copiedEnemiesText(selectedRecords(l.enemies, l.enemySelection)));
+    } else {
+        if (!l.hasObjects())
+            return false;
+        m_host.setClipboardText(
+            textio::copiedObjectsText(l.objectSet, selectedRecords(l.objects, l.objectSelection)));
+    }
+    return true;
+}
+
+void Editor::cutRecords() {
+    if (!copyRecords())
+        return;
+    const EventStart start = beginEvent();
+    auto state = editState();
+    edit::deleteSelected(state);
+    endEvent(start, enemyMode(m_window.mode) ? "cut enemies" : "cut objects");
+    afterEvent();
+    redraw();
+}
+
+// The block the pasted records' smallest column and row land on: the one under the
+// mouse, or the view's top-left block when the mouse is not over the view.
+std::pair<int, int> Editor::pasteBlock() const {
+    const level::LevelState& l = m_doc.level();
+    if (!m_window.hoverAt)
+        return {l.scrollX, l.scrollY};
+    return {m_window.hoverAt->first / 16 + l.scrollX, m_window.hoverAt->second / 16 + l.scrollY};
+}
+
+void Editor::pasteRecords() {
+    if (game::isMapMode(m_window.mode))
+        return;
+    level::LevelState& l = m_doc.level();
+    const bool enemies = enemyMode(m_window.mode);
+    const std::string text = m_host.clipboardText();
+    std::string error;
+    const auto [column, row] = pasteBlock();
+    const EventStart start = beginEvent();
+    bool added = false;
+    if (enemies) {
+        auto records = textio::readPastedEnemies(text, error);
+        if (records && !textio::placeRecordsAt(*records, column, row))
+            error = "a pasted enemy would fall outside the level";
+        else if (records && !(added = level::appendRecords(l.enemies, l.enemySelection, *records)))
+            error = "no room for " + std::to_string(records->size()) +
+                    " enemies: " + noRoomText("enemy", l.enemies.room);
+    } else {
+        auto records = textio::readPastedObjects(text, l.objectSet, m_tables.tbl4Byte, error);
+        if (records && !textio::placeRecordsAt(*records, column, row))
+            error = "a pasted object would fall outside the level";
+        else if (records && !(added = level::appendRecords(l.objects, l.objectSelection, *records)))
+            error = "no room for " + std::to_string(records->size()) +
+                    " objects: " + noRoomText("object", l.objects.room);
+    }
+    if (!added) {
+        m_host.showMessage("Can't paste", "Nothing was pasted: " + error, MessageIcon::Exclamation);
+        return;
+    }
+    endEvent(start, enemies ? "paste enemies" : "paste objects");
+    afterEvent();
+    redraw();
+}
+
+void Editor::applyChosenKind() {
+    level::LevelState& l = m_doc.level();
+    if (game::isMapMode(m_window.mode) || !l.placing.active)
+        return;
+    const bool enemies = enemyMode(m_window.mode);
+    if (enemies ? !l.hasEnemies() : !l.hasObjects())
+        return;
+    const EventStart start = beginEvent();
+    const bool done =
+        enemies ? level::retypeEnemySelection(l, l.placing.type)
+                : level::retypeSelection(l, l.placing.bank, l.placing.type, m_tables.tbl4Byte);
+    if (!done) {
+        m_host.showMessage("No room",
+                           "No record was changed: the length bytes do not fit, " +
+                               noRoomText("object", l.objects.room),
+                           MessageIcon::Exclamation);
+        return;
+    }
+    endEvent(start, enemies ? "change enemy type" : "change object type");
+    afterEvent();
+    redraw();
+}
+
+void Editor::updateClipboardItems() {
+    const bool levelMode = !game::isMapMode(m_window.mode);
+    const level::LevelState& l = m_doc.level();
+    const bool any = enemyMode(m_window.mode) ? l.hasEnemies() : l.hasObjects();
+    findMenuItem(m_window.menus, "cut")->enabled = levelMode;
+    findMenuItem(m_window.menus, "copy")->enabled = levelMode;
+    findMenuItem(m_window.menus, "paste")->enabled = levelMode;
+    findMenuItem(m_window.menus, "applykind")->enabled = levelMode && any && l.placing.active;
+    findMenuItem(m_window.menus, "objpalette")->enabled = levelMode;
+    // In the level modes Ctrl+X cuts and Ctrl+V pastes: Exit level keeps Esc there,
+    // View map sprites its Ctrl+V in the map modes only.
+    findMenuItem(m_window.menus, "exitlevelM")->shortcuts =
+        levelMode ? std::vector<std::string>{} : std::vector<std::string>{"Ctrl+X"};
+    findMenuItem(m_window.menus, "viewmapsprites")->shortcuts =
+        levelMode ? std::vector<std::string>{} : std::vector<std::string>{"Ctrl+V"};
+}
+
+std::string Editor::roomText() const {
+    if (game::isMapMode(m_window.mode))
+        return "";
+    const level::LevelState& l = m_doc.level();
+    if (enemyMode(m_window.mode))
+        return "Enemies: " + std::to_string(l.enemies.size()) + " records, " +
+               std::to_string(level::listBytes(l.enemies)) + " of " +
+               std::to_string(l.enemies.room) + " bytes";
+    return "Objects: " + std::to_string(l.objects.size()) + " records, " +
+           std::to_string(level::listBytes(l.objects)) + " of " + std::to_string(l.objects.room) +
+           " bytes";
+}
+
+std::string Editor::placingText() const {
+    const level::LevelState& l = m_doc.level();
+    if (game::isMapMode(m_window.mode) || !l.placing.active)
+        return "";
+    const std::string what =
+        enemyMode(m_window.mode)
+            ? "enemy " + rom::hexPadded(l.placing.type, 2) + " " + m_tables.enemyNames[l.placing.type]
+            : "bank " + std::to_string(l.placing.bank) + " type " + rom::hexPadded(l.placing.type, 2);
+    return "Click in the level to place " + what + " (Esc or right click stops)";
+}
+
+std::string Editor::recordTip() const {
+    if (game::isMapMode(m_window.mode) || !m_window.hoverAt)
+        return "";
+    const level::LevelState& l = m_doc.level();
+    const int cx = m_window.hoverAt->first / 16 + l.scrollX;
+    const int cy = m_window.hoverAt->second / 16 + l.scrollY;
+    const edit::EditTables t = editTables();
+    int hit = -1;
+    if (enemyMode(m_window.mode)) {
+        for (int i = 0; i < l.enemies.size(); ++i)
+            if (edit::enemyFootprint(l, t, i).contains(cx, cy))
+                hit = i;
+        if (hit < 0)
+            return "";
+        const int type = l.enemies[hit].type;
+        return "Enemy " + rom::decimalPad(hit + 1, 3) + ": " + rom::hexPadded(type, 2) + " " +
+               m_tables.enemyNames[type];
+    }
+    for (int i = 0; i < l.objects.size(); ++i)
+        if (edit::objectFootprint(l, t, i).contains(cx, cy))
+            hit = i;
+    if (hit < 0)
+        return "";
+    const level::LevelObject& o = l.objects[hit];
+    return "Object " + rom::decimalPad(hit + 1, 3) + ": bank " + std::to_string(o.bank) + " type " +
+           rom::hexPadded(o.type, 2) + ", " + std::to_string(o.size()) + " bytes" +
+           (o.hasLength ? ", length " + rom::hexPadded(o.length, 2) : "");
+}
+
+} // namespace smb3::shell

@@ -1,0 +1,119 @@
+#include "ui/object_palette_window.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "shell/editor.h"
+
+namespace smb3::ui {
+
+namespace {
+
+constexpr int kIconPixels = 64;
+constexpr int kBankRole = Qt::UserRole;
+constexpr int kTypeRole = Qt::UserRole + 1;
+
+QSpinBox* hexBox(int maximum, int digits, QWidget* parent) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(0, maximum);
+    box->setDisplayIntegerBase(16);
+    box->setMinimumWidth(digits * 24);
+    return box;
+}
+
+QIcon pictureIcon(const gfx::Surface& s) {
+    if (s.width() == 0)
+        return {};
+    QImage image(s.width(), s.height(), QImage::Format_RGB32);
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | s.pixel(x, y));
+    return QIcon(QPixmap::fromImage(
+        image.scaled(kIconPixels, kIconPixels, Qt::KeepAspectRatio, Qt::FastTransformation)));
+}
+
+} // namespace
+
+ObjectPaletteWindow::ObjectPaletteWindow(shell::Editor& editor, std::function<void()> onUse,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_editor(editor), m_onUse(std::move(onUse)),
+      m_filter(new QLineEdit(this)), m_size(hexBox(15, 1, this)), m_length(hexBox(255, 2, this)),
+      m_list(new QListWidget(this)) {
+    setWindowTitle("Object palette");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* form = new QFormLayout;
+    form->addRow("Filter", m_filter);
+    form->addRow("Size (types 10-FF)", m_size);
+    form->addRow("Length (4-byte kinds)", m_length);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_list);
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setIconSize(QSize(kIconPixels, kIconPixels));
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setMovement(QListView::Static);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    resize(360, 480);
+    connect(m_filter, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_editor.setPaletteFilter(text.toStdString());
+        refresh();
+        m_onUse();
+    });
+    connect(m_size, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!m_refreshing) {
+            m_editor.setPaletteSize(v);
+            m_onUse();
+        }
+    });
+    connect(m_length, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!m_refreshing) {
+            m_editor.setPlaceLength(v);
+            m_onUse();
+        }
+    });
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { entryClicked(m_list->row(item)); });
+}
+
+void ObjectPaletteWindow::refresh() {
+    const shell::ObjectPaletteState* p = m_editor.objectPalette();
+    if (!p)
+        return;
+    m_refreshing = true;
+    m_size->setValue(p->sizeDigit);
+    m_length->setValue(p->length);
+    m_list->clear();
+    const level::PlaceKind& chosen = m_editor.level().placing;
+    for (const levelview::PaletteEntry* e : m_editor.paletteEntries()) {
+        auto* item =
+            new QListWidgetItem(pictureIcon(e->picture), QString::fromStdString(e->label), m_list);
+        item->setToolTip(QString::fromStdString(e->tip));
+        item->setData(kBankRole, e->bank);
+        item->setData(kTypeRole, e->type);
+        if (chosen.active && chosen.bank == e->bank && chosen.type == e->type)
+            item->setSelected(true);
+    }
+    m_refreshing = false;
+}
+
+void ObjectPaletteWindow::entryClicked(int row) {
+    const QListWidgetItem* item = m_list->item(row);
+    if (!item)
+        return;
+    m_editor.choosePlaceKind(item->data(kBankRole).toInt(), item->data(kTypeRole).toInt());
+    m_onUse();
+}
+
+void ObjectPaletteWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    m_editor.closeObjectPalette();
+    m_onUse();
+}
+
+} // namespace smb3::ui

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "busy_lists.h"
+#include "edit/edit_state.h"
+
+using namespace smb3;
+using namespace smb3::edit;
+using test::BusyListsFixture;
+using test::bytesAt;
+
+namespace {
+
+// A press on level block (column, row) with the view scrolled to (0, 0).
+void clickBlock(shell::Editor& e, int column, int row, int button = kLeftButton, int shift = 0) {
+    e.mouseDown(button, shift, 16 * column + 8, 16 * row + 8);
+}
+
+void scrollHome(shell::Editor& e) {
+    e.level().scrollX = 0;
+    e.level().scrollY = 0;
+}
+
+std::vector<int> selected(shell::Editor& e) {
+    const level::LevelState& l = e.level();
+    return e.mode() == game::kEnemyEditingMode ? l.enemySelection.indices(l.enemies.size())
+                                               : l.objectSelection.indices(l.objects.size());
+}
+
+} // namespace
+
+TEST(Placing, ClicksAddRecordsOfEachSizeThatSaveWritesInPlace) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    e.keyDown(kKeyA, kCtrl);
+    e.keyDown(kKeyDelete, 0); // the three objects go: 11 bytes free
+    scrollHome(e);
+    e.choosePlaceKind(2, 0x5F);
+    EXPECT_EQ(e.status().placing, "Click in the level to place bank 2 type 5F (Esc or right "
+                                  "click stops)");
+    clickBlock(e, 1, 2);
+    e.setPlaceLength(5);
+    e.choosePlaceKind(2, 0x60);
+    clickBlock(e, 3, 4);
+    EXPECT_EQ(selected(e), (std::vector<int>{1}));
+    EXPECT_EQ(e.status().room, "Objects: 2 records, 8 of 11 bytes");
+    EXPECT_EQ(e.levelHistory().nextUndo().label, "place object");
+    e.keyDown(kKeyEsc, 0); // stops placing, stays in the level
+    EXPECT_EQ(e.mode(), game::kObjectEditingMode);
+    EXPECT_EQ(e.status().placing, "");
+    clickBlock(e, 8, 8); // a click now places nothing
+    EXPECT_EQ(f.value("lvlObjCount"), 2);
+    e.save();
+    EXPECT_EQ(
+        bytesAt(f.image(), f.objOfs, 11),
+        (std::vector<uint8_t>{0x42, 0x01, 0x5F, 0x44, 0x03, 0x60, 0x05, 0xFF, 0x05, 0x05, 0xFF}));
+    f.expectOnlyChanged(f.objOfs, 8);
+
+    e.keyDown(kKeySpace, 0);
+    e.keyDown(kKeyA, kCtrl);
+    e.keyDown(kKeyDelete, 0);
+    e.choosePlaceKind(0, 0x90);
+    EXPECT_EQ(e.status().placing, "Click in the level to place enemy 90 Spinning platform (spins "
+                                  "when stepped on) (Esc or right click stops)");
+    scrollHome(e);
+    clickBlock(e, 7, 9);
+    e.mouseDown(kRightButton, 0, 8, 8); // a right click stops placing
+    clickBlock(e, 9, 9);
+    EXPECT_EQ(f.value("lvlEnemyCount"), 1);
+    EXPECT_EQ(f.value("lvlEnemyUsed"), 4);
+    e.save();
+    EXPECT_EQ(bytesAt(f.image(), f.enemyOfs, 10),
+              (std::vector<uint8_t>{0x90, 0x07, 0x09, 0xFF, 0x06, 0x0B, 0x22, 0x08, 0x0C, 0xFF}));
+    test::assertUnchangedOutside(f.written, f.image(),
+                                 {{f.objOfs, f.objOfs + 8}, {f.enemyOfs, f.enemyOfs + 4}});
+}
+
+TEST(Placing, WithoutRoomNothingIsAddedAndTheMessageSaysTheBytes) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    scrollHome(e);
+    e.choosePlaceKind(2, 0x5F);
+    clickBlock(e, 1, 2);
+    EXPECT_EQ(f.value("lvlObjCount"), 3);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text,
+              "There is no room for another object: the object list of this level has no room "
+              "for it: all of its 11 bytes are in use.");
+    EXPECT_FALSE(e.levelHistory().canUndo());
+}
+
+TEST(Placing, ChangeToChosenKindFollowsTheRecordSizes) {
+    struct Case {
+        const char* name;
+        std::vector<int> deleteFirst; // records deleted before, one at a time
+        std::vector<int> select;      // then selected with Ctrl+click, after a plain click
+        int bank, type;
+        bool done;
+        int used; // lvlObjUsed after
+    };
+    // A (3 bytes) at column 3 row 5, B (4 bytes) at 4, 6, C (3 bytes) at 5, 5.
+    const Case cases[] = {
+        {"a 3-byte record to a 4-byte kind without room", {}, {0}, 2, 0x60, false, 11},
+        {"two to a 4-byte kind after a delete", {2}, {0, 1}, 2, 0x60, true, 9},
+        {"a 4-byte record to a 3-byte kind", {}, {1}, 2, 0x5F, true, 10},
+        {"three to a 3-byte kind", {}, {0, 1, 2}, 1, 0x05, true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BusyListsFixture f;
+        auto& e = *f.editor;
+        for (int i : c.deleteFirst) {
+            e.level().objectSelection.select(i);
+            e.keyDown(kKeyDelete, 0);
+        }
+        e.level().objectSelection.select(c.select[0]);
+        for (size_t k = 1; k < c.select.size(); ++k)
+            e.level().objectSelection.toggle(c.select[k]);
+        e.choosePlaceKind(c.bank, c.type);
+        ASSERT_TRUE(f.item("applykind").enabled);
+        e.keyDown('R', kCtrl);
+        EXPECT_EQ(f.value("lvlObjUsed"), c.used);
+        EXPECT_EQ(f.value("objType", {c.select[0]}), c.done ? c.type : (c.select[0] ? 0x60 : 0x5F));
+        EXPECT_EQ(f.host.messages.size(), c.done ? 0u : 1u);
+        if (c.done) {
+            e.undo();
+            EXPECT_EQ(f.value("lvlObjUsed"), 11 - (c.deleteFirst.empty() ? 0 : 3));
+            EXPECT_EQ(selected(e), c.select);
+        }
+    }
+}
+
+TEST(GroupCommands, DuplicateIsEnabledWhenTheListHasRoomForEveryCopy) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    EXPECT_FALSE(f.item("duprecord").enabled); // 11 of 11 bytes in use
+    e.level().objectSelection.select(2);
+    e.keyDown(kKeyDelete, 0); // C goes: 3 bytes free
+    e.level().objectSelection.select(0);
+    e.keyDown(kKeyPad6, 0);
+    EXPECT_TRUE(f.item("duprecord").enabled); // a copy of A takes 3
+    e.keyDown(kKeyA, kCtrl);
+    EXPECT_FALSE(f.item("duprecord").enabled); // copies of A and B take 7
+    e.menuCommand("duprecord");
+    EXPECT_EQ(f.value("lvlObjCount"), 2);
+}
+
+TEST(Clipboard, CopyCutAndPasteWithinTheLevel) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    e.level().objectSelection.select(0);
+    e.level().objectSelection.toggle(1);
+    e.keyDown('C', kCtrl);
+    EXPECT_EQ(e.host().clipboardText(),
+              "{\"objectSet\": \"0x" + std::string(1, "0123456789ABCDEF"[f.value("lvlObjSet")]) +
+                  "\", \"objects\": [\n"
+                  "  {\"bank\": \"0x2\", \"type\": \"0x5F\", \"x\": \"0x03\", \"y\": \"0x05\"},\n"
+                  "  {\"bank\": \"0x2\", \"type\": \"0x60\", \"x\": \"0x04\", \"y\": \"0x06\", "
+                  "\"length\": \"0x07\"}\n"
+                  "]}\n");
+    e.keyDown('X', kCtrl); // cut: both go
+    EXPECT_EQ(e.mode(), game::kObjectEditingMode);
+    EXPECT_EQ(f.value("lvlObjCount"), 1);
+    EXPECT_EQ(e.levelHistory().nextUndo().label, "cut objects");
+    scrollHome(e);
+    e.mouseMove(0, 0, 16 * 10 + 8, 16 * 14 + 8); // over block (10, 14)
+    e.keyDown('V', kCtrl);
+    EXPECT_EQ(f.value("lvlObjCount"), 3);
+    EXPECT_EQ(selected(e), (std::vector<int>{1, 2}));
+    EXPECT_EQ(f.value("objX", {1}), 10);
+    EXPECT_EQ(f.value("objY", {1}), 14);
+    EXPECT_EQ(f.value("objX", {2}), 11);
+    EXPECT_EQ(f.value("objY", {2}), 15);
+    EXPECT_EQ(f.value("objLen", {2}), 7);
+    e.undo();
+    EXPECT_EQ(f.value("lvlObjCount"), 1);
+    e.undo();
+    EXPECT_EQ(f.value("lvlObjCount"), 3);
+    EXPECT_EQ(selected(e), (std::vector<int>{0, 1})); // the selection as it was
+    e.redo();
+    e.redo();
+    EXPECT_EQ(f.value("lvlObjCount"), 3);
+    EXPECT_EQ(f.value("objX", {1}), 10);
+}
+
+TEST(Clipboard, PasteIsRefusedWholeWithItsReason) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int column, row; // the block under the mouse, view at (0, 0)
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no JSON", "hello", 0, 0, "Nothing was pasted: line 1, column 1: "},
+        {"another object set",
+         "{\"objectSet\": \"0xE\", \"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}]}",
+         0, 0, "Nothing was pasted: objectSet: the objects are of object set 14, this level's"},
+        {"outside the level",
+         "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}, "
+         "{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 3}]}",
+         3, 25, "Nothing was pasted: a pasted object would fall outside the level"},
+        {"no room", "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}]}", 0, 0,
+         "Nothing was pasted: no room for 1 objects: the object list of this level has no room "
+         "for it: all of its 11 bytes are in use."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BusyListsFixture f;
+        auto& e = *f.editor;
+        e.host().setClipboardText(c.text);
+        scrollHome(e);
+        e.level().scrollY = 12;
+        e.mouseMove(0, 0, 16 * c.column + 8, 16 * (c.row - 12) + 8);
+        e.menuCommand("paste");
+        EXPECT_EQ(f.value("lvlObjCount"), 3);
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0].text.substr(0, std::string(c.message).size()), c.message);
+        EXPECT_FALSE(e.levelHistory().canUndo());
+    }
+}
+
+TEST(Clipboard, ExportedAndHandWrittenEnemiesPasteAtTheViewsCornerWithoutTheMouse) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    e.keyDown(kKeySpace, 0);
+    e.level().enemySelection.select(0);
+    e.level().enemySelection.toggle(1);
+    e.keyDown(kKeyDelete, 0); // 6 bytes free
+    e.host().setClipboardText("{\"objectOffset\": \"0x10\", \"enemies\": [\n"
+                              "{\"type\": \"0x72\", \"x\": \"0x1F\", \"y\": \"0x14\"},\n"
+                              "{\"type\": 144, \"x\": 30, \"y\": 22}]}");
+    e.level().scrollX = 4;
+    e.level().scrollY = 2;
+    e.mouseMove(0, 0, -5, 300); // not over the view
+    e.keyDown('V', kCtrl);
+    EXPECT_EQ(f.value("lvlEnemyCount"), 3);
+    EXPECT_EQ(f.value("enemyType", {1}), 0x72);
+    EXPECT_EQ(f.value("enemyX", {1}), 5);
+    EXPECT_EQ(f.value("enemyY", {1}), 2);
+    EXPECT_EQ(f.value("enemyType", {2}), 0x90);
+    EXPECT_EQ(f.value("enemyX", {2}), 4);
+    EXPECT_EQ(f.value("enemyY", {2}), 4);
+    EXPECT_EQ(e.status().room, "Enemies: 3 records, 10 of 10 bytes");
+}
+
+TEST(Clipboard, CopiedObjectsPasteIntoAnotherLevelOfTheSameSet) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    const auto& levels = f.demo.description.levels;
+    int other = -1;
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i)
+        if (i != f.level && levels[i].objSet == levels[f.level].objSet && levels[i].objCount > 0)
+            other = i;
+    ASSERT_GE(other, 0) << "the demo has no other level of that set";
+    e.level().objectSelection.select(0);
+    e.keyDown('C', kCtrl);
+    e.keyDown(kKeyEsc, 0);
+    ASSERT_TRUE(f.enterLevel(other));
+    e.keyDown(kKeyA, kCtrl);
+    e.keyDown(kKeyDelete, 0);
+    scrollHome(e);
+    e.mouseMove(0, 0, 16 * 6 + 8, 16 * 9 + 8);
+    e.keyDown('V', kCtrl);
+    ASSERT_EQ(f.value("lvlObjCount"), 1);
+    EXPECT_EQ(f.value("objBank", {0}), 2);
+    EXPECT_EQ(f.value("objType", {0}), 0x5F);
+    EXPECT_EQ(f.value("objX", {0}), 6);
+    EXPECT_EQ(f.value("objY", {0}), 9);
+    e.undo();
+    EXPECT_EQ(f.value("lvlObjCount"), 0);
+    e.redo();
+    EXPECT_EQ(f.value("lvlObjCount"), 1);
+}

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "edit/edit_state.h"
+#include "input_table.h"
+#include "test_level.h"
+
+using namespace smb3;
+using namespace smb3::edit;
+using namespace smb3::test;
+
+namespace {
+
+constexpr int kObjects = game::kObjectEditingMode;
+constexpr int kEnemies = game::kEnemyEditingMode;
+
+// A row of the selection tables: in `mode` on the test level (test_level.h: columns 0-15
+// and rows 12-26 shown, block (x, y) at pixel (16x + 8, 16(y - 12) + 8)), the events,
+// then the selected indices of the mode's list, its primary record and other values.
+struct SelectionCase {
+    const char* what;
+    int mode;
+    std::vector<Input> inputs;
+    std::vector<int> selected;
+    int primary;
+    std::vector<Named> after;
+};
+
+void runSelectionCases(std::initializer_list<SelectionCase> cases) {
+    for (const SelectionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFixture f;
+        writeTestLevel(f, kTestLevelEnemyRecords);
+        shell::Editor& e = f.start();
+        e.keyDown(kKeyP, 0);
+        e.keyDown(kKeySpace, 0);
+        if (c.mode == kEnemies)
+            e.keyDown(kKeySpace, 0);
+        ASSERT_EQ(e.mode(), c.mode);
+        for (const Input& in : c.inputs) {
+            if (in.kind == Input::Key)
+                e.keyDown(in.code, in.shift);
+            else if (in.kind == Input::Press)
+                e.mouseDown(in.code, in.shift, in.x, in.y);
+            else
+                e.mouseMove(in.code, in.shift, in.x, in.y);
+        }
+        const level::LevelState& l = e.level();
+        const bool enemies = e.mode() == kEnemies;
+        const auto& sel = enemies ? l.enemySelection : l.objectSelection;
+        EXPECT_EQ(sel.indices(enemies ? l.enemies.size() : l.objects.size()), c.selected);
+        EXPECT_EQ(sel.primary, c.primary);
+        for (const Named& v : c.after) {
+            const auto got = e.stateValue(v.name, v.index);
+            ASSERT_TRUE(got.has_value()) << v.name;
+            EXPECT_EQ(*got, v.value) << v.name << (v.index.empty() ? -1 : v.index[0]);
+        }
+    }
+}
+
+// Pixels of a block's middle.
+Input pressAt(int column, int row, int shift = 0) {
+    return press(kLeftButton, shift, 16 * column + 8, 16 * (row - 12) + 8);
+}
+Input dragTo(int column, int row) {
+    return drag(kLeftButton, 0, 16 * column + 8, 16 * (row - 12) + 8);
+}
+const Input kCtrlA = key(kKeyA, kCtrl);
+
+} // namespace
+
+TEST(SelectionMouseTable, BandsCtrlClicksAndPresses) {
+    runSelectionCases({
+        {"a band over the three objects",
+         kObjects,
+         {pressAt(0, 12), dragTo(9, 25)},
+         {0, 1, 2},
+         0,
+         {{"objX", {0}, 2}, {"objX", {1}, 4}, {"mode", {}, kObjects}}},
+        {"a band drawn up and left", kObjects, {pressAt(11, 25), dragTo(3, 19)}, {1, 2}, 1, {}},
+        {"a band shrinking again",
+         kObjects,
+         {pressAt(0, 12), dragTo(9, 25), dragTo(5, 21)},
+         {0, 1},
+         0,
+         {}},
+        {"a band holding none keeps the selection",
+         kObjects,
+         {pressAt(8, 24), pressAt(12, 12), dragTo(14, 13)},
+         {2},
+         2,
+         {}},
+        {"a band counts the record's own block only",
+         kObjects,
+         {pressAt(5, 19), dragTo(7, 21)},
+         {0},
+         0,
+         {}},
+        {"a band in enemy mode",
+         kEnemies,
+         {pressAt(0, 12), dragTo(15, 26)},
+         {0, 1},
+         0,
+         {{"enemyX", {0}, 10}}},
+        {"ctrl+click adds as primary",
+         kObjects,
+         {pressAt(2, 14), pressAt(5, 20, kCtrl)},
+         {0, 1},
+         1,
+         {{"mode", {}, kObjects}}},
+        {"ctrl+click twice takes out again",
+         kObjects,
+         {pressAt(2, 14), pressAt(5, 20, kCtrl), pressAt(5, 20, kCtrl)},
+         {0},
+         0,
+         {}},
+        {"ctrl+click takes the mode's list only",
+         kObjects,
+         {pressAt(10, 14, kCtrl)},
+         {0},
+         0,
+         {{"mode", {}, kObjects}, {"selEnemy", {}, 0}}},
+        {"ctrl+a selects the list", kObjects, {kCtrlA}, {0, 1, 2}, 0, {}},
+        {"ctrl+a in enemy mode", kEnemies, {kCtrlA}, {0, 1}, 0, {}},
+        {"a press on a selected record keeps the selection",
+         kObjects,
+         {kCtrlA, pressAt(5, 20)},
+         {0, 1, 2},
+         1,
+         {}},
+        {"a press on another record selects it alone",
+         kEnemies,
+         {pressAt(10, 14), pressAt(6, 20)},
+         {1},
+         1,
+         {}},
+        {"a plain press after ctrl+a on the other list",
+         kObjects,
+         {kCtrlA, pressAt(10, 14)},
+         {0},
+         0,
+         {{"mode", {}, kEnemies}}},
+    });
+}
+
+TEST(SelectionMouseTable, GroupDragsMoveAllAndStayInside) {
+    runSelectionCases({
+        {"drag by two right and one up",
+         kObjects,
+         {kCtrlA, pressAt(2, 14), dragTo(4, 13)},
+         {0, 1, 2},
+         0,
+         {{"objX", {0}, 4},
+          {"objY", {0}, 13},
+          {"objX", {1}, 6},
+          {"objY", {1}, 19},
+          {"objX", {2}, 10},
+          {"objY", {2}, 23}}},
+        {"far down: held by the lowest",
+         kObjects,
+         {kCtrlA, pressAt(2, 14), drag(kLeftButton, 0, 40, 5000)},
+         {0, 1, 2},
+         0,
+         {{"objY", {0}, 16}, {"objY", {1}, 22}, {"objY", {2}, 26}, {"objX", {2}, 8}}},
+        {"far left: held by the leftmost",
+         kObjects,
+         {kCtrlA, pressAt(8, 24), drag(kLeftButton, 0, -5000, 200)},
+         {0, 1, 2},
+         2,
+         {{"objX", {0}, 0}, {"objX", {1}, 2}, {"objX", {2}, 6}}},
+        {"a record not selected stays",
+         kObjects,
+         {pressAt(2, 14), pressAt(5, 20, kCtrl), pressAt(5, 20), dragTo(6, 21)},
+         {0, 1},
+         1,
+         {{"objX", {0}, 3},
+          {"objY", {0}, 15},
+          {"objX", {1}, 5},
+          {"objY", {1}, 21},
+          {"objX", {2}, 8},
+          {"objY", {2}, 24}}},
+    });
+}
+
+TEST(SelectionKeyTable, GroupMovesDeletesAndCopies) {
+    runSelectionCases({
+        {"keypad 6 moves all",
+         kObjects,
+         {kCtrlA, key(kKeyPad6)},
+         {0, 1, 2},
+         0,
+         {{"objX", {0}, 3}, {"objX", {1}, 5}, {"objX", {2}, 9}}},
+        {"main keyboard 2 moves all down until the lowest is at row 26",
+         kObjects,
+         {kCtrlA, key(kKeyMain2), key(kKeyMain2), key(kKeyMain2)},
+         {0, 1, 2},
+         0,
+         {{"objY", {0}, 16}, {"objY", {1}, 22}, {"objY", {2}, 26}}},
+        {"keypad 8 with one unselected",
+         kEnemies,
+         {pressAt(6, 20), key(kKeyPad8), key(kKeyPad4)},
+         {1},
+         1,
+         {{"enemyY", {1}, 19}, {"enemyX", {1}, 5}, {"enemyY", {0}, 14}}},
+        {"delete every selected enemy",
+         kEnemies,
+         {kCtrlA, key(kKeyDelete)},
+         {},
+         0,
+         {{"lvlEnemyCount", {}, 0}}},
+        {"delete two of three objects",
+         kObjects,
+         {pressAt(2, 14), pressAt(8, 24, kCtrl), key(kKeyDelete)},
+         {0},
+         0,
+         {{"lvlObjCount", {}, 1}, {"objX", {0}, 4}, {"objY", {0}, 20}}},
+        {"a copy fits the room a delete freed",
+         kEnemies,
+         {pressAt(6, 20), key(kKeyDelete), pressAt(10, 14), key(kKeyInsert)},
+         {1},
+         1,
+         {{"lvlEnemyCount", {}, 2}, {"enemyX", {1}, 11}, {"enemyY", {1}, 14}}},
+        {"copies of two refused without room for both",
+         kObjects,
+         {pressAt(5, 20), key(kKeyDelete), kCtrlA, key(kKeyD, kCtrl)},
+         {0, 1},
+         1,
+         {{"lvlObjCount", {}, 2}}},
+    });
+}
