@@ -101,7 +101,7 @@ static void ColorLevel(benchmark::State& state) {
     for (auto _ : state) {
         if (changing)
             pal.levelPalettes[levelview::levelPaletteSet(lvl.objectSet)][lvl.header[5] % 8]
-                      [1 + flip++ % 3] ^= 0x10;
+                             [1 + flip++ % 3] ^= 0x10;
         levelview::colourLevelSheets(g, lvl, banks, pal, nes, view);
     }
     state.SetLabel(changing ? "changed palette" : "unchanged palette");

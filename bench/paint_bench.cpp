@@ -85,9 +85,9 @@ void WindowKeyToPaint4xLargest(benchmark::State& state) {
         window.action("zoom4")->trigger();
         const smb3::shell::WindowRoom room = window.roomOnScreen();
         const QSize bars = window.size() - window.centralWidget()->size();
-        window.resize(QSize(room.availableWidth - room.fixedWidth,
-                            room.availableHeight - room.fixedHeight) +
-                      bars);
+        window.resize(
+            QSize(room.availableWidth - room.fixedWidth, room.availableHeight - room.fixedHeight) +
+            bars);
         QCoreApplication::processEvents();
         QWidget* target = window.centralWidget();
         int pass = 0;

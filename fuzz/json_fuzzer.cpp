@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "require.h"
 #include "demo/demo_description.h"
 #include "level/four_byte_table.h"
+#include "require.h"
 #include "rom/rom_file.h"
 #include "textio/level_text.h"
 #include "textio/text_import.h"

@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "require.h"
 #include "demo/demo_image.h"
 #include "launch/command_words.h"
 #include "launch/emulator_command.h"
@@ -28,6 +27,7 @@
 #include "level/four_byte_table.h"
 #include "level/header_dialog.h"
 #include "objpics/pic_notation.h"
+#include "require.h"
 #include "rom/hex.h"
 #include "rom/offsets.h"
 #include "scratch.h"

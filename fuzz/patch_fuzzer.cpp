@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "require.h"
 #include "patch/bps.h"
 #include "patch/ips.h"
 #include "patch/patch_format.h"
+#include "require.h"
 #include "rom/crc32.h"
 
 namespace {

@@ -316,12 +316,23 @@ bool Session::shot(const Words& w) {
 bool Session::run(const Words& w) {
     using Command = bool (Session::*)(const Words&);
     static const std::pair<std::string_view, Command> kCommands[] = {
-        {"key", &Session::key},     {"down", &Session::down},     {"move", &Session::move},
-        {"wheel", &Session::wheel}, {"menu", &Session::menu},     {"menuopen", &Session::menuOpen},
-        {"close", &Session::close}, {"answer", &Session::answer}, {"button", &Session::button},
-        {"file", &Session::file},   {"print", &Session::print},   {"tool", &Session::tool},
-        {"shot", &Session::shot},   {"view", &Session::view},     {"overview", &Session::overview},
-        {"palette", &Session::palette}, {"clipboard", &Session::clipboard},
+        {"key", &Session::key},
+        {"down", &Session::down},
+        {"move", &Session::move},
+        {"wheel", &Session::wheel},
+        {"menu", &Session::menu},
+        {"menuopen", &Session::menuOpen},
+        {"close", &Session::close},
+        {"answer", &Session::answer},
+        {"button", &Session::button},
+        {"file", &Session::file},
+        {"print", &Session::print},
+        {"tool", &Session::tool},
+        {"shot", &Session::shot},
+        {"view", &Session::view},
+        {"overview", &Session::overview},
+        {"palette", &Session::palette},
+        {"clipboard", &Session::clipboard},
     };
     for (const auto& [name, command] : kCommands)
         if (w[0] == name)

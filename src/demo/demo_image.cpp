@@ -1,5 +1,5 @@
-#include "rom/offsets.h"
 #include "demo/demo_image.h"
+#include "rom/offsets.h"
 
 #include "game/object_sets.h"
 

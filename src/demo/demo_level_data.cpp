@@ -1,7 +1,7 @@
 #include <array>
 
-#include "game/object_sets.h"
 #include "demo/demo_levels.h"
+#include "game/object_sets.h"
 
 namespace smb3::demo {
 

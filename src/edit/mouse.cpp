@@ -1,5 +1,5 @@
-#include "game/object_sets.h"
 #include "edit/mouse.h"
+#include "game/object_sets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -359,7 +359,8 @@ BlockRect objectFootprint(const level::LevelState& l, const EditTables& t, int i
     const int x = l.objects[i].column, y = l.objects[i].row;
     if (l.objects[i].hasLength)
         return {x, x + l.objects[i].length, y, y + (l.objects[i].type % 16)};
-    const int set = game::objectSetNumber(l.objectSet), bank = l.objects[i].bank, type = l.objects[i].type;
+    const int set = game::objectSetNumber(l.objectSet), bank = l.objects[i].bank,
+              type = l.objects[i].type;
     const int w = t.objects.objWidth[set][bank][type], h = t.objects.objHeight[set][bank][type];
     const int left = t.objects.objLeft[set][bank][type], top = t.objects.objTop[set][bank][type];
     return {x - left, x + w - 1, y - top, y + h - 1};

@@ -32,7 +32,8 @@ std::vector<uint8_t> encodePng(const Surface& s) {
     image.format = PNG_FORMAT_RGB;
     const std::vector<uint8_t> raw = rgbBytes(s);
     png_alloc_size_t size = 0;
-    if (raw.empty() || !png_image_write_to_memory(&image, nullptr, &size, 0, raw.data(), 0, nullptr))
+    if (raw.empty() ||
+        !png_image_write_to_memory(&image, nullptr, &size, 0, raw.data(), 0, nullptr))
         return {};
     std::vector<uint8_t> out(size);
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, raw.data(), 0, nullptr))

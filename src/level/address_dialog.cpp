@@ -1,6 +1,6 @@
-#include "rom/offsets.h"
-#include "game/object_sets.h"
 #include "level/address_dialog.h"
+#include "game/object_sets.h"
+#include "rom/offsets.h"
 
 #include "rom/hex.h"
 
@@ -39,7 +39,8 @@ AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, 
 
     m_shownObj = int64_t{start.objOfs} - rom::kInesHeaderBytes + m_headerBytesShown;
     control("ad0").text = rom::hex(m_shownObj);
-    control("ad1").text = rom::hex(int64_t{start.enemyOfs} - rom::kInesHeaderBytes + m_headerBytesShown);
+    control("ad1").text =
+        rom::hex(int64_t{start.enemyOfs} - rom::kInesHeaderBytes + m_headerBytesShown);
     showHints();
     control("objsetlist").value = m_objSet;
     showReadAs();
@@ -63,9 +64,11 @@ void AddressDialog::changed(const std::string& name) {
 
 void AddressDialog::showReadAs() {
     control("readAs0").text =
-        readAsText(control("ad0").text, int64_t{objectFileOffset()} - rom::kInesHeaderBytes + m_headerBytesShown);
+        readAsText(control("ad0").text,
+                   int64_t{objectFileOffset()} - rom::kInesHeaderBytes + m_headerBytesShown);
     control("readAs1").text =
-        readAsText(control("ad1").text, int64_t{enemyFileOffset()} - rom::kInesHeaderBytes + m_headerBytesShown);
+        readAsText(control("ad1").text,
+                   int64_t{enemyFileOffset()} - rom::kInesHeaderBytes + m_headerBytesShown);
 }
 
 // The held address is expressed in the new set's bank; whatever was typed is dropped.

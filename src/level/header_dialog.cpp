@@ -1,5 +1,5 @@
-#include "game/object_sets.h"
 #include "level/header_dialog.h"
+#include "game/object_sets.h"
 
 #include <algorithm>
 
@@ -114,9 +114,10 @@ void HeaderDialog::fillLists() {
 void HeaderDialog::open(const HeaderBytes& h) {
     const int s = game::headerField(h, HeaderField::NextObjectSet);
     control("objsetlist").value = s;
-    control("ad0").text =
-        rom::hex(game::headerField(h, HeaderField::NextObjects) + objectSetBank(s) + m_headerBytesShown);
-    control("ad1").text = rom::hex(game::headerField(h, HeaderField::NextEnemies) + m_headerBytesShown);
+    control("ad0").text = rom::hex(game::headerField(h, HeaderField::NextObjects) +
+                                   objectSetBank(s) + m_headerBytesShown);
+    control("ad1").text =
+        rom::hex(game::headerField(h, HeaderField::NextEnemies) + m_headerBytesShown);
     showHints(s);
 
     for (const auto& [name, field] : kFieldControls) {
@@ -165,7 +166,8 @@ void HeaderDialog::changed(const std::string& name) {
         if (name == kScrollNames[i])
             setScroll(i, control(name).value);
     if (name == "objsetlist")
-        showHints(game::objectSetNumber(selection("objsetlist"))); // the typed address stays as it is
+        showHints(
+            game::objectSetNumber(selection("objsetlist"))); // the typed address stays as it is
     checkHeaderBytes();
 }
 
@@ -179,7 +181,8 @@ int HeaderDialog::checked(const std::string& name) {
 
 void HeaderDialog::checkHeaderBytes() {
     const int objSet = game::objectSetNumber(selection("objsetlist"));
-    const int64_t a = int64_t{rom::hexValue(control("ad0").text)} - objectSetBank(objSet) - m_headerBytesShown;
+    const int64_t a =
+        int64_t{rom::hexValue(control("ad0").text)} - objectSetBank(objSet) - m_headerBytesShown;
     const int64_t e = int64_t{rom::hexValue(control("ad1").text)} - m_headerBytesShown;
     HeaderBytes& p = m_pending;
     p.fill(0);
@@ -195,9 +198,10 @@ void HeaderDialog::checkHeaderBytes() {
         line += (line.empty() ? "" : " ") + rom::hexPadded(b, 2);
     control("t16").text = line;
     // The pointers keep the low 16 bits of the difference: that is the address used.
-    control("readAs0").text =
-        readAsText(control("ad0").text, low16(a) + int64_t{objectSetBank(objSet)} + m_headerBytesShown);
-    control("readAs1").text = readAsText(control("ad1").text, low16(e) + int64_t{m_headerBytesShown});
+    control("readAs0").text = readAsText(
+        control("ad0").text, low16(a) + int64_t{objectSetBank(objSet)} + m_headerBytesShown);
+    control("readAs1").text =
+        readAsText(control("ad1").text, low16(e) + int64_t{m_headerBytesShown});
 }
 
 void HeaderDialog::ok() {

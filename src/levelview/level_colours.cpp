@@ -39,8 +39,9 @@ int levelPaletteSet(int objSet) {
     return game::objectSet(objSet).paletteSet; // Underground borrows the Hills palettes
 }
 
-void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
-                const palette::PaletteSets& pal, const NesColors& nesColor, Surface& view) {
+void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl,
+                       const level::GfxSetBanks& banks, const palette::PaletteSets& pal,
+                       const NesColors& nesColor, Surface& view) {
     const int set = levelPaletteSet(lvl.objectSet);
     const auto& palette16 =
         pal.levelPalettes[set][game::headerField(lvl.header, game::HeaderField::LevelPalette)];

@@ -28,8 +28,8 @@ int levelPaletteSet(int objSet);
 
 // colourLevelSheets: sets the view background to slot 0 of the level palette and repaints
 // the level's two sheets (pixels of colour number 0 always).
-void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl, const level::GfxSetBanks& banks,
-                const palette::PaletteSets& pal, const gfx::NesColors& nesColor,
-                gfx::Surface& view);
+void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl,
+                       const level::GfxSetBanks& banks, const palette::PaletteSets& pal,
+                       const gfx::NesColors& nesColor, gfx::Surface& view);
 
 } // namespace smb3::levelview

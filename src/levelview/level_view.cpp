@@ -153,8 +153,8 @@ void describeEnemy(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
                selectedText(L.enemySelection, L.enemies.size());
     panel[1] = positionText(L.enemies[i].column, L.enemies[i].row);
     panel[2] = objectSetText(in);
-    panel[3] =
-        "Enemy type: " + hexPadded(L.enemies[i].type, 2) + "\n\r" + in.enemyNames[L.enemies[i].type];
+    panel[3] = "Enemy type: " + hexPadded(L.enemies[i].type, 2) + "\n\r" +
+               in.enemyNames[L.enemies[i].type];
 }
 
 void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {

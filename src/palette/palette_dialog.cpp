@@ -1,5 +1,5 @@
-#include "game/object_sets.h"
 #include "palette/palette_dialog.h"
+#include "game/object_sets.h"
 
 #include "game/header_fields.h"
 
@@ -164,11 +164,11 @@ void PaletteDialog::setSlot(bool enemyGrid, int x, int y) {
     const auto colour = static_cast<uint8_t>(m_selNes);
     if (enemyGrid) {
         m_sets.enemyPalettes[static_cast<size_t>(set())][static_cast<size_t>(enemyPalette())]
-                     [static_cast<size_t>(4 * r + c + 4)] = colour;
+                            [static_cast<size_t>(4 * r + c + 4)] = colour;
         drawEnemyGrid();
     } else {
         m_sets.levelPalettes[static_cast<size_t>(set())][static_cast<size_t>(levelPalette())]
-                     [static_cast<size_t>(4 * r + c)] = colour;
+                            [static_cast<size_t>(4 * r + c)] = colour;
         drawLevelGrid();
     }
 }

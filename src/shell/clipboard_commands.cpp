@@ -153,10 +153,11 @@ std::string Editor::placingText() const {
     const level::LevelState& l = m_doc.level();
     if (game::isMapMode(m_window.mode) || !l.placing.active)
         return "";
-    const std::string what =
-        enemyMode(m_window.mode)
-            ? "enemy " + rom::hexPadded(l.placing.type, 2) + " " + m_tables.enemyNames[l.placing.type]
-            : "bank " + std::to_string(l.placing.bank) + " type " + rom::hexPadded(l.placing.type, 2);
+    const std::string what = enemyMode(m_window.mode)
+                                 ? "enemy " + rom::hexPadded(l.placing.type, 2) + " " +
+                                       m_tables.enemyNames[l.placing.type]
+                                 : "bank " + std::to_string(l.placing.bank) + " type " +
+                                       rom::hexPadded(l.placing.type, 2);
     return "Click in the level to place " + what + " (Esc or right click stops)";
 }
 

@@ -62,16 +62,15 @@ void Editor::openAddressDialog(bool editMapPointer) {
                                     m_doc.map().pointers[p].enemyOfs,
                                     m_doc.map().pointers[p].objectSet};
     if (editMapPointer) {
-        level::AddressDialog dialog(level::AddressDialogKind::EditMapPointer, start,
-                                    m_window.mapView.countHeader,
-                                    [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
-                                        // Written by the next Save in a map mode.
-                                        m_doc.map().pointers[p].objectOfs = objOfs;
-                                        m_doc.map().pointers[p].enemyOfs = enemyOfs;
-                                        m_doc.map().pointers[p].objectSet =
-                                            static_cast<uint8_t>(objSet);
-                                        return true;
-                                    });
+        level::AddressDialog dialog(
+            level::AddressDialogKind::EditMapPointer, start, m_window.mapView.countHeader,
+            [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                // Written by the next Save in a map mode.
+                m_doc.map().pointers[p].objectOfs = objOfs;
+                m_doc.map().pointers[p].enemyOfs = enemyOfs;
+                m_doc.map().pointers[p].objectSet = static_cast<uint8_t>(objSet);
+                return true;
+            });
         m_host.runDialog(dialog);
         return;
     }

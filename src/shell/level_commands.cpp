@@ -77,8 +77,8 @@ void Editor::decodeLevelSheets() {
 }
 
 void Editor::colourLevel() {
-    levelview::colourLevelSheets(levelGraphics(), m_doc.level(), m_tables.gfxSetBanks, m_doc.palettes(),
-                          m_nesColor, m_window.view);
+    levelview::colourLevelSheets(levelGraphics(), m_doc.level(), m_tables.gfxSetBanks,
+                                 m_doc.palettes(), m_nesColor, m_window.view);
 }
 
 void Editor::drawTransitionFrame(double e) {

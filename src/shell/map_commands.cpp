@@ -26,7 +26,8 @@ void Editor::showWorld(rom::RomFile file) {
 }
 
 rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
-    return game::isMapMode(m_window.mode) ? m_doc.worldSaveWrites(map) : level::levelSaveWrites(level);
+    return game::isMapMode(m_window.mode) ? m_doc.worldSaveWrites(map)
+                                          : level::levelSaveWrites(level);
 }
 
 gfx::Surface Editor::renderWholeMap() {

@@ -59,7 +59,8 @@ bool isKey(const std::string& line, const std::string& key, std::string* value) 
 
 } // namespace
 
-std::string readProfileString(const std::string& file, const std::string& section, const std::string& key) {
+std::string readProfileString(const std::string& file, const std::string& section,
+                              const std::string& key) {
     return ProfileFile::read(file).value(section, key);
 }
 
@@ -141,7 +142,7 @@ bool writeLines(const std::string& file, const std::vector<std::string>& lines, 
 } // namespace
 
 bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
-              const std::string& value) {
+                        const std::string& value) {
     return writeiniAll(file, {{section, key, value}});
 }
 

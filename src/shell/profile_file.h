@@ -10,7 +10,8 @@ namespace smb3::shell {
 // A small profile file of our own: "[Section]" lines holding "key=value" lines.
 // The first matching section and key win; a missing file, section or key reads as
 // the empty text. Values are cut to 255 characters.
-std::string readProfileString(const std::string& file, const std::string& section, const std::string& key);
+std::string readProfileString(const std::string& file, const std::string& section,
+                              const std::string& key);
 
 // A profile file read once, for reading several keys (the same rules as readProfileString).
 class ProfileFile {
@@ -26,7 +27,7 @@ private:
 // keeping every other line. Creates the file and its folder when needed; the file is
 // replaced whole, never left half written. False when the file can't be written.
 bool writeProfileString(const std::string& file, const std::string& section, const std::string& key,
-              const std::string& value);
+                        const std::string& value);
 
 struct ProfileEntry {
     std::string section, key, value;

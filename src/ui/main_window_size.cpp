@@ -164,10 +164,9 @@ void MainWindow::placeOverview() {
     const QRect main = frameGeometry();
     const QRect area = where->availableGeometry();
     const QSize wanted = m_overview->size();
-    const shell::ScreenRect placed =
-        shell::placeBeside({main.x(), main.y(), main.width(), main.height()},
-                           {area.x(), area.y(), area.width(), area.height()}, wanted.width(),
-                           wanted.height());
+    const shell::ScreenRect placed = shell::placeBeside(
+        {main.x(), main.y(), main.width(), main.height()},
+        {area.x(), area.y(), area.width(), area.height()}, wanted.width(), wanted.height());
     m_overview->move(placed.left, placed.top);
 }
 

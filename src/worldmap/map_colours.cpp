@@ -15,18 +15,18 @@ void readGreys(MapGraphics& g) {
 }
 
 void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
-              const gfx::NesColors& nesColor) {
+               const gfx::NesColors& nesColor) {
     const auto& palette = pal.levelPalettes[0][worldPalette(world)];
     gfx::recolourSlots(g.mapGrey, g.mapSheet, palette.data(), nesColor, g.mapCache,
                        gfx::RepaintRule::ChangedOnly);
     // The sprite rows are always painted, with enemy palette 0 of set 0.
     gfx::AppliedColours spriteApplied = gfx::kNothingApplied;
-    gfx::recolourSlots(g.sprGrey, g.spriteSheet, pal.enemyPalettes[0][0].data(), nesColor, spriteApplied,
-                       gfx::RepaintRule::Always);
+    gfx::recolourSlots(g.sprGrey, g.spriteSheet, pal.enemyPalettes[0][0].data(), nesColor,
+                       spriteApplied, gfx::RepaintRule::Always);
 }
 
 void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
-                const gfx::NesColors& nesColor) {
+                 const gfx::NesColors& nesColor) {
     const auto& palette = pal.levelPalettes[0][worldPalette(world)];
     gfx::recolourSlots(g.frameGrey, g.frame, palette.data(), nesColor, g.frameCache,
                        gfx::RepaintRule::ChangedOnly);

@@ -122,7 +122,8 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
     }
     const int s = m.spriteSelection.primary;
     panel[0] = "Map sprite #" + std::to_string(s + 1);
-    panel[1] = "X: " + hexPadded(m.sprites[s].xPixels, 3) + "   Y: " + hexPadded(m.sprites[s].yPixels, 2);
+    panel[1] =
+        "X: " + hexPadded(m.sprites[s].xPixels, 3) + "   Y: " + hexPadded(m.sprites[s].yPixels, 2);
     panel[2] = "Object type: " + hexPadded(m.sprites[s].type, 2);
     panel[3] = in.names.spriteNames[m.sprites[s].type] + "\r\r" +
                "Item given: " + hexPadded(m.sprites[s].item, 2) + "\r" +

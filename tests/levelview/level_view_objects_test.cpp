@@ -346,8 +346,8 @@ TEST(LevelViewFourByte, StretchTheirThreeByThreePictureOverLengthAndHeight) {
          "10.1 11.1 12.1\n"
          "10.1 11.1 12.1\n"
          "20.1 21.1 22.1\n"},
-        {"vertical Fortress object of type F0, the lowest of the range", 2, 0, 0xF0, 2, 2, 2, 2,
-         3, "00.1 ----\n10.1 ----\n20.1 ----\n"},
+        {"vertical Fortress object of type F0, the lowest of the range", 2, 0, 0xF0, 2, 2, 2, 2, 3,
+         "00.1 ----\n10.1 ----\n20.1 ----\n"},
     };
     for (const FourByteCase& c : cases) {
         LevelScene s(c.set);

@@ -80,7 +80,8 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         const auto image = f.image();
         const auto nes = gfx::readNesPalette(resources::makeNesPalettePicture());
         const int g = lv.header[7] % 32;
-        const auto& pal = e.palettes().levelPalettes[levelview::levelPaletteSet(objSet)][lv.header[5] % 8];
+        const auto& pal =
+            e.palettes().levelPalettes[levelview::levelPaletteSet(objSet)][lv.header[5] % 8];
 
         bool checked = false;
         for (int i = lv.objects.size() - 1; i >= 0 && !checked; --i) {

@@ -87,8 +87,8 @@ TEST(EnterLevel, CaptionNamesTheEnteredLevelWithTheCursorElsewhere) {
             e.mapView().mapCurY = ptrs[j].row;
             e.keyDown(kKeyE, kCtrl);
             ASSERT_EQ(e.mode(), 2);
-            EXPECT_EQ(e.caption(), "Super Mario Bros 3 editor -- World 1-" +
-                                       std::to_string(ptrs[i].tile - 2));
+            EXPECT_EQ(e.caption(),
+                      "Super Mario Bros 3 editor -- World 1-" + std::to_string(ptrs[i].tile - 2));
             return;
         }
     FAIL() << "the demo's world 1 has no two pointers on different level panels";

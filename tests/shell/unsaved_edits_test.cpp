@@ -192,8 +192,7 @@ TEST(StatusBar, WhatIsUnderTheMouseFollowsEveryChangeOfView) {
     };
     const Step steps[] = {
         {"enter the level of world 1's pointer 0", [&] { f.enterPointer(1, 0); }, "Block 02,0D"},
-        {"scroll the level one column right", [&] { e.keyDown(kKeyRight, kCtrl); },
-         "Block 03,0D"},
+        {"scroll the level one column right", [&] { e.keyDown(kKeyRight, kCtrl); }, "Block 03,0D"},
         {"leave the level", [&] { e.keyDown(kKeyEsc, 0); }, "Tile 02,01: 42"},
         {"go to Map Editing mode", [&] { e.keyDown(kKeyP, 0); }, "Tile 02,01: 42"},
         {"go to world 2", [&] { e.keyDown(kKeyPageDown, 0); }, "Tile 02,01: 43"},

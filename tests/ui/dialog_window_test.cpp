@@ -84,7 +84,8 @@ TEST_F(DialogWindowTest, StartPositionDialogWritesTheScrollBarValue) {
         EXPECT_EQ(preview.geometry(), QRect(8, 8, 256, 224));
         const QImage figureBefore = preview.grab().toImage();
         bar.setValue(target);
-        EXPECT_EQ(controlWidget<QLabel>(d, "Label2").text().toStdString(), rom::hexPadded(target, 2));
+        EXPECT_EQ(controlWidget<QLabel>(d, "Label2").text().toStdString(),
+                  rom::hexPadded(target, 2));
         EXPECT_NE(preview.grab().toImage(), figureBefore); // the figure moved
         clickOk(d);
     });

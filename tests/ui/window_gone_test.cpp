@@ -62,7 +62,8 @@ TEST(WindowGone, AWindowDestroyedFromOutsideEndsTheLoopWithoutWritingTheImage) {
         EXPECT_TRUE(QTest::qWaitFor([&s] { return s.quitCalled; })) << c.how;
         settle();
         EXPECT_EQ(s.image(), before) << c.how;
-        EXPECT_EQ(shell::readProfileString(s.settingsPath(), "Load", "Filename"), s.romPath()) << c.how;
+        EXPECT_EQ(shell::readProfileString(s.settingsPath(), "Load", "Filename"), s.romPath())
+            << c.how;
     }
 }
 
