@@ -23,10 +23,10 @@ namespace {
 
 // A new picture in every pass, different from the one before in every pixel (as a scroll
 // or a change of the room gives): the widget enlarges it and paints all of itself into
-// an image of its size.
-void ViewPaint4x(benchmark::State& state) {
-    const smb3::gfx::Surface pictures[2] = {smb3::gfx::Surface(256, 240, 0x102030),
-                                            smb3::gfx::Surface(256, 240, 0x405060)};
+// an image of its size. `width` is the view's width in game pixels.
+void paintViewAt4x(benchmark::State& state, int width) {
+    const smb3::gfx::Surface pictures[2] = {smb3::gfx::Surface(width, 240, 0x102030),
+                                            smb3::gfx::Surface(width, 240, 0x405060)};
     smb3::gfx::Surface surface = pictures[1];
     smb3::ui::ViewWidget widget(surface, nullptr);
     widget.setZoom(4);
@@ -40,25 +40,16 @@ void ViewPaint4x(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(widget.width()) + " x " + std::to_string(widget.height()));
 }
+
+void ViewPaint4x(benchmark::State& state) {
+    paintViewAt4x(state, 256);
+}
 BENCHMARK(ViewPaint4x);
 
 // The largest view that fits a 1920 x 1080 screen at 4x: 20 x 15 blocks, whose client
 // area is (153 + 320) x 4 = 1892 pixels wide and (15 + 240) x 4 = 1020 high.
 void ViewPaint4xLargest(benchmark::State& state) {
-    const smb3::gfx::Surface pictures[2] = {smb3::gfx::Surface(320, 240, 0x102030),
-                                            smb3::gfx::Surface(320, 240, 0x405060)};
-    smb3::gfx::Surface surface = pictures[1];
-    smb3::ui::ViewWidget widget(surface, nullptr);
-    widget.setZoom(4);
-    widget.show();
-    QCoreApplication::processEvents();
-    int pass = 0;
-    for (auto _ : state) {
-        surface = pictures[pass++ & 1];
-        widget.showChanges();
-        widget.repaint();
-    }
-    state.SetLabel(std::to_string(widget.width()) + " x " + std::to_string(widget.height()));
+    paintViewAt4x(state, 320);
 }
 BENCHMARK(ViewPaint4xLargest);
 
