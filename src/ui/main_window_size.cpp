@@ -8,9 +8,9 @@
 #include <QSignalBlocker>
 
 #include "shell/client_layout.h"
-#include "shell/window_placement.h"
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
+#include "ui/tool_placement.h"
 #include "ui/view_widget.h"
 
 namespace smb3::ui {
@@ -152,22 +152,14 @@ void MainWindow::syncOverview() {
         });
         placeOverview();
         m_overview->show();
+        placeOverview(); // its frame is known now
     }
     m_overview->refresh();
 }
 
 // A new overview window opens beside the main window, as the keys window does.
 void MainWindow::placeOverview() {
-    const QScreen* where = screen();
-    if (!where)
-        return;
-    const QRect main = frameGeometry();
-    const QRect area = where->availableGeometry();
-    const QSize wanted = m_overview->size();
-    const shell::ScreenRect placed = shell::placeBeside(
-        {main.x(), main.y(), main.width(), main.height()},
-        {area.x(), area.y(), area.width(), area.height()}, wanted.width(), wanted.height());
-    m_overview->move(placed.left, placed.top);
+    placeToolBeside(*m_overview, *this);
 }
 
 } // namespace smb3::ui

@@ -21,6 +21,7 @@
 #include "ui/object_palette_window.h"
 #include "ui/splash_window.h"
 #include "ui/status_line.h"
+#include "ui/tool_placement.h"
 #include "ui/view_widget.h"
 
 namespace smb3::ui {
@@ -239,11 +240,14 @@ void QtHost::objectPaletteChanged() {
             },
             m_main);
         if (m_main)
-            m_palette->move(m_main->frameGeometry().right() + 8, m_main->frameGeometry().top());
+            placeToolBeside(*m_palette, *m_main);
     }
     m_palette->refresh();
-    if (!m_palette->isVisible())
+    if (!m_palette->isVisible()) {
         m_palette->show();
+        if (m_main)
+            placeToolBeside(*m_palette, *m_main); // its frame is known now
+    }
 }
 
 void QtHost::dropMapTool() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "ui/object_palette_window.h"
@@ -28,11 +29,18 @@ protected:
 };
 
 TEST_F(ObjectPaletteWindowTest, CtrlKShowsTheEntriesAndAClickChoosesAKind) {
+    // No room right of the main window: the palette goes to its left.
+    const QRect area = s.window->screen()->availableGeometry();
+    s.window->move(area.right() - s.window->frameGeometry().width(), area.top());
     s.key(Qt::Key_K, Qt::ControlModifier);
     ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
     ASSERT_NE(palette, nullptr);
     EXPECT_TRUE(palette->isVisible());
     EXPECT_TRUE(s.window->action("objpalette")->isChecked());
+    // It opens beside the main window, on the screen.
+    EXPECT_LT(palette->frameGeometry().left(), s.window->frameGeometry().left());
+    EXPECT_FALSE(palette->frameGeometry().intersects(s.window->frameGeometry()));
+    EXPECT_TRUE(s.window->screen()->availableGeometry().contains(palette->frameGeometry()));
     QListWidget* list = palette->list();
     const auto entries = s.editor.paletteEntries();
     ASSERT_EQ(list->count(), static_cast<int>(entries.size()));

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+namespace smb3::ui {
+
+// Moves a tool window beside the main window, within the screen's free area: right of
+// it where it fits, else left, below or above (the rule of shell::placeBeside). The
+// tool's frame counts, its title bar included before it was first shown.
+void placeToolBeside(QWidget& tool, const QWidget& main);
+
+} // namespace smb3::ui
