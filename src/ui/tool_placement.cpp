@@ -1,11 +1,41 @@
 #include "ui/tool_placement.h"
 
+#include <vector>
+
 #include <QScreen>
 #include <QStyle>
 
 #include "shell/window_placement.h"
 
 namespace smb3::ui {
+
+namespace {
+
+shell::ScreenRect screenRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QRect qtRect(const shell::ScreenRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
+// The other tool windows of the main window that are shown.
+std::vector<QRect> otherTools(const QWidget& tool, const QWidget& main) {
+    std::vector<QRect> frames;
+    for (const QWidget* w : main.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != &tool && w->isWindow() && w->isVisible())
+            frames.push_back(w->frameGeometry());
+    return frames;
+}
+
+bool overlapsAny(const QRect& r, const std::vector<QRect>& frames) {
+    for (const QRect& f : frames)
+        if (r.intersects(f))
+            return true;
+    return false;
+}
+
+} // namespace
 
 void placeToolBeside(QWidget& tool, const QWidget& main) {
     const QScreen* where = main.screen();
@@ -14,13 +44,24 @@ void placeToolBeside(QWidget& tool, const QWidget& main) {
     QSize margins = tool.frameGeometry().size() - tool.size();
     if (margins.isEmpty() && !tool.isVisible())
         margins.rheight() += tool.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QRect frame = main.frameGeometry();
-    const QRect area = where->availableGeometry();
+    const shell::ScreenRect area = screenRect(where->availableGeometry());
     const QSize wanted = tool.size() + margins;
-    const shell::ScreenRect placed = shell::placeBeside(
-        {frame.x(), frame.y(), frame.width(), frame.height()},
-        {area.x(), area.y(), area.width(), area.height()}, wanted.width(), wanted.height());
-    tool.move(placed.left, placed.top); // the frame's position, for a window
+    QRect placed = qtRect(shell::placeBeside(screenRect(main.frameGeometry()), area, wanted.width(),
+                                             wanted.height()));
+    // Where another tool window already stands there, beside that one instead, if that
+    // keeps clear of the main window.
+    const std::vector<QRect> others = otherTools(tool, main);
+    for (const QRect& other : others) {
+        if (!placed.intersects(other))
+            continue;
+        const QRect next =
+            qtRect(shell::placeBeside(screenRect(other), area, wanted.width(), wanted.height()));
+        if (!next.intersects(main.frameGeometry()) && !overlapsAny(next, others)) {
+            placed = next;
+            break;
+        }
+    }
+    tool.move(placed.topLeft()); // the frame's position, for a window
 }
 
 } // namespace smb3::ui

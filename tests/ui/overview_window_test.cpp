@@ -9,6 +9,7 @@
 
 #include "shell/profile_file.h"
 #include "shell/settings.h"
+#include "ui/object_palette_window.h"
 #include "ui/overview_window.h"
 #include "ui_session.h"
 
@@ -72,6 +73,24 @@ TEST_F(OverviewWindowTest, ShowsTheLevelFollowsTheScrollAndAClickMovesTheView) {
     EXPECT_FALSE(w.action("overview")->isChecked());
     EXPECT_FALSE(s.editor.overviewShown());
     EXPECT_EQ(w.overviewWindow(), nullptr);
+}
+
+// The palette and the overview both open beside the main window, neither over the
+// other, whichever opens first.
+TEST_F(OverviewWindowTest, OpensBesideTheMainWindowClearOfTheObjectPalette) {
+    MainWindow& w = *s.window;
+    s.key(Qt::Key_P);
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 2);
+    w.action("objpalette")->trigger();
+    w.action("overview")->trigger();
+    const QWidget* palette = s.host.objectPaletteWindow();
+    const QWidget* overview = w.overviewWindow();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_FALSE(overview->frameGeometry().intersects(w.frameGeometry()));
+    EXPECT_FALSE(palette->frameGeometry().intersects(w.frameGeometry()));
+    EXPECT_FALSE(overview->frameGeometry().intersects(palette->frameGeometry()));
 }
 
 TEST_F(OverviewWindowTest, FollowsAnotherWorldAndTheWindowsWidth) {
