@@ -48,17 +48,21 @@ void placeToolBeside(QWidget& tool, const QWidget& main) {
     const QSize wanted = tool.size() + margins;
     QRect placed = qtRect(shell::placeBeside(screenRect(main.frameGeometry()), area, wanted.width(),
                                              wanted.height()));
-    // Where another tool window already stands there, beside that one instead, if that
-    // keeps clear of the main window.
+    // Where another tool window already stands there, below or above that one instead,
+    // if that stays on the screen and clear of the main window and the other tools.
     const std::vector<QRect> others = otherTools(tool, main);
-    for (const QRect& other : others) {
-        if (!placed.intersects(other))
-            continue;
-        const QRect next =
-            qtRect(shell::placeBeside(screenRect(other), area, wanted.width(), wanted.height()));
-        if (!next.intersects(main.frameGeometry()) && !overlapsAny(next, others)) {
-            placed = next;
-            break;
+    if (overlapsAny(placed, others)) {
+        const QRect free = qtRect(area);
+        for (const QRect& other : others) {
+            const QRect below(QPoint(other.left(), other.bottom() + 1), wanted);
+            const QRect above(QPoint(other.left(), other.top() - wanted.height()), wanted);
+            for (const QRect& next : {below, above}) {
+                if (free.contains(next) && !next.intersects(main.frameGeometry()) &&
+                    !overlapsAny(next, others)) {
+                    tool.move(next.topLeft());
+                    return;
+                }
+            }
         }
     }
     tool.move(placed.topLeft()); // the frame's position, for a window

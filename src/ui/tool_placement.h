@@ -7,7 +7,7 @@ namespace smb3::ui {
 // Moves a tool window beside the main window, within the screen's free area: right of
 // it where it fits, else left, below or above (the rule of shell::placeBeside). The
 // tool's frame counts, its title bar included before it was first shown. Where one of
-// the main window's other tool windows stands there, it goes beside that one.
+// the main window's other tool windows stands there, it goes below or above that one.
 void placeToolBeside(QWidget& tool, const QWidget& main);
 
 } // namespace smb3::ui
