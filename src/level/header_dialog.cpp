@@ -88,7 +88,7 @@ std::vector<std::string> paletteItems(int count) {
 
 } // namespace
 
-HeaderDialog::HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, WriteHeader onOk)
+HeaderDialog::HeaderDialog(const HeaderBytes& header, bool countHeader, WriteHeader onOk)
     : m_headerBytesShown(displayOffset(countHeader)), m_onOk(std::move(onOk)) {
     setSize(568, 624);
     addLayout(kLayout);
@@ -97,7 +97,7 @@ HeaderDialog::HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, Write
     for (int i = 0; i < 3; ++i)
         control(kScrollNames[i]).maximum = kScrollMaximum[i];
     fillLists();
-    open(lvlHeader);
+    open(header);
 }
 
 void HeaderDialog::fillLists() {

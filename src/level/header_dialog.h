@@ -22,7 +22,7 @@ public:
     // Writes the header into the image; false when that failed (the dialog stays open).
     using WriteHeader = std::function<bool(const HeaderBytes&)>;
 
-    HeaderDialog(const HeaderBytes& lvlHeader, bool countHeader, WriteHeader onOk);
+    HeaderDialog(const HeaderBytes& header, bool countHeader, WriteHeader onOk);
 
     std::string title() const override { return "Edit level header"; }
     // Any control: its own handling, then checkHeaderBytes (the dialog's polling timer).

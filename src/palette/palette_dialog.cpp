@@ -68,16 +68,16 @@ PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
     m_selNes = 0;
     drawColourChoice();
     if (levelMode(start.mode))
-        control("HScroll1").value = game::objectSetNumber(start.lvlObjSet);
+        control("HScroll1").value = game::objectSetNumber(start.levelObjectSet);
     setChanged();
     if (mapMode(start.mode))
         control("List2").value = worldPalette(start.curWorld);
     else if (levelMode(start.mode))
         control("List2").value =
-            game::fieldOfByte(start.lvlHeader5, game::HeaderField::LevelPalette);
+            game::fieldOfByte(start.levelPaletteByte, game::HeaderField::LevelPalette);
     if (levelMode(start.mode))
         control("List3").value =
-            game::fieldOfByte(start.lvlHeader5, game::HeaderField::EnemyPalette);
+            game::fieldOfByte(start.levelPaletteByte, game::HeaderField::EnemyPalette);
     drawLevelGrid();
     drawEnemyGrid();
 }

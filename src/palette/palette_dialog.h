@@ -14,10 +14,10 @@ namespace smb3::palette {
 // What the editor shows when the palette dialog opens; it chooses the set and
 // palettes the dialog starts with.
 struct PaletteDialogStart {
-    int mode = 0;           // editing mode 0-4
-    int lvlObjSet = 0;      // the level's object set (level modes)
-    int curWorld = 1;       // 1-9 (map modes)
-    uint8_t lvlHeader5 = 0; // the level's palette byte (level modes)
+    int mode = 0;                 // editing mode 0-4
+    int levelObjectSet = 0;       // the level's object set (level modes)
+    int curWorld = 1;             // 1-9 (map modes)
+    uint8_t levelPaletteByte = 0; // the level's palette byte (level modes)
 };
 
 // Effects of the two buttons on the image and the views; false when the image could
