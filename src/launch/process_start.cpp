@@ -50,24 +50,16 @@ void writeErrno(int fd, int err) {
     ::_exit(0);
 }
 
-// The grandchild's id as the middle process told it; 0 when it did not.
-pid_t readPid(int fd) {
-    pid_t pid = 0;
+// One value as the other end wrote it whole; a zero value when the pipe closed first.
+// The grandchild's id comes so from the middle process, and exec's failure (an errno)
+// from the grandchild: exec succeeding closes that pipe.
+template <typename T> T readValue(int fd) {
+    T value{};
     ssize_t n = 0;
     do {
-        n = ::read(fd, &pid, sizeof pid);
+        n = ::read(fd, &value, sizeof value);
     } while (n < 0 && errno == EINTR);
-    return n == static_cast<ssize_t>(sizeof pid) ? pid : 0;
-}
-
-// What the grandchild reported: 0 when exec succeeded and closed the pipe.
-int readReport(int fd) {
-    int err = 0;
-    ssize_t n = 0;
-    do {
-        n = ::read(fd, &err, sizeof err);
-    } while (n < 0 && errno == EINTR);
-    return n == static_cast<ssize_t>(sizeof err) ? err : 0;
+    return n == static_cast<ssize_t>(sizeof value) ? value : T{};
 }
 
 bool fail(std::string* error, const std::string& text) {
@@ -120,9 +112,9 @@ bool startDetached(const std::string& programPath, const std::vector<std::string
     }
     while (::waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
     }
-    const pid_t pid = readPid(pids[0]);
+    const pid_t pid = readValue<pid_t>(pids[0]);
     ::close(pids[0]);
-    const int err = readReport(report[0]);
+    const int err = readValue<int>(report[0]);
     ::close(report[0]);
     if (err != 0)
         return fail(error, "'" + programPath + "' can't be started (" + std::strerror(err) + ").");
