@@ -33,10 +33,6 @@ bool holdsTile(const objpics::ObjPicTable& pic, int bank, int type, bool is4, in
     return false;
 }
 
-} // namespace
-
-namespace {
-
 // What one kind's picture is drawn from: a level of that one record (kept for the next
 // kind), its footprint's top-left block at the picture's.
 struct LoneRecord {
