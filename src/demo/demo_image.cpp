@@ -1,5 +1,4 @@
 #include "demo/demo_image.h"
-#include "rom/offsets.h"
 
 #include "game/object_sets.h"
 
@@ -8,6 +7,7 @@
 #include "demo/demo_levels.h"
 #include "demo/demo_palettes.h"
 #include "demo/demo_worlds.h"
+#include "rom/offsets.h"
 #include "rom/safe_write.h"
 
 namespace smb3::demo {

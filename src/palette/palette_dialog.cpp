@@ -1,7 +1,7 @@
 #include "palette/palette_dialog.h"
-#include "game/object_sets.h"
 
 #include "game/header_fields.h"
+#include "game/object_sets.h"
 
 #include <algorithm>
 #include <cmath>
