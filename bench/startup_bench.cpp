@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -31,6 +30,7 @@
 #include "shell/menus.h"
 #include "ui/editor_application.h"
 #include "ui/main_window.h"
+#include "ui/menu_items.h"
 #include "ui/run_editor.h"
 #include "ui/scaling.h"
 
@@ -98,30 +98,14 @@ private:
     QImage m_image;
 };
 
-void addItems(QMenu* menu, const std::vector<smb3::shell::MenuItem>& items) {
-    for (const smb3::shell::MenuItem& item : items) {
-        if (item.isSeparator()) {
-            menu->addSeparator();
-        } else if (!item.submenu.empty()) {
-            addItems(menu->addMenu(QString::fromStdString(item.caption)), item.submenu);
-        } else {
-            QAction* action = menu->addAction(QString::fromStdString(item.caption));
-            QList<QKeySequence> keys;
-            for (const std::string& text : item.shortcuts)
-                keys << QKeySequence(QString::fromStdString(text), QKeySequence::PortableText);
-            action->setShortcuts(keys);
-            action->setCheckable(item.checkable);
-        }
-    }
-}
-
 // The editor's window at zoom 2 without the editor: the same menus and items, a status
 // bar, the four panel labels in the panel's font and the view's picture.
 int chromeWindow() {
     using smb3::shell::Editor;
     QMainWindow window;
     for (const auto& menu : smb3::shell::buildMenus(Editor::topMenus(), Editor::menuTable()))
-        addItems(window.menuBar()->addMenu(QString::fromStdString(menu.caption)), menu.items);
+        smb3::ui::addMenuItems(*window.menuBar()->addMenu(QString::fromStdString(menu.caption)),
+                               menu.items, [](const smb3::shell::MenuItem&, QAction&) {});
     window.statusBar()->addWidget(new QLabel("demo.nes  World 1  Zoom 2", &window), 1);
     auto* central = new QWidget(&window);
     central->setFixedSize(818, 510);

@@ -5,10 +5,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
 
-#include "shell/window_placement.h"
+#include "ui/tool_placement.h"
 
 namespace smb3::ui {
 
@@ -46,17 +45,12 @@ QSize KeysWindow::wantedSize() const {
 }
 
 void KeysWindow::placeBeside(const QRect& mainFrame, const QScreen& where) {
-    // What the frame adds around the client area; before the first show the title
-    // bar is not known yet.
-    QSize margins = frameGeometry().size() - size();
-    if (margins.isEmpty() && !isVisible())
-        margins.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QRect area = where.availableGeometry();
+    const QSize margins = frameMargins(*this);
     const QSize wanted = wantedSize() + margins;
     // Every line at once where the screen has room; else the text scrolls.
-    const shell::ScreenRect placed = shell::placeBeside(
-        {mainFrame.x(), mainFrame.y(), mainFrame.width(), mainFrame.height()},
-        {area.x(), area.y(), area.width(), area.height()}, wanted.width(), wanted.height());
+    const shell::ScreenRect placed =
+        shell::placeBeside(screenRect(mainFrame), screenRect(where.availableGeometry()),
+                           wanted.width(), wanted.height());
     resize(QSize(placed.width, placed.height) - margins);
     move(placed.left, placed.top); // the frame's position, for a window
 }

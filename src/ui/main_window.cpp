@@ -16,6 +16,7 @@
 #include "shell/client_layout.h"
 #include "ui/key_codes.h"
 #include "ui/keys_window.h"
+#include "ui/menu_items.h"
 #include "ui/qt_host.h"
 #include "ui/scaling.h"
 #include "ui/status_line.h"
@@ -166,41 +167,20 @@ void MainWindow::buildMenus() {
                     m_central->setFocus(Qt::OtherFocusReason);
             });
         });
-        addItems(qmenu, menu.items);
-    }
-}
-
-void MainWindow::addItems(QMenu* menu, const std::vector<shell::MenuItem>& items) {
-    for (const shell::MenuItem& item : items) {
-        if (item.isSeparator()) {
-            menu->addSeparator();
-            continue;
-        }
-        if (!item.submenu.empty()) {
-            QMenu* sub = menu->addMenu(QString::fromStdString(item.caption));
-            m_actions.emplace_back(item.name, sub->menuAction());
-            addItems(sub, item.submenu);
-            continue;
-        }
-        QAction* action = menu->addAction(QString::fromStdString(item.caption));
-        QList<QKeySequence> shortcuts;
-        for (const std::string& text : item.shortcuts)
-            shortcuts << QKeySequence(QString::fromStdString(text), QKeySequence::PortableText);
-        action->setShortcuts(shortcuts);
-        action->setCheckable(item.checkable);
-        connect(action, &QAction::triggered, this, [this, name = item.name] {
-            m_editor.menuCommand(name);
-            afterCommand();
+        addMenuItems(*qmenu, menu.items, [this](const shell::MenuItem& item, QAction& action) {
+            if (item.submenu.empty())
+                connect(&action, &QAction::triggered, this, [this, name = item.name] {
+                    m_editor.menuCommand(name);
+                    afterCommand();
+                });
+            m_actions.emplace_back(item.name, &action);
         });
-        m_actions.emplace_back(item.name, action);
     }
 }
 
 // Some items give their shortcut to another in some modes (Ctrl+X, Ctrl+V).
 void MainWindow::syncShortcuts(QAction& action, const shell::MenuItem& item) {
-    QList<QKeySequence> shortcuts;
-    for (const std::string& text : item.shortcuts)
-        shortcuts << QKeySequence(QString::fromStdString(text), QKeySequence::PortableText);
+    const QList<QKeySequence> shortcuts = shortcutsOf(item);
     if (action.shortcuts() != shortcuts)
         action.setShortcuts(shortcuts);
 }

@@ -12,7 +12,6 @@
 #include "shell/editor.h"
 
 class QLabel;
-class QMenu;
 class QPushButton;
 class QScrollBar;
 
@@ -68,7 +67,6 @@ protected:
 
 private:
     void buildMenus();
-    void addItems(QMenu* menu, const std::vector<shell::MenuItem>& items);
     void syncMenus();
     void applyZoom(int zoom);
     void fitToScreen();

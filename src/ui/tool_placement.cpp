@@ -5,15 +5,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "shell/window_placement.h"
-
 namespace smb3::ui {
 
 namespace {
-
-shell::ScreenRect screenRect(const QRect& r) {
-    return {r.x(), r.y(), r.width(), r.height()};
-}
 
 QRect qtRect(const shell::ScreenRect& r) {
     return {r.left, r.top, r.width, r.height};
@@ -37,13 +31,22 @@ bool overlapsAny(const QRect& r, const std::vector<QRect>& frames) {
 
 } // namespace
 
+QSize frameMargins(const QWidget& window) {
+    QSize margins = window.frameGeometry().size() - window.size();
+    if (margins.isEmpty() && !window.isVisible())
+        margins.rheight() += window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return margins;
+}
+
+shell::ScreenRect screenRect(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 void placeToolBeside(QWidget& tool, const QWidget& main) {
     const QScreen* where = main.screen();
     if (!where)
         return;
-    QSize margins = tool.frameGeometry().size() - tool.size();
-    if (margins.isEmpty() && !tool.isVisible())
-        margins.rheight() += tool.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize margins = frameMargins(tool);
     const shell::ScreenRect area = screenRect(where->availableGeometry());
     const QSize wanted = tool.size() + margins;
     QRect placed = qtRect(shell::placeBeside(screenRect(main.frameGeometry()), area, wanted.width(),
