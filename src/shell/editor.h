@@ -302,6 +302,7 @@ private:
     std::pair<int, int> pasteBlock() const;
     bool canDuplicateRecord() const;
     void showNoRoom(bool enemies);
+    bool enemiesOnScreen() const { return m_window.mode == game::kEnemyEditingMode; }
     edit::EditState editState();
     void fitView(); // the view surface sized to viewSize(), the scroll limited to it
     void updateOverview();

@@ -7,21 +7,13 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
-namespace {
-
-bool enemiesOnScreen(int mode) {
-    return mode == game::kEnemyEditingMode;
-}
-
-} // namespace
-
 void Editor::deleteRecord() {
     if (game::isMapMode(m_window.mode))
         return;
     const EventStart start = beginEvent();
     auto state = editState();
     edit::deleteSelected(state);
-    endEvent(start, enemiesOnScreen(m_window.mode) ? "delete enemy" : "delete object");
+    endEvent(start, enemiesOnScreen() ? "delete enemy" : "delete object");
     afterEvent();
     redraw();
 }
@@ -29,7 +21,7 @@ void Editor::deleteRecord() {
 void Editor::duplicateRecord() {
     if (game::isMapMode(m_window.mode))
         return;
-    const bool enemies = enemiesOnScreen(m_window.mode);
+    const bool enemies = enemiesOnScreen();
     if (enemies ? !m_doc.level().hasEnemies() : !m_doc.level().hasObjects())
         return;
     const EventStart start = beginEvent();
@@ -48,7 +40,7 @@ bool Editor::canDuplicateRecord() const {
     if (game::isMapMode(m_window.mode))
         return false;
     const level::LevelState& l = m_doc.level();
-    if (enemiesOnScreen(m_window.mode)) {
+    if (enemiesOnScreen()) {
         std::vector<level::Enemy> copies;
         for (int i : l.enemySelection.indices(l.enemies.size()))
             copies.push_back(l.enemies[i]);
@@ -72,7 +64,7 @@ void Editor::showNoRoom(bool enemies) {
 void Editor::updateRecordItems() {
     MenuItem* del = findMenuItem(m_window.menus, "delrecord");
     MenuItem* dup = findMenuItem(m_window.menus, "duprecord");
-    const bool enemies = enemiesOnScreen(m_window.mode);
+    const bool enemies = enemiesOnScreen();
     del->caption = enemies ? "&Delete enemy" : "&Delete object";
     dup->caption = enemies ? "D&uplicate enemy" : "D&uplicate object";
     del->enabled = !game::isMapMode(m_window.mode) &&
