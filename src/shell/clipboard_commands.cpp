@@ -3,22 +3,12 @@
 #include "level/record_groups.h"
 #include "rom/hex.h"
 #include "shell/editor.h"
+#include "shell/selected_records.h"
 #include "textio/record_text.h"
 
 // Cut, Copy and Paste of the Edit menu (the selected records as text on the clipboard),
 // Change to chosen kind, and the texts of the room and of placing.
 namespace smb3::shell {
-
-namespace {
-
-template <class List> auto selectedRecords(const List& list, const game::RecordSelection& sel) {
-    std::vector<std::remove_cvref_t<decltype(list[0])>> out;
-    for (int i : sel.indices(list.size()))
-        out.push_back(list[i]);
-    return out;
-}
-
-} // namespace
 
 bool Editor::copyRecords() {
     if (game::isMapMode(m_window.mode))

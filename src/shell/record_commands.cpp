@@ -1,6 +1,7 @@
 #include "edit/level_keys.h"
 #include "level/record_groups.h"
 #include "shell/editor.h"
+#include "shell/selected_records.h"
 
 // "&Delete" and "D&uplicate" of the Edit menu: records removed and added in place.
 namespace smb3::shell {
@@ -40,16 +41,12 @@ bool Editor::canDuplicateRecord() const {
     if (game::isMapMode(m_window.mode))
         return false;
     const level::LevelState& l = m_doc.level();
-    if (enemiesOnScreen()) {
-        std::vector<level::Enemy> copies;
-        for (int i : l.enemySelection.indices(l.enemies.size()))
-            copies.push_back(l.enemies[i]);
-        return !copies.empty() && level::roomFor(l.enemies, copies);
-    }
-    std::vector<level::LevelObject> copies;
-    for (int i : l.objectSelection.indices(l.objects.size()))
-        copies.push_back(l.objects[i]);
-    return !copies.empty() && level::roomFor(l.objects, copies);
+    const auto roomForCopies = [](const auto& list, const game::RecordSelection& sel) {
+        const auto copies = selectedRecords(list, sel);
+        return !copies.empty() && level::roomFor(list, copies);
+    };
+    return enemiesOnScreen() ? roomForCopies(l.enemies, l.enemySelection)
+                             : roomForCopies(l.objects, l.objectSelection);
 }
 
 void Editor::showNoRoom(bool enemies) {
