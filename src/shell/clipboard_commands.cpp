@@ -31,12 +31,7 @@ bool Editor::copyRecords() {
 void Editor::cutRecords() {
     if (!copyRecords())
         return;
-    const EventStart start = beginEvent();
-    auto state = editState();
-    edit::deleteSelected(state);
-    endEvent(start, enemiesOnScreen() ? "cut enemies" : "cut objects");
-    afterEvent();
-    redraw();
+    removeSelected(enemiesOnScreen() ? "cut enemies" : "cut objects");
 }
 
 // The block the pasted records' smallest column and row land on: the one under the

@@ -290,6 +290,7 @@ private:
     bool askAbout(const std::string& what, bool (Document::*saveIt)());
     void deleteRecord();
     void duplicateRecord();
+    void removeSelected(const std::string& label);
     // Cut, Copy, Paste and Change to chosen kind (clipboard_commands.cpp).
     bool copyRecords();
     void cutRecords();

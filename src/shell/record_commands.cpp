@@ -11,10 +11,15 @@ using namespace worldmap;
 void Editor::deleteRecord() {
     if (game::isMapMode(m_window.mode))
         return;
+    removeSelected(enemiesOnScreen() ? "delete enemy" : "delete object");
+}
+
+// The selected records taken out as one step of the history.
+void Editor::removeSelected(const std::string& label) {
     const EventStart start = beginEvent();
     auto state = editState();
     edit::deleteSelected(state);
-    endEvent(start, enemiesOnScreen() ? "delete enemy" : "delete object");
+    endEvent(start, label);
     afterEvent();
     redraw();
 }
