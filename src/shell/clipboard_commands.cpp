@@ -3,32 +3,18 @@
 #include "level/record_groups.h"
 #include "rom/hex.h"
 #include "shell/editor.h"
+#include "shell/selected_records.h"
 #include "textio/record_text.h"
 
 // Cut, Copy and Paste of the Edit menu (the selected records as text on the clipboard),
 // Change to chosen kind, and the texts of the room and of placing.
 namespace smb3::shell {
 
-namespace {
-
-bool enemyMode(int mode) {
-    return mode == game::kEnemyEditingMode;
-}
-
-template <class List> auto selectedRecords(const List& list, const game::RecordSelection& sel) {
-    std::vector<std::remove_cvref_t<decltype(list[0])>> out;
-    for (int i : sel.indices(list.size()))
-        out.push_back(list[i]);
-    return out;
-}
-
-} // namespace
-
 bool Editor::copyRecords() {
     if (game::isMapMode(m_window.mode))
         return false;
     const level::LevelState& l = m_doc.level();
-    if (enemyMode(m_window.mode)) {
+    if (enemiesOnScreen()) {
         if (!l.hasEnemies())
             return false;
         m_host.setClipboardText(
@@ -45,12 +31,7 @@ bool Editor::copyRecords() {
 void Editor::cutRecords() {
     if (!copyRecords())
         return;
-    const EventStart start = beginEvent();
-    auto state = editState();
-    edit::deleteSelected(state);
-    endEvent(start, enemyMode(m_window.mode) ? "cut enemies" : "cut objects");
-    afterEvent();
-    redraw();
+    removeSelected(enemiesOnScreen() ? "cut enemies" : "cut objects");
 }
 
 // The block the pasted records' smallest column and row land on: the one under the
@@ -66,7 +47,7 @@ void Editor::pasteRecords() {
     if (game::isMapMode(m_window.mode))
         return;
     level::LevelState& l = m_doc.level();
-    const bool enemies = enemyMode(m_window.mode);
+    const bool enemies = enemiesOnScreen();
     const std::string text = m_host.clipboardText();
     std::string error;
     const auto [column, row] = pasteBlock();
@@ -100,7 +81,7 @@ void Editor::applyChosenKind() {
     level::LevelState& l = m_doc.level();
     if (game::isMapMode(m_window.mode) || !l.placing.active)
         return;
-    const bool enemies = enemyMode(m_window.mode);
+    const bool enemies = enemiesOnScreen();
     if (enemies ? !l.hasEnemies() : !l.hasObjects())
         return;
     const EventStart start = beginEvent();
@@ -122,7 +103,7 @@ void Editor::applyChosenKind() {
 void Editor::updateClipboardItems() {
     const bool levelMode = !game::isMapMode(m_window.mode);
     const level::LevelState& l = m_doc.level();
-    const bool any = enemyMode(m_window.mode) ? l.hasEnemies() : l.hasObjects();
+    const bool any = enemiesOnScreen() ? l.hasEnemies() : l.hasObjects();
     findMenuItem(m_window.menus, "cut")->enabled = levelMode;
     findMenuItem(m_window.menus, "copy")->enabled = levelMode;
     findMenuItem(m_window.menus, "paste")->enabled = levelMode;
@@ -140,7 +121,7 @@ std::string Editor::roomText() const {
     if (game::isMapMode(m_window.mode))
         return "";
     const level::LevelState& l = m_doc.level();
-    if (enemyMode(m_window.mode))
+    if (enemiesOnScreen())
         return "Enemies: " + std::to_string(l.enemies.size()) + " records, " +
                std::to_string(level::listBytes(l.enemies)) + " of " +
                std::to_string(l.enemies.room) + " bytes";
@@ -153,11 +134,10 @@ std::string Editor::placingText() const {
     const level::LevelState& l = m_doc.level();
     if (game::isMapMode(m_window.mode) || !l.placing.active)
         return "";
-    const std::string what = enemyMode(m_window.mode)
-                                 ? "enemy " + rom::hexPadded(l.placing.type, 2) + " " +
-                                       m_tables.enemyNames[l.placing.type]
-                                 : "bank " + std::to_string(l.placing.bank) + " type " +
-                                       rom::hexPadded(l.placing.type, 2);
+    const std::string what = enemiesOnScreen() ? "enemy " + rom::hexPadded(l.placing.type, 2) +
+                                                     " " + m_tables.enemyNames[l.placing.type]
+                                               : "bank " + std::to_string(l.placing.bank) +
+                                                     " type " + rom::hexPadded(l.placing.type, 2);
     return "Click in the level to place " + what + " (Esc or right click stops)";
 }
 
@@ -169,7 +149,7 @@ std::string Editor::recordTip() const {
     const int cy = m_window.hoverAt->second / 16 + l.scrollY;
     const edit::EditTables t = editTables();
     int hit = -1;
-    if (enemyMode(m_window.mode)) {
+    if (enemiesOnScreen()) {
         for (int i = 0; i < l.enemies.size(); ++i)
             if (edit::enemyFootprint(l, t, i).contains(cx, cy))
                 hit = i;

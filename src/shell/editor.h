@@ -290,6 +290,7 @@ private:
     bool askAbout(const std::string& what, bool (Document::*saveIt)());
     void deleteRecord();
     void duplicateRecord();
+    void removeSelected(const std::string& label);
     // Cut, Copy, Paste and Change to chosen kind (clipboard_commands.cpp).
     bool copyRecords();
     void cutRecords();
@@ -302,6 +303,7 @@ private:
     std::pair<int, int> pasteBlock() const;
     bool canDuplicateRecord() const;
     void showNoRoom(bool enemies);
+    bool enemiesOnScreen() const { return m_window.mode == game::kEnemyEditingMode; }
     edit::EditState editState();
     void fitView(); // the view surface sized to viewSize(), the scroll limited to it
     void updateOverview();

@@ -3,14 +3,6 @@
 // The object palette window and the kind a click in the level places.
 namespace smb3::shell {
 
-namespace {
-
-bool enemyMode(int mode) {
-    return mode == game::kEnemyEditingMode;
-}
-
-} // namespace
-
 void Editor::paletteChanged() {
     m_host.objectPaletteChanged();
 }
@@ -33,7 +25,7 @@ void Editor::choosePlaceKind(int bank, int type) {
     level::PlaceKind& k = m_doc.level().placing;
     if (game::isMapMode(m_window.mode))
         return;
-    const level::PlaceKind chosen{true, static_cast<uint8_t>(enemyMode(m_window.mode) ? 0 : bank),
+    const level::PlaceKind chosen{true, static_cast<uint8_t>(enemiesOnScreen() ? 0 : bank),
                                   static_cast<uint8_t>(type),
                                   static_cast<uint8_t>(m_window.palette.length)};
     const bool same = k.active && k.bank == chosen.bank && k.type == chosen.type;
@@ -90,7 +82,7 @@ void Editor::syncObjectPalette() {
     if (key == p.builtFor)
         return;
     p.builtFor = key;
-    if (enemyMode(m_window.mode)) {
+    if (enemiesOnScreen()) {
         p.entries = levelview::enemyPaletteEntries(m_tables.enemyNames);
     } else {
         const levelview::LevelDrawInput in{l,

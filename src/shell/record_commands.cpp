@@ -1,27 +1,25 @@
 #include "edit/level_keys.h"
 #include "level/record_groups.h"
 #include "shell/editor.h"
+#include "shell/selected_records.h"
 
 // "&Delete" and "D&uplicate" of the Edit menu: records removed and added in place.
 namespace smb3::shell {
 
 using namespace worldmap;
 
-namespace {
-
-bool enemiesOnScreen(int mode) {
-    return mode == game::kEnemyEditingMode;
-}
-
-} // namespace
-
 void Editor::deleteRecord() {
     if (game::isMapMode(m_window.mode))
         return;
+    removeSelected(enemiesOnScreen() ? "delete enemy" : "delete object");
+}
+
+// The selected records taken out as one step of the history.
+void Editor::removeSelected(const std::string& label) {
     const EventStart start = beginEvent();
     auto state = editState();
     edit::deleteSelected(state);
-    endEvent(start, enemiesOnScreen(m_window.mode) ? "delete enemy" : "delete object");
+    endEvent(start, label);
     afterEvent();
     redraw();
 }
@@ -29,7 +27,7 @@ void Editor::deleteRecord() {
 void Editor::duplicateRecord() {
     if (game::isMapMode(m_window.mode))
         return;
-    const bool enemies = enemiesOnScreen(m_window.mode);
+    const bool enemies = enemiesOnScreen();
     if (enemies ? !m_doc.level().hasEnemies() : !m_doc.level().hasObjects())
         return;
     const EventStart start = beginEvent();
@@ -48,16 +46,12 @@ bool Editor::canDuplicateRecord() const {
     if (game::isMapMode(m_window.mode))
         return false;
     const level::LevelState& l = m_doc.level();
-    if (enemiesOnScreen(m_window.mode)) {
-        std::vector<level::Enemy> copies;
-        for (int i : l.enemySelection.indices(l.enemies.size()))
-            copies.push_back(l.enemies[i]);
-        return !copies.empty() && level::roomFor(l.enemies, copies);
-    }
-    std::vector<level::LevelObject> copies;
-    for (int i : l.objectSelection.indices(l.objects.size()))
-        copies.push_back(l.objects[i]);
-    return !copies.empty() && level::roomFor(l.objects, copies);
+    const auto roomForCopies = [](const auto& list, const game::RecordSelection& sel) {
+        const auto copies = selectedRecords(list, sel);
+        return !copies.empty() && level::roomFor(list, copies);
+    };
+    return enemiesOnScreen() ? roomForCopies(l.enemies, l.enemySelection)
+                             : roomForCopies(l.objects, l.objectSelection);
 }
 
 void Editor::showNoRoom(bool enemies) {
@@ -72,7 +66,7 @@ void Editor::showNoRoom(bool enemies) {
 void Editor::updateRecordItems() {
     MenuItem* del = findMenuItem(m_window.menus, "delrecord");
     MenuItem* dup = findMenuItem(m_window.menus, "duprecord");
-    const bool enemies = enemiesOnScreen(m_window.mode);
+    const bool enemies = enemiesOnScreen();
     del->caption = enemies ? "&Delete enemy" : "&Delete object";
     dup->caption = enemies ? "D&uplicate enemy" : "D&uplicate object";
     del->enabled = !game::isMapMode(m_window.mode) &&
