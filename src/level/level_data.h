@@ -140,17 +140,6 @@ int objectListBytes(const LevelState& lvl);
 // changing nothing, when there is no room for that byte.
 bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte);
 
-// Records added and removed in place: a list may use only the room it had when the
-// level was loaded. Removing frees the record's bytes; a copy goes right after its
-// record, one block to the right, and becomes the selection. The copies return false,
-// changing nothing, when the list has no room for the record (or holds 255).
-void deleteObject(LevelState& lvl, int o);
-bool duplicateObject(LevelState& lvl, int o);
-void deleteEnemy(LevelState& lvl, int e);
-bool duplicateEnemy(LevelState& lvl, int e);
-bool roomForObjectCopy(const LevelState& lvl, int o);
-bool roomForEnemyCopy(const LevelState& lvl);
-
 // The next-area pointers of the header are all zero.
 bool headerHasNoNextArea(const LevelState& lvl);
 
