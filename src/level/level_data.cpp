@@ -53,8 +53,7 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomF
     lvl.objects.room = static_cast<int>(p - start); // 255 records and no end byte
 }
 
-// The bytes a list's records take, its end byte included.
-template <class List> int listBytes(const List& list) {
+template <class List> int bytesOf(const List& list) {
     int bytes = 1;
     for (const auto& r : list)
         bytes += r.size();
@@ -113,14 +112,17 @@ rom::RomPatch levelRecordWrites(const LevelState& lvl) {
     return patch;
 }
 
-int objectListBytes(const LevelState& lvl) {
-    return listBytes(lvl.objects);
+int listBytes(const ObjectList& list) {
+    return bytesOf(list);
+}
+int listBytes(const EnemyList& list) {
+    return bytesOf(list);
 }
 
 bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte) {
     LevelObject& obj = lvl.objects[o];
     const bool hasLength = hasLengthByte(tbl4Byte, lvl.objectSet, bank, type);
-    if (hasLength && !obj.hasLength && objectListBytes(lvl) + 1 > lvl.objects.room)
+    if (hasLength && !obj.hasLength && listBytes(lvl.objects) + 1 > lvl.objects.room)
         return false;
     if (hasLength != obj.hasLength)
         obj.length = 0; // a new length byte starts at 0; a dropped one is gone

@@ -131,8 +131,9 @@ rom::RomPatch levelSaveWrites(LevelState& lvl);
 // The writes of every record at the offset it was read from, in the order held.
 rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
-// The bytes the object records take now, their end byte included.
-int objectListBytes(const LevelState& lvl);
+// The bytes a list's records take now, its end byte included.
+int listBytes(const ObjectList& list);
+int listBytes(const EnemyList& list);
 
 // Gives object o another bank and type; the record's size follows the new type: a
 // 4-byte record that becomes a 3-byte one drops its length byte, a 3-byte record that
