@@ -53,8 +53,7 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomF
     lvl.objects.room = static_cast<int>(p - start); // 255 records and no end byte
 }
 
-// The bytes a list's records take, its end byte included.
-template <class List> int listBytes(const List& list) {
+template <class List> int bytesOf(const List& list) {
     int bytes = 1;
     for (const auto& r : list)
         bytes += r.size();
@@ -113,14 +112,17 @@ rom::RomPatch levelRecordWrites(const LevelState& lvl) {
     return patch;
 }
 
-int objectListBytes(const LevelState& lvl) {
-    return listBytes(lvl.objects);
+int listBytes(const ObjectList& list) {
+    return bytesOf(list);
+}
+int listBytes(const EnemyList& list) {
+    return bytesOf(list);
 }
 
 bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte) {
     LevelObject& obj = lvl.objects[o];
     const bool hasLength = hasLengthByte(tbl4Byte, lvl.objectSet, bank, type);
-    if (hasLength && !obj.hasLength && objectListBytes(lvl) + 1 > lvl.objects.room)
+    if (hasLength && !obj.hasLength && listBytes(lvl.objects) + 1 > lvl.objects.room)
         return false;
     if (hasLength != obj.hasLength)
         obj.length = 0; // a new length byte starts at 0; a dropped one is gone
@@ -133,59 +135,6 @@ bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTabl
 bool headerHasNoNextArea(const LevelState& lvl) {
     return game::headerField(lvl.header, game::HeaderField::NextObjects) == 0 &&
            game::headerField(lvl.header, game::HeaderField::NextEnemies) == 0;
-}
-
-namespace {
-
-template <class List> bool roomForCopy(const List& list, int i) {
-    return list.contains(i) && list.size() < kMaxRecords &&
-           listBytes(list) + list[i].size() <= list.room;
-}
-
-template <class List> void deleteRecord(List& list, game::RecordSelection& sel, int i) {
-    if (!list.contains(i))
-        return;
-    list.erase(i);
-    sel.primary = std::clamp(sel.primary, 0, std::max(0, list.size() - 1));
-}
-
-// The copy goes right after its record, one block to the right, and becomes the
-// selection.
-template <class List> bool duplicateRecord(List& list, game::RecordSelection& sel, int i) {
-    if (!roomForCopy(list, i))
-        return false;
-    auto copy = list[i];
-    copy.column = static_cast<uint8_t>(std::min(copy.column + 1, 255));
-    list.insert(i + 1, copy);
-    sel.select(i + 1);
-    return true;
-}
-
-} // namespace
-
-bool roomForObjectCopy(const LevelState& lvl, int o) {
-    return roomForCopy(lvl.objects, o);
-}
-
-bool roomForEnemyCopy(const LevelState& lvl) {
-    return lvl.enemies.size() < kMaxRecords &&
-           listBytes(lvl.enemies) + Enemy::size() <= lvl.enemies.room;
-}
-
-void deleteObject(LevelState& lvl, int o) {
-    deleteRecord(lvl.objects, lvl.objectSelection, o);
-}
-
-bool duplicateObject(LevelState& lvl, int o) {
-    return duplicateRecord(lvl.objects, lvl.objectSelection, o);
-}
-
-void deleteEnemy(LevelState& lvl, int e) {
-    deleteRecord(lvl.enemies, lvl.enemySelection, e);
-}
-
-bool duplicateEnemy(LevelState& lvl, int e) {
-    return duplicateRecord(lvl.enemies, lvl.enemySelection, e);
 }
 
 } // namespace smb3::level

@@ -131,25 +131,15 @@ rom::RomPatch levelSaveWrites(LevelState& lvl);
 // The writes of every record at the offset it was read from, in the order held.
 rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
-// The bytes the object records take now, their end byte included.
-int objectListBytes(const LevelState& lvl);
+// The bytes a list's records take now, its end byte included.
+int listBytes(const ObjectList& list);
+int listBytes(const EnemyList& list);
 
 // Gives object o another bank and type; the record's size follows the new type: a
 // 4-byte record that becomes a 3-byte one drops its length byte, a 3-byte record that
 // becomes a 4-byte one takes one byte of the list's room, with a length of 0. False,
 // changing nothing, when there is no room for that byte.
 bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte);
-
-// Records added and removed in place: a list may use only the room it had when the
-// level was loaded. Removing frees the record's bytes; a copy goes right after its
-// record, one block to the right, and becomes the selection. The copies return false,
-// changing nothing, when the list has no room for the record (or holds 255).
-void deleteObject(LevelState& lvl, int o);
-bool duplicateObject(LevelState& lvl, int o);
-void deleteEnemy(LevelState& lvl, int e);
-bool duplicateEnemy(LevelState& lvl, int e);
-bool roomForObjectCopy(const LevelState& lvl, int o);
-bool roomForEnemyCopy(const LevelState& lvl);
 
 // The next-area pointers of the header are all zero.
 bool headerHasNoNextArea(const LevelState& lvl);

@@ -10,13 +10,6 @@ using game::RecordSelection;
 
 namespace {
 
-template <class List> int bytesOf(const List& list) {
-    int bytes = 1;
-    for (const auto& r : list)
-        bytes += r.size();
-    return bytes;
-}
-
 // A record blocks a step when it would leave the level going that way.
 bool blocks(int value, int d, int last) {
     const int to = value + d;
@@ -58,7 +51,7 @@ template <class List> void deleteAll(List& list, RecordSelection& sel) {
 
 template <class List, class Record>
 bool roomForAll(const List& list, std::span<const Record> records) {
-    int bytes = bytesOf(list);
+    int bytes = listBytes(list);
     for (const Record& r : records)
         bytes += r.size();
     return list.size() + static_cast<int>(records.size()) <= kMaxRecords && bytes <= list.room;
@@ -107,13 +100,6 @@ bool appendAll(List& list, RecordSelection& sel, std::span<const Record> records
 }
 
 } // namespace
-
-int listBytes(const ObjectList& list) {
-    return bytesOf(list);
-}
-int listBytes(const EnemyList& list) {
-    return bytesOf(list);
-}
 
 bool moveSelection(ObjectList& list, const RecordSelection& sel, int dx, int dy) {
     return moveAll(list, sel, dx, dy);

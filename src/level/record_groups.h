@@ -12,10 +12,6 @@ namespace smb3::level {
 // nothing: a group that would leave the level, or copies or new records the list has
 // no room for, change nothing. Columns 0-255 and rows 0-26 are the level's.
 
-// The bytes a list's records take now, its end byte included.
-int listBytes(const ObjectList& list);
-int listBytes(const EnemyList& list);
-
 // Every selected record `dx` columns and `dy` rows along. False, moving none, when one
 // of them would go left of column 0 or above row 0, or further right than column 255
 // or down than row 26 (a record already beyond them may still come back).

@@ -70,7 +70,7 @@ std::string headerInWords(const LevelState& l) {
 }
 
 std::optional<UnendedList> unendedList(const LevelState& lvl) {
-    if (level::objectListBytes(lvl) > lvl.objects.room)
+    if (level::listBytes(lvl.objects) > lvl.objects.room)
         return UnendedList{"objects", "the level's object list has no end byte in the image"};
     if (!game::objectSetIs(lvl.objectSet, game::kWorldMapSet) &&
         3 * lvl.enemies.size() + 1 > lvl.enemies.room)

@@ -45,12 +45,7 @@ struct EditScene {
         objects->objHeight[0][0][type] = static_cast<uint8_t>(h);
         objects->objLeft[0][0][type] = static_cast<uint8_t>(l);
         objects->objTop[0][0][type] = static_cast<uint8_t>(u);
-        const int i = lvl.objects.size();
-        lvl.objects.push({});
-        lvl.objects[i].column = static_cast<uint8_t>(x);
-        lvl.objects[i].row = static_cast<uint8_t>(y);
-        lvl.objects[i].type = static_cast<uint8_t>(type);
-        return i;
+        return place(lvl.objects, x, y, type);
     }
     int object4(int x, int y, int type, int length) {
         const int i = object(x, y, type);
@@ -63,11 +58,17 @@ struct EditScene {
         enemies.enemyHeight[type] = static_cast<uint8_t>(h);
         enemies.enemyLeft[type] = static_cast<uint8_t>(l);
         enemies.enemyTop[type] = static_cast<uint8_t>(u);
-        const int i = lvl.enemies.size();
-        lvl.enemies.push({});
-        lvl.enemies[i].column = static_cast<uint8_t>(x);
-        lvl.enemies[i].row = static_cast<uint8_t>(y);
-        lvl.enemies[i].type = static_cast<uint8_t>(type);
+        return place(lvl.enemies, x, y, type);
+    }
+
+private:
+    // A record of `type` at block (x, y) added at the end of the list: its index.
+    template <class List> static int place(List& list, int x, int y, int type) {
+        const int i = list.size();
+        list.push({});
+        list[i].column = static_cast<uint8_t>(x);
+        list[i].row = static_cast<uint8_t>(y);
+        list[i].type = static_cast<uint8_t>(type);
         return i;
     }
 };

@@ -59,6 +59,8 @@ void setValue(shell::Editor& e, const Named& v) {
     it->second(e, v.index.empty() ? 0 : v.index[0], static_cast<int>(v.value));
 }
 
+} // namespace
+
 void enterMode(shell::Editor& e, int mode) {
     switch (mode) {
     case game::kMapPointersMode:
@@ -92,6 +94,8 @@ void send(shell::Editor& e, const Input& input) {
         break;
     }
 }
+
+namespace {
 
 std::string nameOf(const Named& v) {
     std::string s = v.name;

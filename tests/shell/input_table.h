@@ -27,6 +27,12 @@ inline Input drag(int buttons, int shift, double x, double y) {
     return {Input::Drag, buttons, shift, x, y};
 }
 
+// Brings the editor from the world map into `mode`: the level modes enter the level
+// of the first map pointer.
+void enterMode(shell::Editor& e, int mode);
+// Gives the editor one event.
+void send(shell::Editor& e, const Input& input);
+
 // A state value by its scripted name (Editor::stateValue), with its index for the
 // fields that have one: {"mspX", {2}, 208}.
 struct Named {

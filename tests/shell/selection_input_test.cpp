@@ -35,19 +35,10 @@ void runSelectionCases(std::initializer_list<SelectionCase> cases) {
         EditorFixture f;
         writeTestLevel(f, kTestLevelEnemyRecords);
         shell::Editor& e = f.start();
-        e.keyDown(kKeyP, 0);
-        e.keyDown(kKeySpace, 0);
-        if (c.mode == kEnemies)
-            e.keyDown(kKeySpace, 0);
+        enterMode(e, c.mode);
         ASSERT_EQ(e.mode(), c.mode);
-        for (const Input& in : c.inputs) {
-            if (in.kind == Input::Key)
-                e.keyDown(in.code, in.shift);
-            else if (in.kind == Input::Press)
-                e.mouseDown(in.code, in.shift, in.x, in.y);
-            else
-                e.mouseMove(in.code, in.shift, in.x, in.y);
-        }
+        for (const Input& in : c.inputs)
+            send(e, in);
         const level::LevelState& l = e.level();
         const bool enemies = e.mode() == kEnemies;
         const auto& sel = enemies ? l.enemySelection : l.objectSelection;

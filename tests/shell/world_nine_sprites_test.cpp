@@ -17,15 +17,6 @@ struct NoSpriteCase {
     std::vector<Input> inputs;
 };
 
-void send(shell::Editor& e, const Input& input) {
-    if (input.kind == Input::Key)
-        e.keyDown(input.code, input.shift);
-    else if (input.kind == Input::Press)
-        e.mouseDown(input.code, input.shift, input.x, input.y);
-    else
-        e.mouseMove(input.code, input.shift, input.x, input.y);
-}
-
 // World 8's sprite 0, left in the model: X 96, Y 48, type 0E, no item; drawn on
 // pixels 96-111 of rows 16-31, where the presses below land.
 const std::vector<Named> kUnchanged = {
