@@ -5,40 +5,11 @@
 
 #include "gfx/scale.h"
 #include "gfx/surface.h"
+#include "support/letter_picture.h"
 
 using namespace smb3::gfx;
-
-namespace {
-
-// Pixels named by letters: a picture is written as one string per row.
-constexpr Rgb kColours[] = {0x000000, 0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF, 0x010203};
-constexpr char kNames[] = "abcdefg";
-
-Surface picture(const std::vector<std::string>& rows) {
-    Surface s(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            s.setPixel(x, y, kColours[rows[y][x] - 'a']);
-    return s;
-}
-
-std::vector<std::string> rowsOf(const Surface& s) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < s.height(); ++y) {
-        std::string row;
-        for (int x = 0; x < s.width(); ++x) {
-            char name = '?';
-            for (int i = 0; kNames[i]; ++i)
-                if (kColours[i] == s.pixel(x, y))
-                    name = kNames[i];
-            row += name;
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-} // namespace
+using smb3::test::letterPicture;
+using smb3::test::letterRows;
 
 TEST(ScaleNearest, EachPixelBecomesASquareOfTheZoom) {
     struct Case {
@@ -53,14 +24,14 @@ TEST(ScaleNearest, EachPixelBecomesASquareOfTheZoom) {
     };
     for (const auto& c : cases) {
         Surface out(5, 5, 0x010203); // the wrong size: scaleNearest gives it the right one
-        scaleNearest(picture({"abc", "def"}), c.zoom, out);
-        EXPECT_EQ(rowsOf(out), c.expected) << "zoom " << c.zoom;
+        scaleNearest(letterPicture({"abc", "def"}), c.zoom, out);
+        EXPECT_EQ(letterRows(out), c.expected) << "zoom " << c.zoom;
     }
 }
 
 TEST(ScaleNearest, KeepsThePixelsOpaque) {
     Surface out;
-    scaleNearest(picture({"bc"}), 2, out);
+    scaleNearest(letterPicture({"bc"}), 2, out);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(out.data()[i] >> 24, 0xFFu) << i;
 }
@@ -80,15 +51,15 @@ TEST(ScaleNearestRect, EnlargesOnlyTheRectangleAndClipsIt) {
     };
     for (const auto& c : cases) {
         Surface out(6, 4, 0x010203);
-        scaleNearestRect(picture({"abc", "def"}), 2, c.x1, c.y1, c.x2, c.y2, out);
-        EXPECT_EQ(rowsOf(out), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        scaleNearestRect(letterPicture({"abc", "def"}), 2, c.x1, c.y1, c.x2, c.y2, out);
+        EXPECT_EQ(letterRows(out), c.expected) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
     }
 }
 
 TEST(ScaleNearestRect, WritesRowsOfAnyStrideAndNothingBetweenThem) {
     // 4 x 2 pixels enlarged from "ab" at zoom 2, rows 6 apart; the rest stays 7.
     std::vector<uint32_t> pixels(12, 7);
-    scaleNearestRect(picture({"ab"}), 2, 0, 0, 2, 1, PixelRows{pixels.data(), 4, 2, 6});
+    scaleNearestRect(letterPicture({"ab"}), 2, 0, 0, 2, 1, PixelRows{pixels.data(), 4, 2, 6});
     const uint32_t a = 0xFF000000, b = 0xFF112233;
     EXPECT_EQ(pixels, (std::vector<uint32_t>{a, a, b, b, 7, 7, a, a, b, b, 7, 7}));
 }

@@ -6,40 +6,19 @@
 #include <QImage>
 
 #include "gfx/surface.h"
+#include "support/letter_picture.h"
 #include "ui/view_widget.h"
 
 namespace smb3::ui {
 namespace {
 
-// Pixels named by letters: a picture is written as one string per row.
-constexpr gfx::Rgb kColours[] = {0x000000, 0x112233, 0x445566, 0x778899, 0xAABBCC, 0xDDEEFF};
-constexpr char kNames[] = "abcdef";
+using test::letterPicture;
 
-gfx::Surface picture(const std::vector<std::string>& rows) {
-    gfx::Surface s(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            s.setPixel(x, y, kColours[rows[y][x] - 'a']);
-    return s;
-}
-
-// What the widget paints, named as picture() names the pixels.
+// What the widget paints, named as letterPicture() names the pixels.
 std::vector<std::string> shown(ViewWidget& widget) {
     const QImage image = widget.grab().toImage();
-    std::vector<std::string> rows;
-    for (int y = 0; y < image.height(); ++y) {
-        std::string row;
-        for (int x = 0; x < image.width(); ++x) {
-            const gfx::Rgb rgb = image.pixel(x, y) & 0xFFFFFF;
-            char name = '?';
-            for (int i = 0; kNames[i]; ++i)
-                if (kColours[i] == rgb)
-                    name = kNames[i];
-            row += name;
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return test::letterRows(image.width(), image.height(),
+                            [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; });
 }
 
 TEST(ViewWidget, PaintsTheSurfaceEnlargedByTheZoom) {
@@ -53,7 +32,7 @@ TEST(ViewWidget, PaintsTheSurfaceEnlargedByTheZoom) {
         {3, {"aaabbbccc", "aaabbbccc", "aaabbbccc", "dddeeefff", "dddeeefff", "dddeeefff"}},
     };
     for (const auto& c : cases) {
-        const gfx::Surface surface = picture({"abc", "def"});
+        const gfx::Surface surface = letterPicture({"abc", "def"});
         ViewWidget widget(surface, nullptr);
         widget.setZoom(c.zoom);
         EXPECT_EQ(shown(widget), c.expected) << "zoom " << c.zoom;
@@ -76,11 +55,11 @@ TEST(ViewWidget, ShowsTheSurfaceAsItIsNowAfterAChange) {
         {"update", {"bbb", "bbb"}, {"bbbbbb", "bbbbbb", "bbbbbb", "bbbbbb"}},
     };
     for (const auto& c : cases) {
-        gfx::Surface surface = picture({"abc", "def"});
+        gfx::Surface surface = letterPicture({"abc", "def"});
         ViewWidget widget(surface, nullptr);
         widget.setZoom(2);
         EXPECT_EQ(shown(widget)[0], "aabbcc");
-        surface = picture(c.after);
+        surface = letterPicture(c.after);
         if (std::string(c.how) == "showChanges")
             widget.showChanges();
         else
@@ -90,11 +69,11 @@ TEST(ViewWidget, ShowsTheSurfaceAsItIsNowAfterAChange) {
 }
 
 TEST(ViewWidget, TakesANewZoomAndANewSizeOfTheSurface) {
-    gfx::Surface surface = picture({"ab", "cd"});
+    gfx::Surface surface = letterPicture({"ab", "cd"});
     ViewWidget widget(surface, nullptr);
     widget.setZoom(2);
     EXPECT_EQ(shown(widget), (std::vector<std::string>{"aabb", "aabb", "ccdd", "ccdd"}));
-    surface = picture({"fed"});
+    surface = letterPicture({"fed"});
     widget.setZoom(1);
     EXPECT_EQ(shown(widget), (std::vector<std::string>{"fed"}));
     widget.setZoom(2);
