@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace smb3::level {
@@ -57,14 +58,16 @@ bool roomForAll(const List& list, std::span<const Record> records) {
     return list.size() + static_cast<int>(records.size()) <= kMaxRecords && bytes <= list.room;
 }
 
+template <class List> bool roomForCopies(const List& list, const RecordSelection& sel) {
+    const auto copies = selectedRecords(list, sel);
+    return !copies.empty() && roomForAll(list, std::span(std::as_const(copies)));
+}
+
 template <class List> bool duplicateAll(List& list, RecordSelection& sel) {
+    if (!roomForCopies(list, sel))
+        return false;
     const std::vector<int> picked = sel.indices(list.size());
     using Record = std::remove_cvref_t<decltype(list[0])>;
-    std::vector<Record> copies;
-    for (int i : picked)
-        copies.push_back(list[i]);
-    if (picked.empty() || !roomForAll(list, std::span<const Record>(copies)))
-        return false;
     RecordSelection::Set made;
     int primary = 0;
     // From the last on, so that the places of those before stay; then each copy's
@@ -127,6 +130,13 @@ bool duplicateSelection(ObjectList& list, RecordSelection& sel) {
 }
 bool duplicateSelection(EnemyList& list, RecordSelection& sel) {
     return duplicateAll(list, sel);
+}
+
+bool roomToDuplicate(const ObjectList& list, const RecordSelection& sel) {
+    return roomForCopies(list, sel);
+}
+bool roomToDuplicate(const EnemyList& list, const RecordSelection& sel) {
+    return roomForCopies(list, sel);
 }
 
 bool appendRecords(ObjectList& list, RecordSelection& sel, std::span<const LevelObject> records) {

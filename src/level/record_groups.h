@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
+#include <vector>
 
 #include "game/record_selection.h"
 #include "level/four_byte_table.h"
@@ -43,6 +45,19 @@ bool appendRecords(EnemyList& list, game::RecordSelection& sel, std::span<const 
 // Whether the list has room for `records` more (bytes and a count of 255).
 bool roomFor(const ObjectList& list, std::span<const LevelObject> records);
 bool roomFor(const EnemyList& list, std::span<const Enemy> records);
+
+// Copies of the selected records of a list, in list order.
+template <class List> auto selectedRecords(const List& list, const game::RecordSelection& sel) {
+    std::vector<std::remove_cvref_t<decltype(list[0])>> out;
+    for (int i : sel.indices(list.size()))
+        out.push_back(list[i]);
+    return out;
+}
+
+// Whether duplicateSelection would copy: something is selected and the list has room
+// for a copy of each.
+bool roomToDuplicate(const ObjectList& list, const game::RecordSelection& sel);
+bool roomToDuplicate(const EnemyList& list, const game::RecordSelection& sel);
 
 // A new object of bank and type at (column, row): it has a length byte, `length`, when
 // its kind has one in `objectSet`.

@@ -3,7 +3,6 @@
 #include "level/record_groups.h"
 #include "rom/hex.h"
 #include "shell/editor.h"
-#include "shell/selected_records.h"
 #include "textio/record_text.h"
 
 // Cut, Copy and Paste of the Edit menu (the selected records as text on the clipboard),
@@ -18,12 +17,12 @@ bool Editor::copyRecords() {
         if (!l.hasEnemies())
             return false;
         m_host.setClipboardText(
-            textio::copiedEnemiesText(selectedRecords(l.enemies, l.enemySelection)));
+            textio::copiedEnemiesText(level::selectedRecords(l.enemies, l.enemySelection)));
     } else {
         if (!l.hasObjects())
             return false;
-        m_host.setClipboardText(
-            textio::copiedObjectsText(l.objectSet, selectedRecords(l.objects, l.objectSelection)));
+        m_host.setClipboardText(textio::copiedObjectsText(
+            l.objectSet, level::selectedRecords(l.objects, l.objectSelection)));
     }
     return true;
 }

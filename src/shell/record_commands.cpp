@@ -1,7 +1,6 @@
 #include "edit/level_keys.h"
 #include "level/record_groups.h"
 #include "shell/editor.h"
-#include "shell/selected_records.h"
 
 // "&Delete" and "D&uplicate" of the Edit menu: records removed and added in place.
 namespace smb3::shell {
@@ -46,12 +45,8 @@ bool Editor::canDuplicateRecord() const {
     if (game::isMapMode(m_window.mode))
         return false;
     const level::LevelState& l = m_doc.level();
-    const auto roomForCopies = [](const auto& list, const game::RecordSelection& sel) {
-        const auto copies = selectedRecords(list, sel);
-        return !copies.empty() && level::roomFor(list, copies);
-    };
-    return enemiesOnScreen() ? roomForCopies(l.enemies, l.enemySelection)
-                             : roomForCopies(l.objects, l.objectSelection);
+    return enemiesOnScreen() ? level::roomToDuplicate(l.enemies, l.enemySelection)
+                             : level::roomToDuplicate(l.objects, l.objectSelection);
 }
 
 void Editor::showNoRoom(bool enemies) {
