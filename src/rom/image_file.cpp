@@ -1,6 +1,7 @@
 #include "rom/image_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +9,7 @@
 
 #include "rom/hex.h"
 #include "rom/safe_write.h"
+#include "rom/temp_files.h"
 
 namespace smb3::rom {
 
@@ -53,6 +55,13 @@ int writeSpan(int fd, const RomFile& bytes, Span span, FileOps& ops) {
     return writeAllAt(fd, run, static_cast<off_t>(span.ofs), ops);
 }
 
+// More than one name for the file: another hard link that a rename would leave
+// holding the old bytes.
+bool hasOtherNames(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && info.st_nlink > 1;
+}
+
 bool changedSince(const RomFile& known, const RomFile& current, const RomPatch& patch) {
     if (known.size() != current.size())
         return true;
@@ -67,6 +76,7 @@ bool changedSince(const RomFile& known, const RomFile& current, const RomPatch& 
 } // namespace
 
 ImageCheck ImageFile::check(bool forWriting) {
+    removeStaleTemporaries(m_path, *m_ops);
     ImageCheck result;
     RomError error;
     const auto image = RomFile::read(m_path, *m_ops, &error);
@@ -122,6 +132,8 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
     next.apply(patch);
     if (next.bytes() == current->bytes())
         return true; // the file holds these bytes already
+    if (hasOtherNames(m_path))
+        return writeInPlace(next, *current, error);
     const auto failure = replaceFile(m_path, next.bytes(), *m_ops);
     if (!failure)
         return true;
@@ -130,8 +142,9 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
     return fail("Nothing was written to '" + m_path + "': " + failure->text() + ".");
 }
 
-// For a folder that can't take a temporary file: the changed bytes are written where
-// they stand, and on failure the old ones are written back before reporting.
+// For a folder that can't take a temporary file, or a file with other names: the
+// changed bytes are written where they stand, and on failure the old ones are written
+// back before reporting.
 bool ImageFile::writeInPlace(const RomFile& next, const RomFile& current, RomError* error) {
     auto fail = [&](const std::string& text) {
         if (error)

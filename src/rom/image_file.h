@@ -35,13 +35,16 @@ public:
     // Checks that the file exists, is no folder, can be read and is not empty; finds
     // out whether it can be written (then it is opened read-only) and whether it looks
     // like the game's image. Without `forWriting` it is opened read-only at once.
+    // Temporary files of the image left by a write that never finished are removed.
     ImageCheck check(bool forWriting = true);
 
     std::optional<RomFile> read(RomError* error) const;
 
     // Writes the patch. `known` is the image as the editor read it: when a byte the
     // patch overwrites differs from it in the file now (or the file's length does),
-    // nothing is written.
+    // nothing is written. The file is replaced by a renamed temporary file, or written
+    // in place (the old bytes put back on failure) when its folder takes no new file
+    // or when it has other names (hard links), which must all see the new bytes.
     bool write(const RomPatch& patch, const RomFile& known, RomError* error);
 
 private:

@@ -1,17 +1,15 @@
 #include "rom/safe_write.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+
+#include "rom/temp_files.h"
 
 namespace smb3::rom {
 
@@ -23,54 +21,6 @@ std::string resolvedPath(const std::string& path) {
     std::error_code ec;
     const fs::path real = fs::canonical(path, ec);
     return ec ? path : real.string();
-}
-
-// A fresh name beside the target: ".name.<number>.tmp" in the same folder, so that
-// the rename never crosses file systems.
-std::string temporaryName(const std::string& target, unsigned attempt) {
-    const fs::path p(target);
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    const std::string suffix = std::to_string(getpid()) + "-" +
-                               std::to_string(static_cast<unsigned long long>(ticks) + attempt);
-    return (p.parent_path() / ("." + p.filename().string() + "." + suffix + ".tmp")).string();
-}
-
-// The process id in the name of a temporary file that temporaryName made for
-// `target`, or 0 when the name is not one of them.
-pid_t writerOf(const std::string& name, const std::string& target) {
-    const std::string prefix = "." + fs::path(target).filename().string() + ".";
-    const std::string suffix = ".tmp";
-    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(suffix))
-        return 0;
-    const std::string middle =
-        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    const size_t dash = middle.find('-');
-    auto digits = [](const std::string& s) {
-        return !s.empty() && s.size() <= 18 &&
-               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (dash == std::string::npos || !digits(middle.substr(0, dash)) ||
-        !digits(middle.substr(dash + 1)))
-        return 0;
-    const long long pid = std::stoll(middle.substr(0, dash));
-    return pid > 0 && pid <= INT32_MAX ? static_cast<pid_t>(pid) : 0;
-}
-
-bool runs(pid_t pid) {
-    return ::kill(pid, 0) == 0 || errno == EPERM;
-}
-
-// A save that was killed leaves its temporary file behind: the ones of `target` whose
-// writer no longer runs go before the next one is made.
-void removeLeftTemporaries(const std::string& target, FileOps& ops) {
-    std::error_code ec;
-    const fs::path folder = fs::path(target).parent_path();
-    for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
-        const pid_t pid = writerOf(entry.path().filename().string(), target);
-        if (pid != 0 && !runs(pid))
-            ops.unlink(entry.path().c_str());
-    }
 }
 
 bool folderRefusesFiles(int error) {
@@ -121,11 +71,11 @@ std::string WriteFailure::text() const {
 std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const uint8_t> bytes,
                                         FileOps& ops) {
     const std::string target = resolvedPath(path);
-    removeLeftTemporaries(target, ops);
+    removeStaleTemporaries(target, ops);
     std::string temp;
     int fd = -1;
     for (unsigned attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-        temp = temporaryName(target, attempt);
+        temp = temporaryName(target);
         fd = ops.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (fd < 0 && errno != EEXIST) {
             const int error = errno;

@@ -29,7 +29,7 @@ int writeAllAt(int fd, std::span<const uint8_t> bytes, off_t at, FileOps& ops);
 // Replaces the file at `path` (a symbolic link is followed) by `bytes`, whole or not
 // at all: the bytes go into a temporary file beside it with the old file's permission
 // bits, are flushed to disk and renamed over the old file. Temporary files of this
-// file left by a writer that no longer runs (a killed save) are removed first. On
+// file left by a write that never finished (a killed save) are removed first. On
 // failure the temporary file is removed and the old file is as it was.
 std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const uint8_t> bytes,
                                         FileOps& ops);

@@ -73,12 +73,17 @@ TEST(ImageWrite, RemovesTheImagesTemporaryFilesLeftByAWriterThatNoLongerRuns) {
         bool kept;
     };
     const Case cases[] = {
-        {".a.nes." + dead + "-123.tmp", false},  {".a.nes." + dead + "-0.tmp", false},
+        {".a.nes." + dead + "-123.tmp", false},
+        {".a.nes." + dead + "-0.tmp", false},
+        {".a.nes." + dead + "-0123456789abcdef.tmp", false},
         {".a.nes." + self + "-123.tmp", true}, // its writer still runs
         {".b.nes." + dead + "-123.tmp", true}, // another image's
-        {".a.nes.x." + dead + "-123.tmp", true}, {".a.nes." + dead + "-12x.tmp", true},
-        {".a.nes." + dead + ".tmp", true},       {"a.nes." + dead + "-123.tmp", true},
+        {".a.nes.x." + dead + "-123.tmp", true},
+        {".a.nes." + dead + "-12x.tmp", true},
+        {".a.nes." + dead + ".tmp", true},
+        {"a.nes." + dead + "-123.tmp", true},
         {".a.nes." + dead + "-123.tmp~", true},
+        {".a.nes." + dead + "-ABC.tmp", true},
     };
     Image img;
     for (const Case& c : cases)
@@ -205,6 +210,18 @@ TEST(ImageWrite, AFailureInPlaceWritesTheOldBytesBackBeforeReporting) {
                               "': writing it in place failed: Input/output error. The old bytes "
                               "were written back.");
     EXPECT_EQ(test::readFile(img.path), img.original);
+}
+
+TEST(ImageWrite, AnImageWithAnotherNameIsWrittenInPlaceSoThatBothNamesSeeTheBytes) {
+    Image img;
+    const std::string other = img.dir.file("other-name.nes");
+    ASSERT_EQ(link(img.path.c_str(), other.c_str()), 0);
+    rom::RomError error;
+    ASSERT_TRUE(img.file.write(twoRuns(), img.known(), &error)) << error.text;
+    const std::vector<uint8_t> written{0x10, 0xA1, 0x12, 0x13, 0x14, 0x15, 0xA6, 0x17};
+    EXPECT_EQ(test::readFile(img.path), written);
+    EXPECT_EQ(test::readFile(other), written);
+    EXPECT_EQ(img.ops->creates, 0); // no temporary file
 }
 
 TEST(ImageWrite, RefusesBytesThatChangedOnDiskSinceTheyWereRead) {
