@@ -1,10 +1,12 @@
 #include "gfx/png_writer.h"
 
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include <png.h>
+
+#include "rom/file_ops.h"
+#include "rom/safe_write.h"
 
 namespace smb3::gfx {
 
@@ -57,15 +59,20 @@ std::vector<uint8_t> encodePpm(const Surface& s) {
 
 } // namespace
 
-bool writeImageFile(const Surface& surface, const std::string& path) {
+bool writeImageFile(const Surface& surface, const std::string& path, std::string* why) {
     const bool ppm = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
     const std::vector<uint8_t> bytes = ppm ? encodePpm(surface) : encodePng(surface);
-    if (bytes.empty())
+    if (bytes.empty()) {
+        if (why)
+            *why = "the picture is empty";
         return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    }
+    // As the image is: a full disk leaves the old picture, never a truncated one.
+    rom::FileOps system;
+    const auto failure = rom::replaceFile(path, bytes, system);
+    if (failure && why)
+        *why = failure->text();
+    return !failure;
 }
 
 } // namespace smb3::gfx

@@ -125,6 +125,7 @@ public:
                 return m_top.fail(m_top.pathOf("header", static_cast<size_t>(k)),
                                   why.empty() ? "a byte is 0x00 to 0xFF" : why);
             patch.put8(m_lvl.headerOfs + k, static_cast<uint8_t>(b));
+            m_lvl.header[k] = static_cast<uint8_t>(b); // for the note on headerText
         }
         return true;
     }
@@ -193,8 +194,9 @@ bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
     int64_t set = 0, objOfs = 0, enemyOfs = 0;
     if (!top.isObjectOf({"objectOffset", "enemyOffset", "objectSet", "header", "headerText",
                          "objects", "enemies"}) ||
-        !top.number("objectOffset", 0, fileSize - 9, objOfs) ||
-        !top.number("enemyOffset", 0, fileSize - 1, enemyOfs) ||
+        !top.offset("objectOffset", 0, fileSize - 9,
+                    "where a 9-byte level header fits in the image", objOfs) ||
+        !top.offset("enemyOffset", 0, fileSize - 1, "the image", enemyOfs) ||
         !top.number("objectSet", 0, 15, set))
         return false;
     if (game::objectSetIs(static_cast<int>(set), game::kMushroomSet) &&
@@ -208,7 +210,8 @@ bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
 } // namespace
 
 std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
-                                         const level::FourByteTable& tbl4Byte, std::string& error) {
+                                         const level::FourByteTable& tbl4Byte, std::string& error,
+                                         std::vector<std::string>* notes) {
     FieldReader top(doc, "", error);
     level::LevelAddress address;
     if (!readAddress(top, file.size(), address))
@@ -218,6 +221,7 @@ std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFil
     rom::RomPatch patch;
     if (!reader.header(patch))
         return std::nullopt;
+    top.noteShown("headerText", headerInWords(lvl), "the header", notes);
     if (const auto unended = unendedList(lvl)) {
         top.fail(unended->field, unended->why);
         return std::nullopt;

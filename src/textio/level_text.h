@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "level/address_dialog.h"
 #include "level/four_byte_table.h"
@@ -37,8 +38,10 @@ std::optional<std::string> exportLevel(const rom::RomFile& file, const level::Le
 // The writes that put an exported level back in place: its header, then each list's
 // records and end byte from the list's start, in no more bytes than the list takes in
 // the image now (end byte included); bytes after the new end byte stay. nullopt with
-// the first offending field named in `error`.
+// the first offending field named in `error`. "headerText" is not imported: when it
+// does not describe the header imported, a line in `notes` (when given) says so.
 std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
-                                         const level::FourByteTable& tbl4Byte, std::string& error);
+                                         const level::FourByteTable& tbl4Byte, std::string& error,
+                                         std::vector<std::string>* notes = nullptr);
 
 } // namespace smb3::textio

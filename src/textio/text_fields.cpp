@@ -67,6 +67,17 @@ bool FieldReader::fail(const std::string& fieldPath, const std::string& why) {
     return false;
 }
 
+void FieldReader::noteShown(std::string_view name, std::string_view expected, const std::string& of,
+                            std::vector<std::string>* notes) const {
+    const JsonValue* v = m_object.member(name);
+    if (!notes || !v || (v->kind == JsonValue::Kind::String && v->text == expected))
+        return;
+    const std::string given =
+        v->kind == JsonValue::Kind::String ? jsonQuoted(v->text) : "a value that is no text";
+    notes->push_back(pathOf(name) + ": " + given + " does not name " + of + " (" +
+                     jsonQuoted(expected) + "); names are only shown, never imported");
+}
+
 bool FieldReader::isObjectOf(std::initializer_list<std::string_view> known) {
     if (failed())
         return false;
@@ -102,6 +113,21 @@ bool FieldReader::number(std::string_view name, int64_t min, int64_t max, int64_
     if (out < min || out > max)
         return fail(pathOf(name), shown(out, asHex) + " is not between " + shown(min, asHex) +
                                       " and " + shown(max, asHex));
+    return true;
+}
+
+bool FieldReader::offset(std::string_view name, int64_t min, int64_t max, std::string_view range,
+                         int64_t& out) {
+    const JsonValue* v = field(name);
+    if (!v)
+        return false;
+    std::string why;
+    if (!readWholeNumber(*v, out, why))
+        return fail(pathOf(name), why);
+    if (out < min || out > max)
+        return fail(pathOf(name), shown(out, v->kind == JsonValue::Kind::String) + " is outside " +
+                                      std::string(range) + ", " + hexText(min, 1) + "-" +
+                                      hexText(max, 1));
     return true;
 }
 

@@ -27,12 +27,22 @@ public:
     // A whole number written as a hex string ("0x1F") or a plain JSON number, from
     // `min` to `max`.
     bool number(std::string_view name, int64_t min, int64_t max, int64_t& out);
+    // The same for a file offset from `min` to `max`, a range the fault names:
+    // "0x1F010 is outside the bank of object set 1 (Plain), 0x1E010-0x2000F".
+    bool offset(std::string_view name, int64_t min, int64_t max, std::string_view range,
+                int64_t& out);
     // An array of exactly `count` items (any count when `count` is -1).
     const JsonValue* array(std::string_view name, int64_t count);
     // `v` (found at `path`) is a string of exactly `count` bytes in two-digit hex, one
     // blank or more between them.
     bool byteRow(const JsonValue& v, const std::string& path, size_t count,
                  std::vector<uint8_t>& out);
+
+    // A display-only member (a name beside the number it names): nothing is read from
+    // it, but when it is there and is not `expected`, a note naming it and `of`
+    // ("objectSet 1") goes into `notes` (when given).
+    void noteShown(std::string_view name, std::string_view expected, const std::string& of,
+                   std::vector<std::string>* notes) const;
 
     std::string pathOf(std::string_view name) const;
     std::string pathOf(std::string_view name, size_t index) const;

@@ -101,8 +101,14 @@ bool readLayout(FieldReader& top, WorldMap& m) {
     return true;
 }
 
+// The names beside the numbers, for the notes of a world's import.
+struct ShownNames {
+    worldmap::Catalogues catalogues;
+    std::vector<std::string>* notes = nullptr;
+};
+
 // Rows 0-13 of the record's nibble less 2: FE and FF stand for the two rows above.
-bool readPointer(FieldReader& f, WorldMap& m, int i) {
+bool readPointer(FieldReader& f, WorldMap& m, int i, std::vector<std::string>* notes) {
     int64_t row = 0, column = 0, set = 0, objOfs = 0, enemyOfs = 0;
     if (!f.isObjectOf(
             {"row", "column", "objectSet", "objectSetName", "objectOffset", "enemyOffset"}) ||
@@ -111,12 +117,17 @@ bool readPointer(FieldReader& f, WorldMap& m, int i) {
     if (row > 13 && row < 0xFE)
         return f.fail(f.pathOf("row"), hexText(row, 2) + " is no pointer row (0x00 to 0x0D, or "
                                                          "0xFE and 0xFF above the map)");
-    if (!f.number("column", 0, 0xFF, column) || !f.number("objectSet", 0, 15, set) ||
-        !f.number("objectOffset", rom::objectPointerToFile(0, static_cast<int>(set)),
-                  rom::objectPointerToFile(0xFFFF, static_cast<int>(set)), objOfs) ||
-        !f.number("enemyOffset", rom::enemyPointerToFile(0), rom::enemyPointerToFile(0xFFFF),
-                  enemyOfs))
+    if (!f.number("column", 0, 0xFF, column) || !f.number("objectSet", 0, 15, set))
         return false;
+    const game::ObjectSetInfo& info = game::objectSet(static_cast<int>(set));
+    const std::string bank =
+        "the bank of object set " + std::to_string(set) + " (" + std::string(info.name) + ")";
+    if (!f.offset("objectOffset", rom::objectPointerToFile(0, static_cast<int>(set)),
+                  rom::objectPointerToFile(0xFFFF, static_cast<int>(set)), bank, objOfs) ||
+        !f.offset("enemyOffset", rom::enemyPointerToFile(0), rom::enemyPointerToFile(0xFFFF),
+                  "what an enemy pointer reaches", enemyOfs))
+        return false;
+    f.noteShown("objectSetName", info.name, "objectSet " + std::to_string(set), notes);
     m.pointers[i].row = static_cast<int8_t>(row >= 0xFE ? row - 256 : row);
     m.pointers[i].screenColumn = static_cast<uint8_t>(column);
     m.pointers[i].objectSet = static_cast<uint8_t>(set);
@@ -125,12 +136,16 @@ bool readPointer(FieldReader& f, WorldMap& m, int i) {
     return true;
 }
 
-bool readSprite(FieldReader& f, WorldMap& m, int i) {
+bool readSprite(FieldReader& f, WorldMap& m, int i, const ShownNames& names) {
     int64_t x = 0, y = 0, type = 0, item = 0;
     if (!f.isObjectOf({"x", "y", "type", "typeName", "item", "itemName"}) ||
         !f.number("x", 0, 0xFFFF, x) || !f.number("y", 0, 0xFF, y) ||
         !f.number("type", 0, 0xFF, type) || !f.number("item", 0, 0xFF, item))
         return false;
+    f.noteShown("typeName", names.catalogues.spriteNames[static_cast<size_t>(type)],
+                "type " + hexText(type, 2), names.notes);
+    f.noteShown("itemName", names.catalogues.itemNames[static_cast<size_t>(item)],
+                "item " + hexText(item, 2), names.notes);
     m.sprites[i].xPixels = static_cast<uint16_t>(x);
     m.sprites[i].yPixels = static_cast<uint8_t>(y);
     m.sprites[i].type = static_cast<uint8_t>(type);
@@ -167,18 +182,25 @@ bool checkCounts(FieldReader& top, const WorldMap& m) {
 } // namespace
 
 std::optional<rom::RomPatch> importWorld(const JsonValue& doc, const rom::RomFile& file,
-                                         std::string& error) {
+                                         std::string& error, std::vector<std::string>* notes) {
     FieldReader top(doc, "", error);
     int64_t world = 0;
     if (!top.isObjectOf({"world", "screens", "layout", "pointers", "sprites"}) ||
         !top.number("world", 1, 9, world))
         return std::nullopt;
     WorldMap m = loadWorld(file, static_cast<int>(world));
-    const bool read = checkCounts(top, m) && readLayout(top, m) &&
-                      readEach(top, "pointers", m.pointers.size(), error,
-                               [&m](FieldReader& f, int i) { return readPointer(f, m, i); }) &&
-                      readEach(top, "sprites", spriteCountOf(m), error,
-                               [&m](FieldReader& f, int i) { return readSprite(f, m, i); });
+    ShownNames names;
+    names.notes = notes;
+    if (notes) {
+        worldmap::fillSpriteNames(names.catalogues);
+        worldmap::fillItemNames(names.catalogues);
+    }
+    const bool read =
+        checkCounts(top, m) && readLayout(top, m) &&
+        readEach(top, "pointers", m.pointers.size(), error,
+                 [&](FieldReader& f, int i) { return readPointer(f, m, i, notes); }) &&
+        readEach(top, "sprites", spriteCountOf(m), error,
+                 [&](FieldReader& f, int i) { return readSprite(f, m, i, names); });
     if (!read)
         return std::nullopt;
     rom::RomPatch patch = worldmap::mapSaveWrites(m, file);

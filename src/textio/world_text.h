@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rom/rom_file.h"
 #include "textio/json_value.h"
@@ -16,8 +17,11 @@ std::string exportWorld(const rom::RomFile& file, int world, const worldmap::Cat
 
 // The writes that put an exported world back in place. The image's world must have
 // as many screens, pointers and sprites as the text; pointers are written in the
-// text's order. nullopt with the first offending field named in `error`.
+// text's order. nullopt with the first offending field named in `error`. The names
+// beside the numbers (objectSetName, typeName, itemName) are not imported: each that
+// does not name its number gives a line in `notes` (when given).
 std::optional<rom::RomPatch> importWorld(const JsonValue& doc, const rom::RomFile& file,
-                                         std::string& error);
+                                         std::string& error,
+                                         std::vector<std::string>* notes = nullptr);
 
 } // namespace smb3::textio

@@ -127,7 +127,8 @@ TEST(LevelText, RefusalsNameTheFirstOffendingFieldAndWriteNothing) {
         {", \"0x81\"]", "]", "header: there must be 9 of them, not 8"},
         {"\"0xA9\", \"0x00\"", "\"0x1A9\", \"0x00\"", "header[4]: a byte is 0x00 to 0xFF"},
         {"\"objectOffset\": \"0x1E010\"", "\"objectOffset\": \"0x60010\"",
-         "objectOffset: 0x60010 is not between 0x0 and 0x60007"},
+         "objectOffset: 0x60010 is outside where a 9-byte level header fits in the image, "
+         "0x0-0x60007"},
         {"\"objectSet\": \"0x1\",", "\"objectSet\": \"0x1\", \"music\": 3,",
          "music: no such field here"},
     };
