@@ -75,6 +75,13 @@ bool changedSince(const RomFile& known, const RomFile& current, const RomPatch& 
 
 } // namespace
 
+std::string unexpectedImageText(const std::string& path, const RomFile& image) {
+    const std::string what = lookWarning(image);
+    if (what.empty())
+        return "";
+    return fileNamed(path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";
+}
+
 ImageCheck ImageFile::check(bool forWriting) {
     removeStaleTemporaries(m_path, *m_ops);
     ImageCheck result;
@@ -95,9 +102,7 @@ ImageCheck ImageFile::check(bool forWriting) {
     else if (forWriting)
         result.readOnlyText = fileNamed(m_path) + " can't be written: " + systemReason(errno) +
                               " (opened read-only).";
-    if (const std::string what = lookWarning(*image); !what.empty())
-        result.warning =
-            fileNamed(m_path) + " does not look like a Super Mario Bros. 3 image: " + what + ".";
+    result.warning = unexpectedImageText(m_path, *image);
     return result;
 }
 

@@ -10,6 +10,11 @@ namespace smb3::rom {
 
 constexpr int64_t kGameImageSize = 393232; // 16-byte header, 256 KB program, 128 KB CHR
 
+// The file check's finding on the bytes of the file at `path` when they do not look
+// like the game's image (no iNES header, another length): "File '...' does not look
+// like a Super Mario Bros. 3 image: ...". Empty when they do.
+std::string unexpectedImageText(const std::string& path, const RomFile& image);
+
 // What the file check found; every text names the file.
 struct ImageCheck {
     std::string problem;      // why the file can't be used at all; empty when it can

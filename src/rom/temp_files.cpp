@@ -34,9 +34,9 @@ std::string randomHex() {
 }
 
 bool allOf(const std::string& s, std::string_view allowed) {
-    return !s.empty() && s.size() <= 18 &&
-           std::all_of(s.begin(), s.end(),
-                       [&](char c) { return allowed.find(c) != std::string_view::npos; });
+    return !s.empty() && s.size() <= 18 && std::all_of(s.begin(), s.end(), [&](char c) {
+        return allowed.find(c) != std::string_view::npos;
+    });
 }
 
 bool runs(pid_t pid) {

@@ -35,7 +35,25 @@ std::optional<rom::RomFile> Document::readImage(const rom::ImageFile& image) con
     return file;
 }
 
+// An image without its header, or of another length, holds its data elsewhere than
+// where the editor writes: the user is asked before the first write into it.
+bool Document::unexpectedWriteAllowed(const rom::RomFile& known) {
+    if (m_unexpectedWritesAllowed)
+        return true;
+    const std::string warning = rom::unexpectedImageText(m_image.path(), known);
+    if (warning.empty())
+        return true;
+    m_unexpectedWritesAllowed = m_host.confirmWrite(
+        kUnexpectedImageWrite, warning + " Its bytes may not stand where the editor writes them. "
+                                         "Write to it anyway?");
+    if (!m_unexpectedWritesAllowed)
+        m_host.statusMessage("Nothing was written to " + fileNameOf(m_image.path()));
+    return m_unexpectedWritesAllowed;
+}
+
 bool Document::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
+    if (!unexpectedWriteAllowed(known))
+        return false;
     rom::RomError error;
     if (!m_image.write(patch, known, &error)) {
         m_host.showMessage(error.cantOpen ? "Can't open file!" : "Can't write file!", error.text,
@@ -49,7 +67,7 @@ bool Document::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
 }
 
 void Document::replaceImage(rom::ImageFile image, const rom::RomFile& file) {
-    m_image = std::move(image);
+    setImage(std::move(image));
     palette::readPalettes(m_pal, file);
     m_paletteBase = file;
     const int lastPictureSet = m_level.lastPictureSet;

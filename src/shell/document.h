@@ -39,12 +39,17 @@ public:
     // in a message. Nullopt when it can't be used at all.
     std::optional<rom::ImageFile> checkImage(const std::string& path, bool readOnlyUse) const;
     // Takes a checked image as the one to edit; the models stay as they are.
-    void setImage(rom::ImageFile image) { m_image = std::move(image); }
+    void setImage(rom::ImageFile image) {
+        m_image = std::move(image);
+        m_unexpectedWritesAllowed = false;
+    }
     // Reads the image in one operation, or reports why it can't with a message box.
     std::optional<rom::RomFile> openRom() const { return readImage(m_image); }
     std::optional<rom::RomFile> readImage(const rom::ImageFile& image) const;
     // Writes a patch whole or not at all; `known` is the image as the editor read the
-    // bytes the patch replaces. Reports and writes nothing on failure.
+    // bytes the patch replaces. Reports and writes nothing on failure. Into an image
+    // that fails the file check it writes only after the user said so, once for the
+    // image (a question whose default is Cancel).
     bool writeRom(const rom::RomPatch& patch, const rom::RomFile& known);
 
     // Another image, read whole as `file`: its palette sets, no level, and world 1 to
@@ -102,6 +107,7 @@ public:
     const rom::RomFile& paletteBase() const { return m_paletteBase; }
 
 private:
+    bool unexpectedWriteAllowed(const rom::RomFile& known);
     void reorderedBySave(History& history, const std::vector<uint8_t>& before,
                          const std::vector<uint8_t>& after);
 
@@ -120,6 +126,7 @@ private:
     worldmap::WorldMap m_worldSaved; // the models as the file holds them
     level::LevelState m_levelSaved;
     int m_generation = 0;
+    bool m_unexpectedWritesAllowed = false; // the user said to write into this image
 };
 
 } // namespace smb3::shell

@@ -17,6 +17,12 @@ enum class MessageIcon { Critical, Exclamation, Information };
 // The answers to the question about unsaved edits.
 enum class Answer { Save, Discard, Cancel };
 
+// The message when the settings could not be written as the window closed (a front
+// end on the command line says it on standard error too).
+inline constexpr const char* kSettingsNotWritten = "Can't write the settings!";
+// The title of the question before writing into an image that fails the file check.
+inline constexpr const char* kUnexpectedImageWrite = "Write to an unexpected image?";
+
 // What the editor needs from the front end that shows it: the window (Qt) or a
 // headless replay. The editor never calls a front end any other way.
 class Host {
@@ -30,6 +36,12 @@ public:
     virtual Answer askSaveChanges(const std::string& title, const std::string& text) {
         (void)title, (void)text;
         return Answer::Discard;
+    }
+    // A question with the buttons "Write anyway" and Cancel, Cancel the default: true to
+    // write. Without a window to ask in, nothing is written.
+    virtual bool confirmWrite(const std::string& title, const std::string& text) {
+        (void)title, (void)text;
+        return false;
     }
     // A short note for the status bar, shown for a few seconds ("Saved World 3 to ...").
     virtual void statusMessage(const std::string& text) { (void)text; }

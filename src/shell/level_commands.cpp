@@ -115,6 +115,10 @@ void Editor::enterLevel() {
     if (toolShown)
         showMapTool(false);
     findMenuItem(m_window.menus, "usemapobjtb")->checked = toolShown;
+    // Entered all the same: what the pointer's offsets hold, read as a level.
+    if (!worldmap::pointerLeadsToLevel(m_doc.map(), p))
+        m_host.statusMessage("World 9's pointers lead to worlds, not levels: this is what the "
+                             "pointer's offsets hold, read as a level");
 }
 
 void Editor::exitLevel() {

@@ -127,7 +127,8 @@ void setKey(std::vector<std::string>& lines, const std::string& section, const s
 }
 
 // The whole file is replaced at once, so a crash or a full disk never leaves half of it.
-bool writeLines(const std::string& file, const std::vector<std::string>& lines, rom::FileOps& ops) {
+bool writeLines(const std::string& file, const std::vector<std::string>& lines, rom::FileOps& ops,
+                std::string* why) {
     std::error_code ec;
     const auto folder = std::filesystem::path(file).parent_path();
     if (!folder.empty())
@@ -136,7 +137,10 @@ bool writeLines(const std::string& file, const std::vector<std::string>& lines, 
     for (const auto& line : lines)
         text += line + "\n";
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    return !rom::replaceFile(file, bytes, ops);
+    const auto failure = rom::replaceFile(file, bytes, ops);
+    if (failure && why)
+        *why = failure->text();
+    return !failure;
 }
 
 } // namespace
@@ -146,17 +150,18 @@ bool writeProfileString(const std::string& file, const std::string& section, con
     return writeiniAll(file, {{section, key, value}});
 }
 
-bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries) {
+bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries,
+                 std::string* why) {
     rom::FileOps system;
-    return writeiniAll(file, entries, system);
+    return writeiniAll(file, entries, system, why);
 }
 
 bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries,
-                 rom::FileOps& ops) {
+                 rom::FileOps& ops, std::string* why) {
     std::vector<std::string> lines = readLines(file);
     for (const ProfileEntry& e : entries)
         setKey(lines, e.section, e.key, e.value);
-    return writeLines(file, lines, ops);
+    return writeLines(file, lines, ops, why);
 }
 
 std::string settingsFolder() {

@@ -32,10 +32,12 @@ bool writeProfileString(const std::string& file, const std::string& section, con
 struct ProfileEntry {
     std::string section, key, value;
 };
-// Sets several keys in order with one write of the file.
-bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries);
+// Sets several keys in order with one write of the file. On failure the old file is
+// as it was and `why` (when given) says what failed.
 bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries,
-                 rom::FileOps& ops);
+                 std::string* why = nullptr);
+bool writeiniAll(const std::string& file, const std::vector<ProfileEntry>& entries,
+                 rom::FileOps& ops, std::string* why = nullptr);
 
 // The folder the settings file lives in, with a trailing "/": $XDG_CONFIG_HOME, or
 // $HOME/.config when that is unset.

@@ -71,7 +71,7 @@ Settings readSettings(const std::string& file) {
     return s;
 }
 
-void writeSettings(const std::string& file, const Settings& s) {
+std::optional<std::string> writeSettings(const std::string& file, const Settings& s) {
     std::vector<ProfileEntry> entries{
         {"Load", "Filename", s.lastFileName},
         {"Options", "StartMapNumber", formatNumber(s.startMapNumber)},
@@ -87,7 +87,11 @@ void writeSettings(const std::string& file, const Settings& s) {
     for (size_t i = 0; i < kRecentImages; ++i)
         entries.push_back(
             {"Load", recentKey(i), i < s.recentImages.size() ? s.recentImages[i] : ""});
-    writeiniAll(file, entries);
+    std::string why;
+    if (writeiniAll(file, entries, &why))
+        return std::nullopt;
+    return "The settings could not be written to '" + file + "': " + why +
+           ". The settings file was left as it was; the options of this session are lost.";
 }
 
 } // namespace smb3::shell

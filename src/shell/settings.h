@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ std::string formatNumber(long long value);
 std::string settingsFilePath(const std::string& settingsDir);
 Settings readSettings(const std::string& file);
 // Writes the four settings (then the zoom, the question's option, the window's size
-// when one is kept and the recent images) in their order; failures are ignored. The emulator
-// command is written by its dialog when it is set.
-void writeSettings(const std::string& file, const Settings& s);
+// when one is kept and the recent images) in their order. On failure the old file
+// stays whole and the message for the user is returned ("The settings could not be
+// written to ..."). The emulator command is written by its dialog when it is set.
+std::optional<std::string> writeSettings(const std::string& file, const Settings& s);
 
 } // namespace smb3::shell

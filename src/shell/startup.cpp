@@ -133,7 +133,8 @@ void Editor::windowGone() {
     m_settings.startMapNumber = m_doc.map().curWorld;
     m_settings.viewMapSprites = m_window.mapView.viewMapSprites;
     m_settings.viewLevelBackg = m_window.viewBg;
-    writeSettings(settingsFilePath(m_settingsDir), m_settings);
+    if (const auto failure = writeSettings(settingsFilePath(m_settingsDir), m_settings))
+        m_host.showMessage(kSettingsNotWritten, *failure, MessageIcon::Exclamation);
 }
 
 } // namespace smb3::shell

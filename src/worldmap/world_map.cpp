@@ -181,4 +181,14 @@ bool pointerLeadsToLevel(const WorldMap& map, int i) {
     return map.curWorld != kWorldCount && game::objectSet(map.pointers[i].objectSet).hasLevels;
 }
 
+std::string whyNoLevel(const WorldMap& map, int i) {
+    if (map.curWorld == kWorldCount)
+        return "world 9's pointers lead to worlds, not levels";
+    const game::ObjectSetInfo& set = game::objectSet(map.pointers[i].objectSet);
+    if (!set.hasLevels)
+        return "its object set " + std::to_string(game::objectSetNumber(set.number)) + " (" +
+               std::string(set.name) + ") has no levels";
+    return "";
+}
+
 } // namespace smb3::worldmap

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "game/record_list.h"
 #include "game/record_selection.h"
@@ -89,6 +90,9 @@ constexpr int lastViewColumn(int scroll, int columns = kViewColumns) {
 // True when map pointer i leads to a level: world 9's pointers lead to other worlds,
 // and a pointer of the world map set or the Spade bonus set to no level at all.
 bool pointerLeadsToLevel(const WorldMap& map, int i);
+// Why map pointer i leads to no level ("world 9's pointers lead to worlds, not
+// levels"); empty when it leads to one.
+std::string whyNoLevel(const WorldMap& map, int i);
 
 // File offset of the pointer to sprite table t (0-4) of world w (1-8).
 int32_t spriteTablePointerOfs(int table, int world);
