@@ -7,8 +7,12 @@
 
 namespace smb3::cli {
 
-int refuse(const std::string& command, const std::string& why) {
-    std::cerr << "smb3cli " << command << ": " << why << "\n";
+void say(std::string_view command, const std::string& text) {
+    std::cerr << "smb3cli " << command << ": " << text << "\n";
+}
+
+int refuse(std::string_view command, const std::string& why) {
+    say(command, why);
     return 1;
 }
 

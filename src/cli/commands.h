@@ -1,17 +1,18 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "cli/arguments.h"
 
 namespace smb3::cli {
 
-int makeDemo(const std::vector<std::string>& args);
-int info(const std::vector<std::string>& args);
-int render(const std::vector<std::string>& args);
-int replay(const std::vector<std::string>& args);
-int makePatchFile(const std::vector<std::string>& args);  // patch
-int applyPatchFile(const std::vector<std::string>& args); // apply
-int exportJson(const std::vector<std::string>& args);     // export
-int importJson(const std::vector<std::string>& args);     // import
+// The commands of smb3cli, each given its words as its entry in the command table
+// sorted them. Each returns the exit status.
+int makeDemo(const Arguments& args);
+int info(const Arguments& args);
+int render(const Arguments& args);
+int replay(const Arguments& args);
+int makePatchFile(const Arguments& args);  // patch
+int applyPatchFile(const Arguments& args); // apply
+int exportJson(const Arguments& args);     // export
+int importJson(const Arguments& args);     // import
 
 } // namespace smb3::cli

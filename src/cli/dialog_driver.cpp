@@ -107,8 +107,9 @@ bool DialogDriver::shot(const window::DialogModel& dialog, const std::vector<std
         }
     if (!surface || !surface->surface)
         return fail("the dialog has no such drawing surface");
-    if (!gfx::writeImageFile(*surface->surface, w.back()))
-        return fail("can't write '" + w.back() + "'");
+    std::string why;
+    if (!gfx::writeImageFile(*surface->surface, w.back(), &why))
+        return fail("can't write '" + w.back() + "': " + why);
     return true;
 }
 

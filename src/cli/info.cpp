@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/image_check.h"
 #include "cli/quiet_host.h"
 #include "game/object_sets.h"
 #include "rom/hex.h"
@@ -17,29 +18,6 @@ namespace {
 using rom::hex;
 using textio::headerInWords;
 using textio::jsonQuoted;
-
-struct Options {
-    std::string rom;
-    int onlyWorld = 0;
-    bool json = false;
-};
-
-bool parseOptions(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json") {
-            o.json = true;
-        } else if (args[i] == "--world" && i + 1 < args.size()) {
-            o.onlyWorld = std::atoi(args[++i].c_str());
-            if (o.onlyWorld < 1 || o.onlyWorld > 9)
-                return false;
-        } else if (o.rom.empty() && !args[i].starts_with("--")) {
-            o.rom = args[i];
-        } else {
-            return false;
-        }
-    }
-    return !o.rom.empty();
-}
 
 void printText(shell::Editor& e, int world) {
     const auto& m = e.world();
@@ -122,34 +100,37 @@ void printJson(shell::Editor& e, int world, bool first) {
 
 } // namespace
 
-int info(const std::vector<std::string>& args) {
-    Options o;
-    if (!parseOptions(args, o)) {
-        std::cerr << "usage: smb3cli info ROM [--world N] [--json]\n";
-        return 1;
-    }
-    QuietHost host;
+int info(const Arguments& args) {
+    std::string fault;
+    const auto onlyWorld = countOption(args, "--world", 1, 9, fault);
+    if (!fault.empty())
+        return usageError("info", fault);
+    const std::string& rom = args.word(0);
+    if (!readableImage("info", rom, args.force()))
+        return kExitFailed;
+    QuietHost host("info");
     shell::Editor editor(host, kNoSettingsDir);
-    if (!editor.startup(o.rom, true))
-        return 1;
-    if (o.json)
+    if (!editor.startup(rom, true))
+        return kExitFailed;
+    const bool json = args.has("--json");
+    if (json)
         std::cout << "[";
     bool first = true;
     for (int w = 1; w <= 9; ++w) {
-        if (o.onlyWorld && w != o.onlyWorld)
+        if (onlyWorld && w != *onlyWorld)
             continue;
         editor.world().curWorld = w;
         if (!editor.loadWorld())
-            return 1;
-        if (o.json)
+            return kExitFailed;
+        if (json)
             printJson(editor, w, first);
         else
             printText(editor, w);
         first = false;
     }
-    if (o.json)
+    if (json)
         std::cout << "]\n";
-    return 0;
+    return kExitOk;
 }
 
 } // namespace smb3::cli

@@ -1,83 +1,104 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/replay.h"
 #include "demo/demo_image.h"
 #include "rom/rom_file.h"
+#include "usage/help_text.h"
 
 namespace smb3::cli {
 
-int makeDemo(const std::vector<std::string>& args) {
-    if (args.size() != 1) {
-        std::cerr << "usage: smb3cli make-demo OUT.nes\n";
-        return 1;
-    }
+int makeDemo(const Arguments& args) {
     // Whole or not at all, as every other output: a file already there is replaced.
     std::string error;
-    if (!writeOut(args[0], demo::buildDemoImage(), error))
+    if (!writeOut(args.word(0), demo::buildDemoImage(), error))
         return refuse("make-demo", error);
-    return 0;
+    return kExitOk;
 }
 
-int replay(const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2) {
-        std::cerr << "usage: smb3cli replay ROM [SCRIPT | -]\n";
-        return 1;
-    }
-    if (args.size() == 2 && args[1] != "-") {
+int replay(const Arguments& args) {
+    if (args.count() == 2 && args.word(1) != "-") {
         // A folder opens as a stream but gives no lines: it must not pass for an empty script.
         rom::RomError error;
-        const auto text = rom::RomFile::open(args[1], &error);
-        if (!text) {
-            std::cerr << "smb3cli replay: can't use the script: " << error.text << "\n";
-            return 1;
-        }
+        const auto text = rom::RomFile::open(args.word(1), &error);
+        if (!text)
+            return refuse("replay", "can't use the script: " + error.text);
         std::istringstream script(std::string(text->bytes().begin(), text->bytes().end()));
-        return runReplay(args[0], script, std::cout, std::cerr);
+        return runReplay(args.word(0), script, std::cout, std::cerr);
     }
-    return runReplay(args[0], std::cin, std::cout, std::cerr);
+    return runReplay(args.word(0), std::cin, std::cout, std::cerr);
 }
+
+namespace {
+
+using CommandFunction = int (*)(const Arguments&);
+
+constexpr std::pair<std::string_view, CommandFunction> kCommandFunctions[] = {
+    {"make-demo", makeDemo}, {"info", info},           {"render", render},
+    {"replay", replay},      {"patch", makePatchFile}, {"apply", applyPatchFile},
+    {"export", exportJson},  {"import", importJson},
+};
+
+// smb3cli help [COMMAND]
+int help(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        std::cout << usage::programHelp();
+        return kExitOk;
+    }
+    if (words.size() > 1)
+        return usageError("help", "extra argument '" + words[1] + "'");
+    const usage::Command* command = usage::findCommand(words[0]);
+    if (!command)
+        return usageError("help", "unknown command '" + words[0] + "'");
+    std::cout << usage::commandHelp(*command);
+    return kExitOk;
+}
+
+int runCommand(const usage::Command& command, const std::vector<std::string>& words) {
+    if (asksForHelp(words)) {
+        std::cout << usage::commandHelp(command);
+        return kExitOk;
+    }
+    if (command.name == "help")
+        return help(words);
+    std::string fault;
+    const auto args = parseArguments(command, words, fault);
+    if (!args)
+        return usageError(command.name, fault);
+    for (const auto& [name, function] : kCommandFunctions)
+        if (name == command.name)
+            return function(*args);
+    return usageError(command.name, "is not built into this smb3cli");
+}
+
+} // namespace
 
 } // namespace smb3::cli
 
 int main(int argc, char** argv) {
-    using namespace smb3::cli;
+    using namespace smb3;
     const std::vector<std::string> all(argv + 1, argv + argc);
-    if (all.empty()) {
-        std::cerr
-            << "usage: smb3cli make-demo OUT.nes\n"
-               "       smb3cli info ROM [--world N] [--json]\n"
-               "       smb3cli render ROM --world N [--pointer I] OUT.png\n"
-               "       smb3cli replay ROM [SCRIPT | -]\n"
-               "       smb3cli patch ORIGINAL EDITED OUT.ips|OUT.bps\n"
-               "       smb3cli apply ORIGINAL PATCH OUT\n"
-               "       smb3cli export ROM --world N [--pointer I] OUT.json\n"
-               "       smb3cli export ROM --level OBJOFS --enemies ENEMYOFS --set S OUT.json\n"
-               "       smb3cli import ROM FILE.json\n";
-        return 1;
+    if (all.empty())
+        return cli::usageError("", "no command given (smb3cli --help lists them)");
+    const std::string& first = all[0];
+    if (first == "--help" || first == "-h") {
+        std::cout << usage::programHelp();
+        return cli::kExitOk;
     }
-    const std::string command = all[0];
-    const std::vector<std::string> args(all.begin() + 1, all.end());
-    if (command == "make-demo")
-        return makeDemo(args);
-    if (command == "info")
-        return info(args);
-    if (command == "render")
-        return render(args);
-    if (command == "replay")
-        return replay(args);
-    if (command == "patch")
-        return makePatchFile(args);
-    if (command == "apply")
-        return applyPatchFile(args);
-    if (command == "export")
-        return exportJson(args);
-    if (command == "import")
-        return importJson(args);
-    std::cerr << "smb3cli: unknown command '" << command << "'\n";
-    return 1;
+    if (first == "--version") {
+        std::cout << usage::versionLine("smb3cli") << "\n";
+        return cli::kExitOk;
+    }
+    const usage::Command* command = usage::findCommand(first);
+    if (!command)
+        return cli::usageError("",
+                               (first.starts_with("-") ? "unknown option '" : "unknown command '") +
+                                   first + "' (smb3cli --help lists the commands)");
+    return cli::runCommand(*command, std::vector<std::string>(all.begin() + 1, all.end()));
 }

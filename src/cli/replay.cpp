@@ -123,12 +123,16 @@ bool Session::mouse(const std::vector<std::string>& w, bool press) {
 }
 
 bool Session::answer(const std::vector<std::string>& w) {
+    if (w.size() == 2 && w[1] == "write") {
+        m_host.setWriteAnyway();
+        return true;
+    }
     for (const auto& [word, answer] : kAnswerWords)
         if (w.size() == 2 && w[1] == word) {
             m_host.setAnswer(answer);
             return true;
         }
-    return fail("answer needs save, discard or cancel");
+    return fail("answer needs save, discard, cancel or write");
 }
 
 bool Session::wheel(const std::vector<std::string>& w) {
@@ -159,8 +163,9 @@ bool Session::tool(const std::vector<std::string>& w) {
     } else if (what == "close" && w.size() == 2) {
         m_editor.closeMapToolWindow();
     } else if (what == "shot" && w.size() == 3) {
-        if (!gfx::writeImageFile(window->palette(), w[2]))
-            return fail("can't write '" + w[2] + "'");
+        std::string why;
+        if (!gfx::writeImageFile(window->palette(), w[2], &why))
+            return fail("can't write '" + w[2] + "': " + why);
     } else {
         return fail("tool needs down|move BUTTON X Y, button Draw|ReplaceAll, close or shot FILE");
     }
@@ -308,8 +313,9 @@ bool Session::file(const Words& w) {
 bool Session::shot(const Words& w) {
     if (w.size() != 2)
         return fail("shot needs FILE");
-    if (!gfx::writeImageFile(m_editor.view(), w[1]))
-        return fail("can't write '" + w[1] + "'");
+    std::string why;
+    if (!gfx::writeImageFile(m_editor.view(), w[1], &why))
+        return fail("can't write '" + w[1] + "': " + why);
     return true;
 }
 

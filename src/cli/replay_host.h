@@ -10,7 +10,8 @@
 namespace smb3::cli {
 
 // The answers to the question about unsaved edits as a script's `answer` command
-// names them and the replay prints them.
+// names them and the replay prints them; `answer write` answers the question before
+// writing into an unexpected image.
 inline constexpr std::pair<std::string_view, shell::Answer> kAnswerWords[] = {
     {"save", shell::Answer::Save},
     {"discard", shell::Answer::Discard},
@@ -22,17 +23,18 @@ inline constexpr std::pair<std::string_view, shell::Answer> kAnswerWords[] = {
 // commands that only read.
 class ReplayHost : public QuietHost {
 public:
-    // `err` takes the warning about an image that does not look like the game's, as
-    // the reading commands print it.
-    ReplayHost(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
+    // `err` takes the warning about an image that does not look like the game's and
+    // the settings that could not be written, as "smb3cli replay: TEXT".
+    ReplayHost(std::ostream& out, std::ostream& err)
+        : QuietHost("replay"), m_out(out), m_err(err) {}
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon) override {
         m_out << "message: " << title << " | " << text << "\n";
-        if (title == "Unexpected image")
-            m_err << title << ": " << text << "\n";
+        if (title == "Unexpected image" || title == shell::kSettingsNotWritten)
+            m_err << "smb3cli replay: " << text << "\n";
         if (title == "Can't write file!" || title == "Can't write the test copy!" ||
-            text.ends_with("Nothing was written."))
+            title == shell::kSettingsNotWritten || text.ends_with("Nothing was written."))
             ++m_refusedWrites;
     }
     // How many writes the editor reported it refused or could not make.
@@ -44,7 +46,21 @@ public:
         m_out << "answer: " << answerWord(m_answer) << "\n";
         return m_answer;
     }
-    void setAnswer(shell::Answer answer) { m_answer = answer; }
+    void setAnswer(shell::Answer answer) {
+        m_answer = answer;
+        m_writeAnyway = m_writeAnyway && answer != shell::Answer::Cancel;
+    }
+    // The question before writing into an unexpected image is answered Write after
+    // `answer write`, until an `answer cancel`; else Cancel, its default, which counts
+    // as a refused write.
+    bool confirmWrite(const std::string& title, const std::string& text) override {
+        m_out << "question: " << title << " | " << text << "\n";
+        m_out << "answer: " << (m_writeAnyway ? "write" : "cancel") << "\n";
+        if (!m_writeAnyway)
+            ++m_refusedWrites;
+        return m_writeAnyway;
+    }
+    void setWriteAnyway() { m_writeAnyway = true; }
 
     static std::string_view answerWord(shell::Answer a) {
         for (const auto& [word, answer] : kAnswerWords)
@@ -75,6 +91,7 @@ private:
     int m_refusedWrites = 0;
     DialogDriver* m_dialogs = nullptr;
     shell::Answer m_answer = shell::Answer::Discard;
+    bool m_writeAnyway = false;
     std::optional<std::string> m_chosenFile;
 };
 

@@ -65,10 +65,12 @@ foreach(out out.png out.ips out.nes out.json)
   endif()
 endforeach()
 
-# An image one byte too long is read, with the window's warning on standard error;
-# the demo image gets none.
+# An image one byte too long fails the file check: the reading commands refuse it
+# with status 1 naming what the check found, and with --force read it with that
+# warning; the replay opens it as the window does, with the warning. The demo image
+# gets none.
 execute_process(COMMAND sh -c "cat '${W}/x.nes' > '${W}/long.nes'; printf x >> '${W}/long.nes'")
-set(long_why "Unexpected image: File '${W}/long.nes' does not look like a Super Mario Bros. 3 image: it is 393233 bytes long, not 393,232.")
+set(long_why "File '${W}/long.nes' does not look like a Super Mario Bros. 3 image: it is 393233 bytes long, not 393,232.")
 foreach(image x.nes long.nes)
   foreach(command "info" "render;--world;1;${W}/w.png" "export;--world;1;${W}/w.json"
                   "replay;${W}/@IMAGE@;${W}/script.txt")
@@ -82,13 +84,24 @@ foreach(image x.nes long.nes)
     endif()
     execute_process(COMMAND ${SMB3CLI} ${name} ${args} RESULT_VARIABLE rc ERROR_VARIABLE err
                     OUTPUT_QUIET TIMEOUT 60)
-    string(FIND "${err}" "Unexpected image" at)
+    string(FIND "${err}" "does not look like" at)
     if(image STREQUAL "x.nes" AND (NOT rc EQUAL 0 OR NOT at EQUAL -1))
       message(FATAL_ERROR "smb3cli ${name} on the demo image gave ${rc}: ${err}")
     endif()
-    string(FIND "${err}" "${long_why}" at)
-    if(image STREQUAL "long.nes" AND (NOT rc EQUAL 0 OR at EQUAL -1))
-      message(FATAL_ERROR "smb3cli ${name} on a long image gave ${rc} without the warning: ${err}")
+    string(FIND "${err}" "smb3cli ${name}: ${long_why}" at)
+    if(image STREQUAL "long.nes" AND name STREQUAL "replay" AND (NOT rc EQUAL 0 OR at EQUAL -1))
+      message(FATAL_ERROR "smb3cli replay on a long image gave ${rc} without the warning: ${err}")
+    endif()
+    if(image STREQUAL "long.nes" AND NOT name STREQUAL "replay")
+      if(NOT rc EQUAL 1 OR at EQUAL -1 OR NOT err MATCHES "Give --force")
+        message(FATAL_ERROR "smb3cli ${name} on a long image gave ${rc}: ${err}")
+      endif()
+      execute_process(COMMAND ${SMB3CLI} ${name} ${args} --force RESULT_VARIABLE rc
+                      ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
+      string(FIND "${err}" "smb3cli ${name}: ${long_why}" at)
+      if(NOT rc EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "smb3cli ${name} --force on a long image gave ${rc}: ${err}")
+      endif()
     endif()
   endforeach()
 endforeach()
