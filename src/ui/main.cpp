@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QFile>
@@ -9,13 +10,45 @@
 #include "shell/profile_file.h"
 #include "ui/editor_application.h"
 #include "ui/run_editor.h"
+#include "usage/help_text.h"
+
+namespace {
+
+// smb3edit --help and --version print before anything of Qt starts, so that they need
+// no display; nullopt for any other command line.
+std::optional<int> printedOnly(int argc, char** argv) {
+    const std::string_view word = argc == 2 ? argv[1] : "";
+    if (word == "--help" || word == "-h") {
+        std::fputs(smb3::usage::editorHelp().c_str(), stdout);
+        return 0;
+    }
+    if (word == "--version") {
+        std::fputs((smb3::usage::versionLine("smb3edit") + "\n").c_str(), stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// The fault of the command line once Qt took its own options (-platform, -style, ...)
+// out of it; empty when it names at most one image.
+std::string usageFault(const QStringList& args) {
+    if (args.size() > 2)
+        return "extra argument '" + args[2].toStdString() + "'";
+    if (args.size() == 2 && args[1].size() > 1 && args[1].startsWith('-'))
+        return "unknown option '" + args[1].toStdString() + "'";
+    return "";
+}
+
+} // namespace
 
 // smb3edit [ROM]: with ROM the start-up input box is not shown.
 int main(int argc, char** argv) {
+    if (const auto status = printedOnly(argc, argv))
+        return *status;
     smb3::ui::EditorApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() > 2) {
-        std::fputs("usage: smb3edit [ROM]\n", stderr);
+    if (const std::string fault = usageFault(args); !fault.empty()) {
+        std::fprintf(stderr, "smb3edit: %s (smb3edit --help shows the usage)\n", fault.c_str());
         return app.leave(2);
     }
     std::optional<std::string> romPath;

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
@@ -75,6 +76,17 @@ shell::Answer QtHost::askSaveChanges(const std::string& title, const std::string
     default:
         return shell::Answer::Cancel;
     }
+}
+
+bool QtHost::confirmWrite(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::NoButton, m_main);
+    QPushButton* write = box.addButton("&Write anyway", QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == write;
 }
 
 void QtHost::statusMessage(const std::string& text) {

@@ -36,6 +36,8 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     shell::Answer askSaveChanges(const std::string& title, const std::string& text) override;
+    // "Write anyway" and Cancel, Cancel the default (Enter and Esc both cancel).
+    bool confirmWrite(const std::string& title, const std::string& text) override;
     void statusMessage(const std::string& text) override;
     // The editor's About box, with the Qt version the program runs on and was built with.
     void showAbout(const std::string& title, const std::string& text) override;

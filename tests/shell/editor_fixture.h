@@ -35,6 +35,10 @@ public:
     std::vector<std::string> questions;
     shell::Answer answerWith = shell::Answer::Discard;
     std::vector<std::string> notes; // status bar notes
+    // The question before writing into an unexpected image: what was asked, and
+    // whether to write.
+    std::vector<std::string> writeQuestions;
+    bool writeAnyway = false;
     // The file dialogs asked for, and what they answer (nullopt = Cancel).
     std::vector<FileChoice> fileChoices;
     std::optional<std::string> chosenFile;
@@ -65,6 +69,10 @@ public:
         return answerWith;
     }
     void statusMessage(const std::string& text) override { notes.push_back(text); }
+    bool confirmWrite(const std::string& title, const std::string& text) override {
+        writeQuestions.push_back(title + " | " + text);
+        return writeAnyway;
+    }
     std::optional<std::string> chooseFile(const FileChoice& choice) override {
         fileChoices.push_back(choice);
         return chosenFile;
