@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -71,4 +72,21 @@ TEST(PngWriter, WritesAPpmWhenTheNameEndsSo) {
     std::vector<uint8_t> expected(head.begin(), head.end());
     expected.insert(expected.end(), {0x01, 0x02, 0x03, 0xA0, 0xB0, 0xC0});
     EXPECT_EQ(test::readFile(dir.file("s.ppm")), expected);
+}
+
+TEST(PngWriter, ReplacesAPictureWholeByARenameOrLeavesItAsItWas) {
+    test::TempDir dir;
+    const std::string path = dir.file("shot.png"), other = dir.file("old-name.png");
+    test::writeFile(path, {'o', 'l', 'd'});
+    ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+    ASSERT_TRUE(gfx::writeImageFile(gfx::Surface(4, 4, 0x123456), path));
+    // The new picture was made beside the old one and renamed over it: the other name
+    // keeps the old bytes, never a half-written picture.
+    EXPECT_EQ(test::readFile(other), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    unsigned width = 0, height = 0;
+    EXPECT_EQ(decodedRgb(path, width, height).size(), 4u * 4u * 3u);
+
+    std::string why;
+    EXPECT_FALSE(gfx::writeImageFile(gfx::Surface(4, 4), dir.file("no-folder/shot.png"), &why));
+    EXPECT_EQ(why, "creating a temporary file beside it failed: No such file or directory");
 }
