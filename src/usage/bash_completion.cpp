@@ -23,9 +23,8 @@ std::string commandCase(const Command& c) {
             values += "            " + std::string(o.name) + ") COMPREPLY=($(compgen -W \"" +
                       std::string(o.choices) + "\" -- \"$cur\")); return ;;\n";
     }
-    return "        " + std::string(c.name) + ")\n            options=\"" + options +
-           "--help\"\n" + (values.empty() ? "" : "            case $prev in\n" + values +
-                                                     "            esac\n") +
+    return "        " + std::string(c.name) + ")\n            options=\"" + options + "--help\"\n" +
+           (values.empty() ? "" : "            case $prev in\n" + values + "            esac\n") +
            "            ;;\n";
 }
 

@@ -62,8 +62,7 @@ constexpr std::array<Words, 2> kExportForms{
 };
 constexpr std::array<Words, 2> kExportArguments{"ROM", "OUT.json"};
 constexpr std::array<Option, 6> kExportOptions{{
-    {"--world", "N", "world N (1 to 9); without --pointer its map, pointers and sprites",
-     kWorlds},
+    {"--world", "N", "world N (1 to 9); without --pointer its map, pointers and sprites", kWorlds},
     {"--pointer", "I", "the level behind map pointer I of the world"},
     {"--level", "OBJOFS", "the level whose header is at file offset OBJOFS (hex)"},
     {"--enemies", "ENEMYOFS", "its enemies at file offset ENEMYOFS (hex)"},
@@ -79,11 +78,15 @@ constexpr std::array<Words, 1> kHelpForms{"[COMMAND]"};
 constexpr std::array<Words, 1> kHelpArguments{"COMMAND"};
 
 constexpr std::array<Command, 9> kCommands{{
-    {"make-demo", kMakeDemoForms, "write a synthetic 393,232-byte demo image",
+    {"make-demo",
+     kMakeDemoForms,
+     "write a synthetic 393,232-byte demo image",
      "Writes a synthetic image made by the editor's own code: every world, map pointer, "
      "sprite, level of every object set, enemy, palette and character data the editor reads, "
      "at the offsets it reads them from. A file already there is replaced.",
-     kMakeDemoArguments, 1, {}},
+     kMakeDemoArguments,
+     1,
+     {}},
     {"info", kInfoForms, "print the worlds, map pointers, levels and sprites of an image",
      "Prints per world its screens, every map pointer (row, column, object set, the file "
      "offsets of its objects and enemies, and the level behind it) and every map sprite "
@@ -95,12 +98,16 @@ constexpr std::array<Command, 9> kCommands{{
      "draws them. World 9's pointers lead to worlds, not levels: they are refused. OUT must "
      "end in .png; it is replaced whole or not at all.",
      kRenderArguments, 2, kRenderOptions},
-    {"replay", kReplayForms, "run a scripted session of the editor without a window",
+    {"replay",
+     kReplayForms,
+     "run a scripted session of the editor without a window",
      "Runs the editor on ROM without a window, one command a line from SCRIPT (or standard "
      "input when it is - or missing): keys, mouse, menus, dialogs, and prints of what the "
      "window would show. The commands are described in docs/replay.md. The session reads "
      "the settings as the editor does; they are written only by a close command.",
-     kReplayArguments, 1, {}},
+     kReplayArguments,
+     1,
+     {}},
     {"patch", kPatchForms, "make an IPS or BPS patch from ORIGINAL to EDITED",
      "Writes the patch that turns ORIGINAL into EDITED, in the format OUT's name ends in. "
      "Prefer .bps: a BPS patch carries the CRC32 of the original and of the result, so it "
@@ -124,10 +131,14 @@ constexpr std::array<Command, 9> kCommands{{
      "numbers (headerText, objectSetName, typeName, itemName) are only shown, never "
      "imported: one that disagrees with its number is noted on standard error.",
      kImportArguments, 2, kImportOptions},
-    {"help", kHelpForms, "print the usage of every command, or of one",
+    {"help",
+     kHelpForms,
+     "print the usage of every command, or of one",
      "Prints the usage of every command, or with COMMAND that command's usage and options; "
      "the same as smb3cli --help and smb3cli COMMAND --help.",
-     kHelpArguments, 0, {}},
+     kHelpArguments,
+     0,
+     {}},
 }};
 
 constexpr std::array<ExitStatus, 3> kExitStatuses{{

@@ -70,8 +70,7 @@ std::string exitStatusItems() {
 std::string cliManPage() {
     return heading("SMB3CLI", "smb3cli") +
            ".SH NAME\nsmb3cli \\- the command line of the SMB3 level and world map editor\n" +
-           synopsis() +
-           ".SH DESCRIPTION\n" +
+           synopsis() + ".SH DESCRIPTION\n" +
            roff("smb3cli works on iNES images of Super Mario Bros. 3 without a window: it makes "
                 "a demo image, prints and draws worlds and levels, replays scripted editor "
                 "sessions, makes and applies patches, and exports worlds and levels as JSON "
