@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "demo/demo_description.h"
 #include "level/four_byte_table.h"
@@ -56,12 +57,15 @@ std::optional<std::string> exportPicked(const JsonTarget& t, const rom::RomFile&
     return textio::exportLevel(file, {l.hdrOfs, l.enemyOfs, l.objSet}, t.tbl4Byte, error);
 }
 
-// `text` imported into `file` must be accepted and leave it as it is.
+// `text` imported into `file` must be accepted and leave it as it is; the names of
+// an exported text name their numbers (no notes).
 void requireNoChange(const JsonTarget& t, const rom::RomFile& file, std::string_view text,
-                     const char* what) {
+                     const char* what, bool exported = false) {
     std::string error;
-    const auto again = textio::importText(text, file, t.tbl4Byte, error);
+    std::vector<std::string> notes;
+    const auto again = textio::importText(text, file, t.tbl4Byte, error, &notes);
     require(again.has_value(), what);
+    require(!exported || notes.empty(), "an exported text's names do not name its numbers");
     rom::RomFile after = file;
     after.apply(*again);
     require(after.bytes() == file.bytes(), what);
@@ -81,7 +85,8 @@ void runJson(std::span<const uint8_t> data) {
     edited.apply(*patch);
     requireNoChange(target, edited, text, "an accepted text imported again changed the image");
     if (const auto exported = exportPicked(target, edited, data[0]))
-        requireNoChange(target, edited, *exported, "an exported text did not import unchanged");
+        requireNoChange(target, edited, *exported, "an exported text did not import unchanged",
+                        true);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ namespace {
 
 using smb3::resources::Picture;
 
-constexpr int kSide = 16;               // the drawing, in pixels
-constexpr uint32_t kSky = 0x5C94FC;     // NES colour 0x21, the sky of the map
+constexpr int kSide = 16;           // the drawing, in pixels
+constexpr uint32_t kSky = 0x5C94FC; // NES colour 0x21, the sky of the map
 constexpr int kSizes[] = {32, 48, 64, 128, 256};
 
 // A pixel of the drawing: 0xAARRGGBB, transparent outside the rounded square.
