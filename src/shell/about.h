@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "usage/version.h"
+
 namespace smb3::shell {
 
-constexpr const char* kVersionText = "Version 0.01, Build 24";
+// From the project's version in CMake, as smb3cli --version prints it.
+constexpr const char* kVersionText = usage::kVersionAndBuild;
 
 // The About box: the program's name, version and licence. The Qt window adds the Qt
 // version it runs on.
