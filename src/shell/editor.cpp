@@ -2,6 +2,7 @@
 
 #include "edit/keys.h"
 #include "edit/mouse.h"
+#include "launch/emulator_command.h"
 #include "levelview/level_view.h"
 
 namespace smb3::shell {
@@ -15,7 +16,7 @@ std::string noRoomText(const std::string& list, int roomBytes) {
 
 Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const ConstantTables> constants)
     : m_host(host), m_settingsDir(std::move(settingsDir)), m_doc(host),
-      m_constants(std::move(constants)) {
+      m_emulatorSearchPath(launch::defaultEmulatorSearchPath()), m_constants(std::move(constants)) {
     m_window.menus = buildMenus(topMenus(), menuTable());
 }
 

@@ -170,6 +170,11 @@ public:
 
     // The calls that reach the image file; tests replace them to make a step fail.
     void setFileOps(std::shared_ptr<rom::FileOps> ops) { m_doc.setFileOps(std::move(ops)); }
+    // The folders Test in emulator looks for a program in, as a $PATH value: the
+    // environment's PATH when the editor was made, then the games folder; tests give
+    // their own, so that an emulator installed on the machine stays out of them.
+    const std::string& emulatorSearchPath() const { return m_emulatorSearchPath; }
+    void setEmulatorSearchPath(std::string path) { m_emulatorSearchPath = std::move(path); }
     const edit::MapToolState& mapTool() const { return m_window.tool; }
     // The map tool window's model while the window is shown, else nullptr.
     worldmap::MapToolModel* mapToolWindow() {
@@ -357,6 +362,7 @@ private:
         long emulatorPid = 0;
     };
     std::vector<TestCopy> m_testCopies;
+    std::string m_emulatorSearchPath;
     WindowState m_window; // the mode, views, menus and texts of the window
 
     PendingTables m_constants;
