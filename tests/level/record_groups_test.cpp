@@ -220,6 +220,27 @@ TEST(GroupEdits, AppendedRecordsBecomeTheSelectionWhenTheyFit) {
     EXPECT_EQ(list.size(), 3);
 }
 
+TEST(GroupEdits, AListTakesRecordsUpTo255) {
+    const Enemy one[] = {{0x72, 5, 6}};
+    for (const int before : {254, 255}) {
+        SCOPED_TRACE(before);
+        const bool fits = before < 255;
+        // Room for 2000 bytes: only the count can refuse.
+        const EnemyList list =
+            enemiesAt(std::vector<Place>(static_cast<size_t>(before), {3, 4}), 2000);
+        EXPECT_EQ(roomFor(list, one), fits);
+        EnemyList appended = list; // Paste and a placing click
+        RecordSelection none;
+        EXPECT_EQ(appendRecords(appended, none, one), fits);
+        EXPECT_EQ(appended.size(), 255);
+        EnemyList duplicated = list;
+        RecordSelection first = selectionOf({0}, 0);
+        EXPECT_EQ(roomToDuplicate(duplicated, first), fits);
+        EXPECT_EQ(duplicateSelection(duplicated, first), fits);
+        EXPECT_EQ(duplicated.size(), 255);
+    }
+}
+
 TEST(GroupEdits, RetypeAcrossRecordSizesIsWholeOrNothing) {
     FourByteTable tbl{};
     tbl[1][1][0xC2] = true; // bank 1 type C2 has a length byte in set 1
