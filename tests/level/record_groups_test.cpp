@@ -275,3 +275,31 @@ TEST(GroupEdits, RetypeAcrossRecordSizesIsWholeOrNothing) {
         EXPECT_EQ(lvl.objects[2].type, 0x10) << c.name;
     }
 }
+
+TEST(GroupEdits, RetypeRefusesBank7ForAnObjectOnRow31) {
+    const FourByteTable tbl{};
+    struct Case {
+        std::vector<int> selected;
+        int bank;
+        bool endsList;
+        std::vector<int> banksAfter;
+    };
+    // Object 0 on row 31 (bank 2), object 1 on row 30 (bank 3).
+    const Case cases[] = {
+        {{0}, 7, true, {2, 3}},
+        {{1}, 7, false, {2, 7}},
+        {{0, 1}, 7, true, {2, 3}},
+        {{0}, 6, false, {6, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.selected) + " to bank " + std::to_string(c.bank));
+        LevelState lvl;
+        lvl.objects.push({31, 2, 1, 0x10, 0, false});
+        lvl.objects.push({30, 3, 2, 0x10, 0, false});
+        lvl.objects.room = 20;
+        lvl.objectSelection = selectionOf(c.selected, c.selected[0]);
+        EXPECT_EQ(retypeEndsList(lvl, c.bank), c.endsList);
+        EXPECT_EQ(retypeSelection(lvl, c.bank, 0x10, tbl), !c.endsList);
+        EXPECT_EQ((std::vector<int>{lvl.objects[0].bank, lvl.objects[1].bank}), c.banksAfter);
+    }
+}
