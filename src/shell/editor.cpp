@@ -168,13 +168,12 @@ void Editor::mouseDown(int button, int shift, double x, double y) {
     auto state = editState();
     const bool wasPlacing = m_doc.level().placing.active;
     const edit::KeyRequest request = edit::mouseDown(state, button, shift, x, y);
-    applyKeyRequest(request);
+    applyKeyRequest(request); // draws the view, as after a key
     recordGesture();
     if (wasPlacing != m_doc.level().placing.active)
         paletteChanged();
     hover(x, y);
     afterEvent();
-    redraw();
 }
 
 void Editor::mouseMove(int button, int shift, double x, double y) {

@@ -254,6 +254,7 @@ private:
     std::optional<std::string> askForImage();
     void buildTables();
     void takeGreys(const ConstantTables& c);
+    // Runs the command a key or a press asks for; the view is drawn anew once it has run.
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
