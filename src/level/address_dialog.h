@@ -6,6 +6,7 @@
 #include <string>
 
 #include "level/address_texts.h"
+#include "level/level_address.h"
 #include "window/dialog_model.h"
 
 namespace smb3::level {
@@ -13,14 +14,6 @@ namespace smb3::level {
 enum class AddressDialogKind {
     EnterLevel,     // "Enter level from specified address": OK loads that level
     EditMapPointer, // "Edit map pointer": OK points the selected map pointer there
-};
-
-// Where a level lies: file offsets of its header (object data follow) and of its
-// enemy block, and its object set.
-struct LevelAddress {
-    int32_t objOfs = 0;
-    int32_t enemyOfs = 0;
-    int objSet = 0;
 };
 
 // The two dialogs in which the user types a level's object and enemy addresses and

@@ -11,7 +11,7 @@
 #include "edit/wheel.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
-#include "level/address_dialog.h"
+#include "level/level_address.h"
 #include "level/level_data.h"
 #include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
