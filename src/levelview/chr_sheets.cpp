@@ -1,10 +1,10 @@
-#include "level/chr_sheets.h"
+#include "levelview/chr_sheets.h"
 
 #include "game/header_fields.h"
 #include "level/level_data.h"
 #include "rom/offsets.h"
 
-namespace smb3::level {
+namespace smb3::levelview {
 
 namespace {
 
@@ -58,4 +58,4 @@ void readChrSheet(ChrSheets& sheets, int n, const rom::RomFile& file) {
     decodeChrBank(sheets, n, file.readBlock(rom::offsetTables().tblChrBankPos[n], kChrBankBytes));
 }
 
-} // namespace smb3::level
+} // namespace smb3::levelview

@@ -6,7 +6,7 @@
 
 #include "rom/rom_file.h"
 
-namespace smb3::level {
+namespace smb3::levelview {
 
 constexpr int kSheetCount = 23;
 constexpr int kSheetWidth = 128;  // pixels
@@ -44,4 +44,4 @@ void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k)
 // readChrSheet: reads the bank of sheet n from the open image and decodes it.
 void readChrSheet(ChrSheets& sheets, int n, const rom::RomFile& file);
 
-} // namespace smb3::level
+} // namespace smb3::levelview

@@ -1,8 +1,8 @@
-#include "worldmap/map_colours.h"
+#include "mapview/map_colours.h"
 
 #include "resources/baked_pictures.h"
 
-namespace smb3::worldmap {
+namespace smb3::mapview {
 
 void readGreys(MapGraphics& g) {
     const auto map = resources::bakedMapTileSheet();
@@ -34,4 +34,4 @@ void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
                        gfx::RepaintRule::ChangedOnly);
 }
 
-} // namespace smb3::worldmap
+} // namespace smb3::mapview

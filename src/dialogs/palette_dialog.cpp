@@ -1,4 +1,4 @@
-#include "palette/palette_dialog.h"
+#include "dialogs/palette_dialog.h"
 
 #include "game/header_fields.h"
 #include "game/object_sets.h"
@@ -8,7 +8,7 @@
 
 #include "rom/hex.h"
 
-namespace smb3::palette {
+namespace smb3::dialogs {
 
 namespace {
 
@@ -183,4 +183,4 @@ void PaletteDialog::cancel() {
         finish();
 }
 
-} // namespace smb3::palette
+} // namespace smb3::dialogs

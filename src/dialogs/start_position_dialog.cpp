@@ -1,10 +1,10 @@
-#include "worldmap/start_position_dialog.h"
+#include "dialogs/start_position_dialog.h"
 
 #include <algorithm>
 
 #include "rom/hex.h"
 
-namespace smb3::worldmap {
+namespace smb3::dialogs {
 
 namespace {
 
@@ -101,4 +101,4 @@ void StartPositionDialog::ok() {
         finish();
 }
 
-} // namespace smb3::worldmap
+} // namespace smb3::dialogs

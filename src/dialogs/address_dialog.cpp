@@ -1,10 +1,10 @@
-#include "level/address_dialog.h"
+#include "dialogs/address_dialog.h"
 #include "game/object_sets.h"
 #include "rom/offsets.h"
 
 #include "rom/hex.h"
 
-namespace smb3::level {
+namespace smb3::dialogs {
 
 namespace {
 
@@ -100,4 +100,4 @@ void AddressDialog::ok() {
         finish();
 }
 
-} // namespace smb3::level
+} // namespace smb3::dialogs

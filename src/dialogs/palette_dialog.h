@@ -9,7 +9,7 @@
 #include "palette/palette_sets.h"
 #include "window/dialog_model.h"
 
-namespace smb3::palette {
+namespace smb3::dialogs {
 
 // What the editor shows when the palette dialog opens; it chooses the set and
 // palettes the dialog starts with.
@@ -74,4 +74,4 @@ private:
     gfx::Surface m_picker{256, 64};
 };
 
-} // namespace smb3::palette
+} // namespace smb3::dialogs

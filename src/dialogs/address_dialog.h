@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "level/address_texts.h"
+#include "dialogs/address_texts.h"
 #include "level/level_address.h"
 #include "window/dialog_model.h"
 
-namespace smb3::level {
+namespace smb3::dialogs {
 
 enum class AddressDialogKind {
     EnterLevel,     // "Enter level from specified address": OK loads that level
@@ -47,4 +47,4 @@ private:
     int64_t m_shownObj = 0; // the object address as the dialog put it into ad0
 };
 
-} // namespace smb3::level
+} // namespace smb3::dialogs

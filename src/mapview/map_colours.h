@@ -6,7 +6,7 @@
 #include "gfx/surface.h"
 #include "palette/palette_sets.h"
 
-namespace smb3::worldmap {
+namespace smb3::mapview {
 
 // The carried map pictures as slots, and their coloured surfaces with the record
 // of the colours last applied to each.
@@ -37,4 +37,4 @@ void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
 void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
                  const gfx::NesColors& nesColor);
 
-} // namespace smb3::worldmap
+} // namespace smb3::mapview
