@@ -27,8 +27,8 @@ constexpr window::LayoutRow kLayout[] = {
 
 } // namespace
 
-AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader,
-                             Accept onOk)
+AddressDialog::AddressDialog(AddressDialogKind kind, const level::LevelAddress& start,
+                             bool countHeader, Accept onOk)
     : m_kind(kind), m_headerBytesShown(displayOffset(countHeader)), m_onOk(std::move(onOk)),
       m_objSet(game::objectSetNumber(start.objSet)) {
     setSize(408, 217);

@@ -24,7 +24,8 @@ public:
     // What OK does with the address (file offsets); false keeps the dialog open.
     using Accept = std::function<bool(int32_t objOfs, int32_t enemyOfs, int objSet)>;
 
-    AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader, Accept onOk);
+    AddressDialog(AddressDialogKind kind, const level::LevelAddress& start, bool countHeader,
+                  Accept onOk);
 
     std::string title() const override;
     void changed(const std::string& name) override;

@@ -16,8 +16,8 @@ namespace smb3::dialogs {
 // What the preview is drawn from, borrowed from the editor for the dialog's life. The
 // frame and font must have been coloured for the world (colourFrame) first.
 struct StartPreviewSources {
-    const WorldMap& map;
-    const MapGraphics& graphics;
+    const worldmap::WorldMap& map;
+    const mapview::MapGraphics& graphics;
     const palette::PaletteSets& palettes;
     const gfx::NesColors& nesColor;
 };

@@ -1,7 +1,6 @@
 #include "levelview/chr_sheets.h"
 
 #include "game/header_fields.h"
-#include "level/level_data.h"
 #include "rom/offsets.h"
 
 namespace smb3::levelview {
@@ -32,7 +31,7 @@ void initGraphicSets(GfxSetBanks& banks) {
     banks = kGfxSetBanks;
 }
 
-const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl) {
+const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const level::LevelState& lvl) {
     return banks[game::headerField(lvl.header, game::HeaderField::GraphicSet)];
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "level/level_data.h"
 #include "rom/rom_file.h"
 
 namespace smb3::levelview {
@@ -18,9 +19,8 @@ using GfxSetBanks = std::array<std::array<uint8_t, 2>, 32>;
 
 void initGraphicSets(GfxSetBanks& banks);
 
-struct LevelState;
 // The two sheets of the level's graphic set (a field of its header).
-const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl);
+const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const level::LevelState& lvl);
 
 // Decoded CHR sheets: per sheet, 128 x 256 palette slot values, row by row.
 // Rows 0-63 hold the 128 tiles (colour values 0-3); band k (rows 64k..64k+63)

@@ -30,8 +30,6 @@ struct MapGraphics {
 // Turns the four carried grey pictures into slot pictures.
 void readGreys(MapGraphics& g);
 
-using palette::worldPalette;
-
 void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
                const gfx::NesColors& nesColor);
 void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,

@@ -5,6 +5,8 @@
 
 namespace smb3::mapview {
 
+using namespace worldmap;
+
 using gfx::rgb;
 using rom::decimalPad;
 using rom::hex;

@@ -27,10 +27,10 @@ struct MapView {
 using window::PanelTexts;
 
 struct MapDrawInput {
-    const WorldMap& map;
+    const worldmap::WorldMap& map;
     MapView& view; // drawMap keeps the cursor in view (stored)
     int mode;
-    const Catalogues& names;
+    const worldmap::Catalogues& names;
     const MapGraphics& graphics;
 };
 
@@ -40,7 +40,7 @@ struct MapDrawInput {
 void drawMap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel);
 
 // The whole map: every column of every screen and, in worlds 1-8, the sprites.
-gfx::Surface drawWholeMap(const WorldMap& map, const MapGraphics& graphics);
+gfx::Surface drawWholeMap(const worldmap::WorldMap& map, const MapGraphics& graphics);
 
 // A pair of outlines around the 16 x 16 square at (x, y).
 void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner);

@@ -13,23 +13,24 @@ namespace smb3::shell {
 using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
-    colourFrame(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    mapview::colourFrame(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
     auto shown = m_doc.openRom();
     if (!shown)
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_doc.map().curWorld;
     const uint8_t startY = shown->read8(ofs);
-    StartPositionDialog dialog(startY, {m_doc.map(), m_mapGfx, m_doc.palettes(), m_nesColor},
-                               [this, ofs, &shown](uint8_t y) {
-                                   FileChange change{FileChange::Kind::StartPosition, {}, {}};
-                                   change.before.put8(ofs, shown->read8(ofs));
-                                   change.after.put8(ofs, y);
-                                   if (!m_doc.writeRom(change.after, *shown))
-                                       return false;
-                                   shown->apply(change.after); // a second OK expects it
-                                   pushFileStep("move start point", std::move(change));
-                                   return true;
-                               });
+    dialogs::StartPositionDialog dialog(
+        startY, {m_doc.map(), m_mapGfx, m_doc.palettes(), m_nesColor},
+        [this, ofs, &shown](uint8_t y) {
+            FileChange change{FileChange::Kind::StartPosition, {}, {}};
+            change.before.put8(ofs, shown->read8(ofs));
+            change.after.put8(ofs, y);
+            if (!m_doc.writeRom(change.after, *shown))
+                return false;
+            shown->apply(change.after); // a second OK expects it
+            pushFileStep("move start point", std::move(change));
+            return true;
+        });
     m_host.runDialog(dialog);
 }
 
@@ -90,7 +91,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
 
 void Editor::recolourOnScreen() {
     if (game::isMapMode(m_window.mode)) {
-        colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+        mapview::colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
         if (m_window.toolWindow)
             m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
     } else {

@@ -164,7 +164,7 @@ void Editor::drawWholeLevel(gfx::Surface& out) {
     if (out.width() != columns * 16 || out.height() != level::kLevelRows * 16)
         out = gfx::Surface(columns * 16, level::kLevelRows * 16);
     out.setBackground(m_window.view.background());
-    PanelTexts panel;
+    window::PanelTexts panel;
     levelview::drawLevel(levelview::LevelDrawInput{whole, game::kObjectEditingMode, m_window.viewBg,
                                                    false, false, m_tables.objSizes,
                                                    m_tables.enemySizes, m_tables.tbl4Byte,
