@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/address_dialog.h"
+#include "level/level_address.h"
 #include "level/level_data.h"
 #include "palette/palette_sets.h"
 #include "rom/image_file.h"

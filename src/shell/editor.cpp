@@ -33,9 +33,9 @@ edit::EditState Editor::editState() {
 void Editor::redraw() {
     fitView();
     if (game::isMapMode(m_window.mode)) {
-        drawMap(
-            MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode, m_tables.names, m_mapGfx},
-            m_window.view, m_window.panel);
+        mapview::drawMap(mapview::MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode,
+                                               m_tables.names, m_mapGfx},
+                         m_window.view, m_window.panel);
     } else {
         levelview::drawLevel(
             levelview::LevelDrawInput{
