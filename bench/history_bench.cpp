@@ -80,9 +80,9 @@ static void UndoAndRedoGroupMove(benchmark::State& state) {
     history.push(groupMove(lvl, 1));
     std::vector<uint8_t> content = shell::levelContent(lvl);
     for (auto _ : state) {
-        history.nextUndo().model.applyBefore(content);
+        content = *history.nextUndo().model.undoneFrom(content);
         history.undone();
-        history.nextRedo().model.applyAfter(content);
+        content = *history.nextRedo().model.redoneFrom(content);
         history.redone();
     }
     benchmark::DoNotOptimize(content.data());
