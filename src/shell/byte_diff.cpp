@@ -75,8 +75,7 @@ std::optional<std::vector<uint8_t>> ByteDiff::moved(std::span<const uint8_t> sna
     while (at < runs->size()) {
         const auto gap = takeNumber(*runs, at);
         const auto length = takeNumber(*runs, at);
-        if (!gap || !length || *length > runs->size() - at ||
-            place + *gap + *length > out.size())
+        if (!gap || !length || *length > runs->size() - at || place + *gap + *length > out.size())
             return std::nullopt;
         place += *gap;
         for (size_t k = 0; k < *length; ++k, ++place) {
