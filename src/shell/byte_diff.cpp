@@ -63,6 +63,10 @@ ByteDiff::ByteDiff(std::span<const uint8_t> before, std::span<const uint8_t> aft
     m_afterCrc = crcOf(newValues);
 }
 
+size_t ByteDiff::bytes() const {
+    return sizeof(*this) + heapBytes(m_packed.capacity());
+}
+
 // The snapshot with each difference added (sign 1) or taken off (-1), when its values
 // at the bytes that differ give `crcHeld` (that of no bytes is 0).
 std::optional<std::vector<uint8_t>> ByteDiff::moved(std::span<const uint8_t> snapshot, int sign,

@@ -18,7 +18,7 @@ public:
     ByteDiff(std::span<const uint8_t> before, std::span<const uint8_t> after);
 
     bool empty() const { return m_packed.empty(); }
-    size_t bytes() const { return sizeof(*this) + m_packed.capacity(); } // memory held
+    size_t bytes() const; // memory held, its heap block included
     // The snapshot taken back to before the diff (forward to after it); nullopt when it
     // does not hold the diff's new (old) values.
     std::optional<std::vector<uint8_t>> undoneFrom(std::span<const uint8_t> snapshot) const;

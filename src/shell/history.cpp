@@ -69,17 +69,19 @@ private:
 };
 
 size_t labelBytes(const std::string& label) {
-    return sizeof(label) + label.capacity();
+    return sizeof(label) + heapBytes(label.capacity() + 1);
+}
+
+size_t patchBytes(const rom::RomPatch& patch) {
+    return heapBytes(patch.writes().capacity() * sizeof(patch.writes()[0]));
 }
 
 } // namespace
 
 size_t History::Kept::bytes() const {
-    size_t total = sizeof(*this) - sizeof(model) + model.bytes() + places.capacity();
+    size_t total = sizeof(*this) - sizeof(model) + model.bytes() + heapBytes(places.capacity());
     if (file)
-        total +=
-            sizeof(*file) + (file->before.writes().capacity() + file->after.writes().capacity()) *
-                                sizeof(std::pair<int64_t, uint8_t>);
+        total += heapBytes(sizeof(*file)) + patchBytes(file->before) + patchBytes(file->after);
     return total;
 }
 

@@ -73,7 +73,8 @@ public:
     // history is cleared.
     bool takeDropNotice();
 
-    size_t bytes() const { return m_bytes; } // memory held by the steps and their labels
+    // Memory held by the steps and their labels, heap blocks as the allocator takes them.
+    size_t bytes() const { return m_bytes; }
     size_t size() const { return m_done.size() + m_undone.size(); }
 
 private:

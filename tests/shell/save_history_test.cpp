@@ -64,7 +64,8 @@ TEST(SaveHistory, ASortThatReordersEnemiesIsAStepOfItsOwnUndoneBeforeTheEdits) {
     EXPECT_TRUE(e.modified());
     EXPECT_EQ(f.undoCaption(), "&Undo move the enemy right");
     e.menuCommand("undo"); // then the edits one by one
-    EXPECT_EQ(enemies(e), (std::vector<EnemyAt>{{0x20, 6, 0x0A}, {0x21, 6, 0x0B}, {0x22, 8, 0x0C}}));
+    EXPECT_EQ(enemies(e),
+              (std::vector<EnemyAt>{{0x20, 6, 0x0A}, {0x21, 6, 0x0B}, {0x22, 8, 0x0C}}));
     e.menuCommand("undo");
     e.menuCommand("undo");
     EXPECT_EQ(enemies(e), kLoaded);
@@ -90,7 +91,8 @@ TEST(SaveHistory, ASaveWhoseSortChangesNothingLeavesTheHistoryAsItIs) {
     EXPECT_EQ(f.item("undo").caption, "&Undo move the enemy right");
     EXPECT_EQ(f.item("redo").caption, "&Redo move the enemy right");
     e.menuCommand("redo"); // Undo, Save, Redo still redoes
-    EXPECT_EQ(enemies(e), (std::vector<EnemyAt>{{0x20, 4, 0x0A}, {0x21, 6, 0x0B}, {0x22, 10, 0x0C}}));
+    EXPECT_EQ(enemies(e),
+              (std::vector<EnemyAt>{{0x20, 4, 0x0A}, {0x21, 6, 0x0B}, {0x22, 10, 0x0C}}));
     EXPECT_TRUE(e.modified());
 }
 
