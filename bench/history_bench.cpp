@@ -15,6 +15,7 @@ static void RecordOneStep(benchmark::State& state) {
         e.keyDown(edit::kKeyE, 0);
     for (auto _ : state)
         e.keyDown(edit::kKeyPadAdd, 0);
+    state.counters["steps kept"] = static_cast<double>(e.worldHistory().size());
     state.counters["history bytes"] = static_cast<double>(e.worldHistory().bytes());
 }
 BENCHMARK(RecordOneStep);

@@ -42,7 +42,8 @@ std::vector<DiffCase> diffCases() {
          with(base, 10, {0x00, 0xFF})},
         {"a run of 300 bytes", base, with(base, 100, counting(300, 0xA0))},
         {"runs 200 apart", base, with(with(base, 5, {1, 2}), 207, {3})},
-        {"every sixth byte", base, [&] {
+        {"every sixth byte", base,
+         [&] {
              std::vector<uint8_t> v = base;
              for (size_t i = 2; i < v.size(); i += 6)
                  ++v[i];
