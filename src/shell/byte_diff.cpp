@@ -37,21 +37,22 @@ std::optional<size_t> takeNumber(const std::vector<uint8_t>& in, size_t& at) {
 ByteDiff::ByteDiff(std::span<const uint8_t> before, std::span<const uint8_t> after) {
     const size_t n = std::min(before.size(), after.size());
     std::vector<uint8_t> runs, oldValues, newValues;
+    const uint8_t *b = before.data(), *a = after.data();
     size_t lastEnd = 0;
-    for (size_t i = 0; i < n;) {
-        if (before[i] == after[i]) {
-            ++i;
-            continue;
-        }
+    for (size_t i = 0;;) {
+        // Equal stretches, most of a model, are skipped at the speed of memcmp.
+        i = static_cast<size_t>(std::mismatch(b + i, b + n, a + i).first - b);
+        if (i == n)
+            break;
         size_t end = i;
-        while (end < n && before[end] != after[end])
+        while (end < n && b[end] != a[end])
             ++end;
         putNumber(runs, i - lastEnd);
         putNumber(runs, end - i);
         for (; i < end; ++i) {
-            runs.push_back(static_cast<uint8_t>(after[i] - before[i]));
-            oldValues.push_back(before[i]);
-            newValues.push_back(after[i]);
+            runs.push_back(static_cast<uint8_t>(a[i] - b[i]));
+            oldValues.push_back(b[i]);
+            newValues.push_back(a[i]);
         }
         lastEnd = end;
     }
