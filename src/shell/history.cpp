@@ -37,7 +37,7 @@ void putPlace(std::vector<uint8_t>& out, const Place& p) {
 // Reads what putPlace wrote, from `at` on.
 class PlaceReader {
 public:
-    explicit PlaceReader(const std::vector<uint8_t>& bytes, size_t at) : m_bytes(bytes), m_at(at) {}
+    PlaceReader(const std::vector<uint8_t>& bytes, size_t at) : m_bytes(bytes), m_at(at) {}
 
     Place place() {
         Place p;
