@@ -293,7 +293,9 @@ private:
     void updateRecordItems();
 
     // Unsaved edits (unsaved_edits.cpp) and the record commands (record_commands.cpp).
-    bool askAbout(const std::string& what, bool (Document::*saveIt)());
+    bool askAbout(const std::string& what, bool (Editor::*saveIt)());
+    bool saveWorld();
+    bool saveLevel();
     void deleteRecord();
     void duplicateRecord();
     void removeSelected(const std::string& label);
