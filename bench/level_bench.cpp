@@ -76,9 +76,9 @@ BENCHMARK(EnterLevel);
 static void ReadChrSheet(benchmark::State& state) {
     const auto& session = bench::DemoSession::get();
     auto file = rom::RomFile::open(session.dir + "/demo.nes", nullptr);
-    level::ChrSheets sheets;
+    levelview::ChrSheets sheets;
     for (auto _ : state)
-        level::readChrSheet(sheets, 1, *file);
+        levelview::readChrSheet(sheets, 1, *file);
 }
 BENCHMARK(ReadChrSheet);
 
@@ -88,11 +88,11 @@ static void ColorLevel(benchmark::State& state) {
     e.enterLevel();
     levelview::LevelGraphics g;
     auto file = rom::RomFile::open(bench::DemoSession::get().dir + "/demo.nes", nullptr);
-    level::GfxSetBanks banks;
-    level::initGraphicSets(banks);
+    levelview::GfxSetBanks banks;
+    levelview::initGraphicSets(banks);
     const auto& lvl = e.level();
     for (int half = 0; half < 2; ++half)
-        level::readChrSheet(g.chr, banks[lvl.header[7] % 32][half], *file);
+        levelview::readChrSheet(g.chr, banks[lvl.header[7] % 32][half], *file);
     palette::PaletteSets pal = e.palettes();
     const auto nes = gfx::readNesPalette(resources::makeNesPalettePicture());
     gfx::Surface view(256, 240);

@@ -2,7 +2,7 @@
 
 #include "bench/bench_fixture.h"
 #include "bench/frame_copy.h"
-#include "worldmap/map_colours.h"
+#include "mapview/map_colours.h"
 
 using namespace smb3;
 
@@ -26,17 +26,17 @@ BENCHMARK(DrawMap)->Arg(0)->Arg(1)->Arg(2);
 
 static void ColorMap(benchmark::State& state) {
     auto& e = *bench::DemoSession::get().editor;
-    worldmap::MapGraphics g;
-    worldmap::readGreys(g);
+    mapview::MapGraphics g;
+    mapview::readGreys(g);
     const auto nes = gfx::readNesPalette(resources::makeNesPalettePicture());
     palette::PaletteSets pal = e.palettes();
     const bool changing = state.range(0) == 1;
-    worldmap::colourMap(g, 1, pal, nes);
+    mapview::colourMap(g, 1, pal, nes);
     int flip = 0;
     for (auto _ : state) {
         if (changing)
             pal.levelPalettes[0][0][1 + (flip++ % 3)] ^= 0x10;
-        worldmap::colourMap(g, 1, pal, nes);
+        mapview::colourMap(g, 1, pal, nes);
     }
     state.SetLabel(changing ? "changed palette" : "unchanged palette");
 }

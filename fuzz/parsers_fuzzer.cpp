@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "demo/demo_image.h"
+#include "dialogs/address_dialog.h"
+#include "dialogs/header_dialog.h"
 #include "launch/command_words.h"
 #include "launch/emulator_command.h"
-#include "level/address_dialog.h"
 #include "level/four_byte_table.h"
-#include "level/header_dialog.h"
 #include "objpics/pic_notation.h"
 #include "require.h"
 #include "rom/hex.h"
@@ -108,8 +108,8 @@ void pictureText(ParserTarget& t, std::string_view text) {
 
 void addressDialog(std::string_view text) {
     const auto typed = lines(text, 2);
-    level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, {0x1E010, 0xC100, 1}, true,
-                                {});
+    dialogs::AddressDialog dialog(dialogs::AddressDialogKind::EnterLevel, {0x1E010, 0xC100, 1},
+                                  true, {});
     dialog.find("ad0")->text = typed[0];
     dialog.find("ad1")->text = typed[1];
     const int32_t objOfs = dialog.objectFileOffset();
@@ -120,12 +120,12 @@ void addressDialog(std::string_view text) {
 }
 
 void headerDialog(std::span<const uint8_t> bytes) {
-    level::HeaderBytes header{};
+    game::HeaderBytes header{};
     const size_t n = std::min(bytes.size(), header.size());
     std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), header.begin());
     bytes = bytes.subspan(n);
     const auto typed = lines({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, 2);
-    level::HeaderDialog dialog(header, true, {});
+    dialogs::HeaderDialog dialog(header, true, {});
     dialog.find("ad0")->text = typed[0];
     dialog.changed("ad0");
     dialog.find("ad1")->text = typed[1];

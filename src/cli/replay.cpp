@@ -148,7 +148,7 @@ bool Session::wheel(const std::vector<std::string>& w) {
 }
 
 bool Session::tool(const std::vector<std::string>& w) {
-    worldmap::MapToolModel* window = m_editor.mapToolWindow();
+    dialogs::MapToolModel* window = m_editor.mapToolWindow();
     if (!window)
         return fail("the map tool window is not shown");
     const std::string what = w.size() >= 2 ? w[1] : "";

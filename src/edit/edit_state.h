@@ -8,7 +8,7 @@
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
 #include "level/level_data.h"
-#include "worldmap/map_view.h"
+#include "mapview/map_view.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::edit {
@@ -30,7 +30,7 @@ struct EditTables {
 struct EditState {
     int& mode;
     worldmap::WorldMap& map;
-    worldmap::MapView& view;
+    mapview::MapView& view;
     level::LevelState& lvl;
     uint8_t& curTile;
     bool& viewSheets;

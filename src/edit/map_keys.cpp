@@ -21,7 +21,7 @@ void keepViewOnMap(EditState& s) {
 // Scrolls the view just far enough to show `column` and puts the cursor on
 // (column, row).
 void cursorTo(EditState& s, int column, int row) {
-    MapView& v = s.view;
+    mapview::MapView& v = s.view;
     if (column > lastViewColumn(v.mapScroll, s.viewSize.columns))
         v.mapScroll = column - (s.viewSize.columns - 1);
     if (column < v.mapScroll)
@@ -90,7 +90,7 @@ KeyRequest goToPointerOnCursor(EditState& s, int) {
 void afterTileKey(EditState& s, int keyCode) {
     // Keys beyond the cursor block bring a cursor that left the view one column back
     // towards it.
-    MapView& v = s.view;
+    mapview::MapView& v = s.view;
     if (keyCode > kKeyDown) {
         if (v.mapCurX > lastViewColumn(v.mapScroll, s.viewSize.columns) &&
             v.mapScroll < s.map.maxScrollFor(s.viewSize.columns))

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "launch/command_words.h"
 
 namespace smb3::launch {
@@ -56,6 +58,11 @@ std::optional<std::string> findProgram(const std::string& name, const std::strin
 std::string withGamesFolder(const std::string& pathVariable, const std::string& gamesFolder) {
     // An empty $PATH entry stands for the current folder: none is added.
     return pathVariable.empty() ? gamesFolder : pathVariable + ":" + gamesFolder;
+}
+
+std::string defaultEmulatorSearchPath() {
+    const char* path = std::getenv("PATH");
+    return withGamesFolder(path ? path : kPathWithoutEnvironment);
 }
 
 std::optional<EmulatorCommand> resolveEmulatorCommand(const std::string& command,

@@ -13,6 +13,9 @@ constexpr std::array<const char*, 3> kKnownEmulators = {"fceux", "nestopia", "me
 // Where Debian installs fceux, nestopia and mednafen; it is not on root's PATH.
 constexpr const char* kGamesFolder = "/usr/games";
 
+// The folders searched when the environment has no PATH, as a $PATH value.
+constexpr const char* kPathWithoutEnvironment = "/usr/local/bin:/usr/bin:/bin";
+
 // The word standing for the image's path in a command.
 constexpr const char* kImagePathWord = "%f";
 
@@ -32,6 +35,10 @@ std::optional<std::string> findProgram(const std::string& name, const std::strin
 // then `gamesFolder`.
 std::string withGamesFolder(const std::string& pathVariable,
                             const std::string& gamesFolder = kGamesFolder);
+
+// Where an emulator is looked for unless told otherwise, as a $PATH value: the
+// environment's PATH (kPathWithoutEnvironment when it has none), then kGamesFolder.
+std::string defaultEmulatorSearchPath();
 
 // The user's command split into words with its program found; with a blank command,
 // the first of kKnownEmulators on the path. nullopt with a sentence in `error` naming

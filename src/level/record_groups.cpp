@@ -165,18 +165,21 @@ LevelObject makeObject(int objectSet, const FourByteTable& tbl4Byte, int bank, i
     return o;
 }
 
+bool retypeEndsList(const LevelState& lvl, int bank) {
+    const std::vector<int> picked = lvl.objectSelection.indices(lvl.objects.size());
+    return std::any_of(picked.begin(), picked.end(),
+                       [&](int i) { return endsObjectList(bank, lvl.objects[i].row); });
+}
+
 bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& tbl4Byte) {
     const std::vector<int> picked = lvl.objectSelection.indices(lvl.objects.size());
     const bool hasLength = hasLengthByte(tbl4Byte, lvl.objectSet, bank, type);
     const int bytesBefore = listBytes(lvl.objects);
     int bytes = bytesBefore;
-    for (int i : picked) {
-        const LevelObject& o = lvl.objects[i];
-        if (endsObjectList(bank, o.row))
-            return false;
-        bytes += (hasLength ? 1 : 0) - (o.hasLength ? 1 : 0);
-    }
-    if (picked.empty() || (bytes > bytesBefore && bytes > lvl.objects.room))
+    for (int i : picked)
+        bytes += (hasLength ? 1 : 0) - (lvl.objects[i].hasLength ? 1 : 0);
+    if (picked.empty() || retypeEndsList(lvl, bank) ||
+        (bytes > bytesBefore && bytes > lvl.objects.room))
         return false;
     for (int i : picked) {
         LevelObject& o = lvl.objects[i];

@@ -69,6 +69,8 @@ LevelObject makeObject(int objectSet, const FourByteTable& tbl4Byte, int bank, i
 // the list has no room for the added length bytes or a record would end the list
 // (bank 7 at row 31).
 bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& tbl4Byte);
+// Whether `bank` would make a selected object end the list: one of them is on row 31.
+bool retypeEndsList(const LevelState& lvl, int bank);
 // Every selected enemy takes type (not FF).
 bool retypeEnemySelection(LevelState& lvl, int type);
 

@@ -13,13 +13,13 @@ namespace {
 
 // The slots of one decoded sheet as a slot picture, so that the level sheets share
 // the repainting rule of every other coloured surface.
-SlotPicture sheetSlots(const level::ChrSheets& chr, int sheet) {
+SlotPicture sheetSlots(const ChrSheets& chr, int sheet) {
     SlotPicture p;
-    p.width = level::kSheetWidth;
-    p.height = level::kSheetHeight;
-    const auto first = chr.chrPix.begin() + static_cast<std::ptrdiff_t>(sheet) *
-                                                level::kSheetWidth * level::kSheetHeight;
-    p.slots.assign(first, first + level::kSheetWidth * level::kSheetHeight);
+    p.width = kSheetWidth;
+    p.height = kSheetHeight;
+    const auto first =
+        chr.chrPix.begin() + static_cast<std::ptrdiff_t>(sheet) * kSheetWidth * kSheetHeight;
+    p.slots.assign(first, first + kSheetWidth * kSheetHeight);
     return p;
 }
 
@@ -39,14 +39,13 @@ int levelPaletteSet(int objSet) {
     return game::objectSet(objSet).paletteSet; // Underground borrows the Hills palettes
 }
 
-void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl,
-                       const level::GfxSetBanks& banks, const palette::PaletteSets& pal,
-                       const NesColors& nesColor, Surface& view) {
+void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl, const GfxSetBanks& banks,
+                       const palette::PaletteSets& pal, const NesColors& nesColor, Surface& view) {
     const int set = levelPaletteSet(lvl.objectSet);
     const auto& palette16 =
         pal.levelPalettes[set][game::headerField(lvl.header, game::HeaderField::LevelPalette)];
     view.setBackground(nesColor[palette16[0]]);
-    for (const int n : level::levelSheets(banks, lvl))
+    for (const int n : levelSheets(banks, lvl))
         // Pixels of colour number 0 are painted every time, whatever the record says.
         recolourSlots(sheetSlots(g.chr, n), g.gfxo[n], palette16.data(), nesColor, g.sheetCache[n],
                       RepaintRule::ChangedOrColourZero);

@@ -5,8 +5,8 @@
 #include "gfx/master_palette.h"
 #include "gfx/recolour.h"
 #include "gfx/surface.h"
-#include "level/chr_sheets.h"
 #include "level/level_data.h"
+#include "levelview/chr_sheets.h"
 #include "palette/palette_sets.h"
 
 namespace smb3::levelview {
@@ -14,11 +14,11 @@ namespace smb3::levelview {
 // The level sheets: decoded CHR sheets (slots) and their coloured surfaces gfxo(n),
 // 128 x 256 each, with the record of colours last applied per sheet.
 struct LevelGraphics {
-    level::ChrSheets chr;
-    std::array<gfx::Surface, level::kSheetCount> gfxo;
-    std::array<gfx::AppliedColours, level::kSheetCount> sheetCache{}; // starts 0 in every slot
+    ChrSheets chr;
+    std::array<gfx::Surface, kSheetCount> gfxo;
+    std::array<gfx::AppliedColours, kSheetCount> sheetCache{}; // starts 0 in every slot
 
-    LevelGraphics() { gfxo.fill(gfx::Surface(level::kSheetWidth, level::kSheetHeight)); }
+    LevelGraphics() { gfxo.fill(gfx::Surface(kSheetWidth, kSheetHeight)); }
     // As a new one, keeping the memory.
     void reset();
 };
@@ -28,8 +28,8 @@ int levelPaletteSet(int objSet);
 
 // colourLevelSheets: sets the view background to slot 0 of the level palette and repaints
 // the level's two sheets (pixels of colour number 0 always).
-void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl,
-                       const level::GfxSetBanks& banks, const palette::PaletteSets& pal,
-                       const gfx::NesColors& nesColor, gfx::Surface& view);
+void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl, const GfxSetBanks& banks,
+                       const palette::PaletteSets& pal, const gfx::NesColors& nesColor,
+                       gfx::Surface& view);
 
 } // namespace smb3::levelview

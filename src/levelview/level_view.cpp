@@ -19,7 +19,7 @@ using rom::hex;
 using rom::hexPadded;
 
 TilePainter::TilePainter(const LevelDrawInput& in, Surface& target) : m_sheets{}, m_target(target) {
-    const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
+    const auto& sheets = levelSheets(in.gfxSetBanks, in.lvl);
     m_sheets = {&in.graphics.gfxo[sheets[0]], &in.graphics.gfxo[sheets[1]]};
 }
 
@@ -183,10 +183,10 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
 // The sheets stand over the game-sized view at the top-left, whatever the view's
 // size: cut at its 240th row as that view cuts them.
 void drawSheets(const LevelDrawInput& in, Surface& lvl) {
-    const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
-    const int height = std::min(level::kSheetHeight, game::kGameViewRows * kBlockPixels);
-    lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, height, 0, 0);
-    lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, height, level::kSheetWidth, 0);
+    const auto& sheets = levelSheets(in.gfxSetBanks, in.lvl);
+    const int height = std::min(kSheetHeight, game::kGameViewRows * kBlockPixels);
+    lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, kSheetWidth, height, 0, 0);
+    lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, kSheetWidth, height, kSheetWidth, 0);
 }
 
 } // namespace

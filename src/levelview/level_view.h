@@ -23,7 +23,7 @@ struct LevelDrawInput {
     const level::FourByteTable& tbl4Byte;
     const objpics::ObjPicTable& objPic;
     const objpics::ObjPalTable& objPal;
-    const level::GfxSetBanks& gfxSetBanks;
+    const GfxSetBanks& gfxSetBanks;
     const LevelGraphics& graphics;
     const level::EnemyNames& enemyNames;
 };

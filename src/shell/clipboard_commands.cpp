@@ -87,6 +87,13 @@ void Editor::applyChosenKind() {
     const bool done =
         enemies ? level::retypeEnemySelection(l, l.placing.type)
                 : level::retypeSelection(l, l.placing.bank, l.placing.type, m_tables.tbl4Byte);
+    if (!done && !enemies && level::retypeEndsList(l, l.placing.bank)) {
+        m_host.showMessage("Can't change the kind",
+                           "No record was changed: a selected object is on row 0x1F, and 0x1F in "
+                           "bank 7 makes its first byte FF, which would end the list there.",
+                           MessageIcon::Exclamation);
+        return;
+    }
     if (!done) {
         m_host.showMessage("No room",
                            "No record was changed: the length bytes do not fit, " +

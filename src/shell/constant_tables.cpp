@@ -2,8 +2,8 @@
 
 #include "game/object_sets.h"
 #include "level/enemy_names.h"
+#include "mapview/map_colours.h"
 #include "resources/carried_pictures.h"
-#include "worldmap/map_colours.h"
 
 namespace smb3::shell {
 
@@ -15,8 +15,8 @@ ConstantTables buildConstantTables(bool withPictureWrites) {
     worldmap::fillSpriteNames(t.names);
     worldmap::fillItemNames(t.names);
     objpics::initObjectPalettes(t.objPal);
-    worldmap::MapGraphics greys;
-    worldmap::readGreys(greys);
+    mapview::MapGraphics greys;
+    mapview::readGreys(greys);
     c.mapGrey = std::move(greys.mapGrey);
     c.sprGrey = std::move(greys.sprGrey);
     c.frameGrey = std::move(greys.frameGrey);
@@ -24,7 +24,7 @@ ConstantTables buildConstantTables(bool withPictureWrites) {
     c.spriteGrey = std::move(greys.spriteGrey);
     c.nesColor = gfx::readNesPalette(resources::makeNesPalettePicture());
     worldmap::fillObjectSetNames(t.names);
-    level::initGraphicSets(t.gfxSetBanks);
+    levelview::initGraphicSets(t.gfxSetBanks);
     level::initFourByteTable(t.tbl4Byte);
     level::initObjectFootprints(t.objSizes);
     level::initEnemyFootprints(t.enemySizes);

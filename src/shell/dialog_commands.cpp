@@ -1,35 +1,36 @@
 #include <cmath>
 
+#include "dialogs/address_dialog.h"
+#include "dialogs/header_dialog.h"
+#include "dialogs/palette_dialog.h"
+#include "dialogs/start_position_dialog.h"
 #include "game/header_fields.h"
-#include "level/address_dialog.h"
-#include "level/header_dialog.h"
-#include "palette/palette_dialog.h"
 #include "rom/offsets.h"
 #include "shell/editor.h"
-#include "worldmap/start_position_dialog.h"
 
 namespace smb3::shell {
 
 using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
-    colourFrame(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    mapview::colourFrame(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
     auto shown = m_doc.openRom();
     if (!shown)
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_doc.map().curWorld;
     const uint8_t startY = shown->read8(ofs);
-    StartPositionDialog dialog(startY, {m_doc.map(), m_mapGfx, m_doc.palettes(), m_nesColor},
-                               [this, ofs, &shown](uint8_t y) {
-                                   FileChange change{FileChange::Kind::StartPosition, {}, {}};
-                                   change.before.put8(ofs, shown->read8(ofs));
-                                   change.after.put8(ofs, y);
-                                   if (!m_doc.writeRom(change.after, *shown))
-                                       return false;
-                                   shown->apply(change.after); // a second OK expects it
-                                   pushFileStep("move start point", std::move(change));
-                                   return true;
-                               });
+    dialogs::StartPositionDialog dialog(
+        startY, {m_doc.map(), m_mapGfx, m_doc.palettes(), m_nesColor},
+        [this, ofs, &shown](uint8_t y) {
+            FileChange change{FileChange::Kind::StartPosition, {}, {}};
+            change.before.put8(ofs, shown->read8(ofs));
+            change.after.put8(ofs, y);
+            if (!m_doc.writeRom(change.after, *shown))
+                return false;
+            shown->apply(change.after); // a second OK expects it
+            pushFileStep("move start point", std::move(change));
+            return true;
+        });
     m_host.runDialog(dialog);
 }
 
@@ -51,8 +52,8 @@ bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
 }
 
 void Editor::openHeaderDialog() {
-    level::HeaderDialog dialog(m_doc.level().header, m_window.mapView.countHeader,
-                               [this](const level::HeaderBytes& h) { return writeHeader(h); });
+    dialogs::HeaderDialog dialog(m_doc.level().header, m_window.mapView.countHeader,
+                                 [this](const game::HeaderBytes& h) { return writeHeader(h); });
     m_host.runDialog(dialog);
 }
 
@@ -62,8 +63,8 @@ void Editor::openAddressDialog(bool editMapPointer) {
                                     m_doc.map().pointers[p].enemyOfs,
                                     m_doc.map().pointers[p].objectSet};
     if (editMapPointer) {
-        level::AddressDialog dialog(
-            level::AddressDialogKind::EditMapPointer, start, m_window.mapView.countHeader,
+        dialogs::AddressDialog dialog(
+            dialogs::AddressDialogKind::EditMapPointer, start, m_window.mapView.countHeader,
             [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
                 // Written by the next Save in a map mode.
                 m_doc.map().pointers[p].objectOfs = objOfs;
@@ -74,23 +75,23 @@ void Editor::openAddressDialog(bool editMapPointer) {
         m_host.runDialog(dialog);
         return;
     }
-    level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start,
-                                m_window.mapView.countHeader,
-                                [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
-                                    if (!confirmDiscard(Drop::Level))
-                                        return false; // the dialog stays open
-                                    if (!loadLevel({objOfs, enemyOfs, objSet}))
-                                        return false;
-                                    setMode(game::kObjectEditingMode);
-                                    redraw();
-                                    return true;
-                                });
+    dialogs::AddressDialog dialog(dialogs::AddressDialogKind::EnterLevel, start,
+                                  m_window.mapView.countHeader,
+                                  [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                                      if (!confirmDiscard(Drop::Level))
+                                          return false; // the dialog stays open
+                                      if (!loadLevel({objOfs, enemyOfs, objSet}))
+                                          return false;
+                                      setMode(game::kObjectEditingMode);
+                                      redraw();
+                                      return true;
+                                  });
     m_host.runDialog(dialog);
 }
 
 void Editor::recolourOnScreen() {
     if (game::isMapMode(m_window.mode)) {
-        colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+        mapview::colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
         if (m_window.toolWindow)
             m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
     } else {
@@ -100,10 +101,10 @@ void Editor::recolourOnScreen() {
 
 void Editor::openPaletteDialog() {
     const int paletteByte = game::headerFieldPlace(game::HeaderField::LevelPalette).byte;
-    const palette::PaletteDialogStart start{m_window.mode, m_doc.level().objectSet,
+    const dialogs::PaletteDialogStart start{m_window.mode, m_doc.level().objectSet,
                                             m_doc.map().curWorld,
                                             m_doc.level().header[static_cast<size_t>(paletteByte)]};
-    palette::PaletteDialogActions actions;
+    dialogs::PaletteDialogActions actions;
     actions.onOk = [this] {
         FileChange change{FileChange::Kind::Palettes, {}, palette::paletteWrites(m_doc.palettes())};
         for (const auto& [ofs, value] : change.after.writes())
@@ -116,7 +117,7 @@ void Editor::openPaletteDialog() {
         return true;
     };
     actions.onCancel = [this] { return m_doc.readPaletteSets(); };
-    palette::PaletteDialog dialog(m_doc.palettes(), m_nesColor, start, std::move(actions));
+    dialogs::PaletteDialog dialog(m_doc.palettes(), m_nesColor, start, std::move(actions));
     m_host.runDialog(dialog);
 }
 

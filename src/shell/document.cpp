@@ -117,10 +117,10 @@ void Document::takeLevel(level::LevelState loaded, rom::RomFile file) {
     clearLevelHistory();
 }
 
-bool Document::saveWorld() {
+bool Document::saveWorld(const Place& here) {
     const std::vector<uint8_t> before = worldContent(m_map);
     const rom::RomPatch patch = worldSaveWrites(m_map);
-    reorderedBySave(m_worldHistory, before, worldContent(m_map));
+    recordSort(true, "sort map pointers for saving", before, here);
     if (!writeRom(patch, m_worldBase))
         return false;
     m_worldSaved = m_map;
@@ -129,10 +129,10 @@ bool Document::saveWorld() {
     return true;
 }
 
-bool Document::saveLevel() {
+bool Document::saveLevel(const Place& here) {
     const std::vector<uint8_t> before = levelContent(m_level);
     const rom::RomPatch patch = level::levelSaveWrites(m_level);
-    reorderedBySave(m_levelHistory, before, levelContent(m_level));
+    recordSort(false, "sort enemies for saving", before, here);
     if (!writeRom(patch, m_levelBase))
         return false;
     m_levelSaved = m_level;
@@ -149,21 +149,43 @@ rom::RomPatch Document::worldSaveWrites(WorldMap& map) const {
 }
 
 // Save may reorder records in memory (pointers by screen, enemies by column): the
-// last step then leads to the reordered model, and steps undone can no longer be
-// redone onto it.
-void Document::reorderedBySave(History& history, const std::vector<uint8_t>& before,
-                               const std::vector<uint8_t>& after) {
+// sort is then a step of its own, and Undo gives the order back before the edits. A
+// step undone before Save can still be redone: it is made to lead from the sorted
+// records to where it led (those records unsorted again, as it left them).
+void Document::recordSort(bool onMap, const std::string& label, const std::vector<uint8_t>& before,
+                          const Place& here) {
+    const std::vector<uint8_t> after = content(onMap);
     if (before == after)
         return;
-    history.dropRedo();
-    const Step* last = history.lastDone();
-    if (!last)
-        return;
-    Step amended = *last;
-    std::vector<uint8_t> start = before;
-    last->model.applyBefore(start);
-    amended.model = ByteDiff(start, after);
-    history.replaceLastDone(std::move(amended));
+    History& h = history(onMap);
+    if (h.canRedo()) {
+        Step next = h.nextRedo();
+        if (const auto redone = next.model.redoneFrom(before)) {
+            next.model = ByteDiff(after, *redone);
+            h.replaceNextRedo(std::move(next));
+        } else {
+            h.dropRedo();
+        }
+    }
+    h.pushKeepingRedo(Step{label, ByteDiff(before, after), here, here, std::nullopt});
+    noteDroppedSteps(h);
+}
+
+void Document::pushStep(bool onMap, Step step) {
+    history(onMap).push(std::move(step));
+    noteDroppedSteps(history(onMap));
+}
+
+void Document::replaceLastStep(bool onMap, Step step) {
+    history(onMap).replaceLastDone(std::move(step));
+    noteDroppedSteps(history(onMap));
+}
+
+void Document::noteDroppedSteps(History& history) {
+    if (history.takeDropNotice())
+        m_host.statusMessage(
+            "The oldest edits can no longer be undone (the history keeps its newest " +
+            std::to_string(History::kBudgetBytes / (1024 * 1024)) + " MiB).");
 }
 
 bool Document::worldModified() const {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/address_dialog.h"
+#include "level/level_address.h"
 #include "level/level_data.h"
 #include "palette/palette_sets.h"
 #include "rom/image_file.h"
@@ -70,10 +70,11 @@ public:
     // The level's header was written to the file as it is in the model.
     void headerWritten() { m_levelSaved.header = m_level.header; }
 
-    // Save: the world's or the level's writes, with the history following the records
-    // Save sorts. False when the file could not be written.
-    bool saveWorld();
-    bool saveLevel();
+    // Save: the world's or the level's writes. When Save's sort changes the order of
+    // the records in memory, the sort is a step of the model's history of its own, at
+    // `here` (where the user is). False when the file could not be written.
+    bool saveWorld(const Place& here);
+    bool saveLevel(const Place& here);
     // The writes of Save for a world made from `map`, whose records they sort.
     rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
 
@@ -85,6 +86,10 @@ public:
 
     // The history of the world (onMap) or of the level, and the model's content as bytes.
     History& history(bool onMap) { return onMap ? m_worldHistory : m_levelHistory; }
+    // A step added to that history, or its last step widened; the first time its
+    // budget drops the oldest steps, the status bar says so.
+    void pushStep(bool onMap, Step step);
+    void replaceLastStep(bool onMap, Step step);
     std::vector<uint8_t> content(bool onMap) const;
     void setContent(bool onMap, const std::vector<uint8_t>& content);
     // The edits of the world or the level dropped: the model as it is counts as saved.
@@ -108,8 +113,9 @@ public:
 
 private:
     bool unexpectedWriteAllowed(const rom::RomFile& known);
-    void reorderedBySave(History& history, const std::vector<uint8_t>& before,
-                         const std::vector<uint8_t>& after);
+    void recordSort(bool onMap, const std::string& label, const std::vector<uint8_t>& before,
+                    const Place& here);
+    void noteDroppedSteps(History& history);
 
     Host& m_host;
     rom::ImageFile m_image;

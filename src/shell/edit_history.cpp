@@ -32,8 +32,8 @@ void Editor::endEvent(const EventStart& start, const std::string& label) {
     std::vector<uint8_t> now = contentOnScreen();
     if (now == start.content)
         return;
-    historyOnScreen().push(
-        Step{label, ByteDiff(start.content, now), start.place, placeOnScreen(), std::nullopt});
+    m_doc.pushStep(start.onMap, Step{label, ByteDiff(start.content, now), start.place,
+                                     placeOnScreen(), std::nullopt});
 }
 
 void Editor::beginGesture() {
@@ -70,8 +70,9 @@ void Editor::recordGesture() {
             g.start.place = placeOnScreen();
             return;
         }
-        historyOnScreen().push(Step{
-            mouseStepLabel(), ByteDiff(g.start.content, now), g.start.place, placeOnScreen(), {}});
+        Step step{
+            mouseStepLabel(), ByteDiff(g.start.content, now), g.start.place, placeOnScreen(), {}};
+        m_doc.pushStep(g.start.onMap, std::move(step));
         g.pushed = true;
         return;
     }
@@ -81,8 +82,9 @@ void Editor::recordGesture() {
         g.pushed = false;
         return;
     }
-    h.replaceLastDone(Step{
-        h.lastDone()->label, ByteDiff(g.start.content, now), g.start.place, placeOnScreen(), {}});
+    m_doc.replaceLastStep(
+        g.start.onMap,
+        Step{h.undoLabel(), ByteDiff(g.start.content, now), g.start.place, placeOnScreen(), {}});
 }
 
 void Editor::endGesture() {
@@ -110,8 +112,9 @@ void Editor::redo() {
 // Takes the model (and the file, for a dialog's write) to the step's other side.
 // False when the file could not be written: everything stays as it was.
 bool Editor::applyStep(const Step& step, bool backwards) {
-    std::vector<uint8_t> content = contentOnScreen();
-    if (!(backwards ? step.model.holdsAfter(content) : step.model.holdsBefore(content))) {
+    const std::vector<uint8_t> now = contentOnScreen();
+    const auto content = backwards ? step.model.undoneFrom(now) : step.model.redoneFrom(now);
+    if (!content) {
         historyOnScreen().clear(); // the model is not where the steps lead from
         return false;
     }
@@ -121,12 +124,8 @@ bool Editor::applyStep(const Step& step, bool backwards) {
         if (!writeFileChange(target, expected))
             return false;
     }
-    if (backwards)
-        step.model.applyBefore(content);
-    else
-        step.model.applyAfter(content);
     const Place& place = backwards ? step.before : step.after;
-    m_doc.setContent(game::isMapMode(m_window.mode), content);
+    m_doc.setContent(game::isMapMode(m_window.mode), *content);
     if (game::isMapMode(m_window.mode))
         restoreWorldPlace(place, m_doc.map(), m_window.mapView);
     else
@@ -164,14 +163,16 @@ void Editor::afterFileChange(FileChange::Kind kind) {
 
 void Editor::pushFileStep(const std::string& label, FileChange change,
                           const std::vector<uint8_t>& contentBefore, const Place& placeBefore) {
-    historyOnScreen().push(Step{label, ByteDiff(contentBefore, contentOnScreen()), placeBefore,
-                                placeOnScreen(), std::move(change)});
+    m_doc.pushStep(game::isMapMode(m_window.mode),
+                   Step{label, ByteDiff(contentBefore, contentOnScreen()), placeBefore,
+                        placeOnScreen(), std::move(change)});
     updateEditMenu();
 }
 
 void Editor::pushFileStep(const std::string& label, FileChange change) {
     const Place here = placeOnScreen();
-    historyOnScreen().push(Step{label, ByteDiff(), here, here, std::move(change)});
+    m_doc.pushStep(game::isMapMode(m_window.mode),
+                   Step{label, ByteDiff(), here, here, std::move(change)});
     updateEditMenu();
 }
 
@@ -181,9 +182,9 @@ void Editor::updateEditMenu() {
     MenuItem* undoItem = findMenuItem(m_window.menus, "undo");
     MenuItem* redoItem = findMenuItem(m_window.menus, "redo");
     undoItem->enabled = h.canUndo();
-    undoItem->caption = h.canUndo() ? "&Undo " + h.nextUndo().label : "&Undo";
+    undoItem->caption = h.canUndo() ? "&Undo " + h.undoLabel() : "&Undo";
     redoItem->enabled = h.canRedo();
-    redoItem->caption = h.canRedo() ? "&Redo " + h.nextRedo().label : "&Redo";
+    redoItem->caption = h.canRedo() ? "&Redo " + h.redoLabel() : "&Redo";
     updateRecordItems();
 }
 

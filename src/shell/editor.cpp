@@ -2,6 +2,7 @@
 
 #include "edit/keys.h"
 #include "edit/mouse.h"
+#include "launch/emulator_command.h"
 #include "levelview/level_view.h"
 
 namespace smb3::shell {
@@ -15,7 +16,7 @@ std::string noRoomText(const std::string& list, int roomBytes) {
 
 Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const ConstantTables> constants)
     : m_host(host), m_settingsDir(std::move(settingsDir)), m_doc(host),
-      m_constants(std::move(constants)) {
+      m_emulatorSearchPath(launch::defaultEmulatorSearchPath()), m_constants(std::move(constants)) {
     m_window.menus = buildMenus(topMenus(), menuTable());
 }
 
@@ -32,9 +33,9 @@ edit::EditState Editor::editState() {
 void Editor::redraw() {
     fitView();
     if (game::isMapMode(m_window.mode)) {
-        drawMap(
-            MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode, m_tables.names, m_mapGfx},
-            m_window.view, m_window.panel);
+        mapview::drawMap(mapview::MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode,
+                                               m_tables.names, m_mapGfx},
+                         m_window.view, m_window.panel);
     } else {
         levelview::drawLevel(
             levelview::LevelDrawInput{
@@ -167,13 +168,12 @@ void Editor::mouseDown(int button, int shift, double x, double y) {
     auto state = editState();
     const bool wasPlacing = m_doc.level().placing.active;
     const edit::KeyRequest request = edit::mouseDown(state, button, shift, x, y);
-    applyKeyRequest(request);
+    applyKeyRequest(request); // draws the view, as after a key
     recordGesture();
     if (wasPlacing != m_doc.level().placing.active)
         paletteChanged();
     hover(x, y);
     afterEvent();
-    redraw();
 }
 
 void Editor::mouseMove(int button, int shift, double x, double y) {

@@ -7,13 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/map_tool.h"
 #include "edit/edit_state.h"
 #include "edit/wheel.h"
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
-#include "level/address_dialog.h"
+#include "level/level_address.h"
 #include "level/level_data.h"
 #include "levelview/level_colours.h"
+#include "mapview/map_colours.h"
+#include "mapview/map_view.h"
 #include "objpics/obj_pic_table.h"
 #include "palette/palette_sets.h"
 #include "rom/image_file.h"
@@ -26,9 +29,6 @@
 #include "shell/settings.h"
 #include "shell/tables.h"
 #include "shell/window_state.h"
-#include "worldmap/map_colours.h"
-#include "worldmap/map_tool.h"
-#include "worldmap/map_view.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::shell {
@@ -150,7 +150,7 @@ public:
 
     // What the window shows.
     const gfx::Surface& view() const { return m_window.view; }
-    const worldmap::PanelTexts& panel() const { return m_window.panel; }
+    const window::PanelTexts& panel() const { return m_window.panel; }
     const std::string& caption() const { return m_window.caption; }
     int mode() const { return m_window.mode; }
     const std::vector<Menu>& menus() const { return m_window.menus; }
@@ -170,9 +170,14 @@ public:
 
     // The calls that reach the image file; tests replace them to make a step fail.
     void setFileOps(std::shared_ptr<rom::FileOps> ops) { m_doc.setFileOps(std::move(ops)); }
+    // The folders Test in emulator looks for a program in, as a $PATH value: the
+    // environment's PATH when the editor was made, then the games folder; tests give
+    // their own, so that an emulator installed on the machine stays out of them.
+    const std::string& emulatorSearchPath() const { return m_emulatorSearchPath; }
+    void setEmulatorSearchPath(std::string path) { m_emulatorSearchPath = std::move(path); }
     const edit::MapToolState& mapTool() const { return m_window.tool; }
     // The map tool window's model while the window is shown, else nullptr.
-    worldmap::MapToolModel* mapToolWindow() {
+    dialogs::MapToolModel* mapToolWindow() {
         return m_window.toolWindow ? &*m_window.toolWindow : nullptr;
     }
     // The tool window's own close box: the window goes and the check mark is cleared.
@@ -224,7 +229,7 @@ public:
 
     // The pieces of state the dialogs and tests work with.
     worldmap::WorldMap& world() { return m_doc.map(); }
-    worldmap::MapView& mapView() { return m_window.mapView; }
+    mapview::MapView& mapView() { return m_window.mapView; }
     level::LevelState& level() { return m_doc.level(); }
     palette::PaletteSets& palettes() { return m_doc.palettes(); }
     // The image and the models read from it, with their histories.
@@ -249,6 +254,7 @@ private:
     std::optional<std::string> askForImage();
     void buildTables();
     void takeGreys(const ConstantTables& c);
+    // Runs the command a key or a press asks for; the view is drawn anew once it has run.
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
@@ -287,7 +293,9 @@ private:
     void updateRecordItems();
 
     // Unsaved edits (unsaved_edits.cpp) and the record commands (record_commands.cpp).
-    bool askAbout(const std::string& what, bool (Document::*saveIt)());
+    bool askAbout(const std::string& what, bool (Editor::*saveIt)());
+    bool saveWorld();
+    bool saveLevel();
     void deleteRecord();
     void duplicateRecord();
     void removeSelected(const std::string& label);
@@ -357,6 +365,7 @@ private:
         long emulatorPid = 0;
     };
     std::vector<TestCopy> m_testCopies;
+    std::string m_emulatorSearchPath;
     WindowState m_window; // the mode, views, menus and texts of the window
 
     PendingTables m_constants;
@@ -364,7 +373,7 @@ private:
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;
     gfx::NesColors m_nesColor{};
-    worldmap::MapGraphics m_mapGfx;
+    mapview::MapGraphics m_mapGfx;
     std::optional<levelview::LevelGraphics> m_levelGfx;
 
     Gesture m_gesture;

@@ -2,99 +2,132 @@
 
 #include <algorithm>
 
+#include "shell/packed_bytes.h"
+
 namespace smb3::shell {
-
-ByteDiff::ByteDiff(std::span<const uint8_t> before, std::span<const uint8_t> after) {
-    const size_t n = std::min(before.size(), after.size());
-    size_t i = 0;
-    while (i < n) {
-        if (before[i] == after[i]) {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < n && before[end] != after[end])
-            ++end;
-        m_runs.push_back({static_cast<uint32_t>(i),
-                          {before.begin() + static_cast<ptrdiff_t>(i),
-                           before.begin() + static_cast<ptrdiff_t>(end)},
-                          {after.begin() + static_cast<ptrdiff_t>(i),
-                           after.begin() + static_cast<ptrdiff_t>(end)}});
-        i = end;
-    }
-}
-
-size_t ByteDiff::bytes() const {
-    size_t total = sizeof(*this);
-    for (const Run& r : m_runs)
-        total += sizeof(Run) + r.before.capacity() + r.after.capacity();
-    return total;
-}
 
 namespace {
 
-template <class Runs, class Pick>
-bool holds(const Runs& runs, std::span<const uint8_t> snapshot, Pick pick) {
-    for (const auto& r : runs) {
-        const auto& values = pick(r);
-        if (r.offset + values.size() > snapshot.size() ||
-            !std::equal(values.begin(), values.end(), snapshot.begin() + r.offset))
-            return false;
-    }
-    return true;
+// A place as bytes: its seven numbers (4 bytes each, low byte first), then its two
+// sets (32 bytes each, record i in bit i % 8 of byte i / 8). The places of a step are
+// packed together: the second mostly repeats the first.
+constexpr size_t kSetBytes = game::RecordSelection::kMaxIndices / 8;
+constexpr size_t kPlaceBytes = 7 * 4 + 2 * kSetBytes;
+
+void putNumber(std::vector<uint8_t>& out, int value) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<uint8_t>(bits >> shift));
 }
 
-template <class Runs, class Pick>
-void apply(const Runs& runs, std::span<uint8_t> snapshot, Pick pick) {
-    for (const auto& r : runs) {
-        const auto& values = pick(r);
-        if (r.offset + values.size() <= snapshot.size())
-            std::copy(values.begin(), values.end(), snapshot.begin() + r.offset);
+void putSet(std::vector<uint8_t>& out, const game::RecordSelection::Set& set) {
+    const game::RecordSelection::Set lowByte(0xFF);
+    for (size_t k = 0; k < kSetBytes; ++k)
+        out.push_back(static_cast<uint8_t>((set >> (8 * k) & lowByte).to_ulong()));
+}
+
+void putPlace(std::vector<uint8_t>& out, const Place& p) {
+    for (int value :
+         {p.mode, p.scrollX, p.scrollY, p.cursorX, p.cursorY, p.selection, p.otherSelection})
+        putNumber(out, value);
+    putSet(out, p.selectedWith);
+    putSet(out, p.otherSelectedWith);
+}
+
+// Reads what putPlace wrote, from `at` on.
+class PlaceReader {
+public:
+    PlaceReader(const std::vector<uint8_t>& bytes, size_t at) : m_bytes(bytes), m_at(at) {}
+
+    Place place() {
+        Place p;
+        for (int* value : {&p.mode, &p.scrollX, &p.scrollY, &p.cursorX, &p.cursorY, &p.selection,
+                           &p.otherSelection})
+            *value = number();
+        p.selectedWith = set();
+        p.otherSelectedWith = set();
+        return p;
     }
+
+private:
+    int number() {
+        uint32_t bits = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            bits |= static_cast<uint32_t>(m_bytes[m_at++]) << shift;
+        return static_cast<int>(bits);
+    }
+    game::RecordSelection::Set set() {
+        game::RecordSelection::Set s;
+        for (size_t k = kSetBytes; k-- > 0;)
+            s = s << 8 | game::RecordSelection::Set(m_bytes[m_at + k]);
+        m_at += kSetBytes;
+        return s;
+    }
+
+    const std::vector<uint8_t>& m_bytes;
+    size_t m_at;
+};
+
+size_t labelBytes(const std::string& label) {
+    return sizeof(label) + heapBytes(label.capacity() + 1);
+}
+
+size_t patchBytes(const rom::RomPatch& patch) {
+    return heapBytes(patch.writes().capacity() * sizeof(patch.writes()[0]));
 }
 
 } // namespace
 
-bool ByteDiff::holdsAfter(std::span<const uint8_t> snapshot) const {
-    return holds(
-        m_runs, snapshot, [](const Run& r) -> const auto& { return r.after; });
-}
-bool ByteDiff::holdsBefore(std::span<const uint8_t> snapshot) const {
-    return holds(
-        m_runs, snapshot, [](const Run& r) -> const auto& { return r.before; });
-}
-void ByteDiff::applyBefore(std::span<uint8_t> snapshot) const {
-    apply(
-        m_runs, snapshot, [](const Run& r) -> const auto& { return r.before; });
-}
-void ByteDiff::applyAfter(std::span<uint8_t> snapshot) const {
-    apply(
-        m_runs, snapshot, [](const Run& r) -> const auto& { return r.after; });
-}
-
-size_t Step::bytes() const {
-    size_t total = sizeof(*this) + label.capacity() + model.bytes();
+size_t History::Kept::bytes() const {
+    size_t total = sizeof(*this) - sizeof(model) + model.bytes() + heapBytes(places.capacity());
     if (file)
-        total += 2 * (file->before.writes().capacity() + file->after.writes().capacity()) *
-                 sizeof(std::pair<int64_t, uint8_t>);
+        total += heapBytes(sizeof(*file)) + patchBytes(file->before) + patchBytes(file->after);
     return total;
 }
 
-void History::push(Step step) {
-    dropRedo(); // a new step ends the redo list
-    m_bytes += step.bytes();
-    m_done.push_back(std::move(step));
+History::Kept History::keep(Step step) {
+    auto found = std::find(m_labels.begin(), m_labels.end(), step.label);
+    const auto label = static_cast<uint32_t>(found - m_labels.begin());
+    if (found == m_labels.end()) {
+        m_labels.push_back(std::move(step.label));
+        m_bytes += labelBytes(m_labels.back());
+    }
+    std::vector<uint8_t> places;
+    putPlace(places, step.before);
+    putPlace(places, step.after);
+    return {std::move(step.model), packBytes(places),
+            step.file ? std::make_unique<FileChange>(std::move(*step.file)) : nullptr, label};
+}
+
+Step History::unpack(const Kept& kept) const {
+    Step step{m_labels[kept.label], kept.model, {}, {}, std::nullopt};
+    if (kept.file)
+        step.file = *kept.file;
+    if (const auto places = unpackBytes(kept.places, 2 * kPlaceBytes)) {
+        step.before = PlaceReader(*places, 0).place();
+        step.after = PlaceReader(*places, kPlaceBytes).place();
+    }
+    return step;
+}
+
+void History::add(Kept kept) {
+    m_bytes += kept.bytes();
+    m_done.push_back(std::move(kept));
     trim();
 }
 
-const Step* History::lastDone() const {
-    return m_done.empty() ? nullptr : &m_done.back();
+void History::push(Step step) {
+    dropRedo();
+    add(keep(std::move(step)));
+}
+
+void History::pushKeepingRedo(Step step) {
+    add(keep(std::move(step)));
 }
 
 void History::replaceLastDone(Step step) {
     dropLastDone();
-    m_bytes += step.bytes();
-    m_done.push_back(std::move(step));
+    add(keep(std::move(step)));
 }
 
 void History::dropLastDone() {
@@ -102,6 +135,22 @@ void History::dropLastDone() {
         return;
     m_bytes -= m_done.back().bytes();
     m_done.pop_back();
+}
+
+Step History::nextUndo() const {
+    return unpack(m_done.back());
+}
+
+Step History::nextRedo() const {
+    return unpack(m_undone.back());
+}
+
+const std::string& History::undoLabel() const {
+    return m_labels[m_done.back().label];
+}
+
+const std::string& History::redoLabel() const {
+    return m_labels[m_undone.back().label];
 }
 
 void History::undone() {
@@ -114,22 +163,39 @@ void History::redone() {
     m_undone.pop_back();
 }
 
+void History::replaceNextRedo(Step step) {
+    Kept kept = keep(std::move(step));
+    m_bytes -= m_undone.back().bytes();
+    m_bytes += kept.bytes();
+    m_undone.back() = std::move(kept);
+}
+
 void History::dropRedo() {
-    for (const Step& s : m_undone)
-        m_bytes -= s.bytes();
+    for (const Kept& k : m_undone)
+        m_bytes -= k.bytes();
     m_undone.clear();
 }
 
 void History::clear() {
     m_done.clear();
     m_undone.clear();
+    m_labels.clear();
     m_bytes = 0;
+    m_dropped = m_dropNoticed = false;
+}
+
+bool History::takeDropNotice() {
+    if (!m_dropped || m_dropNoticed)
+        return false;
+    m_dropNoticed = true;
+    return true;
 }
 
 void History::trim() {
     while (m_bytes > kBudgetBytes && m_done.size() > 1) {
         m_bytes -= m_done.front().bytes();
         m_done.pop_front();
+        m_dropped = true;
     }
 }
 

@@ -9,8 +9,8 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
-int levelSheetOf(const level::GfxSetBanks& banks, const level::LevelState& lvl, int half) {
-    return level::levelSheets(banks, lvl)[half];
+int levelSheetOf(const levelview::GfxSetBanks& banks, const level::LevelState& lvl, int half) {
+    return levelview::levelSheets(banks, lvl)[half];
 }
 
 bool Editor::loadLevel(const level::LevelAddress& at) {
@@ -21,7 +21,7 @@ bool Editor::loadLevel(const level::LevelAddress& at) {
     for (int half = 0; half < 2; ++half) {
         const int sheet = levelSheetOf(m_tables.gfxSetBanks, loaded, half);
         if (!levelGraphics().chr.chrLoaded[sheet])
-            level::readChrSheet(levelGraphics().chr, sheet, *file);
+            levelview::readChrSheet(levelGraphics().chr, sheet, *file);
     }
     m_doc.takeLevel(loaded, std::move(*file));
     setCaption(true);
@@ -71,9 +71,9 @@ levelview::LevelGraphics& Editor::levelGraphics() {
 // Decodes the two sheets of the level's graphic set again, from the image as read.
 void Editor::decodeLevelSheets() {
     for (int half = 0; half < 2; ++half)
-        level::readChrSheet(levelGraphics().chr,
-                            levelSheetOf(m_tables.gfxSetBanks, m_doc.level(), half),
-                            m_doc.levelBase());
+        levelview::readChrSheet(levelGraphics().chr,
+                                levelSheetOf(m_tables.gfxSetBanks, m_doc.level(), half),
+                                m_doc.levelBase());
 }
 
 void Editor::colourLevel() {
@@ -168,7 +168,7 @@ void Editor::drawWholeLevel(gfx::Surface& out) {
     if (out.width() != columns * 16 || out.height() != level::kLevelRows * 16)
         out = gfx::Surface(columns * 16, level::kLevelRows * 16);
     out.setBackground(m_window.view.background());
-    PanelTexts panel;
+    window::PanelTexts panel;
     levelview::drawLevel(levelview::LevelDrawInput{whole, game::kObjectEditingMode, m_window.viewBg,
                                                    false, false, m_tables.objSizes,
                                                    m_tables.enemySizes, m_tables.tbl4Byte,

@@ -14,10 +14,8 @@ bool Editor::loadWorld() {
 
 void Editor::showWorld(rom::RomFile file) {
     m_doc.readWorld(std::move(file));
-    colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
-    m_window.mapView.mapScroll =
-        std::clamp(m_window.mapView.mapScroll, 0, m_doc.map().maxScrollFor(viewSize().columns));
-    redraw();
+    mapview::colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    redraw(); // limits the map's scroll to the new world's width
     if (m_window.toolWindow) {
         m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
         m_host.mapToolChanged();
@@ -31,7 +29,7 @@ rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const 
 }
 
 gfx::Surface Editor::renderWholeMap() {
-    return drawWholeMap(m_doc.map(), m_mapGfx);
+    return mapview::drawWholeMap(m_doc.map(), m_mapGfx);
 }
 
 } // namespace smb3::shell

@@ -203,6 +203,16 @@ void Editor::setZoom(int zoom) {
         findMenuItem(m_window.menus, "zoom" + std::to_string(z))->checked = z == m_settings.zoom;
 }
 
+void Editor::fitZoomToScreen() {
+    const std::optional<WindowRoom> room = m_host.windowRoom();
+    m_window.fittingZoom = room ? largestFittingZoom(*room) : kMaxZoom;
+    for (int zoom = 1; zoom <= kMaxZoom; ++zoom)
+        findMenuItem(m_window.menus, "zoom" + std::to_string(zoom))->enabled =
+            zoom <= m_window.fittingZoom;
+    if (m_settings.zoom > m_window.fittingZoom)
+        setZoom(m_window.fittingZoom);
+}
+
 void Editor::toggleMapTool() {
     MenuItem* item = findMenuItem(m_window.menus, "usemapobjtb");
     item->checked = !item->checked;

@@ -39,7 +39,7 @@ void setLevelContent(level::LevelState& lvl, const std::vector<uint8_t>& content
     setContentBytes<level::LevelContent>(lvl, content);
 }
 
-Place worldPlace(int mode, const worldmap::WorldMap& map, const worldmap::MapView& view) {
+Place worldPlace(int mode, const worldmap::WorldMap& map, const mapview::MapView& view) {
     return {mode,
             view.mapScroll,
             0,
@@ -61,7 +61,7 @@ Place levelPlace(int mode, const level::LevelState& lvl) {
             lvl.enemySelection.others};
 }
 
-void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, worldmap::MapView& view) {
+void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, mapview::MapView& view) {
     view.mapScroll = p.scrollX;
     view.mapCurX = p.cursorX;
     view.mapCurY = p.cursorY;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "level/level_data.h"
+#include "mapview/map_view.h"
 #include "shell/history.h"
-#include "worldmap/map_view.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::shell {
@@ -21,9 +21,9 @@ void setWorldContent(worldmap::WorldMap& map, const std::vector<uint8_t>& conten
 void setLevelContent(level::LevelState& lvl, const std::vector<uint8_t>& content);
 
 // Where the user is, and going back there.
-Place worldPlace(int mode, const worldmap::WorldMap& map, const worldmap::MapView& view);
+Place worldPlace(int mode, const worldmap::WorldMap& map, const mapview::MapView& view);
 Place levelPlace(int mode, const level::LevelState& lvl);
-void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, worldmap::MapView& view);
+void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, mapview::MapView& view);
 void restoreLevelPlace(const Place& p, level::LevelState& lvl);
 
 } // namespace smb3::shell

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 
 #include "launch/emulator_command.h"
@@ -27,12 +26,6 @@ namespace fs = std::filesystem;
 constexpr const char* kHowToSetEmulator =
     " Set the command with Options > Emulator command ... (the image's path goes where %f "
     "stands, else last), or install an emulator, for example with: apt-get install fceux";
-
-// The PATH, and the games folder, where Debian puts the emulators.
-std::string pathVariable() {
-    const char* path = std::getenv("PATH");
-    return launch::withGamesFolder(path ? path : "/usr/local/bin:/usr/bin:/bin");
-}
 
 // The folder of the image's copy in the temporary folder, named after the CRC of the
 // image's absolute path so that each test run of an image replaces its last copy;
@@ -70,7 +63,7 @@ std::string patchNameBeside(const std::string& imagePath) {
 void Editor::testInEmulator() {
     std::string error;
     const auto command =
-        launch::resolveEmulatorCommand(m_settings.emulatorCommand, pathVariable(), &error);
+        launch::resolveEmulatorCommand(m_settings.emulatorCommand, m_emulatorSearchPath, &error);
     if (!command) {
         m_host.showMessage("Can't start the emulator!", error + kHowToSetEmulator,
                            MessageIcon::Exclamation);

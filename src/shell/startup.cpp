@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "gfx/master_palette.h"
-#include "level/chr_sheets.h"
+#include "levelview/chr_sheets.h"
 #include "resources/carried_pictures.h"
 #include "rom/offsets.h"
 #include "shell/about.h"

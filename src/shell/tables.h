@@ -1,9 +1,9 @@
 #pragma once
 
-#include "level/chr_sheets.h"
 #include "level/enemy_names.h"
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
+#include "levelview/chr_sheets.h"
 #include "objpics/obj_palette.h"
 #include "worldmap/catalogues.h"
 
@@ -13,7 +13,7 @@ namespace smb3::shell {
 struct Tables {
     worldmap::Catalogues names;
     level::EnemyNames enemyNames;
-    level::GfxSetBanks gfxSetBanks{};
+    levelview::GfxSetBanks gfxSetBanks{};
     level::FourByteTable tbl4Byte{};
     level::ObjectFootprints objSizes;
     level::EnemyFootprints enemySizes;

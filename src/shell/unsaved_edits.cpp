@@ -12,31 +12,42 @@ bool Editor::levelModified() const {
 }
 
 // One question: true to go on (saved or discarded), false for Cancel or a failed save.
-bool Editor::askAbout(const std::string& what, bool (Document::*saveIt)()) {
+bool Editor::askAbout(const std::string& what, bool (Editor::*saveIt)()) {
     const Answer answer = m_host.askSaveChanges("Unsaved edits", "Save changes to " + what + "?");
     if (answer == Answer::Cancel)
         return false;
-    return answer == Answer::Discard || (m_doc.*saveIt)();
+    return answer == Answer::Discard || (this->*saveIt)();
 }
 
 bool Editor::confirmDiscard(Drop what) {
     if (!m_settings.askUnsaved)
         return true;
     endGesture();
-    if (what != Drop::World && levelModified() && !askAbout("this level", &Document::saveLevel))
+    if (what != Drop::World && levelModified() && !askAbout("this level", &Editor::saveLevel))
         return false;
     if (what != Drop::Level && worldModified() &&
-        !askAbout("World " + std::to_string(m_doc.map().curWorld), &Document::saveWorld))
+        !askAbout("World " + std::to_string(m_doc.map().curWorld), &Editor::saveWorld))
         return false;
     return true;
+}
+
+// Save of the world or the level. Undo of the sort Save may make goes back to where
+// the user is; for the world while a level is shown, to the mode Esc goes back to.
+bool Editor::saveWorld() {
+    const int mode = game::isMapMode(m_window.mode) ? m_window.mode : game::kMapPointersMode;
+    return m_doc.saveWorld(worldPlace(mode, m_doc.map(), m_window.mapView));
+}
+
+bool Editor::saveLevel() {
+    return m_doc.saveLevel(levelPlace(m_window.mode, m_doc.level()));
 }
 
 void Editor::save() {
     endGesture();
     if (game::isMapMode(m_window.mode))
-        m_doc.saveWorld();
+        saveWorld();
     else
-        m_doc.saveLevel();
+        saveLevel();
     updateEditMenu();
     redraw();
 }

@@ -35,7 +35,7 @@ void Editor::fitView() {
         resized.clear();
         m_window.view = std::move(resized);
     }
-    worldmap::MapView& v = m_window.mapView;
+    mapview::MapView& v = m_window.mapView;
     v.mapScroll = std::clamp(v.mapScroll, 0, m_doc.map().maxScrollFor(size.columns));
     if (!game::isMapMode(m_window.mode))
         edit::limitLevelScroll(m_doc.level(), size);

@@ -5,16 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/map_tool.h"
 #include "edit/edit_state.h"
 #include "edit/overview.h"
 #include "edit/wheel.h"
 #include "game/editing_modes.h"
 #include "gfx/surface.h"
 #include "levelview/object_palette.h"
+#include "mapview/map_view.h"
 #include "shell/menus.h"
 #include "shell/zoom_fit.h"
-#include "worldmap/map_tool.h"
-#include "worldmap/map_view.h"
 
 namespace smb3::shell {
 
@@ -38,7 +38,7 @@ constexpr int kViewHeight = 240;
 // commands change it; nothing here is saved to the image.
 struct WindowState {
     int mode = game::kMapEditingMode;
-    worldmap::MapView mapView;
+    mapview::MapView mapView;
     uint8_t curTile = 0;
     bool viewSheets = false;
     bool viewBg = false;
@@ -46,7 +46,7 @@ struct WindowState {
     int dragOfsY = 0;
     edit::WheelNotches wheelNotches;
     edit::MapToolState tool;
-    std::optional<worldmap::MapToolModel> toolWindow;
+    std::optional<dialogs::MapToolModel> toolWindow;
     ObjectPaletteState palette;
     int paletteMode = game::kMapEditingMode; // the mode placing was chosen in
     bool keysShown = false;
@@ -61,7 +61,7 @@ struct WindowState {
     bool overviewShown = false;
     edit::OverviewModel overview;
     std::vector<uint8_t> overviewDrawn;
-    worldmap::PanelTexts panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};
+    window::PanelTexts panel{"Map pointer #01", "X: 00     Y:00", "Object type: 00", "Nothing"};
     std::string caption = kEditorTitle;
     std::vector<Menu> menus;
     int progressValue = 0;

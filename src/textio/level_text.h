@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "level/address_dialog.h"
 #include "level/four_byte_table.h"
+#include "level/level_address.h"
 #include "level/level_data.h"
 #include "rom/rom_file.h"
 #include "textio/json_value.h"

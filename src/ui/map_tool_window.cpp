@@ -7,7 +7,7 @@
 
 namespace smb3::ui {
 
-MapToolWindow::MapToolWindow(worldmap::MapToolModel& model, int zoom,
+MapToolWindow::MapToolWindow(dialogs::MapToolModel& model, int zoom,
                              std::function<void()> onCloseBox, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_model(&model), m_onCloseBox(std::move(onCloseBox)) {
     setWindowTitle(QString::fromStdString(model.title()));

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "worldmap/map_tool.h"
+#include "dialogs/map_tool.h"
 
 namespace smb3::ui {
 
@@ -15,10 +15,10 @@ class ControlPanel;
 // `onCloseBox`; the host hides and deletes the window when the editor drops the model.
 class MapToolWindow : public QWidget {
 public:
-    MapToolWindow(worldmap::MapToolModel& model, int zoom, std::function<void()> onCloseBox,
+    MapToolWindow(dialogs::MapToolModel& model, int zoom, std::function<void()> onCloseBox,
                   QWidget* parent);
 
-    worldmap::MapToolModel* model() const { return m_model; }
+    dialogs::MapToolModel* model() const { return m_model; }
     ControlPanel* panel() const { return m_panel; }
     int zoom() const;
     // What runs after every click in the window: the host gives the keys back to the
@@ -36,7 +36,7 @@ protected:
 private:
     void used();
 
-    worldmap::MapToolModel* m_model;
+    dialogs::MapToolModel* m_model;
     std::function<void()> m_onCloseBox;
     std::function<void()> m_onUse;
     ControlPanel* m_panel = nullptr;

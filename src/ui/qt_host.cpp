@@ -190,7 +190,7 @@ MapToolWindow* QtHost::mapToolWindow() const {
 }
 
 void QtHost::mapToolChanged() {
-    worldmap::MapToolModel* model = m_editor ? m_editor->mapToolWindow() : nullptr;
+    dialogs::MapToolModel* model = m_editor ? m_editor->mapToolWindow() : nullptr;
     const int zoom = model ? mapToolZoom(*model) : 1;
     // A window of another zoom is made again: its every widget is laid out by the zoom.
     if (m_tool && (m_tool->model() != model || m_tool->zoom() != zoom))

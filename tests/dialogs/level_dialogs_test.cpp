@@ -2,12 +2,13 @@
 
 #include <optional>
 
-#include "level/address_dialog.h"
-#include "level/header_dialog.h"
+#include "dialogs/address_dialog.h"
+#include "dialogs/header_dialog.h"
 #include "rom/offsets.h"
 #include "support/dialog_driver.h"
 
 using namespace smb3;
+using namespace smb3::dialogs;
 using namespace smb3::level;
 using test::setValue;
 using test::textOf;

@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 
+#include "dialogs/map_tool.h"
+#include "dialogs/start_position_dialog.h"
 #include "support/dialog_driver.h"
-#include "worldmap/map_tool.h"
-#include "worldmap/start_position_dialog.h"
 
 using namespace smb3;
+using namespace smb3::mapview;
+using namespace smb3::dialogs;
 using namespace smb3::worldmap;
 using test::setValue;
 using test::textOf;

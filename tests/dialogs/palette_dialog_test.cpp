@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "palette/palette_dialog.h"
+#include "dialogs/palette_dialog.h"
 #include "support/dialog_driver.h"
 
 using namespace smb3;
+using namespace smb3::dialogs;
 using namespace smb3::palette;
 using test::setValue;
 using test::textOf;

@@ -10,7 +10,7 @@ namespace smb3::edit::test {
 struct EditScene {
     int mode = game::kObjectEditingMode;
     worldmap::WorldMap map;
-    worldmap::MapView view;
+    mapview::MapView view;
     level::LevelState lvl;
     uint8_t curTile = 0;
     bool viewSheets = false;

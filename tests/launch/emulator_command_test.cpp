@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "launch/emulator_command.h"
+#include "support/scoped_env.h"
 #include "support/temp_file.h"
 
 using namespace smb3;
@@ -48,6 +49,18 @@ TEST(FindProgram, TakesTheFirstExecutableFileOnThePathOrAPathAsGiven) {
     EXPECT_EQ(launch::findProgram("", f.path()), std::nullopt);
 }
 
+TEST(FindProgram, AnEmptyEntryOfThePathIsTheCurrentFolder) {
+    PathFolders f;
+    PathFolders::program(f.first, "emu");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(f.first);
+    for (const std::string& path :
+         Words{"", ":", f.second + ":", ":" + f.second, f.second + "::/no"})
+        EXPECT_EQ(launch::findProgram("emu", path), "./emu") << '"' << path << '"';
+    EXPECT_EQ(launch::findProgram("emu", f.second), std::nullopt);
+    std::filesystem::current_path(before);
+}
+
 TEST(ResolveEmulatorCommand, WithoutACommandTakesTheFirstKnownEmulatorOnThePath) {
     PathFolders f;
     std::string error;
@@ -78,6 +91,13 @@ TEST(WithGamesFolder, LooksInTheGamesFolderAfterThePath) {
     for (const auto& c : cases)
         EXPECT_EQ(launch::withGamesFolder(c.path, c.games), c.searched) << c.path;
     EXPECT_EQ(launch::withGamesFolder("/a"), "/a:/usr/games");
+}
+
+TEST(DefaultEmulatorSearchPath, IsTheEnvironmentsPathThenTheGamesFolder) {
+    test::VariableFor path("PATH", "/opt/emu/bin:/bin");
+    EXPECT_EQ(launch::defaultEmulatorSearchPath(), "/opt/emu/bin:/bin:/usr/games");
+    unsetenv("PATH"); // given back when `path` goes
+    EXPECT_EQ(launch::defaultEmulatorSearchPath(), "/usr/local/bin:/usr/bin:/bin:/usr/games");
 }
 
 TEST(ResolveEmulatorCommand, FindsAnEmulatorInTheGamesFolderWhenThePathHasNone) {

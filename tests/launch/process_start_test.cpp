@@ -69,7 +69,8 @@ TEST(StartDetached, ReturnsWhileTheProgramStillRuns) {
 }
 
 TEST(StartDetached, GivesTheIdOfTheProgramItStarted) {
-    // The program writes its id and waits until the test lets it go (at most about 20 s).
+    // The program writes its id and waits until the test lets it go or its folder goes
+    // (at most about 20 s).
     test::TempDir dir;
     const std::string program = dir.file("waiter");
     std::ofstream(program)
@@ -77,7 +78,8 @@ TEST(StartDetached, GivesTheIdOfTheProgramItStarted) {
            "cd \"$(dirname \"$0\")\"\n"
            "echo $$ > pid.tmp; mv pid.tmp pid\n"
            "i=0\n"
-           "while [ ! -f go ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n";
+           "while [ -f pid ] && [ ! -f go ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); "
+           "done\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     std::string error;
     pid_t started = 0;

@@ -220,6 +220,27 @@ TEST(GroupEdits, AppendedRecordsBecomeTheSelectionWhenTheyFit) {
     EXPECT_EQ(list.size(), 3);
 }
 
+TEST(GroupEdits, AListTakesRecordsUpTo255) {
+    const Enemy one[] = {{0x72, 5, 6}};
+    for (const int before : {254, 255}) {
+        SCOPED_TRACE(before);
+        const bool fits = before < 255;
+        // Room for 2000 bytes: only the count can refuse.
+        const EnemyList list =
+            enemiesAt(std::vector<Place>(static_cast<size_t>(before), {3, 4}), 2000);
+        EXPECT_EQ(roomFor(list, one), fits);
+        EnemyList appended = list; // Paste and a placing click
+        RecordSelection none;
+        EXPECT_EQ(appendRecords(appended, none, one), fits);
+        EXPECT_EQ(appended.size(), 255);
+        EnemyList duplicated = list;
+        RecordSelection first = selectionOf({0}, 0);
+        EXPECT_EQ(roomToDuplicate(duplicated, first), fits);
+        EXPECT_EQ(duplicateSelection(duplicated, first), fits);
+        EXPECT_EQ(duplicated.size(), 255);
+    }
+}
+
 TEST(GroupEdits, RetypeAcrossRecordSizesIsWholeOrNothing) {
     FourByteTable tbl{};
     tbl[1][1][0xC2] = true; // bank 1 type C2 has a length byte in set 1
@@ -252,5 +273,33 @@ TEST(GroupEdits, RetypeAcrossRecordSizesIsWholeOrNothing) {
         EXPECT_EQ(lengths, c.lengths) << c.name;
         EXPECT_EQ(lvl.objects[0].type, c.done ? c.type : 0x10) << c.name;
         EXPECT_EQ(lvl.objects[2].type, 0x10) << c.name;
+    }
+}
+
+TEST(GroupEdits, RetypeRefusesBank7ForAnObjectOnRow31) {
+    const FourByteTable tbl{};
+    struct Case {
+        std::vector<int> selected;
+        int bank;
+        bool endsList;
+        std::vector<int> banksAfter;
+    };
+    // Object 0 on row 31 (bank 2), object 1 on row 30 (bank 3).
+    const Case cases[] = {
+        {{0}, 7, true, {2, 3}},
+        {{1}, 7, false, {2, 7}},
+        {{0, 1}, 7, true, {2, 3}},
+        {{0}, 6, false, {6, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.selected) + " to bank " + std::to_string(c.bank));
+        LevelState lvl;
+        lvl.objects.push({31, 2, 1, 0x10, 0, false});
+        lvl.objects.push({30, 3, 2, 0x10, 0, false});
+        lvl.objects.room = 20;
+        lvl.objectSelection = selectionOf(c.selected, c.selected[0]);
+        EXPECT_EQ(retypeEndsList(lvl, c.bank), c.endsList);
+        EXPECT_EQ(retypeSelection(lvl, c.bank, 0x10, tbl), !c.endsList);
+        EXPECT_EQ((std::vector<int>{lvl.objects[0].bank, lvl.objects[1].bank}), c.banksAfter);
     }
 }

@@ -17,9 +17,9 @@ constexpr Palette16 kPaletteB = {0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28,
 struct Point {
     int x, y;
 };
-Point pixelOfSlot(const level::ChrSheets& chr, int n, int s) {
-    for (int y = 0; y < level::kSheetHeight; ++y)
-        for (int x = 0; x < level::kSheetWidth; ++x)
+Point pixelOfSlot(const levelview::ChrSheets& chr, int n, int s) {
+    for (int y = 0; y < levelview::kSheetHeight; ++y)
+        for (int x = 0; x < levelview::kSheetWidth; ++x)
             if (chr.at(n, x, y) == s)
                 return {x, y};
     return {-1, -1};

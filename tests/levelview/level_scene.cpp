@@ -20,8 +20,8 @@ int namedTileValue(int p, int n, int px, int py) {
 
 } // namespace
 
-void fillNamedTiles(level::ChrSheets& chr) {
-    for (int n = 0; n < level::kSheetCount; ++n)
+void fillNamedTiles(levelview::ChrSheets& chr) {
+    for (int n = 0; n < levelview::kSheetCount; ++n)
         for (int p = 0; p < 128; ++p)
             for (int py = 0; py < 8; ++py)
                 for (int px = 0; px < 8; ++px) {

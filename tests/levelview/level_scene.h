@@ -27,7 +27,7 @@ constexpr std::array<uint8_t, 16> kSlotColours = {0x21, 0x01, 0x02, 0x03, 0x04, 
 // the tile's place in its sheet (0-127) and row 1 the sheet number, bit by bit from
 // the left as colour values 1 (bit clear) and 2 (bit set); the other rows hold 3,
 // except the bottom-right pixel, which is 0.
-void fillNamedTiles(level::ChrSheets& chr);
+void fillNamedTiles(levelview::ChrSheets& chr);
 
 // A small level with every table the view reads, all under the test's control:
 // footprints start 1 x 1 for every kind, no kind has a fourth byte or a picture
@@ -45,7 +45,7 @@ struct LevelScene {
     level::FourByteTable tbl4Byte{};
     objpics::ObjPicTable objPic;
     objpics::ObjPalTable objPal{};
-    level::GfxSetBanks banks{};
+    levelview::GfxSetBanks banks{};
     LevelGraphics graphics;
     level::EnemyNames enemyNames;
     palette::PaletteSets pal;

@@ -50,9 +50,9 @@ void expectUndone(Model changed, const Model& before, Content content, SetConten
     const std::vector<uint8_t> a = content(before), b = content(changed);
     const shell::ByteDiff diff(a, b);
     ASSERT_FALSE(diff.empty()) << "the change is not part of the content";
-    std::vector<uint8_t> bytes = b;
-    diff.applyBefore(bytes);
-    setContent(changed, bytes);
+    const auto bytes = diff.undoneFrom(b);
+    ASSERT_TRUE(bytes);
+    setContent(changed, *bytes);
     EXPECT_EQ(changed, before);
 }
 

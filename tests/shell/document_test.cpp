@@ -51,7 +51,7 @@ TEST(Document, SaveWorldWritesTheSquareAndTheWorldCountsAsSavedThen) {
     DocumentFixture f;
     const uint8_t before = test::readFile(f.romPath)[static_cast<size_t>(f.firstSquare)];
     f.doc.map().tiles[0][0] = static_cast<uint8_t>(before ^ 0x02);
-    ASSERT_TRUE(f.doc.saveWorld());
+    ASSERT_TRUE(f.doc.saveWorld({}));
     EXPECT_EQ(test::readFile(f.romPath)[static_cast<size_t>(f.firstSquare)], before ^ 0x02);
     EXPECT_FALSE(f.doc.worldModified());
     EXPECT_EQ(f.host.notes, std::vector<std::string>{"Saved World 1 to demo.nes"});

@@ -11,12 +11,12 @@ namespace smb3::test {
 struct EditorSnapshot {
     int mode;
     worldmap::WorldMap map;
-    worldmap::MapView view;
+    mapview::MapView view;
     level::LevelState level;
     long long curTile;
     long long viewSheets;
     gfx::Surface picture;
-    worldmap::PanelTexts panel;
+    window::PanelTexts panel;
     std::string caption;
 
     bool operator==(const EditorSnapshot&) const = default;

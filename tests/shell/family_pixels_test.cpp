@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "gfx/master_palette.h"
-#include "level/chr_sheets.h"
+#include "levelview/chr_sheets.h"
 #include "levelview/level_colours.h"
 #include "objpics/obj_pic_table.h"
 #include "resources/carried_pictures.h"
@@ -76,7 +76,7 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         const auto& t = e.tables();
         objpics::ObjPicTable pics;
         objpics::buildObjectPictures(pics, objSet);
-        level::ChrSheets chr;
+        levelview::ChrSheets chr;
         const auto image = f.image();
         const auto nes = gfx::readNesPalette(resources::makeNesPalettePicture());
         const int g = lv.header[7] % 32;
@@ -113,7 +113,7 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
                 continue;
             const int sheet = t.gfxSetBanks[g][tile / 128];
             const int32_t bankOfs = test::kChrBankPos[sheet];
-            level::decodeChrBank(chr, sheet, test::bytesAt(image, bankOfs, 2048));
+            levelview::decodeChrBank(chr, sheet, test::bytesAt(image, bankOfs, 2048));
             const int k = t.objPal[objSet][bank][type];
             for (int py = 0; py < 8; ++py)
                 for (int px = 0; px < 8; ++px) {

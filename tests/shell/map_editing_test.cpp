@@ -82,6 +82,17 @@ TEST(MapKeys, ShiftScrollsByAScreenInTileModeOnly) {
     EXPECT_EQ(f.value("mapScroll"), 47);
 }
 
+TEST(MapView, AWiderViewLowersAScrollPastTheMapsEnd) {
+    EditorFixture f;
+    auto& e = f.start();
+    ASSERT_TRUE(test::goToWorld(e, 8)); // 64 columns
+    e.mapView().mapScroll = 48;
+    e.setViewSize(40, 15);
+    EXPECT_EQ(f.value("mapScroll"), 24);
+    e.setViewSize(100, 15); // the whole map
+    EXPECT_EQ(f.value("mapScroll"), 0);
+}
+
 TEST(MapKeys, PointerModeWrapsAndSelects) {
     EditorFixture f;
     auto& e = f.start();

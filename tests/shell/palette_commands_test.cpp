@@ -132,6 +132,31 @@ TEST(Placing, ChangeToChosenKindFollowsTheRecordSizes) {
     }
 }
 
+// Its first byte would be FF: after Save the list would end before it.
+TEST(Placing, ChangeToChosenKindRefusesBank7OnRow31AndSaysWhy) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    e.level().objects[2].row = 31; // C: bank 1 type 05
+    e.level().objectSelection.select(1);
+    e.level().objectSelection.toggle(2);
+    e.choosePlaceKind(7, 0x05);
+    e.keyDown('R', kCtrl);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].title, "Can't change the kind");
+    EXPECT_EQ(f.host.messages[0].text,
+              "No record was changed: a selected object is on row 0x1F, and 0x1F in bank 7 "
+              "makes its first byte FF, which would end the list there.");
+    EXPECT_EQ(f.value("objBank", {1}), 2);
+    EXPECT_EQ(f.value("objBank", {2}), 1);
+    e.save();
+    e.stopPlacing();
+    ASSERT_TRUE(f.reenter());
+    EXPECT_EQ(f.value("lvlObjCount"), 3);
+    EXPECT_EQ(
+        bytesAt(f.image(), f.objOfs, 11),
+        (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x46, 0x04, 0x60, 0x07, 0x3F, 0x05, 0x05, 0xFF}));
+}
+
 TEST(GroupCommands, DuplicateIsEnabledWhenTheListHasRoomForEveryCopy) {
     BusyListsFixture f;
     auto& e = *f.editor;

@@ -50,6 +50,23 @@ TEST(Settings, ClampsTheStartWorldAndReadsOptionsAsNonZero) {
     }
 }
 
+TEST(Settings, ClampsTheZoomToOneToFourWhateverItsSize) {
+    test::TempDir dir;
+    const auto file = dir.file("Tarnek.ini");
+    struct Case {
+        const char* zoom;
+        int expected;
+    };
+    const Case cases[] = {
+        {"3", 3},          {"0", 1},          {"5", 4},           {"", 1},
+        {"2147483648", 4}, {"4294967298", 4}, {"-2147483649", 1}, {"99999999999999999999", 4},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file) << "[Options]\nZoom=" << c.zoom << "\n";
+        EXPECT_EQ(readSettings(file).zoom, c.expected) << c.zoom;
+    }
+}
+
 TEST(Settings, WritesTheFourKeysInTheirFormatsAndKeepsOtherLines) {
     test::TempDir dir;
     const auto file = dir.path() + "/sub/Tarnek.ini";

@@ -152,6 +152,15 @@ TEST(TestInEmulator, ACopyOfALevelHoldsItsEditsWhileTheLevelOnScreenStaysUnsorte
     EXPECT_TRUE(f.image() == f.demo.image);
 }
 
+TEST(TestInEmulator, LooksOnThePathThenInTheGamesFolderByDefault) {
+    const VariableFor path("PATH", "/opt/emu/bin:/bin");
+    EditorFixture f;
+    f.start();
+    EXPECT_EQ(f.editor->emulatorSearchPath(), "/opt/emu/bin:/bin:/usr/games");
+}
+
+// The tests below give the editor their own folders: an emulator installed on the
+// machine (in /usr/games, say) is not found.
 TEST(TestInEmulator, WithoutACommandStartsTheFirstKnownEmulatorOnThePath) {
     EditorFixture f;
     f.start();
@@ -161,7 +170,7 @@ TEST(TestInEmulator, WithoutACommandStartsTheFirstKnownEmulatorOnThePath) {
     std::filesystem::create_directory(second);
     test::writeFakeEmulator(first, "mednafen");
     test::writeFakeEmulator(second, "nestopia");
-    const VariableFor path("PATH", first + ":" + second);
+    f.editor->setEmulatorSearchPath(first + ":" + second);
     f.editor->menuCommand("testemu");
     const auto args = test::waitForLines(second + "/args.txt");
     ASSERT_EQ(args.size(), 1u);
@@ -175,7 +184,7 @@ TEST(TestInEmulator, ACommandThatCantStartIsNamedWithHowToSetOne) {
     f.start();
     const VariableFor temp("TMPDIR", f.dir.path());
     const std::string dir = emulatorDir(f);
-    const VariableFor path("PATH", dir);
+    f.editor->setEmulatorSearchPath(dir);
     const std::string garbage = dir + "/garbage";
     test::writeFile(garbage, {'x'});
     std::filesystem::permissions(garbage, std::filesystem::perms::owner_all);

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialogs/map_tool.h"
 #include "ui/map_tool_window.h"
 #include "ui/view_widget.h"
 #include "ui_session.h"
-#include "worldmap/map_tool.h"
 
 namespace smb3::ui {
 namespace {
@@ -50,8 +50,8 @@ TEST_F(MapToolWindowTest, CtrlJShowsItBesideTheMainWindowAndItsPickDrawsOnTheMap
 TEST_F(MapToolWindowTest, ButtonsChooseTheToolAndShowItInTheirColours) {
     MapToolWindow* tool = toggle();
     ASSERT_NE(tool, nullptr);
-    const QColor active = QColor::fromRgb(worldmap::MapToolModel::kActive);
-    const QColor inactive = QColor::fromRgb(worldmap::MapToolModel::kInactive);
+    const QColor active = QColor::fromRgb(dialogs::MapToolModel::kActive);
+    const QColor inactive = QColor::fromRgb(dialogs::MapToolModel::kInactive);
     EXPECT_EQ(buttonColour(*tool, "Draw"), active);
     EXPECT_EQ(buttonColour(*tool, "ReplaceAll"), inactive);
     EXPECT_EQ(controlWidget<QPushButton>(*tool, "ReplaceAll").text().toStdString(), "Replace all");

@@ -6,18 +6,18 @@
 
 #include "gfx/master_palette.h"
 #include "gfx/surface.h"
+#include "mapview/map_colours.h"
 #include "palette/palette_sets.h"
 #include "window/dialog_model.h"
-#include "worldmap/map_colours.h"
 #include "worldmap/world_map.h"
 
-namespace smb3::worldmap {
+namespace smb3::dialogs {
 
 // What the preview is drawn from, borrowed from the editor for the dialog's life. The
 // frame and font must have been coloured for the world (colourFrame) first.
 struct StartPreviewSources {
-    const WorldMap& map;
-    const MapGraphics& graphics;
+    const worldmap::WorldMap& map;
+    const mapview::MapGraphics& graphics;
     const palette::PaletteSets& palettes;
     const gfx::NesColors& nesColor;
 };
@@ -54,4 +54,4 @@ private:
     gfx::Surface m_lvl{256, 224};
 };
 
-} // namespace smb3::worldmap
+} // namespace smb3::dialogs

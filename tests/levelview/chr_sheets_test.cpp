@@ -1,4 +1,4 @@
-#include "level/chr_sheets.h"
+#include "levelview/chr_sheets.h"
 
 #include "support/documented_offsets.h"
 #include "support/temp_file.h"
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace smb3::level {
+namespace smb3::levelview {
 namespace {
 
 constexpr int kBankBytes = 2048;
@@ -143,4 +143,4 @@ TEST(GfxSets, NameTheTwoSheetsOfEachGraphicSet) {
 }
 
 } // namespace
-} // namespace smb3::level
+} // namespace smb3::levelview

@@ -1,9 +1,11 @@
-#include "worldmap/map_view.h"
+#include "mapview/map_view.h"
 
 #include "game/object_sets.h"
 #include "rom/hex.h"
 
-namespace smb3::worldmap {
+namespace smb3::mapview {
+
+using namespace worldmap;
 
 using gfx::rgb;
 using rom::decimalPad;
@@ -159,4 +161,4 @@ gfx::Surface drawWholeMap(const WorldMap& map, const MapGraphics& graphics) {
     return out;
 }
 
-} // namespace smb3::worldmap
+} // namespace smb3::mapview

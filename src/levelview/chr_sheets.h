@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "level/level_data.h"
 #include "rom/rom_file.h"
 
-namespace smb3::level {
+namespace smb3::levelview {
 
 constexpr int kSheetCount = 23;
 constexpr int kSheetWidth = 128;  // pixels
@@ -18,9 +19,8 @@ using GfxSetBanks = std::array<std::array<uint8_t, 2>, 32>;
 
 void initGraphicSets(GfxSetBanks& banks);
 
-struct LevelState;
 // The two sheets of the level's graphic set (a field of its header).
-const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl);
+const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const level::LevelState& lvl);
 
 // Decoded CHR sheets: per sheet, 128 x 256 palette slot values, row by row.
 // Rows 0-63 hold the 128 tiles (colour values 0-3); band k (rows 64k..64k+63)
@@ -44,4 +44,4 @@ void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k)
 // readChrSheet: reads the bank of sheet n from the open image and decodes it.
 void readChrSheet(ChrSheets& sheets, int n, const rom::RomFile& file);
 
-} // namespace smb3::level
+} // namespace smb3::levelview

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "worldmap/map_view.h"
+#include "mapview/map_view.h"
 
 using namespace smb3;
+using namespace smb3::mapview;
 using namespace smb3::worldmap;
 using gfx::Rgb;
 using gfx::rgb;

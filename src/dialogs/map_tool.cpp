@@ -1,8 +1,8 @@
-#include "worldmap/map_tool.h"
+#include "dialogs/map_tool.h"
 
 #include <cmath>
 
-namespace smb3::worldmap {
+namespace smb3::dialogs {
 
 namespace {
 
@@ -80,4 +80,4 @@ void MapToolModel::close() {
     finish();
 }
 
-} // namespace smb3::worldmap
+} // namespace smb3::dialogs

@@ -1,10 +1,10 @@
-#include "level/address_dialog.h"
+#include "dialogs/address_dialog.h"
 #include "game/object_sets.h"
 #include "rom/offsets.h"
 
 #include "rom/hex.h"
 
-namespace smb3::level {
+namespace smb3::dialogs {
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr window::LayoutRow kLayout[] = {
 
 } // namespace
 
-AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader,
-                             Accept onOk)
+AddressDialog::AddressDialog(AddressDialogKind kind, const level::LevelAddress& start,
+                             bool countHeader, Accept onOk)
     : m_kind(kind), m_headerBytesShown(displayOffset(countHeader)), m_onOk(std::move(onOk)),
       m_objSet(game::objectSetNumber(start.objSet)) {
     setSize(408, 217);
@@ -100,4 +100,4 @@ void AddressDialog::ok() {
         finish();
 }
 
-} // namespace smb3::level
+} // namespace smb3::dialogs

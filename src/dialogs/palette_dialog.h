@@ -9,7 +9,7 @@
 #include "palette/palette_sets.h"
 #include "window/dialog_model.h"
 
-namespace smb3::palette {
+namespace smb3::dialogs {
 
 // What the editor shows when the palette dialog opens; it chooses the set and
 // palettes the dialog starts with.
@@ -33,7 +33,7 @@ struct PaletteDialogActions {
 // 4-15). The close box leaves the edits in memory, neither written nor dropped.
 class PaletteDialog : public window::DialogModel {
 public:
-    PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
+    PaletteDialog(palette::PaletteSets& sets, const gfx::NesColors& nesColor,
                   const PaletteDialogStart& start, PaletteDialogActions actions);
     // The controls point at the dialog's own surfaces.
     PaletteDialog(const PaletteDialog&) = delete;
@@ -65,7 +65,7 @@ private:
     void setSlot(bool enemyGrid, int x, int y);
     int selection(const std::string& name) const;
 
-    PaletteSets& m_sets;
+    palette::PaletteSets& m_sets;
     gfx::NesColors m_nesColor;
     PaletteDialogActions m_actions;
     int m_selNes = 0;
@@ -74,4 +74,4 @@ private:
     gfx::Surface m_picker{256, 64};
 };
 
-} // namespace smb3::palette
+} // namespace smb3::dialogs

@@ -6,7 +6,7 @@
 #include "gfx/surface.h"
 #include "palette/palette_sets.h"
 
-namespace smb3::worldmap {
+namespace smb3::mapview {
 
 // The carried map pictures as slots, and their coloured surfaces with the record
 // of the colours last applied to each.
@@ -30,11 +30,9 @@ struct MapGraphics {
 // Turns the four carried grey pictures into slot pictures.
 void readGreys(MapGraphics& g);
 
-using palette::worldPalette;
-
 void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
                const gfx::NesColors& nesColor);
 void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
                  const gfx::NesColors& nesColor);
 
-} // namespace smb3::worldmap
+} // namespace smb3::mapview

@@ -7,7 +7,7 @@
 #include "gfx/surface.h"
 #include "window/dialog_model.h"
 
-namespace smb3::worldmap {
+namespace smb3::dialogs {
 
 // The "Map objects" tool window: all 256 map tiles as one palette (tile t at
 // ((t mod 16) * 16, (t / 16) * 16)) to pick from, and the two tools "Draw" and
@@ -50,4 +50,4 @@ private:
     std::function<void()> m_onClose;
 };
 
-} // namespace smb3::worldmap
+} // namespace smb3::dialogs

@@ -1,4 +1,4 @@
-#include "palette/palette_dialog.h"
+#include "dialogs/palette_dialog.h"
 
 #include "game/header_fields.h"
 #include "game/object_sets.h"
@@ -8,7 +8,7 @@
 
 #include "rom/hex.h"
 
-namespace smb3::palette {
+namespace smb3::dialogs {
 
 namespace {
 
@@ -52,7 +52,7 @@ int px(double v) {
 
 } // namespace
 
-PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
+PaletteDialog::PaletteDialog(palette::PaletteSets& sets, const gfx::NesColors& nesColor,
                              const PaletteDialogStart& start, PaletteDialogActions actions)
     : m_sets(sets), m_nesColor(nesColor), m_actions(std::move(actions)) {
     setSize(286, 366);
@@ -71,7 +71,7 @@ PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
         control("HScroll1").value = game::objectSetNumber(start.levelObjectSet);
     setChanged();
     if (mapMode(start.mode))
-        control("List2").value = worldPalette(start.curWorld);
+        control("List2").value = palette::worldPalette(start.curWorld);
     else if (levelMode(start.mode))
         control("List2").value =
             game::fieldOfByte(start.levelPaletteByte, game::HeaderField::LevelPalette);
@@ -183,4 +183,4 @@ void PaletteDialog::cancel() {
         finish();
 }
 
-} // namespace smb3::palette
+} // namespace smb3::dialogs

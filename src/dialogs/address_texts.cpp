@@ -1,11 +1,11 @@
-#include "level/address_texts.h"
+#include "dialogs/address_texts.h"
 
 #include <cctype>
 
 #include "game/object_sets.h"
 #include "rom/hex.h"
 
-namespace smb3::level {
+namespace smb3::dialogs {
 
 std::vector<std::string> objSetItems() {
     std::vector<std::string> items;
@@ -43,4 +43,4 @@ std::string readAsText(const std::string& typed, int64_t used) {
     return digits == usedText ? "" : "will be read as " + usedText;
 }
 
-} // namespace smb3::level
+} // namespace smb3::dialogs

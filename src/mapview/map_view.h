@@ -5,12 +5,12 @@
 
 #include "game/editing_modes.h"
 #include "gfx/surface.h"
+#include "mapview/map_colours.h"
 #include "window/panel_texts.h"
 #include "worldmap/catalogues.h"
-#include "worldmap/map_colours.h"
 #include "worldmap/world_map.h"
 
-namespace smb3::worldmap {
+namespace smb3::mapview {
 
 // Position of the map view and the map tile cursor, in map columns/rows.
 struct MapView {
@@ -27,10 +27,10 @@ struct MapView {
 using window::PanelTexts;
 
 struct MapDrawInput {
-    const WorldMap& map;
+    const worldmap::WorldMap& map;
     MapView& view; // drawMap keeps the cursor in view (stored)
     int mode;
-    const Catalogues& names;
+    const worldmap::Catalogues& names;
     const MapGraphics& graphics;
 };
 
@@ -40,9 +40,9 @@ struct MapDrawInput {
 void drawMap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel);
 
 // The whole map: every column of every screen and, in worlds 1-8, the sprites.
-gfx::Surface drawWholeMap(const WorldMap& map, const MapGraphics& graphics);
+gfx::Surface drawWholeMap(const worldmap::WorldMap& map, const MapGraphics& graphics);
 
 // A pair of outlines around the 16 x 16 square at (x, y).
 void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner);
 
-} // namespace smb3::worldmap
+} // namespace smb3::mapview

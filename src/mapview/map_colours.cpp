@@ -1,8 +1,8 @@
-#include "worldmap/map_colours.h"
+#include "mapview/map_colours.h"
 
 #include "resources/baked_pictures.h"
 
-namespace smb3::worldmap {
+namespace smb3::mapview {
 
 void readGreys(MapGraphics& g) {
     const auto map = resources::bakedMapTileSheet();
@@ -16,7 +16,7 @@ void readGreys(MapGraphics& g) {
 
 void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
                const gfx::NesColors& nesColor) {
-    const auto& palette = pal.levelPalettes[0][worldPalette(world)];
+    const auto& palette = pal.levelPalettes[0][palette::worldPalette(world)];
     gfx::recolourSlots(g.mapGrey, g.mapSheet, palette.data(), nesColor, g.mapCache,
                        gfx::RepaintRule::ChangedOnly);
     // The sprite rows are always painted, with enemy palette 0 of set 0.
@@ -27,11 +27,11 @@ void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
 
 void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
                  const gfx::NesColors& nesColor) {
-    const auto& palette = pal.levelPalettes[0][worldPalette(world)];
+    const auto& palette = pal.levelPalettes[0][palette::worldPalette(world)];
     gfx::recolourSlots(g.frameGrey, g.frame, palette.data(), nesColor, g.frameCache,
                        gfx::RepaintRule::ChangedOnly);
     gfx::recolourSlots(g.fontGrey, g.font, palette.data(), nesColor, g.fontCache,
                        gfx::RepaintRule::ChangedOnly);
 }
 
-} // namespace smb3::worldmap
+} // namespace smb3::mapview

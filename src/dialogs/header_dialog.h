@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/address_texts.h"
 #include "game/header_fields.h"
-#include "level/address_texts.h"
 #include "window/dialog_model.h"
 
-namespace smb3::level {
+namespace smb3::dialogs {
 
 using game::HeaderBytes;
 
@@ -50,4 +50,4 @@ private:
     std::array<int, 3> m_scrollSeen{};
 };
 
-} // namespace smb3::level
+} // namespace smb3::dialogs

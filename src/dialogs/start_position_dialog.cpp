@@ -1,14 +1,16 @@
-#include "worldmap/start_position_dialog.h"
+#include "dialogs/start_position_dialog.h"
 
 #include <algorithm>
 
 #include "rom/hex.h"
 
-namespace smb3::worldmap {
+namespace smb3::dialogs {
 
 namespace {
 
 using window::ControlKind;
+using worldmap::kMapRows;
+using worldmap::kSpriteSlots;
 
 constexpr window::LayoutRow kLayout[] = {
     {"lvl", ControlKind::Surface, 8, 8, 256, 224, ""},
@@ -57,7 +59,7 @@ void StartPositionDialog::changed(const std::string& name) {
 }
 
 void StartPositionDialog::redrawMapPicture() {
-    const MapGraphics& g = m_src.graphics;
+    const mapview::MapGraphics& g = m_src.graphics;
     const int world = std::clamp(m_src.map.curWorld, 1, 9);
     m_lvl.clear();
     m_lvl.blit(g.frame, 0, 0, 256, 224, 0, 0);
@@ -68,7 +70,8 @@ void StartPositionDialog::redrawMapPicture() {
             m_lvl.blit(g.mapSheet, (t % 16) * 16, (t / 16) * 16, 16, 16, kMapLeft + 16 * c,
                        kMapTop + 16 * r);
         }
-    const auto& palette = m_src.palettes.levelPalettes[0][static_cast<size_t>(worldPalette(world))];
+    const auto& palette =
+        m_src.palettes.levelPalettes[0][static_cast<size_t>(palette::worldPalette(world))];
     m_lvl.fillRect(kMapLeft, kStripTop, kStripRight + 1, kStripBottom + 1,
                    m_src.nesColor[palette[static_cast<size_t>(stripSlot(world))]]);
     if (world <= 8)
@@ -83,7 +86,7 @@ void StartPositionDialog::redrawMapPicture() {
 
 // Map sprites at their screen positions; the preview does not scroll.
 void StartPositionDialog::drawSprites() {
-    const WorldMap& m = m_src.map;
+    const worldmap::WorldMap& m = m_src.map;
     for (int i = 0; i < kSpriteSlots; ++i) {
         const int type = m.sprites[static_cast<size_t>(i)].type;
         if (type < 1 || type > 16)
@@ -101,4 +104,4 @@ void StartPositionDialog::ok() {
         finish();
 }
 
-} // namespace smb3::worldmap
+} // namespace smb3::dialogs

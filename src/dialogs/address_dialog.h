@@ -5,22 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "level/address_texts.h"
+#include "dialogs/address_texts.h"
+#include "level/level_address.h"
 #include "window/dialog_model.h"
 
-namespace smb3::level {
+namespace smb3::dialogs {
 
 enum class AddressDialogKind {
     EnterLevel,     // "Enter level from specified address": OK loads that level
     EditMapPointer, // "Edit map pointer": OK points the selected map pointer there
-};
-
-// Where a level lies: file offsets of its header (object data follow) and of its
-// enemy block, and its object set.
-struct LevelAddress {
-    int32_t objOfs = 0;
-    int32_t enemyOfs = 0;
-    int objSet = 0;
 };
 
 // The two dialogs in which the user types a level's object and enemy addresses and
@@ -31,7 +24,8 @@ public:
     // What OK does with the address (file offsets); false keeps the dialog open.
     using Accept = std::function<bool(int32_t objOfs, int32_t enemyOfs, int objSet)>;
 
-    AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader, Accept onOk);
+    AddressDialog(AddressDialogKind kind, const level::LevelAddress& start, bool countHeader,
+                  Accept onOk);
 
     std::string title() const override;
     void changed(const std::string& name) override;
@@ -54,4 +48,4 @@ private:
     int64_t m_shownObj = 0; // the object address as the dialog put it into ad0
 };
 
-} // namespace smb3::level
+} // namespace smb3::dialogs

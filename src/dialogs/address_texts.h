@@ -8,7 +8,7 @@
 #include "rom/offsets.h"
 #include "window/dialog_model.h"
 
-namespace smb3::level {
+namespace smb3::dialogs {
 
 // Offsets are shown as file offsets (16) or as offsets past the iNES header (0).
 constexpr int displayOffset(bool countHeader) {
@@ -42,4 +42,4 @@ constexpr uint16_t low16(int64_t v) {
     return static_cast<uint16_t>(((v % 0x10000) + 0x10000) % 0x10000);
 }
 
-} // namespace smb3::level
+} // namespace smb3::dialogs

@@ -1,11 +1,11 @@
-#include "level/header_dialog.h"
+#include "dialogs/header_dialog.h"
 #include "game/object_sets.h"
 
 #include <algorithm>
 
 #include "rom/hex.h"
 
-namespace smb3::level {
+namespace smb3::dialogs {
 
 namespace {
 
@@ -210,4 +210,4 @@ void HeaderDialog::ok() {
         finish();
 }
 
-} // namespace smb3::level
+} // namespace smb3::dialogs

@@ -1,10 +1,9 @@
-#include "level/chr_sheets.h"
+#include "levelview/chr_sheets.h"
 
 #include "game/header_fields.h"
-#include "level/level_data.h"
 #include "rom/offsets.h"
 
-namespace smb3::level {
+namespace smb3::levelview {
 
 namespace {
 
@@ -32,7 +31,7 @@ void initGraphicSets(GfxSetBanks& banks) {
     banks = kGfxSetBanks;
 }
 
-const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl) {
+const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const level::LevelState& lvl) {
     return banks[game::headerField(lvl.header, game::HeaderField::GraphicSet)];
 }
 
@@ -58,4 +57,4 @@ void readChrSheet(ChrSheets& sheets, int n, const rom::RomFile& file) {
     decodeChrBank(sheets, n, file.readBlock(rom::offsetTables().tblChrBankPos[n], kChrBankBytes));
 }
 
-} // namespace smb3::level
+} // namespace smb3::levelview

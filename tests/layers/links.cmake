@@ -1,0 +1,55 @@
+# smb3_write_library_links(FILE): writes one line per library folder of src/ and
+# resources/, "folder: used folders", the used folders being those of the project
+# libraries that the folder's targets link directly. The library_layers test compares
+# them with the table of src/README.md.
+
+# The library folder `dir` (an absolute path) stands for, or "" outside src/ and resources/.
+function(smb3_library_folder dir out)
+  set(folder "")
+  if(dir MATCHES "^${PROJECT_SOURCE_DIR}/src/([^/]+)")
+    set(folder ${CMAKE_MATCH_1})
+  elseif(dir MATCHES "^${PROJECT_SOURCE_DIR}/(resources)(/|$)")
+    set(folder ${CMAKE_MATCH_1})
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# The folders of the project libraries that the targets made in `dir` link.
+function(smb3_linked_folders dir folder out)
+  set(used "")
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      if(NOT TARGET ${link})
+        continue()
+      endif()
+      get_target_property(imported ${link} IMPORTED)
+      if(imported)
+        continue() # a system library
+      endif()
+      get_target_property(link_dir ${link} SOURCE_DIR)
+      smb3_library_folder(${link_dir} link_folder)
+      if(link_folder AND NOT link_folder STREQUAL folder)
+        list(APPEND used ${link_folder})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES used)
+  list(SORT used)
+  set(${out} "${used}" PARENT_SCOPE)
+endfunction()
+
+function(smb3_write_library_links file)
+  get_property(dirs DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  set(text "")
+  foreach(dir IN LISTS dirs)
+    smb3_library_folder(${dir} folder)
+    if(folder)
+      smb3_linked_folders(${dir} ${folder} used)
+      list(JOIN used " " used)
+      string(APPEND text "${folder}: ${used}\n")
+    endif()
+  endforeach()
+  file(WRITE ${file} "${text}")
+endfunction()
