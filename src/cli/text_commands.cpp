@@ -73,8 +73,8 @@ std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int wo
 
 std::optional<std::string> exportText(const rom::RomFile& file, const ExportOptions& o,
                                       std::string& error) {
-    level::FourByteTable tbl4Byte{};
-    level::initFourByteTable(tbl4Byte);
+    level::FourByteTable fourByteTable{};
+    level::initFourByteTable(fourByteTable);
     std::optional<level::LevelAddress> address;
     if (o.levelForm()) {
         address = level::LevelAddress{static_cast<int32_t>(*o.level),
@@ -89,7 +89,7 @@ std::optional<std::string> exportText(const rom::RomFile& file, const ExportOpti
         worldmap::fillItemNames(names);
         return textio::exportWorld(file, static_cast<int>(*o.world), names);
     }
-    return textio::exportLevel(file, *address, tbl4Byte, error);
+    return textio::exportLevel(file, *address, fourByteTable, error);
 }
 
 } // namespace
@@ -127,11 +127,11 @@ int importJson(const Arguments& args) {
     const auto file = image->read(&readError);
     if (!file)
         return refuse("import", readError.text);
-    level::FourByteTable tbl4Byte{};
-    level::initFourByteTable(tbl4Byte);
+    level::FourByteTable fourByteTable{};
+    level::initFourByteTable(fourByteTable);
     const std::string text(json->begin(), json->end());
     std::vector<std::string> notes;
-    const auto patch = textio::importText(text, *file, tbl4Byte, error, &notes);
+    const auto patch = textio::importText(text, *file, fourByteTable, error, &notes);
     if (!patch)
         return refuse("import", "'" + jsonPath + "': " + error);
     rom::RomError writeError;

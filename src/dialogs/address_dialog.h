@@ -22,7 +22,7 @@ enum class AddressDialogKind {
 class AddressDialog : public window::DialogModel {
 public:
     // What OK does with the address (file offsets); false keeps the dialog open.
-    using Accept = std::function<bool(int32_t objOfs, int32_t enemyOfs, int objSet)>;
+    using Accept = std::function<bool(int32_t objectOfs, int32_t enemyOfs, int objectSet)>;
 
     AddressDialog(AddressDialogKind kind, const level::LevelAddress& start, bool countHeader,
                   Accept onOk);
@@ -44,8 +44,8 @@ private:
     AddressDialogKind m_kind;
     int m_headerBytesShown = 0; // the iNES header's 16 when offsets are shown as file offsets
     Accept m_onOk;
-    int m_objSet = 0;
-    int64_t m_shownObj = 0; // the object address as the dialog put it into ad0
+    int m_objectSet = 0;
+    int64_t m_shownObject = 0; // the object address as the dialog put it into ad0
 };
 
 } // namespace smb3::dialogs

@@ -52,9 +52,9 @@ int px(double v) {
 
 } // namespace
 
-PaletteDialog::PaletteDialog(palette::PaletteSets& sets, const gfx::NesColors& nesColor,
+PaletteDialog::PaletteDialog(palette::PaletteSets& sets, const gfx::NesColours& nesColours,
                              const PaletteDialogStart& start, PaletteDialogActions actions)
-    : m_sets(sets), m_nesColor(nesColor), m_actions(std::move(actions)) {
+    : m_sets(sets), m_nesColours(nesColours), m_actions(std::move(actions)) {
     setSize(286, 366);
     addLayout(kLayout);
     control("HScroll1").maximum = 15;
@@ -65,7 +65,7 @@ PaletteDialog::PaletteDialog(palette::PaletteSets& sets, const gfx::NesColors& n
     control("pals1").surface = &m_enemyGrid;
     control("pals2").surface = &m_picker;
 
-    m_selNes = 0;
+    m_pickedColour = 0;
     drawColourChoice();
     if (levelMode(start.mode))
         control("HScroll1").value = game::objectSetNumber(start.levelObjectSet);
@@ -117,7 +117,7 @@ void PaletteDialog::drawLevelGrid() {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             m_levelGrid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
-                                 m_nesColor[pal[static_cast<size_t>(4 * r + c)]]);
+                                 m_nesColours[pal[static_cast<size_t>(4 * r + c)]]);
 }
 
 // Sub-palette 0 of an enemy palette is neither shown nor editable.
@@ -127,15 +127,15 @@ void PaletteDialog::drawEnemyGrid() {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             m_enemyGrid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
-                                 m_nesColor[pal[static_cast<size_t>(4 * (r + 1) + c)]]);
+                                 m_nesColours[pal[static_cast<size_t>(4 * (r + 1) + c)]]);
 }
 
 void PaletteDialog::drawColourChoice() {
     for (int n = 0; n < 64; ++n) {
         const int x = (n % 16) * 16, y = (n / 16) * 16;
-        m_picker.fillRect(x, y, x + 16, y + 16, m_nesColor[static_cast<size_t>(n)]);
+        m_picker.fillRect(x, y, x + 16, y + 16, m_nesColours[static_cast<size_t>(n)]);
     }
-    const int c = m_selNes % 16, r = m_selNes / 16;
+    const int c = m_pickedColour % 16, r = m_pickedColour / 16;
     m_picker.rectOutline(16 * c - 1, 16 * r - 1, 16 * c + 16, 16 * r + 16, gfx::rgb(255, 240, 0));
     m_picker.rectOutline(16 * c - 2, 16 * r - 2, 16 * c + 17, 16 * r + 17, gfx::rgb(255, 120, 0));
 }
@@ -152,7 +152,7 @@ void PaletteDialog::mouse(const std::string& surface, int button, double x, doub
 void PaletteDialog::pick(int x, int y) {
     if (x < 0 || y < 0 || y >= 64)
         return;
-    m_selNes = 16 * (y / 16) + (x / 16) % 16;
+    m_pickedColour = 16 * (y / 16) + (x / 16) % 16;
     drawColourChoice();
 }
 
@@ -161,7 +161,7 @@ void PaletteDialog::setSlot(bool enemyGrid, int x, int y) {
     if (!grid.contains(x, y))
         return;
     const int c = x / 16, r = y / 16;
-    const auto colour = static_cast<uint8_t>(m_selNes);
+    const auto colour = static_cast<uint8_t>(m_pickedColour);
     if (enemyGrid) {
         m_sets.enemyPalettes[static_cast<size_t>(set())][static_cast<size_t>(enemyPalette())]
                             [static_cast<size_t>(4 * r + c + 4)] = colour;

@@ -33,7 +33,7 @@ struct PaletteDialogActions {
 // 4-15). The close box leaves the edits in memory, neither written nor dropped.
 class PaletteDialog : public window::DialogModel {
 public:
-    PaletteDialog(palette::PaletteSets& sets, const gfx::NesColors& nesColor,
+    PaletteDialog(palette::PaletteSets& sets, const gfx::NesColours& nesColours,
                   const PaletteDialogStart& start, PaletteDialogActions actions);
     // The controls point at the dialog's own surfaces.
     PaletteDialog(const PaletteDialog&) = delete;
@@ -46,7 +46,7 @@ public:
     void cancel() override;
     void closeBox() override { finish(); }
 
-    int selNes() const { return m_selNes; }
+    int pickedColour() const { return m_pickedColour; }
     int set() const;
     int levelPalette() const;
     int enemyPalette() const;
@@ -66,9 +66,9 @@ private:
     int selection(const std::string& name) const;
 
     palette::PaletteSets& m_sets;
-    gfx::NesColors m_nesColor;
+    gfx::NesColours m_nesColours;
     PaletteDialogActions m_actions;
-    int m_selNes = 0;
+    int m_pickedColour = 0;
     gfx::Surface m_levelGrid{64, 64};
     gfx::Surface m_enemyGrid{64, 48};
     gfx::Surface m_picker{256, 64};

@@ -35,20 +35,21 @@ void LevelGraphics::reset() {
     sheetCache.fill(gfx::AppliedColours{});
 }
 
-int levelPaletteSet(int objSet) {
-    return game::objectSet(objSet).paletteSet; // Underground borrows the Hills palettes
+int levelPaletteSet(int objectSet) {
+    return game::objectSet(objectSet).paletteSet; // Underground borrows the Hills palettes
 }
 
-void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl, const GfxSetBanks& banks,
-                       const palette::PaletteSets& pal, const NesColors& nesColor, Surface& view) {
+void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl, const GraphicSetBanks& banks,
+                       const palette::PaletteSets& pal, const NesColours& nesColours,
+                       Surface& view) {
     const int set = levelPaletteSet(lvl.objectSet);
     const auto& palette16 =
         pal.levelPalettes[set][game::headerField(lvl.header, game::HeaderField::LevelPalette)];
-    view.setBackground(nesColor[palette16[0]]);
+    view.setBackground(nesColours[palette16[0]]);
     for (const int n : levelSheets(banks, lvl))
         // Pixels of colour number 0 are painted every time, whatever the record says.
-        recolourSlots(sheetSlots(g.chr, n), g.gfxo[n], palette16.data(), nesColor, g.sheetCache[n],
-                      RepaintRule::ChangedOrColourZero);
+        recolourSlots(sheetSlots(g.chr, n), g.gfxo[n], palette16.data(), nesColours,
+                      g.sheetCache[n], RepaintRule::ChangedOrColourZero);
 }
 
 } // namespace smb3::levelview

@@ -31,8 +31,8 @@ struct MapGraphics {
 void readGreys(MapGraphics& g);
 
 void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
-               const gfx::NesColors& nesColor);
+               const gfx::NesColours& nesColours);
 void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
-                 const gfx::NesColors& nesColor);
+                 const gfx::NesColours& nesColours);
 
 } // namespace smb3::mapview

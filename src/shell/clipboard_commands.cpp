@@ -60,7 +60,7 @@ void Editor::pasteRecords() {
             error = "no room for " + std::to_string(records->size()) +
                     " enemies: " + noRoomText("enemy", l.enemies.room);
     } else {
-        auto records = textio::readPastedObjects(text, l.objectSet, m_tables.tbl4Byte, error);
+        auto records = textio::readPastedObjects(text, l.objectSet, m_tables.fourByteTable, error);
         if (records && !textio::placeRecordsAt(*records, column, row))
             error = "a pasted object would fall outside the level";
         else if (records && !(added = level::appendRecords(l.objects, l.objectSelection, *records)))
@@ -86,7 +86,7 @@ void Editor::applyChosenKind() {
     const EventStart start = beginEvent();
     const bool done =
         enemies ? level::retypeEnemySelection(l, l.placing.type)
-                : level::retypeSelection(l, l.placing.bank, l.placing.type, m_tables.tbl4Byte);
+                : level::retypeSelection(l, l.placing.bank, l.placing.type, m_tables.fourByteTable);
     if (!done && !enemies && level::retypeEndsList(l, l.placing.bank)) {
         m_host.showMessage("Can't change the kind",
                            "No record was changed: a selected object is on row 0x1F, and 0x1F in "

@@ -22,11 +22,11 @@ ConstantTables buildConstantTables(bool withPictureWrites) {
     c.frameGrey = std::move(greys.frameGrey);
     c.fontGrey = std::move(greys.fontGrey);
     c.spriteGrey = std::move(greys.spriteGrey);
-    c.nesColor = gfx::readNesPalette(resources::makeNesPalettePicture());
+    c.nesColours = gfx::readNesPalette(resources::makeNesPalettePicture());
     worldmap::fillObjectSetNames(t.names);
-    levelview::initGraphicSets(t.gfxSetBanks);
-    level::initFourByteTable(t.tbl4Byte);
-    level::initObjectFootprints(t.objSizes);
+    levelview::initGraphicSets(t.graphicSetBanks);
+    level::initFourByteTable(t.fourByteTable);
+    level::initObjectFootprints(t.objectSizes);
     level::initEnemyFootprints(t.enemySizes);
     if (withPictureWrites)
         for (int set = 0; set < game::kObjectSetCount; ++set)

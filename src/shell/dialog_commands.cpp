@@ -13,14 +13,14 @@ namespace smb3::shell {
 using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
-    mapview::colourFrame(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    mapview::colourFrame(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColours);
     auto shown = m_doc.openRom();
     if (!shown)
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_doc.map().curWorld;
     const uint8_t startY = shown->read8(ofs);
     dialogs::StartPositionDialog dialog(
-        startY, {m_doc.map(), m_mapGfx, m_doc.palettes(), m_nesColor},
+        startY, {m_doc.map(), m_mapGraphics, m_doc.palettes(), m_nesColours},
         [this, ofs, &shown](uint8_t y) {
             FileChange change{FileChange::Kind::StartPosition, {}, {}};
             change.before.put8(ofs, shown->read8(ofs));
@@ -65,11 +65,11 @@ void Editor::openAddressDialog(bool editMapPointer) {
     if (editMapPointer) {
         dialogs::AddressDialog dialog(
             dialogs::AddressDialogKind::EditMapPointer, start, m_window.mapView.countHeader,
-            [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
+            [this, p](int32_t objectOfs, int32_t enemyOfs, int objectSet) {
                 // Written by the next Save in a map mode.
-                m_doc.map().pointers[p].objectOfs = objOfs;
+                m_doc.map().pointers[p].objectOfs = objectOfs;
                 m_doc.map().pointers[p].enemyOfs = enemyOfs;
-                m_doc.map().pointers[p].objectSet = static_cast<uint8_t>(objSet);
+                m_doc.map().pointers[p].objectSet = static_cast<uint8_t>(objectSet);
                 return true;
             });
         m_host.runDialog(dialog);
@@ -77,10 +77,10 @@ void Editor::openAddressDialog(bool editMapPointer) {
     }
     dialogs::AddressDialog dialog(dialogs::AddressDialogKind::EnterLevel, start,
                                   m_window.mapView.countHeader,
-                                  [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                                  [this](int32_t objectOfs, int32_t enemyOfs, int objectSet) {
                                       if (!confirmDiscard(Drop::Level))
                                           return false; // the dialog stays open
-                                      if (!loadLevel({objOfs, enemyOfs, objSet}))
+                                      if (!loadLevel({objectOfs, enemyOfs, objectSet}))
                                           return false;
                                       setMode(game::kObjectEditingMode);
                                       redraw();
@@ -91,9 +91,9 @@ void Editor::openAddressDialog(bool editMapPointer) {
 
 void Editor::recolourOnScreen() {
     if (game::isMapMode(m_window.mode)) {
-        mapview::colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+        mapview::colourMap(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColours);
         if (m_window.toolWindow)
-            m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
+            m_window.toolWindow->setSheet(m_mapGraphics.mapSheet);
     } else {
         colourLevel();
     }
@@ -117,7 +117,7 @@ void Editor::openPaletteDialog() {
         return true;
     };
     actions.onCancel = [this] { return m_doc.readPaletteSets(); };
-    dialogs::PaletteDialog dialog(m_doc.palettes(), m_nesColor, start, std::move(actions));
+    dialogs::PaletteDialog dialog(m_doc.palettes(), m_nesColours, start, std::move(actions));
     m_host.runDialog(dialog);
 }
 
@@ -125,7 +125,7 @@ void Editor::showMapTool(bool visible) {
     m_window.tool.visible = visible;
     if (visible && !m_window.toolWindow) {
         m_window.toolWindow.emplace(
-            m_mapGfx.mapSheet, m_window.tool.mapToolTile, m_window.tool.mapToolMode, [this] {
+            m_mapGraphics.mapSheet, m_window.tool.mapToolTile, m_window.tool.mapToolMode, [this] {
                 // The window's own close box: the check mark goes.
                 findMenuItem(m_window.menus, "usemapobjtb")->checked = false;
                 m_window.tool.visible = false;

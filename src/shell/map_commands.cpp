@@ -14,10 +14,10 @@ bool Editor::loadWorld() {
 
 void Editor::showWorld(rom::RomFile file) {
     m_doc.readWorld(std::move(file));
-    mapview::colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    mapview::colourMap(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColours);
     redraw(); // limits the map's scroll to the new world's width
     if (m_window.toolWindow) {
-        m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
+        m_window.toolWindow->setSheet(m_mapGraphics.mapSheet);
         m_host.mapToolChanged();
     }
     setCaption(false);
@@ -29,7 +29,7 @@ rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const 
 }
 
 gfx::Surface Editor::renderWholeMap() {
-    return mapview::drawWholeMap(m_doc.map(), m_mapGfx);
+    return mapview::drawWholeMap(m_doc.map(), m_mapGraphics);
 }
 
 } // namespace smb3::shell

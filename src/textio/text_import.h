@@ -16,7 +16,8 @@ namespace smb3::textio {
 // objectSetName, typeName, itemName) is only shown and never imported; each one that
 // does not name its number adds a line to `notes` (when given).
 std::optional<rom::RomPatch> importText(std::string_view json, const rom::RomFile& file,
-                                        const level::FourByteTable& tbl4Byte, std::string& error,
+                                        const level::FourByteTable& fourByteTable,
+                                        std::string& error,
                                         std::vector<std::string>* notes = nullptr);
 
 } // namespace smb3::textio

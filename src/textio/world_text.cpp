@@ -109,7 +109,7 @@ struct ShownNames {
 
 // Rows 0-13 of the record's nibble less 2: FE and FF stand for the two rows above.
 bool readPointer(FieldReader& f, WorldMap& m, int i, std::vector<std::string>* notes) {
-    int64_t row = 0, column = 0, set = 0, objOfs = 0, enemyOfs = 0;
+    int64_t row = 0, column = 0, set = 0, objectOfs = 0, enemyOfs = 0;
     if (!f.isObjectOf(
             {"row", "column", "objectSet", "objectSetName", "objectOffset", "enemyOffset"}) ||
         !f.number("row", 0, 0xFF, row))
@@ -123,7 +123,7 @@ bool readPointer(FieldReader& f, WorldMap& m, int i, std::vector<std::string>* n
     const std::string bank =
         "the bank of object set " + std::to_string(set) + " (" + std::string(info.name) + ")";
     if (!f.offset("objectOffset", rom::objectPointerToFile(0, static_cast<int>(set)),
-                  rom::objectPointerToFile(0xFFFF, static_cast<int>(set)), bank, objOfs) ||
+                  rom::objectPointerToFile(0xFFFF, static_cast<int>(set)), bank, objectOfs) ||
         !f.offset("enemyOffset", rom::enemyPointerToFile(0), rom::enemyPointerToFile(0xFFFF),
                   "what an enemy pointer reaches", enemyOfs))
         return false;
@@ -131,7 +131,7 @@ bool readPointer(FieldReader& f, WorldMap& m, int i, std::vector<std::string>* n
     m.pointers[i].row = static_cast<int8_t>(row >= 0xFE ? row - 256 : row);
     m.pointers[i].screenColumn = static_cast<uint8_t>(column);
     m.pointers[i].objectSet = static_cast<uint8_t>(set);
-    m.pointers[i].objectOfs = static_cast<int32_t>(objOfs);
+    m.pointers[i].objectOfs = static_cast<int32_t>(objectOfs);
     m.pointers[i].enemyOfs = static_cast<int32_t>(enemyOfs);
     return true;
 }

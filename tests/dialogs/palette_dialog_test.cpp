@@ -12,8 +12,8 @@ using test::textOf;
 namespace {
 
 // Every NES colour its own RGB value, and palettes whose slots can be told apart.
-gfx::NesColors colours() {
-    gfx::NesColors c{};
+gfx::NesColours colours() {
+    gfx::NesColours c{};
     for (int n = 0; n < 64; ++n)
         c[static_cast<size_t>(n)] = 0x100000 + static_cast<gfx::Rgb>(n) * 0x030201;
     return c;
@@ -32,7 +32,7 @@ PaletteSets palettes() {
 }
 
 struct PaletteFixture {
-    gfx::NesColors nes = colours();
+    gfx::NesColours nes = colours();
     PaletteSets sets = palettes();
     int oks = 0, cancels = 0;
     bool imageWorks = true;
@@ -76,7 +76,7 @@ TEST(PaletteDialog, OpensOnTheSetAndPalettesOfWhatTheEditorShows) {
         EXPECT_EQ(f.dialog.set(), c.set);
         EXPECT_EQ(f.dialog.find("List2")->value, c.levelPalette);
         EXPECT_EQ(f.dialog.find("List3")->value, c.enemyPalette);
-        EXPECT_EQ(f.dialog.selNes(), 0);
+        EXPECT_EQ(f.dialog.pickedColour(), 0);
         // Row r of the level grid is sub-palette r; the enemy grid starts at slot 4.
         const auto& lvl = f.sets.levelPalettes[c.set][c.levelPalette];
         const auto& enm = f.sets.enemyPalettes[c.set][c.enemyPalette];
@@ -111,7 +111,7 @@ TEST(PaletteDialog, PickerTakesPressesOfAnyButtonAndLeftDragsInsideIt) {
         bool press;
         int button;
         double x, y;
-        int selNes;
+        int pickedColour;
     };
     const Step steps[] = {
         {true, 2, 168, 40, 0x2A},      // any button picks on a press
@@ -126,7 +126,7 @@ TEST(PaletteDialog, PickerTakesPressesOfAnyButtonAndLeftDragsInsideIt) {
     PaletteFixture f({0, 0, 1, 0});
     for (const Step& s : steps) {
         f.dialog.mouse("pals2", s.button, s.x, s.y, s.press);
-        EXPECT_EQ(f.dialog.selNes(), s.selNes) << s.x << "," << s.y;
+        EXPECT_EQ(f.dialog.pickedColour(), s.pickedColour) << s.x << "," << s.y;
     }
 }
 

@@ -33,23 +33,23 @@ void fillNamedTiles(levelview::ChrSheets& chr);
 // footprints start 1 x 1 for every kind, no kind has a fourth byte or a picture
 // (cells 0), palettes are kSlotColours everywhere, no selection is drawn.
 struct LevelScene {
-    LevelScene(int objSet, int width = 256, int height = 240);
+    LevelScene(int objectSet, int width = 256, int height = 240);
 
     level::LevelState lvl;
     int mode = 2;
     bool viewBg = false;
     bool viewSheets = false;
     bool showSelection = false; // on only where a test looks at the selection
-    level::ObjectFootprints objSizes;
+    level::ObjectFootprints objectSizes;
     level::EnemyFootprints enemySizes;
-    level::FourByteTable tbl4Byte{};
+    level::FourByteTable fourByteTable{};
     objpics::ObjPicTable objPic;
     objpics::ObjPalTable objPal{};
-    levelview::GfxSetBanks banks{};
+    levelview::GraphicSetBanks banks{};
     LevelGraphics graphics;
     level::EnemyNames enemyNames;
     palette::PaletteSets pal;
-    NesColors nesColor{};
+    NesColours nesColours{};
     Surface view;
     window::PanelTexts panel;
 
@@ -66,8 +66,8 @@ struct LevelScene {
     // colourLevelSheets, then drawLevel, as entering the level and redrawing do.
     void draw();
 
-    Rgb background() const { return nesColor[kSlotColours[0]]; }
-    Rgb slotColour(int slot) const { return nesColor[kSlotColours[slot]]; }
+    Rgb background() const { return nesColours[kSlotColours[0]]; }
+    Rgb slotColour(int slot) const { return nesColours[kSlotColours[slot]]; }
 
     // What the 8 x 8 tile at (x, y) of the view shows: "TT.k" for tile TT (hex) drawn
     // with sub-palette k from the sheet it belongs to, "----" for background only,

@@ -11,7 +11,7 @@ std::vector<std::string> notesOf(TextFixture& f, const std::string& text) {
     auto file = f.open();
     std::string error;
     std::vector<std::string> notes;
-    EXPECT_TRUE(importText(text, file, f.tbl4Byte, error, &notes)) << error;
+    EXPECT_TRUE(importText(text, file, f.fourByteTable, error, &notes)) << error;
     return notes;
 }
 
