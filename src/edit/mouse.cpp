@@ -189,10 +189,10 @@ bool hitObjects(EditState& s, int cx, int cy) {
 // the rows as far as the view shows them.
 void pressBlock(const EditState& s, int x, int y, int& cx, int& cy) {
     y = std::clamp(y, 0, 16 * s.viewSize.rows);
-    if (x / 16 < -s.lvl.scrollX)
-        x = -16 * s.lvl.scrollX;
-    cx = x / 16 + s.lvl.scrollX;
-    cy = y / 16 + s.lvl.scrollY;
+    if (x / 16 < -s.levelView.scrollX)
+        x = -16 * s.levelView.scrollX;
+    cx = x / 16 + s.levelView.scrollX;
+    cy = y / 16 + s.levelView.scrollY;
 }
 
 // Ctrl+click: the record of the mode's list under the mouse added to the selection or
@@ -211,7 +211,7 @@ KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
     level::LevelState& l = s.lvl;
     const int column = std::clamp(cx, 0, level::kLastLevelColumn);
     const int row = std::clamp(cy, 0, level::kLastLevelRow);
-    const level::PlaceKind& k = l.placing;
+    const level::PlaceKind& k = s.levelView.placing;
     if (s.mode == kEnemyEditingMode) {
         const level::Enemy e{k.type, static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
         if (!level::appendRecords(l.enemies, l.enemySelection, std::span(&e, 1)))
@@ -228,11 +228,11 @@ KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
 KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
     int cx = 0, cy = 0;
     pressBlock(s, x, y, cx, cy);
-    level::LevelGesture& g = s.lvl.gesture;
+    level::LevelGesture& g = s.levelView.gesture;
     g = {level::LevelGesture::None, cx, cy};
-    if (s.lvl.placing.active) {
+    if (s.levelView.placing.active) {
         if (button == kRightButton) {
-            s.lvl.placing = {};
+            s.levelView.placing = {};
             return {};
         }
         if (button == kLeftButton)
@@ -256,22 +256,22 @@ KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
 
 // A record dragged past an edge of the view brings the view along, just far enough
 // to show its first block past that edge.
-void followWithView(level::LevelState& l, const BlockRect& r, game::ViewSize view) {
-    if (r.left >= l.scrollX + view.columns)
-        l.scrollX = r.left - (view.columns - 1);
-    if (r.right < l.scrollX)
-        l.scrollX = r.right;
-    if (r.top >= l.scrollY + view.rows)
-        l.scrollY = r.top - (view.rows - 1);
-    if (r.bottom < l.scrollY)
-        l.scrollY = r.bottom;
-    limitLevelScroll(l, view); // a zero-width footprint at column 0 would scroll to -1
+void followWithView(level::LevelView& v, const BlockRect& r, game::ViewSize view) {
+    if (r.left >= v.scrollX + view.columns)
+        v.scrollX = r.left - (view.columns - 1);
+    if (r.right < v.scrollX)
+        v.scrollX = r.right;
+    if (r.top >= v.scrollY + view.rows)
+        v.scrollY = r.top - (view.rows - 1);
+    if (r.bottom < v.scrollY)
+        v.scrollY = r.bottom;
+    limitLevelScroll(v, view); // a zero-width footprint at column 0 would scroll to -1
 }
 
 // A band: every record of the mode's list whose own block lies in the rectangle from
 // the pressed block to (cx, cy), both included; a band holding none changes nothing.
 void bandSelect(EditState& s, int cx, int cy) {
-    const level::LevelGesture& g = s.lvl.gesture;
+    const level::LevelGesture& g = s.levelView.gesture;
     const BlockRect band{std::min(g.column, cx), std::max(g.column, cx), std::min(g.row, cy),
                          std::max(g.row, cy)};
     withLevelList(s, [&](const auto& m) {
@@ -286,13 +286,13 @@ void bandSelect(EditState& s, int cx, int cy) {
 // Every selected record by the blocks the primary one goes, held inside the level.
 void levelDrag(EditState& s, int x, int y) {
     level::LevelState& l = s.lvl;
-    const int cx = x / 16 + l.scrollX;
-    const int cy = y / 16 + l.scrollY;
-    if (l.gesture.kind == level::LevelGesture::Band) {
+    const int cx = x / 16 + s.levelView.scrollX;
+    const int cy = y / 16 + s.levelView.scrollY;
+    if (s.levelView.gesture.kind == level::LevelGesture::Band) {
         bandSelect(s, cx, cy);
         return;
     }
-    if (l.gesture.kind != level::LevelGesture::Drag)
+    if (s.levelView.gesture.kind != level::LevelGesture::Drag)
         return;
     const int newX = std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn);
     const int newY = std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow);
@@ -306,7 +306,7 @@ void levelDrag(EditState& s, int x, int y) {
             m.list[i].column = static_cast<uint8_t>(m.list[i].column + dx);
             m.list[i].row = static_cast<uint8_t>(m.list[i].row + dy);
         }
-        followWithView(l, m.footprint(l, s.tables, m.selection.primary), s.viewSize);
+        followWithView(s.levelView, m.footprint(l, s.tables, m.selection.primary), s.viewSize);
     });
 }
 
@@ -315,11 +315,11 @@ void levelDrag(EditState& s, int x, int y) {
 struct Extent {
     int x, y, w, h, l, u;
 };
-void centre(level::LevelState& lv, const Extent& e, game::ViewSize view) {
-    if (e.x + e.w >= lv.scrollX + view.columns + 1 || e.x - e.l < lv.scrollX)
-        lv.scrollX = (2 * e.x + e.w - e.l) / 2 - view.columns / 2;
-    if (e.y + e.h >= lv.scrollY + view.rows + 1 || e.y - e.u < lv.scrollY)
-        lv.scrollY = (2 * e.y + e.h - e.u) / 2 - view.rows / 2;
+void centre(level::LevelView& v, const Extent& e, game::ViewSize view) {
+    if (e.x + e.w >= v.scrollX + view.columns + 1 || e.x - e.l < v.scrollX)
+        v.scrollX = (2 * e.x + e.w - e.l) / 2 - view.columns / 2;
+    if (e.y + e.h >= v.scrollY + view.rows + 1 || e.y - e.u < v.scrollY)
+        v.scrollY = (2 * e.y + e.h - e.u) / 2 - view.rows / 2;
 }
 
 // What the handlers above do, mode by mode.
@@ -388,32 +388,33 @@ void mouseMove(EditState& s, int button, int shift, double x, double y) {
         levelDrag(s, px(x), px(y));
 }
 
-void limitLevelScroll(level::LevelState& lv, game::ViewSize view) {
-    lv.scrollX = std::clamp(lv.scrollX, 0, level::maxScrollX(view.columns));
-    lv.scrollY = std::clamp(lv.scrollY, 0, level::maxScrollY(view.rows));
+void limitLevelScroll(level::LevelView& v, game::ViewSize view) {
+    v.scrollX = std::clamp(v.scrollX, 0, level::maxScrollX(view.columns));
+    v.scrollY = std::clamp(v.scrollY, 0, level::maxScrollY(view.rows));
 }
 
-void showObject(level::LevelState& lv, const EditTables& t, game::ViewSize view) {
+void showObject(const level::LevelState& lv, level::LevelView& v, const EditTables& t,
+                game::ViewSize view) {
     if (!lv.hasObjects())
         return;
     const int i = lv.objectSelection.primary;
     const int x = lv.objects[i].column, y = lv.objects[i].row;
     if (lv.objects[i].hasLength) {
         const int w = lv.objects[i].length + 1, h = lv.objects[i].type % 16;
-        centre(lv, {x, y, w, h, 0, 0}, view);
-        if (x < lv.scrollX)
-            lv.scrollX = x;
-        if (y < lv.scrollY)
-            lv.scrollY = y;
+        centre(v, {x, y, w, h, 0, 0}, view);
+        if (x < v.scrollX)
+            v.scrollX = x;
+        if (y < v.scrollY)
+            v.scrollY = y;
     } else {
         const int set = game::objectSetNumber(lv.objectSet), bank = lv.objects[i].bank,
                   type = lv.objects[i].type;
-        centre(lv,
+        centre(v,
                {x, y, t.objects.objWidth[set][bank][type], t.objects.objHeight[set][bank][type],
                 t.objects.objLeft[set][bank][type], t.objects.objTop[set][bank][type]},
                view);
     }
-    limitLevelScroll(lv, view);
+    limitLevelScroll(v, view);
 }
 
 std::vector<MouseHelp> mouseHelp(int mode) {
@@ -424,15 +425,16 @@ std::vector<MouseHelp> mouseHelp(int mode) {
     return lines;
 }
 
-void showEnemy(level::LevelState& lv, const EditTables& t, game::ViewSize view) {
+void showEnemy(const level::LevelState& lv, level::LevelView& v, const EditTables& t,
+               game::ViewSize view) {
     if (!lv.hasEnemies())
         return;
     const int i = lv.enemySelection.primary, type = lv.enemies[i].type;
-    centre(lv,
+    centre(v,
            {lv.enemies[i].column, lv.enemies[i].row, t.enemies.enemyWidth[type],
             t.enemies.enemyHeight[type], t.enemies.enemyLeft[type], t.enemies.enemyTop[type]},
            view);
-    limitLevelScroll(lv, view);
+    limitLevelScroll(v, view);
 }
 
 } // namespace smb3::edit

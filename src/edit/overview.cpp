@@ -111,7 +111,7 @@ void OverviewModel::restoreRing(int x1, int y1, int x2, int y2) {
 OverviewModel::Part partInView(const EditState& s) {
     if (game::isMapMode(s.mode))
         return {s.view.mapScroll, 0, s.viewSize.columns, worldmap::kMapRows};
-    return {s.lvl.scrollX, s.lvl.scrollY, s.viewSize.columns, s.viewSize.rows};
+    return {s.levelView.scrollX, s.levelView.scrollY, s.viewSize.columns, s.viewSize.rows};
 }
 
 void overviewPress(EditState& s, const OverviewModel& overview, double x, double y) {
@@ -122,9 +122,9 @@ void overviewPress(EditState& s, const OverviewModel& overview, double x, double
             std::clamp(column - s.viewSize.columns / 2, 0, s.map.maxScrollFor(s.viewSize.columns));
         return;
     }
-    s.lvl.scrollX = column - s.viewSize.columns / 2;
-    s.lvl.scrollY = row - s.viewSize.rows / 2;
-    limitLevelScroll(s.lvl, s.viewSize);
+    s.levelView.scrollX = column - s.viewSize.columns / 2;
+    s.levelView.scrollY = row - s.viewSize.rows / 2;
+    limitLevelScroll(s.levelView, s.viewSize);
 }
 
 } // namespace smb3::edit

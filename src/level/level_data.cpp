@@ -84,8 +84,6 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom:
     readObjects(lvl, tbl4Byte, file);
     lvl.objectSelection.select(0);
     lvl.enemySelection.select(0);
-    lvl.placing = {};
-    lvl.gesture = {};
 }
 
 rom::RomPatch levelSaveWrites(LevelState& lvl) {

@@ -101,16 +101,22 @@ struct LevelGesture {
     bool operator==(const LevelGesture&) const = default;
 };
 
-// The level being edited: its content and what only the editing view holds.
+// Where the level view stands and what the mouse holds in it: the window's, never
+// saved nor undone (undo brings the scroll back through the history's places).
+struct LevelView {
+    int scrollX = 0; // the view's left column in blocks, 0 to maxScrollX
+    int scrollY = 0; // its top row, 0 to maxScrollY
+    PlaceKind placing;
+    LevelGesture gesture;
+
+    bool operator==(const LevelView&) const = default;
+};
+
+// The level being edited: its content and the records selected in it, which the
+// record commands work on and undo gives back.
 struct LevelState : LevelContent {
     game::RecordSelection objectSelection;
     game::RecordSelection enemySelection;
-    PlaceKind placing;
-    LevelGesture gesture;
-    int lastPictureSet = 0; // object set the object pictures were last built for
-
-    int scrollX = 0; // view position in blocks, 0 to maxScrollX
-    int scrollY = 0; // 0 to maxScrollY
 
     bool hasObjects() const { return !objects.empty(); }
     bool hasEnemies() const { return !enemies.empty(); }

@@ -164,7 +164,7 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
     for (int i = 0; i < L.enemies.size(); ++i) {
         const int type = L.enemies[i].type;
         const int left = f.enemyLeft[type], top = f.enemyTop[type];
-        const BlockArea a{viewX(L, L.enemies[i].column - left), viewY(L, L.enemies[i].row - top),
+        const BlockArea a{viewX(in, L.enemies[i].column - left), viewY(in, L.enemies[i].row - top),
                           left + f.enemyWidth[type], top + f.enemyHeight[type]};
         if (!a.offSurface(lvl))
             hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 0, 0),

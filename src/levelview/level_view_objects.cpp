@@ -37,7 +37,7 @@ BlockSize fourByteSize(const level::LevelState& lvl, int i) {
 
 BlockArea objectArea(const LevelDrawInput& in, int i) {
     const level::LevelState& lvl = in.lvl;
-    const int x0 = viewX(lvl, lvl.objects[i].column), y0 = viewY(lvl, lvl.objects[i].row);
+    const int x0 = viewX(in, lvl.objects[i].column), y0 = viewY(in, lvl.objects[i].row);
     if (lvl.objects[i].hasLength) {
         const BlockSize s = fourByteSize(lvl, i);
         return {x0, y0, s.w, s.h};
@@ -176,7 +176,7 @@ void drawThreeByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& 
         return; // bank 7 has no pictures
     // The Fortress wall erases a 256 x 432 pixel area before it is drawn.
     if (isFortressWall(set, bank, type)) {
-        const int x0 = viewX(L, L.objects[i].column), y0 = viewY(L, L.objects[i].row);
+        const int x0 = viewX(in, L.objects[i].column), y0 = viewY(in, L.objects[i].row);
         lvl.fillRect(x0, y0, x0 + 256, y0 + 432, lvl.background());
     }
     // Rows beyond the table's 27 (some footprints are 32 rows tall) are not drawn.

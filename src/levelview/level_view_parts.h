@@ -66,11 +66,11 @@ struct BlockArea {
 BlockArea objectArea(const LevelDrawInput& in, int i);
 
 // Surface pixel of a level block's top-left corner.
-inline int viewX(const level::LevelState& lvl, int column) {
-    return (column - lvl.scrollX) * kBlockPixels;
+inline int viewX(const LevelDrawInput& in, int column) {
+    return (column - in.scrollX) * kBlockPixels;
 }
-inline int viewY(const level::LevelState& lvl, int row) {
-    return (row - lvl.scrollY) * kBlockPixels;
+inline int viewY(const LevelDrawInput& in, int row) {
+    return (row - in.scrollY) * kBlockPixels;
 }
 
 // Outline with both corners drawn, over a diagonal cross-hatch in `fill` whose gaps

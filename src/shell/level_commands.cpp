@@ -24,10 +24,12 @@ bool Editor::loadLevel(const level::LevelAddress& at) {
             level::readChrSheet(levelGraphics().chr, sheet, *file);
     }
     m_doc.takeLevel(loaded, std::move(*file));
+    m_window.levelView.placing = {};
+    m_window.levelView.gesture = {};
     setCaption(true);
-    if (m_doc.level().objectSet != m_doc.level().lastPictureSet)
+    if (m_doc.level().objectSet != m_window.lastPictureSet)
         buildObjPics(game::objectSetNumber(m_doc.level().objectSet));
-    m_doc.level().lastPictureSet = m_doc.level().objectSet;
+    m_window.lastPictureSet = m_doc.level().objectSet;
     colourLevel();
     return true;
 }
@@ -105,10 +107,10 @@ void Editor::enterLevel() {
     }
     setMode(game::kObjectEditingMode);
     m_window.view.clear();
-    m_doc.level().scrollX = 0;
-    m_doc.level().scrollY = level::kMaxScrollY; // the bottom of the level
-    edit::showObject(m_doc.level(), editTables(), viewSize());
-    edit::limitLevelScroll(m_doc.level(), viewSize());
+    m_window.levelView.scrollX = 0;
+    m_window.levelView.scrollY = level::kMaxScrollY; // the bottom of the level
+    edit::showObject(m_doc.level(), m_window.levelView, editTables(), viewSize());
+    edit::limitLevelScroll(m_window.levelView, viewSize());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
     const bool toolShown = m_window.tool.visible;
@@ -146,8 +148,8 @@ void Editor::nextArea() {
         objSet};
     if (!loadLevel(next))
         return;
-    edit::showObject(m_doc.level(), editTables(), viewSize());
-    edit::limitLevelScroll(m_doc.level(), viewSize());
+    edit::showObject(m_doc.level(), m_window.levelView, editTables(), viewSize());
+    edit::limitLevelScroll(m_window.levelView, viewSize());
 }
 
 gfx::Surface Editor::wholeLevelPicture() {
@@ -157,9 +159,7 @@ gfx::Surface Editor::wholeLevelPicture() {
 }
 
 void Editor::drawWholeLevel(gfx::Surface& out) {
-    level::LevelState whole = m_doc.level();
-    whole.scrollX = 0;
-    whole.scrollY = 0;
+    const level::LevelState& whole = m_doc.level();
     const int columns = game::levelColumns(whole.header);
     if (out.width() != columns * 16 || out.height() != level::kLevelRows * 16)
         out = gfx::Surface(columns * 16, level::kLevelRows * 16);
@@ -177,14 +177,14 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     if (pointer < 0 || pointer >= m_doc.map().pointers.size())
         return std::nullopt;
     const level::LevelState savedLevel = m_doc.level();
+    const level::LevelView savedLevelView = m_window.levelView;
     const gfx::Surface savedView = m_window.view;
     if (!loadLevel({m_doc.map().pointers[pointer].objectOfs, m_doc.map().pointers[pointer].enemyOfs,
                     m_doc.map().pointers[pointer].objectSet}))
         return std::nullopt;
     gfx::Surface out = wholeLevelPicture();
-    const int lastPictureSet = m_doc.level().lastPictureSet;
-    m_doc.level() = savedLevel;
-    m_doc.level().lastPictureSet = lastPictureSet; // the picture table stays built for that set
+    m_doc.level() = savedLevel; // the picture table stays built for the rendered level's set
+    m_window.levelView = savedLevelView;
     m_window.view = savedView;
     return out;
 }

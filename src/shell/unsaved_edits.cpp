@@ -55,9 +55,9 @@ void Editor::reload() {
                            std::max(0, m_doc.map().pointers.size() - 1));
         }
     } else {
-        const Place place = levelPlace(m_window.mode, m_doc.level());
+        const Place place = levelPlace(m_window.mode, m_doc.level(), m_window.levelView);
         if (loadLevel({m_doc.level().headerOfs, m_doc.level().enemyOfs, m_doc.level().objectSet})) {
-            restoreLevelPlace(place, m_doc.level());
+            restoreLevelPlace(place, m_doc.level(), m_window.levelView);
             m_doc.level().objectSelection.primary =
                 std::clamp(m_doc.level().objectSelection.primary, 0,
                            std::max(0, m_doc.level().objects.size() - 1));
@@ -91,7 +91,8 @@ std::string Editor::hoverText() const {
                    rom::hexPadded(m_doc.map().tiles[row][column], 2);
         return "";
     }
-    const int column = px / 16 + m_doc.level().scrollX, row = py / 16 + m_doc.level().scrollY;
+    const int column = px / 16 + m_window.levelView.scrollX,
+              row = py / 16 + m_window.levelView.scrollY;
     return "Block " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2);
 }
 

@@ -12,6 +12,7 @@ struct EditScene {
     worldmap::WorldMap map;
     worldmap::MapView view;
     level::LevelState lvl;
+    level::LevelView levelView;
     uint8_t curTile = 0;
     bool viewSheets = false;
     MapToolState tool;
@@ -33,9 +34,11 @@ struct EditScene {
     }
 
     EditState state(game::ViewSize size) {
-        return EditState{mode,      map,        view,     lvl,
-                         curTile,   viewSheets, tool,     {*objects, enemies},
-                         *tbl4Byte, dragOfsX,   dragOfsY, size};
+        return EditState{mode,       map,       view,
+                         lvl,        levelView, curTile,
+                         viewSheets, tool,      {*objects, enemies},
+                         *tbl4Byte,  dragOfsX,  dragOfsY,
+                         size};
     }
     EditTables tables() const { return {*objects, enemies}; }
 

@@ -105,9 +105,9 @@ int LevelScene::enemy(int type, int x, int y) {
 
 void LevelScene::draw() {
     colourLevelSheets(graphics, lvl, banks, pal, nesColor, view);
-    const LevelDrawInput in{lvl,      mode,       viewBg,    viewSheets, showSelection,
-                            objSizes, enemySizes, tbl4Byte,  objPic,     objPal,
-                            banks,    graphics,   enemyNames};
+    const LevelDrawInput in{lvl,      mode,       viewBg,     viewSheets, showSelection,
+                            objSizes, enemySizes, tbl4Byte,   objPic,     objPal,
+                            banks,    graphics,   enemyNames, scrollX,    scrollY};
     drawLevel(in, view, panel);
 }
 
