@@ -88,7 +88,7 @@ static void ColorLevel(benchmark::State& state) {
     e.enterLevel();
     levelview::LevelGraphics g;
     auto file = rom::RomFile::open(bench::DemoSession::get().dir + "/demo.nes", nullptr);
-    level::GfxSetBanks banks;
+    level::GraphicSetBanks banks;
     level::initGraphicSets(banks);
     const auto& lvl = e.level();
     for (int half = 0; half < 2; ++half)

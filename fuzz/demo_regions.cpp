@@ -50,7 +50,7 @@ std::optional<DemoRegion> regionOf(const demo::DemoDescription& demo,
             return region;
         }
     for (size_t l = 0; l < demo.levels.size(); ++l)
-        if (range.fileOfs == demo.levels[l].hdrOfs || range.fileOfs == demo.levels[l].enemyOfs)
+        if (range.fileOfs == demo.levels[l].headerOfs || range.fileOfs == demo.levels[l].enemyOfs)
             return levelRegion(demo, static_cast<int>(l));
     if (range.what == "palette sets")
         return DemoRegion{};

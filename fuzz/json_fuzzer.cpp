@@ -32,11 +32,11 @@ void require(bool holds, const char* what) {
 // What every input starts from, made once per process.
 struct JsonTarget {
     demo::DemoBuild demo = demo::buildDemo();
-    level::FourByteTable tbl4Byte{};
+    level::FourByteTable fourByteTable{};
     worldmap::Catalogues names;
 
     JsonTarget() {
-        level::initFourByteTable(tbl4Byte);
+        level::initFourByteTable(fourByteTable);
         worldmap::fillSpriteNames(names);
         worldmap::fillItemNames(names);
     }
@@ -53,14 +53,15 @@ std::optional<std::string> exportPicked(const JsonTarget& t, const rom::RomFile&
         return std::nullopt;
     const demo::DemoLevel& l = t.demo.description.levels[i];
     std::string error;
-    return textio::exportLevel(file, {l.hdrOfs, l.enemyOfs, l.objSet}, t.tbl4Byte, error);
+    return textio::exportLevel(file, {l.headerOfs, l.enemyOfs, l.objectSet}, t.fourByteTable,
+                               error);
 }
 
 // `text` imported into `file` must be accepted and leave it as it is.
 void requireNoChange(const JsonTarget& t, const rom::RomFile& file, std::string_view text,
                      const char* what) {
     std::string error;
-    const auto again = textio::importText(text, file, t.tbl4Byte, error);
+    const auto again = textio::importText(text, file, t.fourByteTable, error);
     require(again.has_value(), what);
     rom::RomFile after = file;
     after.apply(*again);
@@ -74,7 +75,7 @@ void runJson(std::span<const uint8_t> data) {
     const std::string_view text(reinterpret_cast<const char*>(data.data()) + 1, data.size() - 1);
     const rom::RomFile demo = rom::RomFile::fromBytes(target.demo.image);
     std::string error;
-    const auto patch = textio::importText(text, demo, target.tbl4Byte, error);
+    const auto patch = textio::importText(text, demo, target.fourByteTable, error);
     if (!patch)
         return;
     rom::RomFile edited = demo;

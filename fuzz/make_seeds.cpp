@@ -50,8 +50,8 @@ std::vector<uint8_t> picked(uint8_t pick, const std::string& text) {
 // Every world exported (picked by its number) and every demo level (16 + its index).
 Seeds jsonSeeds(const demo::DemoBuild& demo) {
     const rom::RomFile file = rom::RomFile::fromBytes(demo.image);
-    level::FourByteTable tbl4Byte{};
-    level::initFourByteTable(tbl4Byte);
+    level::FourByteTable fourByteTable{};
+    level::initFourByteTable(fourByteTable);
     worldmap::Catalogues names;
     worldmap::fillSpriteNames(names);
     worldmap::fillItemNames(names);
@@ -63,8 +63,8 @@ Seeds jsonSeeds(const demo::DemoBuild& demo) {
     for (size_t i = 0; i < levels.size(); ++i) {
         const demo::DemoLevel& l = levels[i];
         std::string error;
-        if (const auto text =
-                textio::exportLevel(file, {l.hdrOfs, l.enemyOfs, l.objSet}, tbl4Byte, error))
+        if (const auto text = textio::exportLevel(file, {l.headerOfs, l.enemyOfs, l.objectSet},
+                                                  fourByteTable, error))
             seeds.push_back(
                 {"level-" + std::to_string(i), picked(static_cast<uint8_t>(16 + i), *text)});
     }

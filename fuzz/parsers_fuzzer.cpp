@@ -48,13 +48,13 @@ struct ParserTarget {
     fuzz::Scratch scratch;
     objpics::ObjPicTable pictures;
     rom::RomFile demo = demoFile(scratch);
-    level::FourByteTable tbl4Byte = fourByteTable();
+    level::FourByteTable fourByteTable = readFourByteTable();
 
     static rom::RomFile demoFile(const fuzz::Scratch& scratch) {
         const std::vector<uint8_t> image = demo::buildDemoImage();
         return *rom::RomFile::open(scratch.write("demo.nes", image), nullptr);
     }
-    static level::FourByteTable fourByteTable() {
+    static level::FourByteTable readFourByteTable() {
         level::FourByteTable t{};
         level::initFourByteTable(t);
         return t;
@@ -112,9 +112,9 @@ void addressDialog(std::string_view text) {
                                 {});
     dialog.find("ad0")->text = typed[0];
     dialog.find("ad1")->text = typed[1];
-    const int32_t objOfs = dialog.objectFileOffset();
-    const int32_t base = rom::offsetTables().tblObjSetBank[1];
-    require(objOfs >= base + 16 && objOfs <= base + 16 + 0xFFFF,
+    const int32_t objectOfs = dialog.objectFileOffset();
+    const int32_t base = rom::offsetTables().objectSetBanks[1];
+    require(objectOfs >= base + 16 && objectOfs <= base + 16 + 0xFFFF,
             "an object address left its set's pointer range");
     dialog.ok();
 }
@@ -141,7 +141,7 @@ void exportedText(const ParserTarget& t, std::string_view text) {
     if (!doc)
         return;
     error.clear();
-    const auto patch = textio::importText(text, t.demo, t.tbl4Byte, error);
+    const auto patch = textio::importText(text, t.demo, t.fourByteTable, error);
     require(patch || !error.empty(), "an import refused without a reason");
 }
 

@@ -105,8 +105,8 @@ std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int wo
 
 std::optional<std::string> exportText(const rom::RomFile& file, const ExportOptions& o,
                                       std::string& error) {
-    level::FourByteTable tbl4Byte{};
-    level::initFourByteTable(tbl4Byte);
+    level::FourByteTable fourByteTable{};
+    level::initFourByteTable(fourByteTable);
     std::optional<level::LevelAddress> address;
     if (o.levelForm()) {
         address = level::LevelAddress{static_cast<int32_t>(*o.level),
@@ -124,7 +124,7 @@ std::optional<std::string> exportText(const rom::RomFile& file, const ExportOpti
         worldmap::fillItemNames(names);
         return textio::exportWorld(file, static_cast<int>(*o.world), names);
     }
-    return textio::exportLevel(file, *address, tbl4Byte, error);
+    return textio::exportLevel(file, *address, fourByteTable, error);
 }
 
 } // namespace
@@ -168,11 +168,11 @@ int importJson(const std::vector<std::string>& args) {
     const auto file = readImage("import", args[0]);
     if (!file)
         return 1;
-    level::FourByteTable tbl4Byte{};
-    level::initFourByteTable(tbl4Byte);
+    level::FourByteTable fourByteTable{};
+    level::initFourByteTable(fourByteTable);
     std::string error;
     const std::string text(json->bytes().begin(), json->bytes().end());
-    const auto patch = textio::importText(text, *file, tbl4Byte, error);
+    const auto patch = textio::importText(text, *file, fourByteTable, error);
     if (!patch)
         return refuse("import", "'" + args[1] + "': " + error);
     rom::RomError writeError;

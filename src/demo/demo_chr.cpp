@@ -188,7 +188,7 @@ std::array<uint8_t, 64> demoTile(int t) {
 void writeChrSheets(std::vector<uint8_t>& image, SpaceMap& space) {
     const rom::OffsetTables& tables = rom::offsetTables();
     for (int n = 0; n < 23; ++n) {
-        const int32_t ofs = tables.tblChrBankPos[static_cast<size_t>(n)];
+        const int32_t ofs = tables.chrBankOfs[static_cast<size_t>(n)];
         space.reserve("CHR sheet " + std::to_string(n), ofs, 2048);
         const int firstTile = (n == 9 || n == 20 || n == 22) ? 0x80 : 0x00;
         for (int i = 0; i < 128; ++i) {

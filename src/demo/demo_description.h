@@ -16,15 +16,15 @@ namespace smb3::demo {
 // enemy block in the enemy area.
 struct DemoLevel {
     std::string name;
-    int objSet = 0;
-    int32_t hdrOfs = 0;      // 9-byte header; object records follow
-    int32_t objEndOfs = 0;   // the 0xFF that ends the object records
-    int32_t enemyOfs = 0;    // leading byte of the enemy block (0xC043 for object set 7)
-    uint16_t objPointer = 0; // CPU pointers as map pointers and headers store them
+    int objectSet = 0;
+    int32_t headerOfs = 0;      // 9-byte header; object records follow
+    int32_t objectEndOfs = 0;   // the 0xFF that ends the object records
+    int32_t enemyOfs = 0;       // leading byte of the enemy block (0xC043 for object set 7)
+    uint16_t objectPointer = 0; // CPU pointers as map pointers and headers store them
     uint16_t enemyPointer = 0;
     std::array<uint8_t, 9> header{};
     int lastColumn = 0; // level length L gives columns 0 to 16L + 15
-    int objCount = 0;
+    int objectCount = 0;
     int fourByteCount = 0; // records with a length byte
     int enemyCount = 0;
     int nextArea = -1; // index into DemoDescription::levels, or -1 (header bytes 0-3 zero)
@@ -35,9 +35,9 @@ struct DemoPointer {
     int row = 0;    // map row 0-8
     int column = 0; // absolute map column
     uint8_t tile = 0;
-    uint8_t objSetNibble = 0; // world 9: destination world - 1
-    int level = -1;           // index into DemoDescription::levels, -1 when none
-    int destWorld = 0;        // world 9 only: 1-8
+    uint8_t objectSetNibble = 0; // world 9: destination world - 1
+    int level = -1;              // index into DemoDescription::levels, -1 when none
+    int destWorld = 0;           // world 9 only: 1-8
 };
 
 // One map sprite slot; type 0 marks an unused slot.
@@ -68,7 +68,7 @@ struct DemoDescription {
     int busiestLevel = -1;            // the Plain level with the most objects
 
     // Index of the first level of this object set, or -1.
-    int firstLevelOfSet(int objSet) const;
+    int firstLevelOfSet(int objectSet) const;
 };
 
 struct DemoBuild {

@@ -25,17 +25,17 @@ void writeHeader(std::vector<uint8_t>& image, SpaceMap& space) {
 int busiestPlainLevel(const std::vector<DemoLevel>& levels) {
     int best = -1;
     for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].objSet == game::kPlainSet &&
-            (best < 0 || levels[i].objCount > levels[static_cast<size_t>(best)].objCount))
+        if (levels[i].objectSet == game::kPlainSet &&
+            (best < 0 || levels[i].objectCount > levels[static_cast<size_t>(best)].objectCount))
             best = static_cast<int>(i);
     return best;
 }
 
 } // namespace
 
-int DemoDescription::firstLevelOfSet(int objSet) const {
+int DemoDescription::firstLevelOfSet(int objectSet) const {
     for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].objSet == objSet)
+        if (levels[i].objectSet == objectSet)
             return static_cast<int>(i);
     return -1;
 }

@@ -166,8 +166,8 @@ std::span<const LevelPlan> levelPlans() {
     return kLevels;
 }
 
-uint8_t graphicSetFor(int objSet) {
-    return kGraphicSets[static_cast<size_t>(game::objectSetNumber(objSet))];
+uint8_t graphicSetFor(int objectSet) {
+    return kGraphicSets[static_cast<size_t>(game::objectSetNumber(objectSet))];
 }
 
 } // namespace smb3::demo

@@ -17,12 +17,12 @@ namespace smb3::demo {
 namespace {
 
 struct ObjectRecord {
-    uint8_t bank = 0, type = 0, x = 0, y = 0, len = 0;
-    bool hasLen = false;
+    uint8_t bank = 0, type = 0, column = 0, row = 0, length = 0;
+    bool hasLength = false;
 };
 
 struct EnemyRecord {
-    uint8_t type = 0, x = 0, y = 0;
+    uint8_t type = 0, column = 0, row = 0;
 };
 
 // Reads an unsigned number at the front of `text` and drops it.
@@ -64,15 +64,15 @@ std::vector<ObjectRecord> parseObjects(std::string_view text) {
         skipChar(w, ':');
         r.type = takeNumber(w, 16);
         skipChar(w, '@');
-        r.x = takeNumber(w, 10);
+        r.column = takeNumber(w, 10);
         skipChar(w, ',');
-        r.y = takeNumber(w, 10);
+        r.row = takeNumber(w, 10);
         if (!w.empty()) {
             skipChar(w, '+');
-            r.len = takeNumber(w, 10);
-            r.hasLen = true;
+            r.length = takeNumber(w, 10);
+            r.hasLength = true;
         }
-        assert(w.empty() && r.bank < 8 && r.y < 27);
+        assert(w.empty() && r.bank < 8 && r.row < 27);
         out.push_back(r);
     }
     return out;
@@ -85,14 +85,15 @@ std::vector<EnemyRecord> parseEnemies(std::string_view text) {
         EnemyRecord e;
         e.type = takeNumber(w, 16);
         skipChar(w, '@');
-        e.x = takeNumber(w, 10);
+        e.column = takeNumber(w, 10);
         skipChar(w, ',');
-        e.y = takeNumber(w, 10);
+        e.row = takeNumber(w, 10);
         assert(w.empty());
         out.push_back(e);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const EnemyRecord& a, const EnemyRecord& b) { return a.x < b.x; });
+    std::stable_sort(out.begin(), out.end(), [](const EnemyRecord& a, const EnemyRecord& b) {
+        return a.column < b.column;
+    });
     return out;
 }
 
@@ -104,7 +105,7 @@ struct ParsedLevel {
 int32_t objectDataSize(const ParsedLevel& p) {
     int32_t size = 9 + 1; // header and end byte
     for (const ObjectRecord& r : p.objects)
-        size += r.hasLen ? 4 : 3;
+        size += r.hasLength ? 4 : 3;
     return size;
 }
 
@@ -122,7 +123,7 @@ game::HeaderBytes headerFor(const LevelPlan& s) {
         {HeaderField::EnemyPalette, s.enemyPalette},
         {HeaderField::LevelPalette, s.palette},
         {HeaderField::Scrolling, s.scrolling},
-        {HeaderField::GraphicSet, graphicSetFor(s.objSet)},
+        {HeaderField::GraphicSet, graphicSetFor(s.objectSet)},
         {HeaderField::Time, s.time},
         {HeaderField::Music, s.music},
     };
@@ -133,49 +134,50 @@ game::HeaderBytes headerFor(const LevelPlan& s) {
 
 // Points the header at the area that follows the level.
 void setNextArea(game::HeaderBytes& h, const DemoLevel& next) {
-    game::setHeaderField(h, game::HeaderField::NextObjects, next.objPointer);
+    game::setHeaderField(h, game::HeaderField::NextObjects, next.objectPointer);
     game::setHeaderField(h, game::HeaderField::NextEnemies, next.enemyPointer);
-    game::setHeaderField(h, game::HeaderField::NextObjectSet, next.objSet);
+    game::setHeaderField(h, game::HeaderField::NextObjectSet, next.objectSet);
 }
 
 // Books object data in its set's bank (banks shared by several sets share one
 // Region) and the enemy block in the enemy area.
 void placeOne(const LevelPlan& plan, const ParsedLevel& parsed, SpaceMap& space,
               std::map<int32_t, Region>& banks, Region& enemies, DemoLevel& out) {
-    const int32_t bankStart = rom::objectPointerToFile(0xA000, plan.objSet);
+    const int32_t bankStart = rom::objectPointerToFile(0xA000, plan.objectSet);
     auto bank = banks.try_emplace(bankStart, bankStart, bankStart + 0x2000).first;
-    out.hdrOfs =
+    out.headerOfs =
         bank->second.take(space, std::string(plan.name) + " objects", objectDataSize(parsed));
-    out.objEndOfs = out.hdrOfs + objectDataSize(parsed) - 1;
-    if (game::objectSetIs(plan.objSet, game::kMushroomSet)) {
+    out.objectEndOfs = out.headerOfs + objectDataSize(parsed) - 1;
+    if (game::objectSetIs(plan.objectSet, game::kMushroomSet)) {
         out.enemyOfs = game::kMushroomEnemyOfs;
         space.reserve("mushroom house enemies", game::kMushroomEnemyOfs, enemyBlockSize(parsed));
     } else {
         out.enemyOfs =
             enemies.take(space, std::string(plan.name) + " enemies", enemyBlockSize(parsed));
     }
-    out.objPointer = static_cast<uint16_t>(rom::fileToObjectPointer(out.hdrOfs, plan.objSet));
+    out.objectPointer =
+        static_cast<uint16_t>(rom::fileToObjectPointer(out.headerOfs, plan.objectSet));
     out.enemyPointer = static_cast<uint16_t>(rom::fileToEnemyPointer(out.enemyOfs));
 }
 
-void writeOne(const ParsedLevel& parsed, const level::FourByteTable& tbl4Byte, int objSet,
+void writeOne(const ParsedLevel& parsed, const level::FourByteTable& fourByteTable, int objectSet,
               std::vector<uint8_t>& image, DemoLevel& lvl) {
     for (int i = 0; i < 9; ++i)
-        put8(image, lvl.hdrOfs + i, lvl.header[static_cast<size_t>(i)]);
-    int32_t at = lvl.hdrOfs + 9;
+        put8(image, lvl.headerOfs + i, lvl.header[static_cast<size_t>(i)]);
+    int32_t at = lvl.headerOfs + 9;
     for (const ObjectRecord& r : parsed.objects) {
-        const bool is4 = level::hasLengthByte(tbl4Byte, objSet, r.bank, r.type);
-        assert(is4 == r.hasLen && "a length is given exactly for 4-byte object kinds");
-        put8(image, at++, static_cast<uint8_t>(r.bank << 5 | r.y));
-        put8(image, at++, r.x);
+        const bool is4 = level::hasLengthByte(fourByteTable, objectSet, r.bank, r.type);
+        assert(is4 == r.hasLength && "a length is given exactly for 4-byte object kinds");
+        put8(image, at++, static_cast<uint8_t>(r.bank << 5 | r.row));
+        put8(image, at++, r.column);
         put8(image, at++, r.type);
         if (is4) {
-            put8(image, at++, r.len);
+            put8(image, at++, r.length);
             ++lvl.fourByteCount;
         }
     }
     put8(image, at, 0xFF);
-    lvl.objCount = static_cast<int>(parsed.objects.size());
+    lvl.objectCount = static_cast<int>(parsed.objects.size());
 
     // The leading byte of an enemy block is not read by the editor; the game's
     // blocks start with 0x01.
@@ -183,8 +185,8 @@ void writeOne(const ParsedLevel& parsed, const level::FourByteTable& tbl4Byte, i
     put8(image, at++, 0x01);
     for (const EnemyRecord& e : parsed.enemies) {
         put8(image, at++, e.type);
-        put8(image, at++, e.x);
-        put8(image, at++, e.y);
+        put8(image, at++, e.column);
+        put8(image, at++, e.row);
     }
     put8(image, at, 0xFF);
     lvl.enemyCount = static_cast<int>(parsed.enemies.size());
@@ -193,8 +195,8 @@ void writeOne(const ParsedLevel& parsed, const level::FourByteTable& tbl4Byte, i
 } // namespace
 
 std::vector<DemoLevel> placeLevels(std::vector<uint8_t>& image, SpaceMap& space) {
-    level::FourByteTable tbl4Byte{};
-    level::initFourByteTable(tbl4Byte);
+    level::FourByteTable fourByteTable{};
+    level::initFourByteTable(fourByteTable);
 
     const std::span<const LevelPlan> plans = levelPlans();
     std::vector<ParsedLevel> parsed;
@@ -205,7 +207,7 @@ std::vector<DemoLevel> placeLevels(std::vector<uint8_t>& image, SpaceMap& space)
     for (size_t i = 0; i < plans.size(); ++i) {
         parsed.push_back({parseObjects(plans[i].objects), parseEnemies(plans[i].enemies)});
         levels[i].name = plans[i].name;
-        levels[i].objSet = plans[i].objSet;
+        levels[i].objectSet = plans[i].objectSet;
         levels[i].lastColumn = plans[i].length * 16 + 15;
         placeOne(plans[i], parsed[i], space, banks, enemies, levels[i]);
     }
@@ -217,7 +219,7 @@ std::vector<DemoLevel> placeLevels(std::vector<uint8_t>& image, SpaceMap& space)
             lvl.nextArea = levelIndex(plans[i].nextArea);
             setNextArea(lvl.header, next);
         }
-        writeOne(parsed[i], tbl4Byte, plans[i].objSet, image, lvl);
+        writeOne(parsed[i], fourByteTable, plans[i].objectSet, image, lvl);
     }
     return levels;
 }

@@ -47,7 +47,7 @@ constexpr int levelIndex(LevelId id) {
 // length in decimal); enemies are "TT@X,Y". The graphic set follows the object set.
 struct LevelPlan {
     const char* name;
-    uint8_t objSet;
+    uint8_t objectSet;
     uint8_t length;  // L: the level's last column is 16L + 15
     uint8_t palette; // level palette 0-7
     uint8_t enemyPalette;
@@ -64,7 +64,7 @@ struct LevelPlan {
 std::span<const LevelPlan> levelPlans();
 
 // Graphic set that shows the object kinds of an object set.
-uint8_t graphicSetFor(int objSet);
+uint8_t graphicSetFor(int objectSet);
 
 // Where the image keeps enemy blocks: file offsets 0xC010-0x1000F hold CPU
 // 0xC000-0xFFFF. Object set 7 always reads its block at 0xC043.

@@ -189,11 +189,11 @@ std::vector<DemoPointer> collectPointers(const Grid& g, int world,
                     if (g.at(r, c) != 'P')
                         continue;
                     p.destWorld = ++warps;
-                    p.objSetNibble = static_cast<uint8_t>(p.destWorld - 1);
+                    p.objectSetNibble = static_cast<uint8_t>(p.destWorld - 1);
                     // The nibble doubles as an object set, so the record points at a
                     // level of that set where there is one.
-                    for (size_t i = 0; i < levels.size() && p.objSetNibble != 0; ++i)
-                        if (levels[i].objSet == p.objSetNibble) {
+                    for (size_t i = 0; i < levels.size() && p.objectSetNibble != 0; ++i)
+                        if (levels[i].objectSet == p.objectSetNibble) {
                             p.level = static_cast<int>(i);
                             break;
                         }
@@ -202,8 +202,8 @@ std::vector<DemoPointer> collectPointers(const Grid& g, int world,
                     if (id == LevelId::None)
                         continue;
                     p.level = levelIndex(id);
-                    p.objSetNibble =
-                        static_cast<uint8_t>(levels[static_cast<size_t>(p.level)].objSet);
+                    p.objectSetNibble =
+                        static_cast<uint8_t>(levels[static_cast<size_t>(p.level)].objectSet);
                 }
                 out.push_back(p);
             }
@@ -219,10 +219,10 @@ void writePointers(const DemoWorld& w, const std::vector<DemoLevel>& levels,
     for (int i = 0; i < n; ++i) {
         const DemoPointer& p = w.pointers[static_cast<size_t>(i)];
         const DemoLevel* lvl = p.level >= 0 ? &levels[static_cast<size_t>(p.level)] : nullptr;
-        put8(image, s + 1 + i, static_cast<uint8_t>((p.row + 2) << 4 | p.objSetNibble));
+        put8(image, s + 1 + i, static_cast<uint8_t>((p.row + 2) << 4 | p.objectSetNibble));
         put8(image, s + 1 + n + i, static_cast<uint8_t>(p.column));
         put16(image, s + 1 + 2 * n + 2 * i, lvl ? lvl->enemyPointer : 0);
-        put16(image, s + 1 + 4 * n + 2 * i, lvl ? lvl->objPointer : 0);
+        put16(image, s + 1 + 4 * n + 2 * i, lvl ? lvl->objectPointer : 0);
     }
 }
 
@@ -274,8 +274,8 @@ std::vector<DemoWorld> placeWorlds(std::vector<uint8_t>& image, SpaceMap& space,
         DemoWorld d;
         d.world = w;
         d.screens = plan.screens;
-        d.layoutOfs = tables.tblWorldMapPos[static_cast<size_t>(w)];
-        d.pointerBlockOfs = tables.tblMapPtrPos[static_cast<size_t>(w)];
+        d.layoutOfs = tables.worldLayoutOfs[static_cast<size_t>(w)];
+        d.pointerBlockOfs = tables.pointerCountOfs[static_cast<size_t>(w)];
         d.pointers = collectPointers(g, w, levels);
         const std::string name = "world " + std::to_string(w);
         space.reserve(name + " layout", d.layoutOfs, plan.screens * 144 + 1);

@@ -37,7 +37,7 @@ struct EditState {
     bool& viewSheets;
     const MapToolState& tool;
     EditTables tables;
-    const level::FourByteTable& tbl4Byte;
+    const level::FourByteTable& fourByteTable;
     int& dragOfsX; // level blocks in the level modes, pixels for map sprites
     int& dragOfsY;
     // The view's size in blocks in the mode shown: scroll limits, centring and the

@@ -108,7 +108,7 @@ KeyRequest changeObjectType(EditState& s, int step) {
     const int bank = v / 256;
     if (level::endsObjectList(bank, l.objects[o].row))
         return {};
-    if (!level::retypeObject(l, o, bank, v % 256, s.tbl4Byte))
+    if (!level::retypeObject(l, o, bank, v % 256, s.fourByteTable))
         return {KeyRequest::NoRoomForLengthByte};
     return {};
 }

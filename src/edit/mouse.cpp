@@ -219,7 +219,7 @@ KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
         return {};
     }
     const level::LevelObject o =
-        level::makeObject(l.objectSet, s.tbl4Byte, k.bank, k.type, k.length, column, row);
+        level::makeObject(l.objectSet, s.fourByteTable, k.bank, k.type, k.length, column, row);
     if (!level::appendRecords(l.objects, l.objectSelection, std::span(&o, 1)))
         return {KeyRequest::NoRoomForObject};
     return {};

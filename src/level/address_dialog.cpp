@@ -30,19 +30,19 @@ constexpr window::LayoutRow kLayout[] = {
 AddressDialog::AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader,
                              Accept onOk)
     : m_kind(kind), m_headerBytesShown(displayOffset(countHeader)), m_onOk(std::move(onOk)),
-      m_objSet(game::objectSetNumber(start.objSet)) {
+      m_objectSet(game::objectSetNumber(start.objectSet)) {
     setSize(408, 217);
     addLayout(kLayout);
     makeAddressBox(control("ad0"));
     makeAddressBox(control("ad1"));
-    control("objsetlist").items = objSetItems();
+    control("objsetlist").items = objectSetItems();
 
-    m_shownObj = int64_t{start.objOfs} - rom::kInesHeaderBytes + m_headerBytesShown;
-    control("ad0").text = rom::hex(m_shownObj);
+    m_shownObject = int64_t{start.objectOfs} - rom::kInesHeaderBytes + m_headerBytesShown;
+    control("ad0").text = rom::hex(m_shownObject);
     control("ad1").text =
         rom::hex(int64_t{start.enemyOfs} - rom::kInesHeaderBytes + m_headerBytesShown);
     showHints();
-    control("objsetlist").value = m_objSet;
+    control("objsetlist").value = m_objectSet;
     showReadAs();
 }
 
@@ -52,7 +52,7 @@ std::string AddressDialog::title() const {
 }
 
 void AddressDialog::showHints() {
-    control("t9").text = objectRangeHint(objectSetBank(m_objSet), m_headerBytesShown);
+    control("t9").text = objectRangeHint(objectSetBank(m_objectSet), m_headerBytesShown);
     control("t1").text = enemyRangeHint(m_headerBytesShown);
 }
 
@@ -73,14 +73,14 @@ void AddressDialog::showReadAs() {
 
 // The held address is expressed in the new set's bank; whatever was typed is dropped.
 void AddressDialog::setChanged(int newSet) {
-    m_shownObj = m_shownObj - objectSetBank(m_objSet) + objectSetBank(newSet);
-    m_objSet = newSet;
+    m_shownObject = m_shownObject - objectSetBank(m_objectSet) + objectSetBank(newSet);
+    m_objectSet = newSet;
     showHints();
-    control("ad0").text = rom::hex(m_shownObj);
+    control("ad0").text = rom::hex(m_shownObject);
 }
 
 int32_t AddressDialog::objectFileOffset() const {
-    const int64_t base = objectSetBank(m_objSet);
+    const int64_t base = objectSetBank(m_objectSet);
     int64_t v = int64_t{rom::hexValue(find("ad0")->text)} - m_headerBytesShown;
     // Steps of one 8 KB bank into the 64 KB the set's pointers can reach.
     while (v < base)
@@ -96,7 +96,7 @@ int32_t AddressDialog::enemyFileOffset() const {
 }
 
 void AddressDialog::ok() {
-    if (!m_onOk || m_onOk(objectFileOffset(), enemyFileOffset(), m_objSet))
+    if (!m_onOk || m_onOk(objectFileOffset(), enemyFileOffset(), m_objectSet))
         finish();
 }
 

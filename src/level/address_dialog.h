@@ -18,9 +18,9 @@ enum class AddressDialogKind {
 // Where a level lies: file offsets of its header (object data follow) and of its
 // enemy block, and its object set.
 struct LevelAddress {
-    int32_t objOfs = 0;
+    int32_t objectOfs = 0;
     int32_t enemyOfs = 0;
-    int objSet = 0;
+    int objectSet = 0;
 };
 
 // The two dialogs in which the user types a level's object and enemy addresses and
@@ -29,7 +29,7 @@ struct LevelAddress {
 class AddressDialog : public window::DialogModel {
 public:
     // What OK does with the address (file offsets); false keeps the dialog open.
-    using Accept = std::function<bool(int32_t objOfs, int32_t enemyOfs, int objSet)>;
+    using Accept = std::function<bool(int32_t objectOfs, int32_t enemyOfs, int objectSet)>;
 
     AddressDialog(AddressDialogKind kind, const LevelAddress& start, bool countHeader, Accept onOk);
 
@@ -50,8 +50,8 @@ private:
     AddressDialogKind m_kind;
     int m_headerBytesShown = 0; // the iNES header's 16 when offsets are shown as file offsets
     Accept m_onOk;
-    int m_objSet = 0;
-    int64_t m_shownObj = 0; // the object address as the dialog put it into ad0
+    int m_objectSet = 0;
+    int64_t m_shownObject = 0; // the object address as the dialog put it into ad0
 };
 
 } // namespace smb3::level

@@ -7,15 +7,15 @@
 
 namespace smb3::level {
 
-std::vector<std::string> objSetItems() {
+std::vector<std::string> objectSetItems() {
     std::vector<std::string> items;
     for (const game::ObjectSetInfo& set : game::kObjectSets)
         items.push_back(rom::hex(set.number) + " -- " + std::string(set.name));
     return items;
 }
 
-int32_t objectSetBank(int objSet) {
-    return game::objectSet(objSet).bankBase;
+int32_t objectSetBank(int objectSet) {
+    return game::objectSet(objectSet).bankBase;
 }
 
 std::string objectRangeHint(int32_t bankBase, int d) {

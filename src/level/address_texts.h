@@ -16,10 +16,10 @@ constexpr int displayOffset(bool countHeader) {
 }
 
 // "0 -- World map" ... "F -- Spade bonus".
-std::vector<std::string> objSetItems();
+std::vector<std::string> objectSetItems();
 
 // What a set's object pointers are added to: its bank base.
-int32_t objectSetBank(int objSet);
+int32_t objectSetBank(int objectSet);
 
 // "(hex) (between ... and ...)": the 8 KB window a set's pointers 0xA000-0xBFFF reach,
 // and the enemy pointers 0xC000-0xFFFF.

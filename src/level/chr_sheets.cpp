@@ -13,7 +13,7 @@ constexpr int kTileRows = 64;       // rows of one band: 8 rows of 16 tiles
 
 // [graphic set] = {sheet of tiles 00-7F, sheet of tiles 80-FF}.
 // clang-format off
-constexpr GfxSetBanks kGfxSetBanks = {{
+constexpr GraphicSetBanks kGraphicSetBanks = {{
     {0, 0},   {1, 20},  {2, 20},  {3, 20},  {4, 20},  {5, 20},  {5, 20},  {6, 22},  //  0-7
     {5, 20},  {7, 20},  {8, 9},   {10, 20}, {11, 20}, {12, 20}, {3, 20},  {13, 20}, //  8-15
     {14, 20}, {6, 22},  {5, 20},  {15, 20}, {16, 20}, {17, 20}, {18, 22}, {19, 20}, // 16-23
@@ -28,11 +28,11 @@ uint8_t bankByte(const std::vector<uint8_t>& bank, int index) {
 
 } // namespace
 
-void initGraphicSets(GfxSetBanks& banks) {
-    banks = kGfxSetBanks;
+void initGraphicSets(GraphicSetBanks& banks) {
+    banks = kGraphicSetBanks;
 }
 
-const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl) {
+const std::array<uint8_t, 2>& levelSheets(const GraphicSetBanks& banks, const LevelState& lvl) {
     return banks[game::headerField(lvl.header, game::HeaderField::GraphicSet)];
 }
 
@@ -55,7 +55,7 @@ void decodeChrBank(ChrSheets& sheets, int n, const std::vector<uint8_t>& bank2k)
 }
 
 void readChrSheet(ChrSheets& sheets, int n, const rom::RomFile& file) {
-    decodeChrBank(sheets, n, file.readBlock(rom::offsetTables().tblChrBankPos[n], kChrBankBytes));
+    decodeChrBank(sheets, n, file.readBlock(rom::offsetTables().chrBankOfs[n], kChrBankBytes));
 }
 
 } // namespace smb3::level

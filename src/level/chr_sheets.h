@@ -12,15 +12,15 @@ constexpr int kSheetCount = 23;
 constexpr int kSheetWidth = 128;  // pixels
 constexpr int kSheetHeight = 256; // four bands of 64 rows, one per sub-palette
 
-// gfxSetBanks[graphic set][half]: the sheet giving tiles 0x00-0x7F (half 0) and
+// graphicSetBanks[graphic set][half]: the sheet giving tiles 0x00-0x7F (half 0) and
 // 0x80-0xFF (half 1) of a level with that graphic set.
-using GfxSetBanks = std::array<std::array<uint8_t, 2>, 32>;
+using GraphicSetBanks = std::array<std::array<uint8_t, 2>, 32>;
 
-void initGraphicSets(GfxSetBanks& banks);
+void initGraphicSets(GraphicSetBanks& banks);
 
 struct LevelState;
 // The two sheets of the level's graphic set (a field of its header).
-const std::array<uint8_t, 2>& levelSheets(const GfxSetBanks& banks, const LevelState& lvl);
+const std::array<uint8_t, 2>& levelSheets(const GraphicSetBanks& banks, const LevelState& lvl);
 
 // Decoded CHR sheets: per sheet, 128 x 256 palette slot values, row by row.
 // Rows 0-63 hold the 128 tiles (colour values 0-3); band k (rows 64k..64k+63)

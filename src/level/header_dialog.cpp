@@ -101,7 +101,7 @@ HeaderDialog::HeaderDialog(const HeaderBytes& header, bool countHeader, WriteHea
 }
 
 void HeaderDialog::fillLists() {
-    control("objsetlist").items = objSetItems();
+    control("objsetlist").items = objectSetItems();
     control("List1").items = texts(game::kStartActionNames);
     control("List2").items = paletteItems(8);
     control("List3").items = paletteItems(4);
@@ -133,8 +133,8 @@ void HeaderDialog::open(const HeaderBytes& h) {
     refreshStartLabels();
 }
 
-void HeaderDialog::showHints(int objSet) {
-    control("t9").text = objectRangeHint(objectSetBank(objSet), m_headerBytesShown);
+void HeaderDialog::showHints(int objectSet) {
+    control("t9").text = objectRangeHint(objectSetBank(objectSet), m_headerBytesShown);
     control("t1").text = enemyRangeHint(m_headerBytesShown);
 }
 
@@ -180,9 +180,9 @@ int HeaderDialog::checked(const std::string& name) {
 }
 
 void HeaderDialog::checkHeaderBytes() {
-    const int objSet = game::objectSetNumber(selection("objsetlist"));
+    const int objectSet = game::objectSetNumber(selection("objsetlist"));
     const int64_t a =
-        int64_t{rom::hexValue(control("ad0").text)} - objectSetBank(objSet) - m_headerBytesShown;
+        int64_t{rom::hexValue(control("ad0").text)} - objectSetBank(objectSet) - m_headerBytesShown;
     const int64_t e = int64_t{rom::hexValue(control("ad1").text)} - m_headerBytesShown;
     HeaderBytes& p = m_pending;
     p.fill(0);
@@ -199,7 +199,7 @@ void HeaderDialog::checkHeaderBytes() {
     control("t16").text = line;
     // The pointers keep the low 16 bits of the difference: that is the address used.
     control("readAs0").text = readAsText(
-        control("ad0").text, low16(a) + int64_t{objectSetBank(objSet)} + m_headerBytesShown);
+        control("ad0").text, low16(a) + int64_t{objectSetBank(objectSet)} + m_headerBytesShown);
     control("readAs1").text =
         readAsText(control("ad1").text, low16(e) + int64_t{m_headerBytesShown});
 }

@@ -36,7 +36,7 @@ public:
 private:
     void fillLists();
     void open(const HeaderBytes& h);
-    void showHints(int objSet);
+    void showHints(int objectSet);
     void setScroll(int index, int value);
     void scrollChanged(int index);
     void refreshStartLabels();

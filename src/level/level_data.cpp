@@ -29,7 +29,7 @@ void readEnemies(LevelState& lvl, const rom::RomFile& file) {
     lvl.enemies.room = static_cast<int>(p - start); // 255 records and no end byte
 }
 
-void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file) {
+void readObjects(LevelState& lvl, const FourByteTable& fourByteTable, const rom::RomFile& file) {
     lvl.objects.clear();
     const int64_t start = lvl.headerOfs + 9;
     int64_t p = start;
@@ -44,7 +44,7 @@ void readObjects(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomF
         o.bank = b0 / 32;
         o.column = file.read8(p + 1);
         o.type = file.read8(p + 2);
-        o.hasLength = hasLengthByte(tbl4Byte, lvl.objectSet, o.bank, o.type);
+        o.hasLength = hasLengthByte(fourByteTable, lvl.objectSet, o.bank, o.type);
         if (o.hasLength)
             o.length = file.read8(p + 3);
         lvl.objects.push(o);
@@ -75,13 +75,14 @@ void putList(rom::RomPatch& patch, int64_t start, const List& list, PutRecord pu
 
 } // namespace
 
-void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file) {
+void readLevelRecords(LevelState& lvl, const FourByteTable& fourByteTable,
+                      const rom::RomFile& file) {
     if (game::objectSetIs(lvl.objectSet, game::kMushroomSet))
         lvl.enemyOfs = game::kMushroomEnemyOfs;
     readEnemies(lvl, file);
     for (int k = 0; k < 9; ++k)
         lvl.header[static_cast<size_t>(k)] = file.read8(lvl.headerOfs + k);
-    readObjects(lvl, tbl4Byte, file);
+    readObjects(lvl, fourByteTable, file);
     lvl.objectSelection.select(0);
     lvl.enemySelection.select(0);
 }
@@ -117,9 +118,9 @@ int listBytes(const EnemyList& list) {
     return bytesOf(list);
 }
 
-bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte) {
+bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& fourByteTable) {
     LevelObject& obj = lvl.objects[o];
-    const bool hasLength = hasLengthByte(tbl4Byte, lvl.objectSet, bank, type);
+    const bool hasLength = hasLengthByte(fourByteTable, lvl.objectSet, bank, type);
     if (hasLength && !obj.hasLength && listBytes(lvl.objects) + 1 > lvl.objects.room)
         return false;
     if (hasLength != obj.hasLength)

@@ -127,7 +127,8 @@ struct LevelState : LevelContent {
 // Reads the enemy block, header and object records of the level described by
 // headerOfs, enemyOfs and objectSet (steps of loadLevel that read the image).
 // Entries at and beyond the counts are cleared; selections reset to 0.
-void readLevelRecords(LevelState& lvl, const FourByteTable& tbl4Byte, const rom::RomFile& file);
+void readLevelRecords(LevelState& lvl, const FourByteTable& fourByteTable,
+                      const rom::RomFile& file);
 
 // levelSaveWrites's writes: sorts the enemies by column in memory (stable adjacent
 // exchange), then gives each list's records in their sizes one after another from the
@@ -145,7 +146,7 @@ int listBytes(const EnemyList& list);
 // 4-byte record that becomes a 3-byte one drops its length byte, a 3-byte record that
 // becomes a 4-byte one takes one byte of the list's room, with a length of 0. False,
 // changing nothing, when there is no room for that byte.
-bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& tbl4Byte);
+bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& fourByteTable);
 
 // The next-area pointers of the header are all zero.
 bool headerHasNoNextArea(const LevelState& lvl);

@@ -153,21 +153,21 @@ bool roomFor(const EnemyList& list, std::span<const Enemy> records) {
     return roomForAll(list, records);
 }
 
-LevelObject makeObject(int objectSet, const FourByteTable& tbl4Byte, int bank, int type, int length,
-                       int column, int row) {
+LevelObject makeObject(int objectSet, const FourByteTable& fourByteTable, int bank, int type,
+                       int length, int column, int row) {
     LevelObject o;
     o.bank = static_cast<uint8_t>(bank);
     o.type = static_cast<uint8_t>(type);
     o.column = static_cast<uint8_t>(column);
     o.row = static_cast<uint8_t>(row);
-    o.hasLength = hasLengthByte(tbl4Byte, objectSet, bank, type);
+    o.hasLength = hasLengthByte(fourByteTable, objectSet, bank, type);
     o.length = o.hasLength ? static_cast<uint8_t>(length) : 0;
     return o;
 }
 
-bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& tbl4Byte) {
+bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable) {
     const std::vector<int> picked = lvl.objectSelection.indices(lvl.objects.size());
-    const bool hasLength = hasLengthByte(tbl4Byte, lvl.objectSet, bank, type);
+    const bool hasLength = hasLengthByte(fourByteTable, lvl.objectSet, bank, type);
     const int bytesBefore = listBytes(lvl.objects);
     int bytes = bytesBefore;
     for (int i : picked) {

@@ -61,14 +61,14 @@ bool roomToDuplicate(const EnemyList& list, const game::RecordSelection& sel);
 
 // A new object of bank and type at (column, row): it has a length byte, `length`, when
 // its kind has one in `objectSet`.
-LevelObject makeObject(int objectSet, const FourByteTable& tbl4Byte, int bank, int type, int length,
-                       int column, int row);
+LevelObject makeObject(int objectSet, const FourByteTable& fourByteTable, int bank, int type,
+                       int length, int column, int row);
 
 // Every selected object takes bank and type; sizes follow the types as for one record
 // (a new length byte starts at 0, a dropped one is gone). False, changing nothing, when
 // the list has no room for the added length bytes or a record would end the list
 // (bank 7 at row 31).
-bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& tbl4Byte);
+bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable);
 // Every selected enemy takes type (not FF).
 bool retypeEnemySelection(LevelState& lvl, int type);
 

@@ -35,12 +35,12 @@ void LevelGraphics::reset() {
     sheetCache.fill(gfx::AppliedColours{});
 }
 
-int levelPaletteSet(int objSet) {
-    return game::objectSet(objSet).paletteSet; // Underground borrows the Hills palettes
+int levelPaletteSet(int objectSet) {
+    return game::objectSet(objectSet).paletteSet; // Underground borrows the Hills palettes
 }
 
 void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl,
-                       const level::GfxSetBanks& banks, const palette::PaletteSets& pal,
+                       const level::GraphicSetBanks& banks, const palette::PaletteSets& pal,
                        const NesColors& nesColor, Surface& view) {
     const int set = levelPaletteSet(lvl.objectSet);
     const auto& palette16 =

@@ -24,12 +24,12 @@ struct LevelGraphics {
 };
 
 // The palette set a level's colours come from (object set 14 borrows set 3).
-int levelPaletteSet(int objSet);
+int levelPaletteSet(int objectSet);
 
 // colourLevelSheets: sets the view background to slot 0 of the level palette and repaints
 // the level's two sheets (pixels of colour number 0 always).
 void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl,
-                       const level::GfxSetBanks& banks, const palette::PaletteSets& pal,
+                       const level::GraphicSetBanks& banks, const palette::PaletteSets& pal,
                        const gfx::NesColors& nesColor, gfx::Surface& view);
 
 } // namespace smb3::levelview

@@ -19,7 +19,7 @@ using rom::hex;
 using rom::hexPadded;
 
 TilePainter::TilePainter(const LevelDrawInput& in, Surface& target) : m_sheets{}, m_target(target) {
-    const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
+    const auto& sheets = level::levelSheets(in.graphicSetBanks, in.lvl);
     m_sheets = {&in.graphics.gfxo[sheets[0]], &in.graphics.gfxo[sheets[1]]};
 }
 
@@ -64,12 +64,12 @@ struct PatternBlock {
     int subPalette;
 };
 
-PatternBlock backgroundBlock(int objSet) {
-    if (game::objectSetIs(objSet, game::kFortressSet))
+PatternBlock backgroundBlock(int objectSet) {
+    if (game::objectSetIs(objectSet, game::kFortressSet))
         return {objpics::cell(0x60626163), 2};
-    if (game::isFamily(objSet, game::PictureFamily::SkyIce))
+    if (game::isFamily(objectSet, game::PictureFamily::SkyIce))
         return {objpics::cell(0x05070608), 2};
-    if (game::objectSetIs(objSet, game::kMushroomSet))
+    if (game::objectSetIs(objectSet, game::kMushroomSet))
         return {objpics::cell(0x99999999), 1};
     return {objpics::cell(0x05070608), 3};
 }
@@ -183,7 +183,7 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
 // The sheets stand over the game-sized view at the top-left, whatever the view's
 // size: cut at its 240th row as that view cuts them.
 void drawSheets(const LevelDrawInput& in, Surface& lvl) {
-    const auto& sheets = level::levelSheets(in.gfxSetBanks, in.lvl);
+    const auto& sheets = level::levelSheets(in.graphicSetBanks, in.lvl);
     const int height = std::min(level::kSheetHeight, game::kGameViewRows * kBlockPixels);
     lvl.blit(in.graphics.gfxo[sheets[0]], 0, 0, level::kSheetWidth, height, 0, 0);
     lvl.blit(in.graphics.gfxo[sheets[1]], 0, 0, level::kSheetWidth, height, level::kSheetWidth, 0);

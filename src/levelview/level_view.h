@@ -18,12 +18,12 @@ struct LevelDrawInput {
     bool viewBg;               // "View level background"
     bool viewSheets;           // show the two level sheets over the view
     bool showSelection = true; // false for whole-level renders
-    const level::ObjectFootprints& objSizes;
+    const level::ObjectFootprints& objectSizes;
     const level::EnemyFootprints& enemySizes;
-    const level::FourByteTable& tbl4Byte;
+    const level::FourByteTable& fourByteTable;
     const objpics::ObjPicTable& objPic;
     const objpics::ObjPalTable& objPal;
-    const level::GfxSetBanks& gfxSetBanks;
+    const level::GraphicSetBanks& graphicSetBanks;
     const LevelGraphics& graphics;
     const level::EnemyNames& enemyNames;
     int scrollX = 0; // the view's left column and top row in blocks; 0 for whole levels

@@ -20,7 +20,7 @@ using objpics::kPicRows;
 Footprint objectFootprint(const LevelDrawInput& in, int i) {
     const level::LevelState& lvl = in.lvl;
     const int set = lvl.objectSet, bank = lvl.objects[i].bank, type = lvl.objects[i].type;
-    const level::ObjectFootprints& f = in.objSizes;
+    const level::ObjectFootprints& f = in.objectSizes;
     return {f.objWidth[set][bank][type], f.objHeight[set][bank][type], f.objLeft[set][bank][type],
             f.objTop[set][bank][type]};
 }
@@ -215,7 +215,7 @@ void drawFourByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& l
     const BlockArea a = objectArea(in, i);
     if (a.offSurface(lvl))
         return;
-    if (!level::hasLengthByte(in.tbl4Byte, L.objectSet, bank, type)) {
+    if (!level::hasLengthByte(in.fourByteTable, L.objectSet, bank, type)) {
         drawPictureless(lvl, a);
         return;
     }

@@ -47,7 +47,7 @@ struct LoneRecord {
         level::LevelObject o;
         o.bank = static_cast<uint8_t>(bank);
         o.type = static_cast<uint8_t>(type);
-        o.hasLength = level::hasLengthByte(level.tbl4Byte, level.lvl.objectSet, bank, type);
+        o.hasLength = level::hasLengthByte(level.fourByteTable, level.lvl.objectSet, bank, type);
         o.length = o.hasLength ? static_cast<uint8_t>(length) : 0;
         if (lvl.objects.empty())
             lvl.objects.push(o);
@@ -68,12 +68,12 @@ struct LoneRecord {
                 false,
                 false,
                 false,
-                in.objSizes,
+                in.objectSizes,
                 in.enemySizes,
-                in.tbl4Byte,
+                in.fourByteTable,
                 in.objPic,
                 in.objPal,
-                in.gfxSetBanks,
+                in.graphicSetBanks,
                 in.graphics,
                 in.enemyNames};
     }

@@ -4,25 +4,25 @@
 
 namespace smb3::objpics {
 
-void buildObjectPictures(ObjPicTable& table, int objSet) {
+void buildObjectPictures(ObjPicTable& table, int objectSet) {
     // Nothing is cleared: banks an object set has no own pictures for keep what the
     // last build of a family with pictures left there.
     commonObjectPictures(table);
-    switch (game::objectSet(objSet).family) {
+    switch (game::objectSet(objectSet).family) {
     case game::PictureFamily::Plain:
-        plainObjPics(table);
+        plainObjectPictures(table);
         break;
     case game::PictureFamily::Fortress:
-        fortressObjPics(table);
+        fortressObjectPictures(table);
         break;
     case game::PictureFamily::HillsUnderground:
-        hillsObjPics(table);
+        hillsObjectPictures(table);
         break;
     case game::PictureFamily::SkyIce:
-        skyObjPics(table, objSet);
+        skyObjectPictures(table, objectSet);
         break;
     case game::PictureFamily::PirhanaGiant:
-        giantObjPics(table);
+        giantObjectPictures(table);
         break;
     case game::PictureFamily::None: // only the common pictures
         break;

@@ -6,11 +6,11 @@
 // banks 1 and 2 by buildObjectPictures. Each writes only the groups its object sets have.
 namespace smb3::objpics {
 
-void plainObjPics(ObjPicTable& table);    // object set 1
-void fortressObjPics(ObjPicTable& table); // object set 2
-void hillsObjPics(ObjPicTable& table);    // object sets 3 and 14
+void plainObjectPictures(ObjPicTable& table);    // object set 1
+void fortressObjectPictures(ObjPicTable& table); // object set 2
+void hillsObjectPictures(ObjPicTable& table);    // object sets 3 and 14
 // Object sets 4 and 12; set 12 alone also replaces one group of bank 1.
-void skyObjPics(ObjPicTable& table, int objSet);
-void giantObjPics(ObjPicTable& table); // object sets 5 and 11
+void skyObjectPictures(ObjPicTable& table, int objectSet);
+void giantObjectPictures(ObjPicTable& table); // object sets 5 and 11
 
 } // namespace smb3::objpics

@@ -85,7 +85,7 @@ types D0-DF: all nine: 0409FE38
 
 } // namespace
 
-void fortressObjPics(ObjPicTable& table) {
+void fortressObjectPictures(ObjPicTable& table) {
     writePictures(table, kFortressText);
 }
 

@@ -65,7 +65,7 @@ types D0-DF: top: 20213031×3; middle: 22233233×3; bottom: 22233233×3
 
 } // namespace
 
-void giantObjPics(ObjPicTable& table) {
+void giantObjectPictures(ObjPicTable& table) {
     writePictures(table, kGiantText);
 }
 

@@ -225,7 +225,7 @@ type 0F: rows 0-25: 76767676×20
 
 } // namespace
 
-void hillsObjPics(ObjPicTable& table) {
+void hillsObjectPictures(ObjPicTable& table) {
     writePictures(table, kHillsText);
 }
 

@@ -51,9 +51,9 @@ private:
     std::vector<int32_t> m_cells;
 };
 
-// Writes the pictures of object set `objSet` over the table: the common pictures of
+// Writes the pictures of object set `objectSet` over the table: the common pictures of
 // banks 1 and 2 first, then the set's own family (game::PictureFamily).
-void buildObjectPictures(ObjPicTable& table, int objSet);
+void buildObjectPictures(ObjPicTable& table, int objectSet);
 
 // The pictures shared by every object set (banks 1 and 2).
 void commonObjectPictures(ObjPicTable& table);

@@ -14,7 +14,7 @@ namespace smb3::objpics {
 class ObjPicWrites {
 public:
     ObjPicWrites() = default;
-    explicit ObjPicWrites(int objSet);
+    explicit ObjPicWrites(int objectSet);
 
     void writeInto(ObjPicTable& table) const;
     size_t size() const { return m_cells.size(); }

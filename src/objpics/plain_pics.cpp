@@ -61,7 +61,7 @@ types 10-1F: row 0: 10112439×16
 
 } // namespace
 
-void plainObjPics(ObjPicTable& table) {
+void plainObjectPictures(ObjPicTable& table) {
     writePictures(table, kPlainText);
 }
 

@@ -86,9 +86,9 @@ types 80-8F: row 0: 7C7E7D7F×16
 
 } // namespace
 
-void skyObjPics(ObjPicTable& table, int objSet) {
+void skyObjectPictures(ObjPicTable& table, int objectSet) {
     writePictures(table, kSkyText);
-    if (game::objectSetIs(objSet, game::kIceSet))
+    if (game::objectSetIs(objectSet, game::kIceSet))
         writePictures(table, kIceOnlyText);
 }
 

@@ -65,7 +65,7 @@ PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
     control("pals1").surface = &m_enemyGrid;
     control("pals2").surface = &m_picker;
 
-    m_selNes = 0;
+    m_pickedColour = 0;
     drawColourChoice();
     if (levelMode(start.mode))
         control("HScroll1").value = game::objectSetNumber(start.levelObjectSet);
@@ -135,7 +135,7 @@ void PaletteDialog::drawColourChoice() {
         const int x = (n % 16) * 16, y = (n / 16) * 16;
         m_picker.fillRect(x, y, x + 16, y + 16, m_nesColor[static_cast<size_t>(n)]);
     }
-    const int c = m_selNes % 16, r = m_selNes / 16;
+    const int c = m_pickedColour % 16, r = m_pickedColour / 16;
     m_picker.rectOutline(16 * c - 1, 16 * r - 1, 16 * c + 16, 16 * r + 16, gfx::rgb(255, 240, 0));
     m_picker.rectOutline(16 * c - 2, 16 * r - 2, 16 * c + 17, 16 * r + 17, gfx::rgb(255, 120, 0));
 }
@@ -152,7 +152,7 @@ void PaletteDialog::mouse(const std::string& surface, int button, double x, doub
 void PaletteDialog::pick(int x, int y) {
     if (x < 0 || y < 0 || y >= 64)
         return;
-    m_selNes = 16 * (y / 16) + (x / 16) % 16;
+    m_pickedColour = 16 * (y / 16) + (x / 16) % 16;
     drawColourChoice();
 }
 
@@ -161,7 +161,7 @@ void PaletteDialog::setSlot(bool enemyGrid, int x, int y) {
     if (!grid.contains(x, y))
         return;
     const int c = x / 16, r = y / 16;
-    const auto colour = static_cast<uint8_t>(m_selNes);
+    const auto colour = static_cast<uint8_t>(m_pickedColour);
     if (enemyGrid) {
         m_sets.enemyPalettes[static_cast<size_t>(set())][static_cast<size_t>(enemyPalette())]
                             [static_cast<size_t>(4 * r + c + 4)] = colour;

@@ -46,7 +46,7 @@ public:
     void cancel() override;
     void closeBox() override { finish(); }
 
-    int selNes() const { return m_selNes; }
+    int pickedColour() const { return m_pickedColour; }
     int set() const;
     int levelPalette() const;
     int enemyPalette() const;
@@ -68,7 +68,7 @@ private:
     PaletteSets& m_sets;
     gfx::NesColors m_nesColor;
     PaletteDialogActions m_actions;
-    int m_selNes = 0;
+    int m_pickedColour = 0;
     gfx::Surface m_levelGrid{64, 64};
     gfx::Surface m_enemyGrid{64, 48};
     gfx::Surface m_picker{256, 64};

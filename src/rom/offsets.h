@@ -7,10 +7,10 @@ namespace smb3::rom {
 
 // Fixed file offsets of the game's data (file offsets count the 16-byte iNES header).
 struct OffsetTables {
-    std::array<int32_t, 10> tblWorldMapPos{}; // index world 1-9: first layout byte
-    std::array<int32_t, 10> tblMapPtrPos{};   // index world 1-9: map pointer count byte
-    std::array<int32_t, 16> tblObjSetBank{};  // index object set: added to object pointers
-    std::array<int32_t, 23> tblChrBankPos{};  // index sheet 0-22: 2 KB CHR block
+    std::array<int32_t, 10> worldLayoutOfs{};  // index world 1-9: first layout byte
+    std::array<int32_t, 10> pointerCountOfs{}; // index world 1-9: map pointer count byte
+    std::array<int32_t, 16> objectSetBanks{};  // index object set: added to object pointers
+    std::array<int32_t, 23> chrBankOfs{};      // index sheet 0-22: 2 KB CHR block
 };
 
 void setMapOffsets(OffsetTables& t);
@@ -30,10 +30,10 @@ constexpr int32_t kPaletteSetsOfs = 0x36BE2;
 constexpr int32_t kStartPositionsOfs = 0x3C39A; // byte of world w at 0x3C399 + w
 
 // Pointer rules: CPU pointers in the image to file offsets, and back.
-int32_t objectPointerToFile(uint16_t pointer, int objSet);
+int32_t objectPointerToFile(uint16_t pointer, int objectSet);
 int32_t enemyPointerToFile(uint16_t pointer);
 int32_t spriteTablePointerToFile(uint16_t pointer);
-int32_t fileToObjectPointer(int32_t fileOfs, int objSet); // unmasked difference
-int32_t fileToEnemyPointer(int32_t fileOfs);              // unmasked difference
+int32_t fileToObjectPointer(int32_t fileOfs, int objectSet); // unmasked difference
+int32_t fileToEnemyPointer(int32_t fileOfs);                 // unmasked difference
 
 } // namespace smb3::rom

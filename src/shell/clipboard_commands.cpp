@@ -60,7 +60,7 @@ void Editor::pasteRecords() {
             error = "no room for " + std::to_string(records->size()) +
                     " enemies: " + noRoomText("enemy", l.enemies.room);
     } else {
-        auto records = textio::readPastedObjects(text, l.objectSet, m_tables.tbl4Byte, error);
+        auto records = textio::readPastedObjects(text, l.objectSet, m_tables.fourByteTable, error);
         if (records && !textio::placeRecordsAt(*records, column, row))
             error = "a pasted object would fall outside the level";
         else if (records && !(added = level::appendRecords(l.objects, l.objectSelection, *records)))
@@ -86,7 +86,7 @@ void Editor::applyChosenKind() {
         return;
     const EventStart start = beginEvent();
     const bool done = enemies ? level::retypeEnemySelection(l, k.type)
-                              : level::retypeSelection(l, k.bank, k.type, m_tables.tbl4Byte);
+                              : level::retypeSelection(l, k.bank, k.type, m_tables.fourByteTable);
     if (!done) {
         m_host.showMessage("No room",
                            "No record was changed: the length bytes do not fit, " +

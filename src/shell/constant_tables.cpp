@@ -24,9 +24,9 @@ ConstantTables buildConstantTables(bool withPictureWrites) {
     c.spriteGrey = std::move(greys.spriteGrey);
     c.nesColor = gfx::readNesPalette(resources::makeNesPalettePicture());
     worldmap::fillObjectSetNames(t.names);
-    level::initGraphicSets(t.gfxSetBanks);
-    level::initFourByteTable(t.tbl4Byte);
-    level::initObjectFootprints(t.objSizes);
+    level::initGraphicSets(t.graphicSetBanks);
+    level::initFourByteTable(t.fourByteTable);
+    level::initObjectFootprints(t.objectSizes);
     level::initEnemyFootprints(t.enemySizes);
     if (withPictureWrites)
         for (int set = 0; set < game::kObjectSetCount; ++set)

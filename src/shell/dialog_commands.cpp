@@ -13,13 +13,13 @@ namespace smb3::shell {
 using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
-    colourFrame(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    colourFrame(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
     auto shown = m_doc.openRom();
     if (!shown)
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_doc.map().curWorld;
     const uint8_t startY = shown->read8(ofs);
-    StartPositionDialog dialog(startY, {m_doc.map(), m_mapGfx, m_doc.palettes(), m_nesColor},
+    StartPositionDialog dialog(startY, {m_doc.map(), m_mapGraphics, m_doc.palettes(), m_nesColor},
                                [this, ofs, &shown](uint8_t y) {
                                    FileChange change{FileChange::Kind::StartPosition, {}, {}};
                                    change.before.put8(ofs, shown->read8(ofs));
@@ -64,11 +64,11 @@ void Editor::openAddressDialog(bool editMapPointer) {
     if (editMapPointer) {
         level::AddressDialog dialog(
             level::AddressDialogKind::EditMapPointer, start, m_window.mapView.countHeader,
-            [this, p](int32_t objOfs, int32_t enemyOfs, int objSet) {
+            [this, p](int32_t objectOfs, int32_t enemyOfs, int objectSet) {
                 // Written by the next Save in a map mode.
-                m_doc.map().pointers[p].objectOfs = objOfs;
+                m_doc.map().pointers[p].objectOfs = objectOfs;
                 m_doc.map().pointers[p].enemyOfs = enemyOfs;
-                m_doc.map().pointers[p].objectSet = static_cast<uint8_t>(objSet);
+                m_doc.map().pointers[p].objectSet = static_cast<uint8_t>(objectSet);
                 return true;
             });
         m_host.runDialog(dialog);
@@ -76,10 +76,10 @@ void Editor::openAddressDialog(bool editMapPointer) {
     }
     level::AddressDialog dialog(level::AddressDialogKind::EnterLevel, start,
                                 m_window.mapView.countHeader,
-                                [this](int32_t objOfs, int32_t enemyOfs, int objSet) {
+                                [this](int32_t objectOfs, int32_t enemyOfs, int objectSet) {
                                     if (!confirmDiscard(Drop::Level))
                                         return false; // the dialog stays open
-                                    if (!loadLevel({objOfs, enemyOfs, objSet}))
+                                    if (!loadLevel({objectOfs, enemyOfs, objectSet}))
                                         return false;
                                     setMode(game::kObjectEditingMode);
                                     redraw();
@@ -90,9 +90,9 @@ void Editor::openAddressDialog(bool editMapPointer) {
 
 void Editor::recolourOnScreen() {
     if (game::isMapMode(m_window.mode)) {
-        colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+        colourMap(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
         if (m_window.toolWindow)
-            m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
+            m_window.toolWindow->setSheet(m_mapGraphics.mapSheet);
     } else {
         colourLevel();
     }
@@ -124,7 +124,7 @@ void Editor::showMapTool(bool visible) {
     m_window.tool.visible = visible;
     if (visible && !m_window.toolWindow) {
         m_window.toolWindow.emplace(
-            m_mapGfx.mapSheet, m_window.tool.mapToolTile, m_window.tool.mapToolMode, [this] {
+            m_mapGraphics.mapSheet, m_window.tool.mapToolTile, m_window.tool.mapToolMode, [this] {
                 // The window's own close box: the check mark goes.
                 findMenuItem(m_window.menus, "usemapobjtb")->checked = false;
                 m_window.tool.visible = false;

@@ -81,13 +81,13 @@ void Document::readWorld(rom::RomFile file) {
 }
 
 level::LevelState Document::levelAt(const level::LevelAddress& at,
-                                    const level::FourByteTable& tbl4Byte,
+                                    const level::FourByteTable& fourByteTable,
                                     const rom::RomFile& file) const {
     level::LevelState loaded = m_level;
-    loaded.headerOfs = at.objOfs;
+    loaded.headerOfs = at.objectOfs;
     loaded.enemyOfs = at.enemyOfs;
-    loaded.objectSet = at.objSet;
-    level::readLevelRecords(loaded, tbl4Byte, file);
+    loaded.objectSet = at.objectSet;
+    level::readLevelRecords(loaded, fourByteTable, file);
     return loaded;
 }
 

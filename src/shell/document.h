@@ -57,7 +57,8 @@ public:
     // The layout and pointers of world map.curWorld from `file`, as saved: a new history.
     void readWorld(rom::RomFile file);
     // The level at `at` read from `file` into a copy of the level (nothing changes).
-    level::LevelState levelAt(const level::LevelAddress& at, const level::FourByteTable& tbl4Byte,
+    level::LevelState levelAt(const level::LevelAddress& at,
+                              const level::FourByteTable& fourByteTable,
                               const rom::RomFile& file) const;
     // A level read from `file` becomes the one edited, as saved: a new history.
     void takeLevel(level::LevelState loaded, rom::RomFile file);

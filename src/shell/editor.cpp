@@ -24,24 +24,27 @@ Editor::~Editor() {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{
-        m_window.mode,     m_doc.map(),         m_window.mapView, m_doc.level(), m_window.levelView,
-        m_window.curTile,  m_window.viewSheets, m_window.tool,    editTables(),  m_tables.tbl4Byte,
-        m_window.dragOfsX, m_window.dragOfsY,   viewSize()};
+    return edit::EditState{m_window.mode,       m_doc.map(),
+                           m_window.mapView,    m_doc.level(),
+                           m_window.levelView,  m_window.curTile,
+                           m_window.viewSheets, m_window.tool,
+                           editTables(),        m_tables.fourByteTable,
+                           m_window.dragOfsX,   m_window.dragOfsY,
+                           viewSize()};
 }
 
 void Editor::redraw() {
     fitView();
     if (game::isMapMode(m_window.mode)) {
-        drawMap(
-            MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode, m_tables.names, m_mapGfx},
-            m_window.view, m_window.panel);
+        drawMap(MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode, m_tables.names,
+                             m_mapGraphics},
+                m_window.view, m_window.panel);
     } else {
         levelview::drawLevel(
             levelview::LevelDrawInput{
                 m_doc.level(), m_window.mode, m_window.viewBg, m_window.viewSheets, true,
-                m_tables.objSizes, m_tables.enemySizes, m_tables.tbl4Byte, objPics(),
-                m_tables.objPal, m_tables.gfxSetBanks, levelGraphics(), m_tables.enemyNames,
+                m_tables.objectSizes, m_tables.enemySizes, m_tables.fourByteTable, objPics(),
+                m_tables.objPal, m_tables.graphicSetBanks, levelGraphics(), m_tables.enemyNames,
                 m_window.levelView.scrollX, m_window.levelView.scrollY},
             m_window.view, m_window.panel);
     }

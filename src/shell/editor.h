@@ -163,7 +163,7 @@ public:
     // how a new one has them; taken back, they leave the editor without them.
     struct LevelBuffers {
         std::optional<objpics::ObjPicTable> objPic;
-        std::optional<levelview::LevelGraphics> levelGfx;
+        std::optional<levelview::LevelGraphics> levelGraphics;
     };
     void lendLevelBuffers(LevelBuffers buffers);
     LevelBuffers takeLevelBuffers();
@@ -312,7 +312,7 @@ private:
     // The level on screen drawn whole, as renderWholeLevel draws a level.
     gfx::Surface wholeLevelPicture();
     void drawWholeLevel(gfx::Surface& out); // into `out`, sized anew only when it must be
-    edit::EditTables editTables() const { return {m_tables.objSizes, m_tables.enemySizes}; }
+    edit::EditTables editTables() const { return {m_tables.objectSizes, m_tables.enemySizes}; }
     void setCaption(bool withLevel);
     void setMode(int mode);
     void updateMenuState();
@@ -341,7 +341,7 @@ private:
     void progress(int value);
     void colourLevel();
     objpics::ObjPicTable& objPics();
-    void buildObjPics(int objSet);
+    void buildObjectPictures(int objectSet);
     levelview::LevelGraphics& levelGraphics();
     void decodeLevelSheets();
     void recolourOnScreen();
@@ -365,8 +365,8 @@ private:
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;
     gfx::NesColors m_nesColor{};
-    worldmap::MapGraphics m_mapGfx;
-    std::optional<levelview::LevelGraphics> m_levelGfx;
+    worldmap::MapGraphics m_mapGraphics;
+    std::optional<levelview::LevelGraphics> m_levelGraphics;
 
     Gesture m_gesture;
 };

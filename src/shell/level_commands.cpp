@@ -9,7 +9,7 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
-int levelSheetOf(const level::GfxSetBanks& banks, const level::LevelState& lvl, int half) {
+int levelSheetOf(const level::GraphicSetBanks& banks, const level::LevelState& lvl, int half) {
     return level::levelSheets(banks, lvl)[half];
 }
 
@@ -17,9 +17,9 @@ bool Editor::loadLevel(const level::LevelAddress& at) {
     auto file = m_doc.openRom();
     if (!file)
         return false; // no mode, world or level changes
-    const level::LevelState loaded = m_doc.levelAt(at, m_tables.tbl4Byte, *file);
+    const level::LevelState loaded = m_doc.levelAt(at, m_tables.fourByteTable, *file);
     for (int half = 0; half < 2; ++half) {
-        const int sheet = levelSheetOf(m_tables.gfxSetBanks, loaded, half);
+        const int sheet = levelSheetOf(m_tables.graphicSetBanks, loaded, half);
         if (!levelGraphics().chr.chrLoaded[sheet])
             level::readChrSheet(levelGraphics().chr, sheet, *file);
     }
@@ -28,7 +28,7 @@ bool Editor::loadLevel(const level::LevelAddress& at) {
     m_window.levelView.gesture = {};
     setCaption(true);
     if (m_doc.level().objectSet != m_window.lastPictureSet)
-        buildObjPics(game::objectSetNumber(m_doc.level().objectSet));
+        buildObjectPictures(game::objectSetNumber(m_doc.level().objectSet));
     m_window.lastPictureSet = m_doc.level().objectSet;
     colourLevel();
     return true;
@@ -36,17 +36,17 @@ bool Editor::loadLevel(const level::LevelAddress& at) {
 
 void Editor::lendLevelBuffers(LevelBuffers buffers) {
     m_objPic = std::move(buffers.objPic);
-    m_levelGfx = std::move(buffers.levelGfx);
+    m_levelGraphics = std::move(buffers.levelGraphics);
     if (m_objPic)
         m_objPic->clear();
-    if (m_levelGfx)
-        m_levelGfx->reset();
+    if (m_levelGraphics)
+        m_levelGraphics->reset();
 }
 
 Editor::LevelBuffers Editor::takeLevelBuffers() {
-    LevelBuffers out{std::move(m_objPic), std::move(m_levelGfx)};
+    LevelBuffers out{std::move(m_objPic), std::move(m_levelGraphics)};
     m_objPic.reset();
-    m_levelGfx.reset();
+    m_levelGraphics.reset();
     return out;
 }
 
@@ -56,30 +56,30 @@ objpics::ObjPicTable& Editor::objPics() {
     return *m_objPic;
 }
 
-void Editor::buildObjPics(int objSet) {
+void Editor::buildObjectPictures(int objectSet) {
     const auto& recorded = m_constants.get().pictureWrites;
-    if (static_cast<size_t>(objSet) < recorded.size())
-        recorded[static_cast<size_t>(objSet)].writeInto(objPics()); // the same cells, faster
+    if (static_cast<size_t>(objectSet) < recorded.size())
+        recorded[static_cast<size_t>(objectSet)].writeInto(objPics()); // the same cells, faster
     else
-        objpics::buildObjectPictures(objPics(), objSet);
+        objpics::buildObjectPictures(objPics(), objectSet);
 }
 
 levelview::LevelGraphics& Editor::levelGraphics() {
-    if (!m_levelGfx)
-        m_levelGfx.emplace();
-    return *m_levelGfx;
+    if (!m_levelGraphics)
+        m_levelGraphics.emplace();
+    return *m_levelGraphics;
 }
 
 // Decodes the two sheets of the level's graphic set again, from the image as read.
 void Editor::decodeLevelSheets() {
     for (int half = 0; half < 2; ++half)
         level::readChrSheet(levelGraphics().chr,
-                            levelSheetOf(m_tables.gfxSetBanks, m_doc.level(), half),
+                            levelSheetOf(m_tables.graphicSetBanks, m_doc.level(), half),
                             m_doc.levelBase());
 }
 
 void Editor::colourLevel() {
-    levelview::colourLevelSheets(levelGraphics(), m_doc.level(), m_tables.gfxSetBanks,
+    levelview::colourLevelSheets(levelGraphics(), m_doc.level(), m_tables.graphicSetBanks,
                                  m_doc.palettes(), m_nesColor, m_window.view);
 }
 
@@ -139,13 +139,13 @@ void Editor::nextArea() {
         return;
     const auto& h = m_doc.level().header;
     using game::HeaderField;
-    const int objSet = game::headerField(h, HeaderField::NextObjectSet);
+    const int objectSet = game::headerField(h, HeaderField::NextObjectSet);
     const level::LevelAddress next{
         rom::objectPointerToFile(
-            static_cast<uint16_t>(game::headerField(h, HeaderField::NextObjects)), objSet),
+            static_cast<uint16_t>(game::headerField(h, HeaderField::NextObjects)), objectSet),
         rom::enemyPointerToFile(
             static_cast<uint16_t>(game::headerField(h, HeaderField::NextEnemies))),
-        objSet};
+        objectSet};
     if (!loadLevel(next))
         return;
     edit::showObject(m_doc.level(), m_window.levelView, editTables(), viewSize());
@@ -165,12 +165,12 @@ void Editor::drawWholeLevel(gfx::Surface& out) {
         out = gfx::Surface(columns * 16, level::kLevelRows * 16);
     out.setBackground(m_window.view.background());
     PanelTexts panel;
-    levelview::drawLevel(levelview::LevelDrawInput{whole, game::kObjectEditingMode, m_window.viewBg,
-                                                   false, false, m_tables.objSizes,
-                                                   m_tables.enemySizes, m_tables.tbl4Byte,
-                                                   objPics(), m_tables.objPal, m_tables.gfxSetBanks,
-                                                   levelGraphics(), m_tables.enemyNames},
-                         out, panel);
+    levelview::drawLevel(
+        levelview::LevelDrawInput{whole, game::kObjectEditingMode, m_window.viewBg, false, false,
+                                  m_tables.objectSizes, m_tables.enemySizes, m_tables.fourByteTable,
+                                  objPics(), m_tables.objPal, m_tables.graphicSetBanks,
+                                  levelGraphics(), m_tables.enemyNames},
+        out, panel);
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {

@@ -14,12 +14,12 @@ bool Editor::loadWorld() {
 
 void Editor::showWorld(rom::RomFile file) {
     m_doc.readWorld(std::move(file));
-    colourMap(m_mapGfx, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    colourMap(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
     m_window.mapView.mapScroll =
         std::clamp(m_window.mapView.mapScroll, 0, m_doc.map().maxScrollFor(viewSize().columns));
     redraw();
     if (m_window.toolWindow) {
-        m_window.toolWindow->setSheet(m_mapGfx.mapSheet);
+        m_window.toolWindow->setSheet(m_mapGraphics.mapSheet);
         m_host.mapToolChanged();
     }
     setCaption(false);
@@ -31,7 +31,7 @@ rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const 
 }
 
 gfx::Surface Editor::renderWholeMap() {
-    return drawWholeMap(m_doc.map(), m_mapGfx);
+    return drawWholeMap(m_doc.map(), m_mapGraphics);
 }
 
 } // namespace smb3::shell

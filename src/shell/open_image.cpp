@@ -48,7 +48,7 @@ bool Editor::openImage(const std::string& path) {
 // A level is left for the map, as Esc does.
 void Editor::takeImage(rom::ImageFile image, rom::RomFile file) {
     m_doc.replaceImage(std::move(image), file);
-    m_levelGfx.reset(); // the character data of the old image: made again when needed
+    m_levelGraphics.reset(); // the character data of the old image: made again when needed
     const bool leftLevel = !game::isMapMode(m_window.mode);
     if (leftLevel) {
         setMode(game::kMapPointersMode);

@@ -90,12 +90,12 @@ void Editor::syncObjectPalette() {
                                            false,
                                            false,
                                            false,
-                                           m_tables.objSizes,
+                                           m_tables.objectSizes,
                                            m_tables.enemySizes,
-                                           m_tables.tbl4Byte,
+                                           m_tables.fourByteTable,
                                            objPics(),
                                            m_tables.objPal,
-                                           m_tables.gfxSetBanks,
+                                           m_tables.graphicSetBanks,
                                            levelGraphics(),
                                            m_tables.enemyNames};
         p.entries =

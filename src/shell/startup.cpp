@@ -85,7 +85,7 @@ void Editor::buildTables() {
         std::function<void()> work;
     };
     const TableStep steps[] = {
-        {10000, [this] { m_mapGfx.mapCache = gfx::kNothingApplied; }},
+        {10000, [this] { m_mapGraphics.mapCache = gfx::kNothingApplied; }},
         {50000, [&] { t.enemyNames = c().tables.enemyNames; }},
         {70000, [] {}}, // CHR sheet offsets: constants of rom::offsetTables()
         {90000, [&] { t.names.tileNames = c().tables.names.tileNames; }},
@@ -96,10 +96,10 @@ void Editor::buildTables() {
         {600000, [&] { m_nesColor = c().nesColor; }},
         {700000, [this] { m_doc.readPaletteSets(); }},
         {760000, [] {}}, // object set bank bases: constants as well
-        {780000, [&] { t.names.objSetNames = c().tables.names.objSetNames; }},
-        {800000, [&] { t.gfxSetBanks = c().tables.gfxSetBanks; }},
-        {900000, [&] { t.tbl4Byte = c().tables.tbl4Byte; }},
-        {950000, [&] { t.objSizes = c().tables.objSizes; }},
+        {780000, [&] { t.names.objectSetNames = c().tables.names.objectSetNames; }},
+        {800000, [&] { t.graphicSetBanks = c().tables.graphicSetBanks; }},
+        {900000, [&] { t.fourByteTable = c().tables.fourByteTable; }},
+        {950000, [&] { t.objectSizes = c().tables.objectSizes; }},
         {970000, [&] { t.enemySizes = c().tables.enemySizes; }},
     };
     for (const TableStep& step : steps) {
@@ -111,14 +111,14 @@ void Editor::buildTables() {
 
 // The four carried pictures as slots, with the progress values between them.
 void Editor::takeGreys(const ConstantTables& c) {
-    m_mapGfx.mapGrey = c.mapGrey;
+    m_mapGraphics.mapGrey = c.mapGrey;
     progress(435000);
-    m_mapGfx.sprGrey = c.sprGrey;
-    m_mapGfx.spriteGrey = c.spriteGrey;
+    m_mapGraphics.sprGrey = c.sprGrey;
+    m_mapGraphics.spriteGrey = c.spriteGrey;
     progress(475000);
-    m_mapGfx.frameGrey = c.frameGrey;
+    m_mapGraphics.frameGrey = c.frameGrey;
     progress(550000);
-    m_mapGfx.fontGrey = c.fontGrey;
+    m_mapGraphics.fontGrey = c.fontGrey;
 }
 
 bool Editor::close() {

@@ -13,9 +13,9 @@ namespace smb3::shell {
 struct Tables {
     worldmap::Catalogues names;
     level::EnemyNames enemyNames;
-    level::GfxSetBanks gfxSetBanks{};
-    level::FourByteTable tbl4Byte{};
-    level::ObjectFootprints objSizes;
+    level::GraphicSetBanks graphicSetBanks{};
+    level::FourByteTable fourByteTable{};
+    level::ObjectFootprints objectSizes;
     level::EnemyFootprints enemySizes;
     objpics::ObjPalTable objPal{};
 };

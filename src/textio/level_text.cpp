@@ -18,12 +18,12 @@ namespace {
 using level::LevelState;
 
 LevelState loadLevel(const rom::RomFile& file, const level::LevelAddress& a,
-                     const level::FourByteTable& tbl4Byte) {
+                     const level::FourByteTable& fourByteTable) {
     LevelState lvl;
-    lvl.headerOfs = a.objOfs;
+    lvl.headerOfs = a.objectOfs;
     lvl.enemyOfs = a.enemyOfs;
-    lvl.objectSet = a.objSet;
-    level::readLevelRecords(lvl, tbl4Byte, file);
+    lvl.objectSet = a.objectSet;
+    level::readLevelRecords(lvl, fourByteTable, file);
     return lvl;
 }
 
@@ -79,25 +79,26 @@ std::optional<UnendedList> unendedList(const LevelState& lvl) {
 }
 
 std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
-                                       const level::FourByteTable& tbl4Byte, std::string& error) {
+                                       const level::FourByteTable& fourByteTable,
+                                       std::string& error) {
     const int64_t size = file.size();
-    if (address.objSet < 0 || address.objSet > 15) {
-        error = "object set " + std::to_string(address.objSet) + " is not one of 0 to 15";
+    if (address.objectSet < 0 || address.objectSet > 15) {
+        error = "object set " + std::to_string(address.objectSet) + " is not one of 0 to 15";
         return std::nullopt;
     }
-    if (address.objOfs < 0 || address.objOfs + 9 > size) {
-        error = "the level header at " + hexText(address.objOfs, 5) + " lies outside the image (" +
-                std::to_string(size) + " bytes)";
+    if (address.objectOfs < 0 || address.objectOfs + 9 > size) {
+        error = "the level header at " + hexText(address.objectOfs, 5) +
+                " lies outside the image (" + std::to_string(size) + " bytes)";
         return std::nullopt;
     }
-    const bool readsEnemyOffset = !game::objectSetIs(address.objSet, game::kWorldMapSet) &&
-                                  !game::objectSetIs(address.objSet, game::kMushroomSet);
+    const bool readsEnemyOffset = !game::objectSetIs(address.objectSet, game::kWorldMapSet) &&
+                                  !game::objectSetIs(address.objectSet, game::kMushroomSet);
     if (readsEnemyOffset && (address.enemyOfs < 0 || address.enemyOfs >= size)) {
         error = "the enemy block at " + hexText(address.enemyOfs, 5) + " lies outside the image (" +
                 std::to_string(size) + " bytes)";
         return std::nullopt;
     }
-    const LevelState lvl = loadLevel(file, address, tbl4Byte);
+    const LevelState lvl = loadLevel(file, address, fourByteTable);
     if (const auto unended = unendedList(lvl)) {
         error = unended->why + ", so its text could not be imported";
         return std::nullopt;
@@ -110,9 +111,9 @@ namespace {
 // Reads the records of the text into `lvl` and checks them against the lists' room.
 class LevelReader {
 public:
-    LevelReader(FieldReader& top, LevelState& lvl, const level::FourByteTable& tbl4Byte,
+    LevelReader(FieldReader& top, LevelState& lvl, const level::FourByteTable& fourByteTable,
                 std::string& error)
-        : m_top(top), m_lvl(lvl), m_tbl4Byte(tbl4Byte), m_error(error) {}
+        : m_top(top), m_lvl(lvl), m_fourByteTable(fourByteTable), m_error(error) {}
 
     bool header(rom::RomPatch& patch) {
         const JsonValue* list = m_top.array("header", 9);
@@ -178,22 +179,22 @@ public:
 
 private:
     bool object(FieldReader& f, int i) {
-        return readObjectRecord(f, m_lvl.objectSet, m_tbl4Byte, m_lvl.objects[i]);
+        return readObjectRecord(f, m_lvl.objectSet, m_fourByteTable, m_lvl.objects[i]);
     }
 
     bool enemy(FieldReader& f, int i) { return readEnemyRecord(f, m_lvl.enemies[i]); }
 
     FieldReader& m_top;
     LevelState& m_lvl;
-    const level::FourByteTable& m_tbl4Byte;
+    const level::FourByteTable& m_fourByteTable;
     std::string& m_error;
 };
 
 bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
-    int64_t set = 0, objOfs = 0, enemyOfs = 0;
+    int64_t set = 0, objectOfs = 0, enemyOfs = 0;
     if (!top.isObjectOf({"objectOffset", "enemyOffset", "objectSet", "header", "headerText",
                          "objects", "enemies"}) ||
-        !top.number("objectOffset", 0, fileSize - 9, objOfs) ||
+        !top.number("objectOffset", 0, fileSize - 9, objectOfs) ||
         !top.number("enemyOffset", 0, fileSize - 1, enemyOfs) ||
         !top.number("objectSet", 0, 15, set))
         return false;
@@ -201,20 +202,21 @@ bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
         enemyOfs != game::kMushroomEnemyOfs)
         return top.fail("enemyOffset", "levels of object set 7 read their enemies from " +
                                            hexText(game::kMushroomEnemyOfs, 5));
-    a = {static_cast<int32_t>(objOfs), static_cast<int32_t>(enemyOfs), static_cast<int>(set)};
+    a = {static_cast<int32_t>(objectOfs), static_cast<int32_t>(enemyOfs), static_cast<int>(set)};
     return true;
 }
 
 } // namespace
 
 std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
-                                         const level::FourByteTable& tbl4Byte, std::string& error) {
+                                         const level::FourByteTable& fourByteTable,
+                                         std::string& error) {
     FieldReader top(doc, "", error);
     level::LevelAddress address;
     if (!readAddress(top, file.size(), address))
         return std::nullopt;
-    LevelState lvl = loadLevel(file, address, tbl4Byte);
-    LevelReader reader(top, lvl, tbl4Byte, error);
+    LevelState lvl = loadLevel(file, address, fourByteTable);
+    LevelReader reader(top, lvl, fourByteTable, error);
     rom::RomPatch patch;
     if (!reader.header(patch))
         return std::nullopt;

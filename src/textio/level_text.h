@@ -32,13 +32,15 @@ std::optional<UnendedList> unendedList(const level::LevelState& lvl);
 // outside the image, the object set is not 0-15 or a list has no end byte in the
 // image (unendedList), which import would refuse.
 std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
-                                       const level::FourByteTable& tbl4Byte, std::string& error);
+                                       const level::FourByteTable& fourByteTable,
+                                       std::string& error);
 
 // The writes that put an exported level back in place: its header, then each list's
 // records and end byte from the list's start, in no more bytes than the list takes in
 // the image now (end byte included); bytes after the new end byte stay. nullopt with
 // the first offending field named in `error`.
 std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
-                                         const level::FourByteTable& tbl4Byte, std::string& error);
+                                         const level::FourByteTable& fourByteTable,
+                                         std::string& error);
 
 } // namespace smb3::textio

@@ -89,7 +89,7 @@ std::string enemyRecordLine(const level::Enemy& e) {
            ", \"y\": " + quotedHex(e.row, 2) + "}";
 }
 
-bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable& tbl4Byte,
+bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable& fourByteTable,
                       level::LevelObject& out) {
     int64_t bank = 0, type = 0, x = 0, y = 0, length = 0;
     if (!f.isObjectOf(kObjectFields) || !f.number("bank", 0, 7, bank) ||
@@ -98,8 +98,8 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
     if (level::endsObjectList(static_cast<int>(bank), static_cast<int>(y)))
         return f.fail(f.pathOf("y"),
                       "0x1F in bank 7 makes the byte FF, which would end the list there");
-    const bool is4 =
-        level::hasLengthByte(tbl4Byte, objectSet, static_cast<int>(bank), static_cast<int>(type));
+    const bool is4 = level::hasLengthByte(fourByteTable, objectSet, static_cast<int>(bank),
+                                          static_cast<int>(type));
     const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
                              hexText(type, 2) + " in object set " +
                              std::to_string(game::objectSetNumber(objectSet));
@@ -148,7 +148,7 @@ std::string copiedEnemiesText(std::span<const level::Enemy> enemies) {
 }
 
 std::optional<std::vector<level::LevelObject>>
-readPastedObjects(std::string_view text, int objectSet, const level::FourByteTable& tbl4Byte,
+readPastedObjects(std::string_view text, int objectSet, const level::FourByteTable& fourByteTable,
                   std::string& error) {
     const auto doc = parseJson(text, &error);
     if (!doc)
@@ -165,7 +165,7 @@ readPastedObjects(std::string_view text, int objectSet, const level::FourByteTab
     }
     return readList<level::LevelObject>(*doc, "objects", error,
                                         [&](FieldReader& f, level::LevelObject& o) {
-                                            return readObjectRecord(f, objectSet, tbl4Byte, o);
+                                            return readObjectRecord(f, objectSet, fourByteTable, o);
                                         });
 }
 

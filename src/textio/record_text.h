@@ -19,7 +19,7 @@ std::string enemyRecordLine(const level::Enemy& e);
 
 // Reads one record of exported text; false with the first offending field reported.
 // An object's length byte must be there exactly when its kind has one in objectSet.
-bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable& tbl4Byte,
+bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable& fourByteTable,
                       level::LevelObject& out);
 bool readEnemyRecord(FieldReader& f, level::Enemy& out);
 
@@ -33,7 +33,7 @@ std::string copiedEnemiesText(std::span<const level::Enemy> enemies);
 // one; enemies from "enemies". nullopt with the reason in `error` (the first offending
 // field named) when the text is no such JSON.
 std::optional<std::vector<level::LevelObject>>
-readPastedObjects(std::string_view text, int objectSet, const level::FourByteTable& tbl4Byte,
+readPastedObjects(std::string_view text, int objectSet, const level::FourByteTable& fourByteTable,
                   std::string& error);
 std::optional<std::vector<level::Enemy>> readPastedEnemies(std::string_view text,
                                                            std::string& error);

@@ -7,14 +7,15 @@
 namespace smb3::textio {
 
 std::optional<rom::RomPatch> importText(std::string_view json, const rom::RomFile& file,
-                                        const level::FourByteTable& tbl4Byte, std::string& error) {
+                                        const level::FourByteTable& fourByteTable,
+                                        std::string& error) {
     const auto doc = parseJson(json, &error);
     if (!doc)
         return std::nullopt;
     if (doc->member("world"))
         return importWorld(*doc, file, error);
     if (doc->member("objectOffset"))
-        return importLevel(*doc, file, tbl4Byte, error);
+        return importLevel(*doc, file, fourByteTable, error);
     error = "the file holds neither a world (a \"world\" field) nor a level (an "
             "\"objectOffset\" field)";
     return std::nullopt;

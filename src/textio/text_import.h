@@ -13,6 +13,7 @@ namespace smb3::textio {
 // "objectOffset") back into the image. nullopt with `error` naming the JSON fault's
 // line and column, or the first offending field.
 std::optional<rom::RomPatch> importText(std::string_view json, const rom::RomFile& file,
-                                        const level::FourByteTable& tbl4Byte, std::string& error);
+                                        const level::FourByteTable& fourByteTable,
+                                        std::string& error);
 
 } // namespace smb3::textio

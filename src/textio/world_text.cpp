@@ -103,7 +103,7 @@ bool readLayout(FieldReader& top, WorldMap& m) {
 
 // Rows 0-13 of the record's nibble less 2: FE and FF stand for the two rows above.
 bool readPointer(FieldReader& f, WorldMap& m, int i) {
-    int64_t row = 0, column = 0, set = 0, objOfs = 0, enemyOfs = 0;
+    int64_t row = 0, column = 0, set = 0, objectOfs = 0, enemyOfs = 0;
     if (!f.isObjectOf(
             {"row", "column", "objectSet", "objectSetName", "objectOffset", "enemyOffset"}) ||
         !f.number("row", 0, 0xFF, row))
@@ -113,14 +113,14 @@ bool readPointer(FieldReader& f, WorldMap& m, int i) {
                                                          "0xFE and 0xFF above the map)");
     if (!f.number("column", 0, 0xFF, column) || !f.number("objectSet", 0, 15, set) ||
         !f.number("objectOffset", rom::objectPointerToFile(0, static_cast<int>(set)),
-                  rom::objectPointerToFile(0xFFFF, static_cast<int>(set)), objOfs) ||
+                  rom::objectPointerToFile(0xFFFF, static_cast<int>(set)), objectOfs) ||
         !f.number("enemyOffset", rom::enemyPointerToFile(0), rom::enemyPointerToFile(0xFFFF),
                   enemyOfs))
         return false;
     m.pointers[i].row = static_cast<int8_t>(row >= 0xFE ? row - 256 : row);
     m.pointers[i].screenColumn = static_cast<uint8_t>(column);
     m.pointers[i].objectSet = static_cast<uint8_t>(set);
-    m.pointers[i].objectOfs = static_cast<int32_t>(objOfs);
+    m.pointers[i].objectOfs = static_cast<int32_t>(objectOfs);
     m.pointers[i].enemyOfs = static_cast<int32_t>(enemyOfs);
     return true;
 }

@@ -271,7 +271,7 @@ void fillTileNames(Catalogues& c) {
 
 void fillObjectSetNames(Catalogues& c) {
     for (const game::ObjectSetInfo& set : game::kObjectSets)
-        c.objSetNames[static_cast<size_t>(set.number)] = std::string(set.name);
+        c.objectSetNames[static_cast<size_t>(set.number)] = std::string(set.name);
 }
 
 void fillSpriteNames(Catalogues& c) {

@@ -8,7 +8,7 @@ namespace smb3::worldmap {
 // The fixed name tables of the world map side, built once at start-up.
 struct Catalogues {
     std::array<std::string, 256> tileNames;
-    std::array<std::string, 16> objSetNames;
+    std::array<std::string, 16> objectSetNames;
     std::array<std::string, 256> spriteNames;
     std::array<std::string, 256> itemNames;
 };

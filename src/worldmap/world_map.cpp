@@ -84,7 +84,7 @@ void readMapLayout(WorldMap& map, const rom::RomFile& file) {
     // Squares a short layout does not cover must not show the previous world.
     for (auto& row : map.tiles)
         row.fill(0xFE);
-    const int start = t.tblWorldMapPos[map.curWorld];
+    const int start = t.worldLayoutOfs[map.curWorld];
     int bytesRead = 0; // end byte included
     for (int k = 0; k < kMaxLayoutBytes; ++k) {
         const uint8_t v = file.read8(start + k);
@@ -107,7 +107,7 @@ void readMapLayout(WorldMap& map, const rom::RomFile& file) {
 }
 
 void readMapPointers(WorldMap& map, const rom::RomFile& file) {
-    const int s = rom::offsetTables().tblMapPtrPos[map.curWorld];
+    const int s = rom::offsetTables().pointerCountOfs[map.curWorld];
     const int n = pointerRecordCount(file.read8(s));
     map.pointers.clear(); // stale records of another world must never be reachable
     for (int i = 0; i < n; ++i) {
@@ -126,7 +126,7 @@ void readMapPointers(WorldMap& map, const rom::RomFile& file) {
 
 rom::RomPatch mapSaveWrites(const WorldMap& map, const rom::RomFile& file) {
     rom::RomPatch patch;
-    const int start = rom::offsetTables().tblWorldMapPos[map.curWorld];
+    const int start = rom::offsetTables().worldLayoutOfs[map.curWorld];
     // Walk the layout as loading does; the end byte stays and nothing beyond the
     // squares the model holds is written.
     for (int k = 0; k < kMaxLayoutBytes; ++k) {
@@ -161,7 +161,7 @@ rom::RomPatch pointerSaveWrites(WorldMap& map, const rom::RomFile& file) {
 
 rom::RomPatch pointerRecordWrites(const WorldMap& map) {
     const int n = map.pointers.size();
-    const int s = rom::offsetTables().tblMapPtrPos[map.curWorld];
+    const int s = rom::offsetTables().pointerCountOfs[map.curWorld];
     rom::RomPatch patch;
     for (int i = 0; i < n; ++i) {
         const MapPointer& p = map.pointers[i];

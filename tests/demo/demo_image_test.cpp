@@ -108,7 +108,7 @@ std::array<uint8_t, 64> decodedTile(int32_t sheetOfs, int n) {
 TEST(DemoImage, CharacterSheetsHoldVariedTilesAtTheirOffsets) {
     for (int n = 0; n < 23; ++n) {
         SCOPED_TRACE(n);
-        const int32_t ofs = smb3::test::kChrBankPos[static_cast<size_t>(n)];
+        const int32_t ofs = smb3::test::kChrBankOfs[static_cast<size_t>(n)];
         const int first = (n == 9 || n == 20 || n == 22) ? 0x80 : 0;
         std::set<std::array<uint8_t, 64>> distinct;
         for (int i = 0; i < 128; ++i) {

@@ -13,8 +13,8 @@ namespace smb3::demo::test {
 namespace {
 
 struct Record {
-    int bank, y, x, type, len;
-    bool is4;
+    int bank, row, column, type, length;
+    bool hasLength;
 };
 
 const level::FourByteTable& fourByte() {
@@ -29,16 +29,16 @@ const level::FourByteTable& fourByte() {
 // Reads a level's object records the way the editor does; stops at 0xFF or at
 // the end of the bank.
 std::vector<Record> readObjects(const DemoLevel& lvl, int32_t* endOfs) {
-    const int32_t bankEnd = rom::objectPointerToFile(0xC000, lvl.objSet);
+    const int32_t bankEnd = rom::objectPointerToFile(0xC000, lvl.objectSet);
     std::vector<Record> out;
-    int32_t k = lvl.hdrOfs + 9;
+    int32_t k = lvl.headerOfs + 9;
     while (k < bankEnd && at(k) != 0xFF) {
         Record r{at(k) >> 5, at(k) & 31, at(k + 1), at(k + 2), 0, false};
-        r.is4 = fourByte()[static_cast<size_t>(lvl.objSet)][static_cast<size_t>(r.bank)]
-                          [static_cast<size_t>(r.type)];
-        if (r.is4)
-            r.len = at(k + 3);
-        k += r.is4 ? 4 : 3;
+        r.hasLength = fourByte()[static_cast<size_t>(lvl.objectSet)][static_cast<size_t>(r.bank)]
+                                [static_cast<size_t>(r.type)];
+        if (r.hasLength)
+            r.length = at(k + 3);
+        k += r.hasLength ? 4 : 3;
         out.push_back(r);
     }
     *endOfs = k;
@@ -52,33 +52,33 @@ TEST(DemoLevels, EveryObjectSetHasALevelWithItsGraphicSet) {
     for (int set = 1; set <= 14; ++set)
         EXPECT_GE(d.firstLevelOfSet(set), 0) << "object set " << set;
     for (const DemoLevel& lvl : d.levels) {
-        EXPECT_EQ(at(lvl.hdrOfs + 7) & 31, kGraphicSet[lvl.objSet]) << lvl.name;
+        EXPECT_EQ(at(lvl.headerOfs + 7) & 31, kGraphicSet[lvl.objectSet]) << lvl.name;
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(at(lvl.hdrOfs + i), lvl.header[static_cast<size_t>(i)]) << lvl.name;
-        EXPECT_EQ(lvl.lastColumn, (at(lvl.hdrOfs + 4) & 15) * 16 + 15) << lvl.name;
+            EXPECT_EQ(at(lvl.headerOfs + i), lvl.header[static_cast<size_t>(i)]) << lvl.name;
+        EXPECT_EQ(lvl.lastColumn, (at(lvl.headerOfs + 4) & 15) * 16 + 15) << lvl.name;
     }
 }
 
 TEST(DemoLevels, ObjectListsEndWithinTheirBankAtTheRecordSizesOfTheFourByteTable) {
     for (const DemoLevel& lvl : demo().description.levels) {
         SCOPED_TRACE(lvl.name);
-        const int32_t bankStart = rom::objectPointerToFile(0xA000, lvl.objSet);
-        EXPECT_GE(lvl.objPointer, 0xA000);
-        EXPECT_LT(lvl.objPointer, 0xC000);
-        EXPECT_EQ(rom::objectPointerToFile(lvl.objPointer, lvl.objSet), lvl.hdrOfs);
-        ASSERT_GE(lvl.hdrOfs, bankStart);
+        const int32_t bankStart = rom::objectPointerToFile(0xA000, lvl.objectSet);
+        EXPECT_GE(lvl.objectPointer, 0xA000);
+        EXPECT_LT(lvl.objectPointer, 0xC000);
+        EXPECT_EQ(rom::objectPointerToFile(lvl.objectPointer, lvl.objectSet), lvl.headerOfs);
+        ASSERT_GE(lvl.headerOfs, bankStart);
         int32_t end = 0;
         const std::vector<Record> records = readObjects(lvl, &end);
         ASSERT_LT(end, bankStart + 0x2000);
         EXPECT_EQ(at(end), 0xFF);
-        EXPECT_EQ(end, lvl.objEndOfs);
-        EXPECT_EQ(static_cast<int>(records.size()), lvl.objCount);
+        EXPECT_EQ(end, lvl.objectEndOfs);
+        EXPECT_EQ(static_cast<int>(records.size()), lvl.objectCount);
         int fours = 0;
         for (const Record& r : records)
-            fours += r.is4;
+            fours += r.hasLength;
         EXPECT_EQ(fours, lvl.fourByteCount);
         EXPECT_GT(fours, 0) << "every level has 4-byte records";
-        EXPECT_LT(fours, lvl.objCount) << "every level has 3-byte records";
+        EXPECT_LT(fours, lvl.objectCount) << "every level has 3-byte records";
     }
 }
 
@@ -90,26 +90,26 @@ TEST(DemoLevels, ObjectsLieWithinTheLevel) {
         int32_t end = 0;
         for (const Record& r : readObjects(lvl, &end)) {
             SCOPED_TRACE(testing::Message() << "bank " << r.bank << " type " << std::hex << r.type
-                                            << std::dec << " at " << r.x << "," << r.y);
-            ASSERT_LE(r.y, 26);
+                                            << std::dec << " at " << r.column << "," << r.row);
+            ASSERT_LE(r.row, 26);
             ASSERT_LT(r.bank, 7); // bank 7 is never drawn
-            if (r.is4) {
+            if (r.hasLength) {
                 const bool vertical =
-                    lvl.objSet == game::kFortressSet && r.bank == 0 && r.type >= 0xF0;
-                const int w = vertical ? (r.type & 15) + 1 : r.len + 1;
-                const int h = vertical ? r.len + 1 : (r.type & 15) + 1;
-                EXPECT_LE(r.x + w - 1, lvl.lastColumn);
-                EXPECT_LE(r.y + h - 1, 26);
+                    lvl.objectSet == game::kFortressSet && r.bank == 0 && r.type >= 0xF0;
+                const int w = vertical ? (r.type & 15) + 1 : r.length + 1;
+                const int h = vertical ? r.length + 1 : (r.type & 15) + 1;
+                EXPECT_LE(r.column + w - 1, lvl.lastColumn);
+                EXPECT_LE(r.row + h - 1, 26);
                 continue;
             }
             const auto idx = [&](const level::ObjectFootprints::Table& t) {
-                return t[static_cast<size_t>(lvl.objSet)][static_cast<size_t>(r.bank)]
+                return t[static_cast<size_t>(lvl.objectSet)][static_cast<size_t>(r.bank)]
                         [static_cast<size_t>(r.type)];
             };
             // Ground and columns may reach on below the last row, as the game's do.
-            EXPECT_GE(r.x - idx(f.objLeft), 0);
-            EXPECT_GE(r.y - idx(f.objTop), 0);
-            EXPECT_LE(r.x + idx(f.objWidth) - 1, lvl.lastColumn);
+            EXPECT_GE(r.column - idx(f.objLeft), 0);
+            EXPECT_GE(r.row - idx(f.objTop), 0);
+            EXPECT_LE(r.column + idx(f.objWidth) - 1, lvl.lastColumn);
         }
     }
 }
@@ -153,7 +153,7 @@ TEST(DemoLevels, NextAreaPointersLeadToTheSecondAreas) {
     int withNext = 0, without = 0;
     for (const DemoLevel& lvl : levels) {
         SCOPED_TRACE(lvl.name);
-        const uint16_t obj = at16(lvl.hdrOfs), enemy = at16(lvl.hdrOfs + 2);
+        const uint16_t obj = at16(lvl.headerOfs), enemy = at16(lvl.headerOfs + 2);
         if (lvl.nextArea < 0) {
             EXPECT_EQ(obj | enemy, 0);
             ++without;
@@ -161,9 +161,9 @@ TEST(DemoLevels, NextAreaPointersLeadToTheSecondAreas) {
         }
         ++withNext;
         const DemoLevel& next = levels.at(static_cast<size_t>(lvl.nextArea));
-        const int nextSet = at(lvl.hdrOfs + 6) & 15;
-        EXPECT_EQ(nextSet, next.objSet);
-        EXPECT_EQ(rom::objectPointerToFile(obj, nextSet), next.hdrOfs);
+        const int nextSet = at(lvl.headerOfs + 6) & 15;
+        EXPECT_EQ(nextSet, next.objectSet);
+        EXPECT_EQ(rom::objectPointerToFile(obj, nextSet), next.headerOfs);
         EXPECT_EQ(rom::enemyPointerToFile(enemy), next.enemyOfs);
     }
     EXPECT_GE(withNext, 3);
@@ -174,11 +174,11 @@ TEST(DemoLevels, TheBusiestLevelIsAPlainLevelFullOfObjectsAndEnemies) {
     const auto& d = demo().description;
     ASSERT_GE(d.busiestLevel, 0);
     const DemoLevel& busy = d.levels[static_cast<size_t>(d.busiestLevel)];
-    EXPECT_EQ(busy.objSet, 1);
-    EXPECT_GE(busy.objCount, 80);
+    EXPECT_EQ(busy.objectSet, 1);
+    EXPECT_GE(busy.objectCount, 80);
     EXPECT_GE(busy.enemyCount, 10);
     for (const DemoLevel& lvl : d.levels)
-        EXPECT_LE(lvl.objCount, busy.objCount) << lvl.name;
+        EXPECT_LE(lvl.objectCount, busy.objectCount) << lvl.name;
     // It uses all of banks 0 to 3.
     int32_t end = 0;
     std::set<int> banks;

@@ -58,13 +58,13 @@ TEST(DemoWorlds, LayoutsEndWhereTheirScreenCountSaysAndLieBackToBack) {
     for (const DemoWorld& w : demo().description.worlds) {
         SCOPED_TRACE(w.world);
         EXPECT_EQ(w.screens, kScreens[w.world - 1]);
-        EXPECT_EQ(w.layoutOfs, doc::kWorldMapPos[static_cast<size_t>(w.world)]);
+        EXPECT_EQ(w.layoutOfs, doc::kWorldLayoutOfs[static_cast<size_t>(w.world)]);
         const int32_t end = w.layoutOfs + 144 * w.screens;
         for (int32_t k = w.layoutOfs; k < end; ++k)
             ASSERT_NE(at(k), 0xFF) << "layout ends early at " << std::hex << k;
         EXPECT_EQ(at(end), 0xFF);
         if (w.world < 9) {
-            EXPECT_EQ(end + 1, doc::kWorldMapPos[static_cast<size_t>(w.world + 1)]);
+            EXPECT_EQ(end + 1, doc::kWorldLayoutOfs[static_cast<size_t>(w.world + 1)]);
         }
     }
 }
@@ -74,18 +74,18 @@ TEST(DemoWorlds, PointerBlocksDecodeToThePlacedLevelsInSavingOrder) {
     for (const DemoWorld& w : demo().description.worlds) {
         SCOPED_TRACE(w.world);
         const int32_t s = w.pointerBlockOfs;
-        ASSERT_EQ(s, doc::kMapPtrPos[static_cast<size_t>(w.world)]);
+        ASSERT_EQ(s, doc::kPointerCountOfs[static_cast<size_t>(w.world)]);
         const int n = at(s);
         ASSERT_EQ(n, static_cast<int>(w.pointers.size()));
         ASSERT_GT(n, 0);
         ASSERT_NE(n, 35); // would be read as 41 records
         if (w.world < 9) {
-            EXPECT_LE(s + 1 + 6 * n, doc::kMapPtrPos[static_cast<size_t>(w.world + 1)]);
+            EXPECT_LE(s + 1 + 6 * n, doc::kPointerCountOfs[static_cast<size_t>(w.world + 1)]);
         }
         int lastKey = -1;
         for (int i = 0; i < n; ++i) {
             const uint8_t rowSet = at(s + 1 + i), scrCol = at(s + 1 + n + i);
-            const int row = (rowSet >> 4) - 2, objSet = rowSet & 15;
+            const int row = (rowSet >> 4) - 2, objectSet = rowSet & 15;
             ASSERT_GE(row, 0);
             ASSERT_LE(row, 8);
             ASSERT_LT(scrCol, 16 * w.screens);
@@ -100,16 +100,16 @@ TEST(DemoWorlds, PointerBlocksDecodeToThePlacedLevelsInSavingOrder) {
             EXPECT_EQ(p.row, row);
             EXPECT_EQ(p.column, scrCol);
             if (w.world == 9) {
-                EXPECT_EQ(objSet, p.destWorld - 1);
+                EXPECT_EQ(objectSet, p.destWorld - 1);
                 if (p.level < 0)
                     continue;
             }
             ASSERT_GE(p.level, 0);
             const DemoLevel& lvl = levels[static_cast<size_t>(p.level)];
-            EXPECT_EQ(rom::objectPointerToFile(objWord, objSet), lvl.hdrOfs) << lvl.name;
+            EXPECT_EQ(rom::objectPointerToFile(objWord, objectSet), lvl.headerOfs) << lvl.name;
             EXPECT_EQ(rom::enemyPointerToFile(enemyWord), lvl.enemyOfs) << lvl.name;
             if (w.world < 9) {
-                EXPECT_EQ(objSet, lvl.objSet) << lvl.name;
+                EXPECT_EQ(objectSet, lvl.objectSet) << lvl.name;
             }
         }
     }

@@ -271,7 +271,7 @@ struct AddressFixture {
 };
 
 bool operator==(const LevelAddress& a, const LevelAddress& b) {
-    return a.objOfs == b.objOfs && a.enemyOfs == b.enemyOfs && a.objSet == b.objSet;
+    return a.objectOfs == b.objectOfs && a.enemyOfs == b.enemyOfs && a.objectSet == b.objectSet;
 }
 
 constexpr LevelAddress kPlainLevel = {0x1E123, 0xC500, 1};
@@ -286,7 +286,7 @@ TEST(AddressDialog, OkWithoutChangesGivesBackTheMapPointerWithEitherDisplay) {
             AddressFixture f(r, countHeader);
             f.dialog.ok();
             ASSERT_TRUE(f.accepted.has_value());
-            EXPECT_TRUE(*f.accepted == r) << std::hex << r.objOfs << " " << countHeader;
+            EXPECT_TRUE(*f.accepted == r) << std::hex << r.objectOfs << " " << countHeader;
             EXPECT_TRUE(f.dialog.finished());
         }
     AddressFixture shown(kPlainLevel, false);

@@ -75,7 +75,7 @@ TEST(PaletteDialog, OpensOnTheSetAndPalettesOfWhatTheEditorShows) {
         EXPECT_EQ(f.dialog.set(), c.set);
         EXPECT_EQ(f.dialog.find("List2")->value, c.levelPalette);
         EXPECT_EQ(f.dialog.find("List3")->value, c.enemyPalette);
-        EXPECT_EQ(f.dialog.selNes(), 0);
+        EXPECT_EQ(f.dialog.pickedColour(), 0);
         // Row r of the level grid is sub-palette r; the enemy grid starts at slot 4.
         const auto& lvl = f.sets.levelPalettes[c.set][c.levelPalette];
         const auto& enm = f.sets.enemyPalettes[c.set][c.enemyPalette];
@@ -110,7 +110,7 @@ TEST(PaletteDialog, PickerTakesPressesOfAnyButtonAndLeftDragsInsideIt) {
         bool press;
         int button;
         double x, y;
-        int selNes;
+        int pickedColour;
     };
     const Step steps[] = {
         {true, 2, 168, 40, 0x2A},      // any button picks on a press
@@ -125,7 +125,7 @@ TEST(PaletteDialog, PickerTakesPressesOfAnyButtonAndLeftDragsInsideIt) {
     PaletteFixture f({0, 0, 1, 0});
     for (const Step& s : steps) {
         f.dialog.mouse("pals2", s.button, s.x, s.y, s.press);
-        EXPECT_EQ(f.dialog.selNes(), s.selNes) << s.x << "," << s.y;
+        EXPECT_EQ(f.dialog.pickedColour(), s.pickedColour) << s.x << "," << s.y;
     }
 }
 

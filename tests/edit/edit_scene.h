@@ -18,7 +18,7 @@ struct EditScene {
     MapToolState tool;
     std::unique_ptr<level::ObjectFootprints> objects = std::make_unique<level::ObjectFootprints>();
     level::EnemyFootprints enemies;
-    std::unique_ptr<level::FourByteTable> tbl4Byte = std::make_unique<level::FourByteTable>();
+    std::unique_ptr<level::FourByteTable> fourByteTable = std::make_unique<level::FourByteTable>();
     int dragOfsX = 0;
     int dragOfsY = 0;
 
@@ -34,10 +34,18 @@ struct EditScene {
     }
 
     EditState state(game::ViewSize size) {
-        return EditState{mode,       map,       view,
-                         lvl,        levelView, curTile,
-                         viewSheets, tool,      {*objects, enemies},
-                         *tbl4Byte,  dragOfsX,  dragOfsY,
+        return EditState{mode,
+                         map,
+                         view,
+                         lvl,
+                         levelView,
+                         curTile,
+                         viewSheets,
+                         tool,
+                         {*objects, enemies},
+                         *fourByteTable,
+                         dragOfsX,
+                         dragOfsY,
                          size};
     }
     EditTables tables() const { return {*objects, enemies}; }

@@ -94,7 +94,7 @@ TEST(DecodeChrBank, WritesOnlyItsOwnSheet) {
 }
 
 TEST(ReadChrSheet, DecodesTheBankAtTheSheetsOffset) {
-    const int32_t sheet3 = test::kChrBankPos[3];
+    const int32_t sheet3 = test::kChrBankOfs[3];
     std::vector<uint8_t> image(static_cast<size_t>(sheet3) + kBankBytes, 0);
     image[sheet3 + 0x11 * 16 + 2] = 0x40; // tile 11, row 2, second pixel: colour 1
     test::TempDir dir;
@@ -109,7 +109,7 @@ TEST(ReadChrSheet, DecodesTheBankAtTheSheetsOffset) {
 }
 
 TEST(ReadChrSheet, ReadsPastTheEndOfTheImageAsAllOnes) {
-    const int32_t sheet0 = test::kChrBankPos[0];
+    const int32_t sheet0 = test::kChrBankOfs[0];
     test::TempDir dir;
     const std::string path = dir.file("short.nes");
     test::writeFile(path, std::vector<uint8_t>(static_cast<size_t>(sheet0), 0));
@@ -121,7 +121,7 @@ TEST(ReadChrSheet, ReadsPastTheEndOfTheImageAsAllOnes) {
 }
 
 TEST(GfxSets, NameTheTwoSheetsOfEachGraphicSet) {
-    GfxSetBanks banks{};
+    GraphicSetBanks banks{};
     initGraphicSets(banks);
     struct Case {
         int set, first, second;

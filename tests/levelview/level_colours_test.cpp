@@ -38,15 +38,15 @@ void expectSheetColours(const LevelScene& s, int n, const Palette16& p, const ch
     }
 }
 
-void enter(LevelScene& s, int objSet, int graphicSet, int header5) {
-    s.lvl.objectSet = objSet;
+void enter(LevelScene& s, int objectSet, int graphicSet, int header5) {
+    s.lvl.objectSet = objectSet;
     s.lvl.header[7] = static_cast<uint8_t>(graphicSet);
     s.lvl.header[5] = static_cast<uint8_t>(header5);
     colourLevelSheets(s.graphics, s.lvl, s.banks, s.pal, s.nesColor, s.view);
 }
 
 struct PaletteChoiceCase {
-    int objSet, header5;
+    int objectSet, header5;
     int set, palette; // where the colours must come from
 };
 
@@ -63,8 +63,8 @@ TEST(ColorLevel, ColoursBothSheetsAndTheBackgroundWithTheLevelPalette) {
             for (int p = 0; p < 8; ++p)
                 s.pal.levelPalettes[set][p] = kPaletteB; // the wrong colours
         s.pal.levelPalettes[c.set][c.palette] = kPaletteA;
-        enter(s, c.objSet, kGraphicSet, c.header5);
-        EXPECT_EQ(s.view.background(), s.nesColor[0x01]) << "object set " << c.objSet;
+        enter(s, c.objectSet, kGraphicSet, c.header5);
+        EXPECT_EQ(s.view.background(), s.nesColor[0x01]) << "object set " << c.objectSet;
         expectSheetColours(s, kFirstSheet, kPaletteA, "first sheet");
         expectSheetColours(s, kSecondSheet, kPaletteA, "second sheet");
     }

@@ -32,14 +32,14 @@ void fillNamedTiles(level::ChrSheets& chr) {
                 }
 }
 
-LevelScene::LevelScene(int objSet, int width, int height) : view(width, height) {
-    lvl.objectSet = objSet;
+LevelScene::LevelScene(int objectSet, int width, int height) : view(width, height) {
+    lvl.objectSet = objectSet;
     lvl.header[5] = kLevelPalette;
     lvl.header[7] = kGraphicSet;
     for (int s = 0; s < 16; ++s)
         for (int b = 0; b < 8; ++b) {
-            objSizes.objWidth[s][b].fill(1);
-            objSizes.objHeight[s][b].fill(1);
+            objectSizes.objWidth[s][b].fill(1);
+            objectSizes.objHeight[s][b].fill(1);
         }
     enemySizes.enemyWidth.fill(1);
     enemySizes.enemyHeight.fill(1);
@@ -57,10 +57,10 @@ LevelScene::LevelScene(int objSet, int width, int height) : view(width, height) 
 
 void LevelScene::footprint(int bank, int type, int w, int h, int l, int u) {
     const int s = set();
-    objSizes.objWidth[s][bank][type] = static_cast<uint8_t>(w);
-    objSizes.objHeight[s][bank][type] = static_cast<uint8_t>(h);
-    objSizes.objLeft[s][bank][type] = static_cast<uint8_t>(l);
-    objSizes.objTop[s][bank][type] = static_cast<uint8_t>(u);
+    objectSizes.objWidth[s][bank][type] = static_cast<uint8_t>(w);
+    objectSizes.objHeight[s][bank][type] = static_cast<uint8_t>(h);
+    objectSizes.objLeft[s][bank][type] = static_cast<uint8_t>(l);
+    objectSizes.objTop[s][bank][type] = static_cast<uint8_t>(u);
 }
 
 void LevelScene::enemyFootprint(int type, int w, int h, int l, int u) {
@@ -105,9 +105,9 @@ int LevelScene::enemy(int type, int x, int y) {
 
 void LevelScene::draw() {
     colourLevelSheets(graphics, lvl, banks, pal, nesColor, view);
-    const LevelDrawInput in{lvl,      mode,       viewBg,     viewSheets, showSelection,
-                            objSizes, enemySizes, tbl4Byte,   objPic,     objPal,
-                            banks,    graphics,   enemyNames, scrollX,    scrollY};
+    const LevelDrawInput in{lvl,         mode,       viewBg,        viewSheets, showSelection,
+                            objectSizes, enemySizes, fourByteTable, objPic,     objPal,
+                            banks,       graphics,   enemyNames,    scrollX,    scrollY};
     drawLevel(in, view, panel);
 }
 

@@ -33,7 +33,7 @@ void fillNamedTiles(level::ChrSheets& chr);
 // footprints start 1 x 1 for every kind, no kind has a fourth byte or a picture
 // (cells 0), palettes are kSlotColours everywhere, no selection is drawn.
 struct LevelScene {
-    LevelScene(int objSet, int width = 256, int height = 240);
+    LevelScene(int objectSet, int width = 256, int height = 240);
 
     level::LevelState lvl;
     int scrollX = 0, scrollY = 0; // the view's left column and top row
@@ -41,12 +41,12 @@ struct LevelScene {
     bool viewBg = false;
     bool viewSheets = false;
     bool showSelection = false; // on only where a test looks at the selection
-    level::ObjectFootprints objSizes;
+    level::ObjectFootprints objectSizes;
     level::EnemyFootprints enemySizes;
-    level::FourByteTable tbl4Byte{};
+    level::FourByteTable fourByteTable{};
     objpics::ObjPicTable objPic;
     objpics::ObjPalTable objPal{};
-    level::GfxSetBanks banks{};
+    level::GraphicSetBanks banks{};
     LevelGraphics graphics;
     level::EnemyNames enemyNames;
     palette::PaletteSets pal;

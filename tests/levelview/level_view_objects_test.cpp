@@ -351,7 +351,7 @@ TEST(LevelViewFourByte, StretchTheirThreeByThreePictureOverLengthAndHeight) {
     };
     for (const FourByteCase& c : cases) {
         LevelScene s(c.set);
-        s.tbl4Byte[c.set][c.bank][c.type] = true;
+        s.fourByteTable[c.set][c.bank][c.type] = true;
         s.objPal[c.set][c.bank][c.type] = 1;
         for (int pr = 0; pr < 3; ++pr)
             for (int pc = 0; pc < 3; ++pc) {
@@ -368,7 +368,7 @@ TEST(LevelViewFourByte, StretchTheirThreeByThreePictureOverLengthAndHeight) {
 
 TEST(LevelViewFourByte, OneRowObjectsTakeTheBottomPartWhereTopAndMiddleAgree) {
     LevelScene s(1);
-    s.tbl4Byte[1][2][0x60] = true;
+    s.fourByteTable[1][2][0x60] = true;
     const int parts[3][3] = {{0x0A, 0x0C, 0x0F},  // top row
                              {0x0A, 0x0D, 0x0F},  // middle row
                              {0x0B, 0x0E, 0x0F}}; // bottom row
@@ -397,10 +397,10 @@ namespace {
 TEST(LevelViewObjects, EveryKindOfEveryObjectSetDrawsWithinTheTables) {
     for (int set = 0; set < 16; ++set) {
         LevelScene s(set, 16 * 32, 16 * 27);
-        level::initObjectFootprints(s.objSizes);
+        level::initObjectFootprints(s.objectSizes);
         level::initEnemyFootprints(s.enemySizes);
         for (int b = 0; b < 8; ++b)
-            s.tbl4Byte[set][b].fill(true);
+            s.fourByteTable[set][b].fill(true);
         for (int t = 0; t < 256; ++t)
             s.fillPicture(t % 7, t, cellOf(t, 255 - t, 0x80, 0x7F));
         s.showSelection = true;

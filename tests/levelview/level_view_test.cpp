@@ -212,7 +212,7 @@ TEST(LevelViewSelection, OutlinesTheSelectedObjectOnlyInObjectMode) {
         s.fillPicture(0, 0x90, objpics::kEmptyCell);
         s.fillPicture(2, 0x61, objpics::kEmptyCell);
         s.fillPicture(0, 0x91, objpics::kEmptyCell);
-        s.tbl4Byte[1][2][0x61] = true;
+        s.fourByteTable[1][2][0x61] = true;
         s.object(0, 1, 1, 0x90);
         if (c.is4) {
             s.object4(2, 5, 6, 0x61, 2); // 3 blocks long, 2 high

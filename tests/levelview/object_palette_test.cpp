@@ -28,13 +28,13 @@ void prepare(LevelScene& s) {
     s.footprint(0, 0x05, 2, 1);
     s.objPic.set(0, 0x05, 0, 1, objpics::cell(0x10111213));
     s.objPic.set(1, 0x03, 4, 4, objpics::cell(0x10111213));
-    s.tbl4Byte[s.set()][2][0x62] = true;
+    s.fourByteTable[s.set()][2][0x62] = true;
     s.objPic.set(2, 0x62, 1, 1, objpics::cell(0x20212223));
 }
 
 LevelDrawInput inputOf(const LevelScene& s) {
-    return {s.lvl,      s.mode,   false,    false,   false,      s.objSizes,  s.enemySizes,
-            s.tbl4Byte, s.objPic, s.objPal, s.banks, s.graphics, s.enemyNames};
+    return {s.lvl,           s.mode,   false,    false,   false,      s.objectSizes, s.enemySizes,
+            s.fourByteTable, s.objPic, s.objPal, s.banks, s.graphics, s.enemyNames};
 }
 
 } // namespace

@@ -32,15 +32,15 @@ using testing_support::Written;
 
 constexpr int32_t kMark = 0x0BADF00D;
 
-// A table with every cell kMark, then built for objSet.
-std::unique_ptr<ObjPicTable> builtOverMarks(int objSet) {
+// A table with every cell kMark, then built for objectSet.
+std::unique_ptr<ObjPicTable> builtOverMarks(int objectSet) {
     auto t = std::make_unique<ObjPicTable>();
     for (int b = 0; b < kPicBanks; ++b)
         for (int type = 0; type < kPicTypes; ++type)
             for (int r = 0; r < kPicRows; ++r)
                 for (int c = 0; c < kPicCols; ++c)
                     t->set(b, type, r, c, kMark);
-    buildObjectPictures(*t, objSet);
+    buildObjectPictures(*t, objectSet);
     return t;
 }
 
@@ -55,7 +55,7 @@ constexpr uint32_t k40 = 0x40404141, k42 = 0x42424343, k50 = 0x50705171, k52 = 0
 
 struct PictureCase {
     const char* what;
-    int objSet, bank, type;
+    int objectSet, bank, type;
     std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
@@ -219,7 +219,7 @@ const PictureCase kCases[] = {
 TEST(GiantObjPics, MatchTheDocumentedExamples) {
     for (const PictureCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(pictureIs(*builtFor(c.objSet), c.bank, c.type, c.rows));
+        EXPECT_TRUE(pictureIs(*builtFor(c.objectSet), c.bank, c.type, c.rows));
     }
 }
 

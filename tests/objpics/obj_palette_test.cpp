@@ -17,7 +17,7 @@ const ObjPalTable& palettes() {
 }
 
 struct PalCase {
-    int objSet, bank, type, pal;
+    int objectSet, bank, type, pal;
 };
 
 TEST(ObjPal, GivesTheDocumentedSubPalettes) {
@@ -78,8 +78,8 @@ TEST(ObjPal, GivesTheDocumentedSubPalettes) {
         {5, 3, 0x7F, 2},
     };
     for (const PalCase& c : kCases)
-        EXPECT_EQ(palettes()[c.objSet][c.bank][c.type], c.pal)
-            << "object set " << c.objSet << " bank " << c.bank << " type " << c.type;
+        EXPECT_EQ(palettes()[c.objectSet][c.bank][c.type], c.pal)
+            << "object set " << c.objectSet << " bank " << c.bank << " type " << c.type;
 }
 
 TEST(ObjPal, PairedObjectSetsGiveTheSameEntries) {

@@ -13,8 +13,8 @@ namespace {
 
 // Every cell of a table built for one object set in a fresh table, bank by bank, type
 // by type, row by row, column by column, each as its four bytes lowest first.
-uint64_t checksumOfBuild(int objSet) {
-    const auto t = testing_support::builtFor(objSet);
+uint64_t checksumOfBuild(int objectSet) {
+    const auto t = testing_support::builtFor(objectSet);
     test::Fnv1a sum;
     for (int bank = 0; bank < kPicBanks; ++bank)
         for (int type = 0; type < kPicTypes; ++type)

@@ -31,7 +31,7 @@ constexpr uint32_t k8C = 0x8C8D9C9D, k8E = 0x8E8F9E9F, kAC = 0xACADACAD, kAE = 0
 
 struct PictureCase {
     const char* what;
-    int objSet, bank, type;
+    int objectSet, bank, type;
     std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
@@ -124,7 +124,7 @@ const PictureCase kFortressCases[] = {
 void checkCases(const PictureCase* begin, const PictureCase* end) {
     for (const PictureCase* c = begin; c != end; ++c) {
         SCOPED_TRACE(c->what);
-        EXPECT_TRUE(pictureIs(*builtFor(c->objSet), c->bank, c->type, c->rows));
+        EXPECT_TRUE(pictureIs(*builtFor(c->objectSet), c->bank, c->type, c->rows));
     }
 }
 
@@ -184,7 +184,7 @@ TEST(ObjPics, CornerPicturesEndAtTheFootprintsEdge) {
 
 // Bank and type ranges a build writes; every other type's cells must stay as they were.
 struct UntouchedCase {
-    int objSet;
+    int objectSet;
     std::vector<Written> written;
 };
 
@@ -208,14 +208,14 @@ TEST(ObjPics, TypesNotListedAreNotWritten) {
     };
     constexpr int32_t kMark = 0x0BADF00D;
     for (const UntouchedCase& c : kCases) {
-        SCOPED_TRACE("object set " + std::to_string(c.objSet));
+        SCOPED_TRACE("object set " + std::to_string(c.objectSet));
         ObjPicTable t;
         for (int b = 0; b < kPicBanks; ++b)
             for (int type = 0; type < kPicTypes; ++type)
                 for (int r = 0; r < kPicRows; ++r)
                     for (int col = 0; col < kPicCols; ++col)
                         t.set(b, type, r, col, kMark);
-        buildObjectPictures(t, c.objSet);
+        buildObjectPictures(t, c.objectSet);
         for (int b = 0; b < kPicBanks; ++b)
             for (int type = 0; type < kPicTypes; ++type)
                 EXPECT_EQ(pictureAll(t, b, type, kMark), !isWritten(c.written, b, type))

@@ -66,9 +66,9 @@ inline const level::ObjectFootprints& footprints() {
 }
 
 // A fresh table built for one object set.
-inline std::unique_ptr<ObjPicTable> builtFor(int objSet) {
+inline std::unique_ptr<ObjPicTable> builtFor(int objectSet) {
     auto t = std::make_unique<ObjPicTable>();
-    buildObjectPictures(*t, objSet);
+    buildObjectPictures(*t, objectSet);
     return t;
 }
 
@@ -90,14 +90,14 @@ inline bool pictureAll(const ObjPicTable& t, int bank, int type, int32_t v) {
 }
 
 // The drawn size of a 3-byte kind in blocks: its footprint with the left and top reach.
-inline int drawnWidth(int objSet, int bank, int type) {
+inline int drawnWidth(int objectSet, int bank, int type) {
     const auto& f = footprints();
-    return f.objLeft[objSet][bank][type] + f.objWidth[objSet][bank][type];
+    return f.objLeft[objectSet][bank][type] + f.objWidth[objectSet][bank][type];
 }
 
-inline int drawnHeight(int objSet, int bank, int type) {
+inline int drawnHeight(int objectSet, int bank, int type) {
     const auto& f = footprints();
-    return f.objTop[objSet][bank][type] + f.objHeight[objSet][bank][type];
+    return f.objTop[objectSet][bank][type] + f.objHeight[objectSet][bank][type];
 }
 
 // A bank and a range of types that a build writes.

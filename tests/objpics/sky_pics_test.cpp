@@ -39,14 +39,14 @@ std::vector<uint32_t> repeated(const std::vector<uint32_t>& seq, int k) {
 
 struct PictureCase {
     const char* what;
-    int objSet, bank, type;
+    int objectSet, bank, type;
     std::vector<RowPlan> rows; // the drawn part of the picture
 };
 
 void checkCases(const std::vector<PictureCase>& cases) {
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(pictureIs(*builtFor(c.objSet), c.bank, c.type, c.rows));
+        EXPECT_TRUE(pictureIs(*builtFor(c.objectSet), c.bank, c.type, c.rows));
     }
 }
 

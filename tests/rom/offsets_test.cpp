@@ -18,14 +18,14 @@ TEST(PointerRules, TurnPointersIntoFileOffsetsAndBack) {
 TEST(OffsetTables, WorldMapAndPointerBlockEntriesAreTheDocumentedOffsets) {
     const auto& t = offsetTables();
     for (int w = 1; w <= 9; ++w) {
-        EXPECT_EQ(t.tblWorldMapPos[w], doc::kWorldMapPos[w]) << "world " << w;
-        EXPECT_EQ(t.tblMapPtrPos[w], doc::kMapPtrPos[w]) << "world " << w;
+        EXPECT_EQ(t.worldLayoutOfs[w], doc::kWorldLayoutOfs[w]) << "world " << w;
+        EXPECT_EQ(t.pointerCountOfs[w], doc::kPointerCountOfs[w]) << "world " << w;
     }
 }
 
 TEST(OffsetTables, ObjectSetBanksPutPointerA000AtTheStartOfTheSetsBank) {
     struct Case {
-        int objSet;
+        int objectSet;
         int32_t base, fileOfsOfA000;
     };
     const Case cases[] = {
@@ -38,18 +38,18 @@ TEST(OffsetTables, ObjectSetBanksPutPointerA000AtTheStartOfTheSetsBank) {
     };
     const auto& t = offsetTables();
     for (const Case& c : cases) {
-        EXPECT_EQ(t.tblObjSetBank[c.objSet], c.base) << "object set " << c.objSet;
-        EXPECT_EQ(objectPointerToFile(0xA000, c.objSet), c.fileOfsOfA000)
-            << "object set " << c.objSet;
-        EXPECT_EQ(fileToObjectPointer(c.fileOfsOfA000, c.objSet), 0xA000)
-            << "object set " << c.objSet;
+        EXPECT_EQ(t.objectSetBanks[c.objectSet], c.base) << "object set " << c.objectSet;
+        EXPECT_EQ(objectPointerToFile(0xA000, c.objectSet), c.fileOfsOfA000)
+            << "object set " << c.objectSet;
+        EXPECT_EQ(fileToObjectPointer(c.fileOfsOfA000, c.objectSet), 0xA000)
+            << "object set " << c.objectSet;
     }
 }
 
 TEST(OffsetTables, ChrBankPositionsAreTheDocumentedOffsets) {
     const auto& t = offsetTables();
     for (int sheet = 0; sheet < 23; ++sheet)
-        EXPECT_EQ(t.tblChrBankPos[sheet], doc::kChrBankPos[sheet]) << "sheet " << sheet;
+        EXPECT_EQ(t.chrBankOfs[sheet], doc::kChrBankOfs[sheet]) << "sheet " << sheet;
 }
 
 TEST(OffsetTables, OtherFixedPlacesAreTheDocumentedOffsets) {

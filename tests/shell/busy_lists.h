@@ -16,13 +16,13 @@ namespace smb3::test {
 // and the end byte, 10 bytes. The old lists' bytes after them stay.
 struct BusyListsFixture : EditorFixture {
     int level = demo.description.busiestLevel;
-    int32_t objOfs = demo.description.levels[level].hdrOfs + 9;
+    int32_t objectOfs = demo.description.levels[level].headerOfs + 9;
     int32_t enemyOfs = demo.description.levels[level].enemyOfs + 1;
     std::vector<uint8_t> written; // the image as the fixture wrote it
 
     BusyListsFixture() {
         written = demo.image;
-        put(objOfs, {0x45, 0x03, 0x5F, 0x46, 0x04, 0x60, 0x07, 0x27, 0x05, 0x05, 0xFF});
+        put(objectOfs, {0x45, 0x03, 0x5F, 0x46, 0x04, 0x60, 0x07, 0x27, 0x05, 0x05, 0xFF});
         put(enemyOfs, {0x20, 0x04, 0x0A, 0x21, 0x06, 0x0B, 0x22, 0x08, 0x0C, 0xFF});
         writeFile(romPath, written);
         start();

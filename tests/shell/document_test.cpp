@@ -14,7 +14,7 @@ struct DocumentFixture {
     std::string romPath = dir.file("demo.nes");
     test::RecordingHost host;
     shell::Document doc{host};
-    int32_t firstSquare = test::kWorldMapPos[1]; // the file offset of world 1's square 0,0
+    int32_t firstSquare = test::kWorldLayoutOfs[1]; // the file offset of world 1's square 0,0
 
     DocumentFixture() {
         test::writeFile(romPath, demo::buildDemo().image);

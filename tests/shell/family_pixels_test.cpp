@@ -22,11 +22,11 @@ struct Place {
     int world = 0, pointer = -1;
 };
 
-std::optional<Place> pointerToSet(const demo::DemoDescription& d, int objSet) {
+std::optional<Place> pointerToSet(const demo::DemoDescription& d, int objectSet) {
     for (size_t w = 0; w < 8; ++w)
         for (size_t i = 0; i < d.worlds[w].pointers.size(); ++i) {
             const int level = d.worlds[w].pointers[i].level;
-            if (level >= 0 && d.levels[level].objSet == objSet)
+            if (level >= 0 && d.levels[level].objectSet == objectSet)
                 return Place{static_cast<int>(w + 1), static_cast<int>(i)};
         }
     return std::nullopt;
@@ -47,10 +47,10 @@ Rect extentOf(const level::LevelState& lv, const shell::Tables& t, int i) {
         return {lv.objects[i].column, lv.objects[i].row, lv.objects[i].column + w - 1,
                 lv.objects[i].row + h - 1};
     }
-    return {lv.objects[i].column - t.objSizes.objLeft[s][b][ty],
-            lv.objects[i].row - t.objSizes.objTop[s][b][ty],
-            lv.objects[i].column + t.objSizes.objWidth[s][b][ty] - 1,
-            lv.objects[i].row + t.objSizes.objHeight[s][b][ty] - 1};
+    return {lv.objects[i].column - t.objectSizes.objLeft[s][b][ty],
+            lv.objects[i].row - t.objectSizes.objTop[s][b][ty],
+            lv.objects[i].column + t.objectSizes.objWidth[s][b][ty] - 1,
+            lv.objects[i].row + t.objectSizes.objHeight[s][b][ty] - 1};
 }
 
 } // namespace
@@ -59,11 +59,11 @@ Rect extentOf(const level::LevelState& lv, const shell::Tables& t, int i) {
 // family's own banks, drawn where nothing later covers it, has exactly the colours its
 // picture cell, the level's CHR sheet and palette give.
 TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
-    for (int objSet : {2, 3, 4, 5, 11, 12, 14}) {
-        SCOPED_TRACE("object set " + std::to_string(objSet));
+    for (int objectSet : {2, 3, 4, 5, 11, 12, 14}) {
+        SCOPED_TRACE("object set " + std::to_string(objectSet));
         EditorFixture f;
         auto& e = f.start();
-        const auto place = pointerToSet(f.demo.description, objSet);
+        const auto place = pointerToSet(f.demo.description, objectSet);
         ASSERT_TRUE(place);
         e.world().curWorld = place->world;
         ASSERT_TRUE(e.loadWorld());
@@ -71,26 +71,26 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
         ASSERT_TRUE(picture);
         // The state the picture was drawn from.
         ASSERT_TRUE(e.loadLevel({e.world().pointers[place->pointer].objectOfs,
-                                 e.world().pointers[place->pointer].enemyOfs, objSet}));
+                                 e.world().pointers[place->pointer].enemyOfs, objectSet}));
         const auto& lv = e.level();
         const auto& t = e.tables();
         objpics::ObjPicTable pics;
-        objpics::buildObjectPictures(pics, objSet);
+        objpics::buildObjectPictures(pics, objectSet);
         level::ChrSheets chr;
         const auto image = f.image();
         const auto nes = gfx::readNesPalette(resources::makeNesPalettePicture());
         const int g = lv.header[7] % 32;
         const auto& pal =
-            e.palettes().levelPalettes[levelview::levelPaletteSet(objSet)][lv.header[5] % 8];
+            e.palettes().levelPalettes[levelview::levelPaletteSet(objectSet)][lv.header[5] % 8];
 
         bool checked = false;
         for (int i = lv.objects.size() - 1; i >= 0 && !checked; --i) {
             const int bank = lv.objects[i].bank, type = lv.objects[i].type;
             if (lv.objects[i].hasLength || (bank != 0 && bank != 3) ||
-                (objSet == game::kFortressSet && bank == 0 && type == 3) ||
-                ((objSet == game::kHillsSet || objSet == game::kUndergroundSet) && bank == 3 &&
-                 type <= 1) ||
-                ((objSet == game::kSkySet || objSet == game::kIceSet) && bank == 0 &&
+                (objectSet == game::kFortressSet && bank == 0 && type == 3) ||
+                ((objectSet == game::kHillsSet || objectSet == game::kUndergroundSet) &&
+                 bank == 3 && type <= 1) ||
+                ((objectSet == game::kSkySet || objectSet == game::kIceSet) && bank == 0 &&
                  type >= 0x30 && type <= 0x4F))
                 continue; // kinds whose first cells the drawing recolours on its own
             const Rect r = extentOf(lv, t, i);
@@ -111,10 +111,10 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
             }
             if (covered)
                 continue;
-            const int sheet = t.gfxSetBanks[g][tile / 128];
-            const int32_t bankOfs = test::kChrBankPos[sheet];
+            const int sheet = t.graphicSetBanks[g][tile / 128];
+            const int32_t bankOfs = test::kChrBankOfs[sheet];
             level::decodeChrBank(chr, sheet, test::bytesAt(image, bankOfs, 2048));
-            const int k = t.objPal[objSet][bank][type];
+            const int k = t.objPal[objectSet][bank][type];
             for (int py = 0; py < 8; ++py)
                 for (int px = 0; px < 8; ++px) {
                     const int slot =

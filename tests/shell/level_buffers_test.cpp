@@ -12,16 +12,16 @@ TEST(LevelBuffers, HandedOnTheyDrawAsNewOnes) {
     const auto& levels = demo::buildDemo().description.levels;
     int hills = -1, fortress = -1;
     for (size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i].objSet == game::kHillsSet && hills < 0)
+        if (levels[i].objectSet == game::kHillsSet && hills < 0)
             hills = static_cast<int>(i);
-        if (levels[i].objSet == game::kFortressSet && fortress < 0)
+        if (levels[i].objectSet == game::kFortressSet && fortress < 0)
             fortress = static_cast<int>(i);
     }
     EditorFixture used;
     used.start();
     ASSERT_TRUE(used.enterLevel(hills));
     shell::Editor::LevelBuffers buffers = used.editor->takeLevelBuffers();
-    ASSERT_TRUE(buffers.objPic && buffers.levelGfx);
+    ASSERT_TRUE(buffers.objPic && buffers.levelGraphics);
 
     EditorFixture given, fresh;
     given.editor = std::make_unique<shell::Editor>(given.host, given.settingsDir);

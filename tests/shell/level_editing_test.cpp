@@ -12,7 +12,7 @@ namespace {
 
 int levelWithNextArea(const demo::DemoDescription& d) {
     for (size_t i = 0; i < d.levels.size(); ++i)
-        if (d.levels[i].nextArea >= 0 && d.levels[i].objCount > 0 && d.levels[i].enemyCount > 1)
+        if (d.levels[i].nextArea >= 0 && d.levels[i].objectCount > 0 && d.levels[i].enemyCount > 1)
             return static_cast<int>(i);
     return -1;
 }
@@ -115,10 +115,10 @@ TEST(NextArea, FollowsTheHeaderOrSaysThereIsNone) {
     ASSERT_TRUE(f.enterLevel(li));
     const auto& next = f.demo.description.levels[f.demo.description.levels[li].nextArea];
     e.keyDown(kKeyB, kShift); // with a modifier: nothing
-    EXPECT_EQ(f.value("lvlHdrOfs"), f.demo.description.levels[li].hdrOfs);
+    EXPECT_EQ(f.value("lvlHdrOfs"), f.demo.description.levels[li].headerOfs);
     e.keyDown(kKeyB, 0);
-    EXPECT_EQ(f.value("lvlHdrOfs"), next.hdrOfs);
-    EXPECT_EQ(f.value("lvlObjSet"), next.objSet);
+    EXPECT_EQ(f.value("lvlHdrOfs"), next.headerOfs);
+    EXPECT_EQ(f.value("lvlObjSet"), next.objectSet);
     EXPECT_EQ(f.host.transitions, 1);
     EXPECT_EQ(f.host.transitionMs, 550.0); // no transition for a next area
     for (int k = 0; k < 4; ++k)
@@ -127,7 +127,7 @@ TEST(NextArea, FollowsTheHeaderOrSaysThereIsNone) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].title, "Can't go there!");
     EXPECT_EQ(f.host.messages[0].text, "No room is pointed from that area.");
-    EXPECT_EQ(f.value("lvlHdrOfs"), next.hdrOfs);
+    EXPECT_EQ(f.value("lvlHdrOfs"), next.headerOfs);
 }
 
 TEST(LevelKeys, BankAndTypeArithmeticAndLimits) {

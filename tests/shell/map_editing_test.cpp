@@ -184,11 +184,11 @@ TEST(MapSave, WritesEditedSquaresInPlaceAndSwitchingWorldsDiscardsEdits) {
     e.menuCommand("MSave");
     auto after = f.image();
     ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after[test::kWorldMapPos[1] + 2 * 16 + 3], 0xFE);
+    EXPECT_EQ(after[test::kWorldLayoutOfs[1] + 2 * 16 + 3], 0xFE);
     size_t changed = 0;
     for (size_t i = 0; i < after.size(); ++i)
         changed += after[i] != before[i];
-    EXPECT_EQ(changed, before[test::kWorldMapPos[1] + 2 * 16 + 3] == 0xFE ? 0u : 1u);
+    EXPECT_EQ(changed, before[test::kWorldLayoutOfs[1] + 2 * 16 + 3] == 0xFE ? 0u : 1u);
     // saving twice writes the same bytes
     e.save();
     EXPECT_EQ(f.image(), after);
@@ -196,7 +196,7 @@ TEST(MapSave, WritesEditedSquaresInPlaceAndSwitchingWorldsDiscardsEdits) {
     e.world().tiles[0][0] = 0x77;
     e.keyDown(kKeyPageDown, 0);
     e.keyDown(kKeyPageUp, 0);
-    EXPECT_EQ(f.value("mapTile", {0, 0}), after[test::kWorldMapPos[1]]);
+    EXPECT_EQ(f.value("mapTile", {0, 0}), after[test::kWorldLayoutOfs[1]]);
 }
 
 TEST(MapSave, AFailingOperationReportsAndChangesNothing) {
@@ -216,7 +216,7 @@ TEST(MapSave, AFailingOperationReportsAndChangesNothing) {
 TEST(MapKeys, AWorldWithoutPointersIgnoresThePointerKeys) {
     EditorFixture f;
     // world 2's count byte set to 0
-    f.demo.image[test::kMapPtrPos[2]] = 0;
+    f.demo.image[test::kPointerCountOfs[2]] = 0;
     test::writeFile(f.romPath, f.demo.image);
     auto& e = f.start();
     e.keyDown(kKeyPageDown, 0);

@@ -54,9 +54,9 @@ TEST(Placing, ClicksAddRecordsOfEachSizeThatSaveWritesInPlace) {
     EXPECT_EQ(f.value("lvlObjCount"), 2);
     e.save();
     EXPECT_EQ(
-        bytesAt(f.image(), f.objOfs, 11),
+        bytesAt(f.image(), f.objectOfs, 11),
         (std::vector<uint8_t>{0x42, 0x01, 0x5F, 0x44, 0x03, 0x60, 0x05, 0xFF, 0x05, 0x05, 0xFF}));
-    f.expectOnlyChanged(f.objOfs, 8);
+    f.expectOnlyChanged(f.objectOfs, 8);
 
     e.keyDown(kKeySpace, 0);
     e.keyDown(kKeyA, kCtrl);
@@ -74,7 +74,7 @@ TEST(Placing, ClicksAddRecordsOfEachSizeThatSaveWritesInPlace) {
     EXPECT_EQ(bytesAt(f.image(), f.enemyOfs, 10),
               (std::vector<uint8_t>{0x90, 0x07, 0x09, 0xFF, 0x06, 0x0B, 0x22, 0x08, 0x0C, 0xFF}));
     test::assertUnchangedOutside(f.written, f.image(),
-                                 {{f.objOfs, f.objOfs + 8}, {f.enemyOfs, f.enemyOfs + 4}});
+                                 {{f.objectOfs, f.objectOfs + 8}, {f.enemyOfs, f.enemyOfs + 4}});
 }
 
 TEST(Placing, WithoutRoomNothingIsAddedAndTheMessageSaysTheBytes) {
@@ -265,7 +265,8 @@ TEST(Clipboard, CopiedObjectsPasteIntoAnotherLevelOfTheSameSet) {
     const auto& levels = f.demo.description.levels;
     int other = -1;
     for (int i = 0; i < static_cast<int>(levels.size()); ++i)
-        if (i != f.level && levels[i].objSet == levels[f.level].objSet && levels[i].objCount > 0)
+        if (i != f.level && levels[i].objectSet == levels[f.level].objectSet &&
+            levels[i].objectCount > 0)
             other = i;
     ASSERT_GE(other, 0) << "the demo has no other level of that set";
     e.level().objectSelection.select(0);

@@ -16,9 +16,9 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
     EXPECT_EQ(f.value("lvlObjCount"), 2);
     e.save();
     EXPECT_EQ(
-        bytesAt(f.image(), f.objOfs, 11),
+        bytesAt(f.image(), f.objectOfs, 11),
         (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05, 0xFF, 0x27, 0x05, 0x05, 0xFF}));
-    f.expectOnlyChanged(f.objOfs, 7);
+    f.expectOnlyChanged(f.objectOfs, 7);
     ASSERT_TRUE(f.reenter());
     ASSERT_EQ(f.value("lvlObjCount"), 2);
     EXPECT_EQ(f.value("objType", {1}), 0x05);
@@ -47,9 +47,9 @@ TEST(RecordCommands, ACopyGoesRightAfterItsRecordOneBlockRightAndIsSelected) {
     EXPECT_EQ(f.value("objX", {2}), 0x06);
     e.save();
     EXPECT_EQ(
-        bytesAt(f.image(), f.objOfs, 11),
+        bytesAt(f.image(), f.objectOfs, 11),
         (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x27, 0x05, 0x05, 0x27, 0x06, 0x05, 0xFF, 0xFF}));
-    f.expectOnlyChanged(f.objOfs, 10);
+    f.expectOnlyChanged(f.objectOfs, 10);
     ASSERT_TRUE(f.reenter());
     EXPECT_EQ(f.value("lvlObjCount"), 3);
     EXPECT_EQ(f.value("objX", {2}), 0x06);
@@ -85,8 +85,8 @@ TEST(RecordCommands, TheLastObjectCanGoAndTheEmptyListIsSaved) {
     e.mouseMove(kLeftButton, 0, 120, 100);
     EXPECT_EQ(f.value("lvlObjCount"), 0);
     e.save();
-    EXPECT_EQ(bytesAt(f.image(), f.objOfs, 2), (std::vector<uint8_t>{0xFF, 0x03}));
-    f.expectOnlyChanged(f.objOfs, 1);
+    EXPECT_EQ(bytesAt(f.image(), f.objectOfs, 2), (std::vector<uint8_t>{0xFF, 0x03}));
+    f.expectOnlyChanged(f.objectOfs, 1);
     ASSERT_TRUE(f.reenter());
     EXPECT_EQ(f.value("lvlObjCount"), 0);
 }

@@ -17,7 +17,7 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
     EXPECT_EQ(f.value("objIs4", {1}), 0);
     e.save();
     EXPECT_EQ(
-        bytesAt(f.image(), f.objOfs, 11),
+        bytesAt(f.image(), f.objectOfs, 11),
         (std::vector<uint8_t>{0x45, 0x03, 0x5F, 0x46, 0x04, 0x5F, 0x27, 0x05, 0x05, 0xFF, 0xFF}));
     ASSERT_TRUE(f.reenter());
     ASSERT_EQ(f.value("lvlObjCount"), 3);
@@ -37,7 +37,7 @@ TEST(RecordSizes, ARecordRetypedAcrossTheSizesIsSavedInItsNewSizeAndReadBackTheS
     e.keyDown(edit::kKeyPadAdd, 0); // B back to 60 needs a byte too
     EXPECT_EQ(f.value("objType", {1}), 0x5F);
     // Everything after the list's old end is as it was, and so is the rest of the image.
-    ASSERT_NO_FATAL_FAILURE(f.expectOnlyChanged(f.objOfs + 5, 5));
+    ASSERT_NO_FATAL_FAILURE(f.expectOnlyChanged(f.objectOfs + 5, 5));
 }
 
 TEST(RecordSizes, AThreeByteRecordTakesAFreedByteWithALengthOfZero) {
@@ -51,9 +51,9 @@ TEST(RecordSizes, AThreeByteRecordTakesAFreedByteWithALengthOfZero) {
     EXPECT_EQ(f.value("objLen", {0}), 0);
     EXPECT_TRUE(f.host.messages.empty());
     e.save();
-    EXPECT_EQ(bytesAt(f.image(), f.objOfs, 12),
+    EXPECT_EQ(bytesAt(f.image(), f.objectOfs, 12),
               (std::vector<uint8_t>{0x45, 0x03, 0x60, 0x00, 0x46, 0x04, 0x5F, 0x27, 0x05, 0x05,
-                                    0xFF, f.written[f.objOfs + 11]}));
+                                    0xFF, f.written[f.objectOfs + 11]}));
     ASSERT_TRUE(f.reenter());
     EXPECT_EQ(f.value("objType", {0}), 0x60);
     EXPECT_EQ(f.value("objLen", {0}), 0);

@@ -29,7 +29,7 @@ TEST(SafeWrites, SaveRefusesToOverwriteAWorldThatChangedOnDisk) {
     EditorFixture f;
     auto& e = f.start();
     auto changed = f.image();
-    changed[test::kWorldMapPos[1]] ^= 0x01; // another program edits the same square
+    changed[test::kWorldLayoutOfs[1]] ^= 0x01; // another program edits the same square
     test::writeFile(f.romPath, changed);
     e.world().tiles[0][0] ^= 0x02;
     e.save();
@@ -46,8 +46,8 @@ TEST(SafeWrites, ALevelSaveAndTheHeaderDialogCheckWhatTheyRead) {
     const auto& lv = f.demo.description.levels[f.demo.description.busiestLevel];
     ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
     auto changed = f.image();
-    changed[lv.hdrOfs + 9 + 1] ^= 0x01; // the first object's column
-    changed[lv.hdrOfs + 5] ^= 0x01;     // a header byte
+    changed[lv.headerOfs + 9 + 1] ^= 0x01; // the first object's column
+    changed[lv.headerOfs + 5] ^= 0x01;     // a header byte
     test::writeFile(f.romPath, changed);
 
     e.level().objects[0].column ^= 0x02;
@@ -70,5 +70,5 @@ TEST(SafeWrites, AfterItsOwnSaveTheEditorExpectsWhatItWrote) {
     e.world().tiles[0][0] ^= 0x03;
     e.save();
     EXPECT_TRUE(f.host.messages.empty());
-    EXPECT_EQ(f.image()[test::kWorldMapPos[1]], f.demo.image[test::kWorldMapPos[1]] ^ 0x02);
+    EXPECT_EQ(f.image()[test::kWorldLayoutOfs[1]], f.demo.image[test::kWorldLayoutOfs[1]] ^ 0x02);
 }

@@ -146,7 +146,7 @@ TEST(TestInEmulator, ACopyOfALevelHoldsItsEditsWhileTheLevelOnScreenStaysUnsorte
     ASSERT_EQ(test::waitForLines(dir + "/args.txt").size(), 1u);
     const auto copy = test::readFile(dir + "/copy.nes");
     ASSERT_EQ(copy.size(), f.demo.image.size());
-    EXPECT_EQ(copy[static_cast<size_t>(lvl.hdrOfs + 9 + 1)], 0x77);
+    EXPECT_EQ(copy[static_cast<size_t>(lvl.headerOfs + 9 + 1)], 0x77);
     EXPECT_EQ(copy[static_cast<size_t>(lvl.enemyOfs + 1 + 3 * (lvl.enemyCount - 1) + 1)], 0xFF);
     EXPECT_EQ(e.level().enemies[0].column, 0xFF);
     EXPECT_TRUE(f.image() == f.demo.image);

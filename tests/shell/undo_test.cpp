@@ -22,7 +22,7 @@ std::pair<double, double> squareAt(int column, int row) {
 
 // A point of the view inside the footprint of object (enemy) i.
 std::pair<double, double> recordPoint(shell::Editor& e, bool enemy, int i) {
-    const EditTables t{e.tables().objSizes, e.tables().enemySizes};
+    const EditTables t{e.tables().objectSizes, e.tables().enemySizes};
     const BlockRect r = enemy ? enemyFootprint(e.level(), t, i) : objectFootprint(e.level(), t, i);
     const auto& v = e.levelView();
     return {(r.left - v.scrollX) * 16 + 8.0, (r.top - v.scrollY) * 16 + 8.0};
@@ -241,11 +241,11 @@ TEST(Undo, TheHeaderDialogsWriteTakesTheHeaderAndTheFileBackTogether) {
     };
     e.menuCommand("movestart");
     const auto written = f.image();
-    ASSERT_NE(written[lv.hdrOfs + 8], original[lv.hdrOfs + 8]);
+    ASSERT_NE(written[lv.headerOfs + 8], original[lv.headerOfs + 8]);
     EXPECT_FALSE(e.levelModified()); // the dialog wrote it: the file holds it
     e.menuCommand("undo");
     EXPECT_EQ(f.image(), original);
-    EXPECT_EQ(f.value("lvlHeader", {8}), original[lv.hdrOfs + 8]);
+    EXPECT_EQ(f.value("lvlHeader", {8}), original[lv.headerOfs + 8]);
     EXPECT_FALSE(e.levelModified());
     e.menuCommand("redo");
     EXPECT_EQ(f.image(), written);

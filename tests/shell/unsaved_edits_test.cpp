@@ -40,7 +40,7 @@ std::vector<Way> ways() {
         {"next area", true, key(kKeyB),
          [](EditorFixture& f) {
              const auto& lv = f.demo.description.levels[f.demo.description.busiestLevel];
-             return f.value("lvlHdrOfs") != lv.hdrOfs;
+             return f.value("lvlHdrOfs") != lv.headerOfs;
          }},
         {"address dialog", true,
          [](EditorFixture& f) {

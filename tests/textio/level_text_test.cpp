@@ -42,7 +42,7 @@ TEST(LevelText, ExportImportExportOfEveryLevelChangesNoByteAndGivesTheSameText) 
 
 TEST(LevelText, WritesTheAddressHeaderAndOneRecordALine) {
     TextFixture f;
-    ASSERT_EQ(plain().hdrOfs, 0x1E010);
+    ASSERT_EQ(plain().headerOfs, 0x1E010);
     const std::string text = f.level(plain());
     EXPECT_EQ(text.rfind("{\n  \"objectOffset\": \"0x1E010\",\n  \"enemyOffset\": \"0x0C100\",\n"
                          "  \"objectSet\": \"0x1\",\n  \"header\": [\"0xBE\", \"0xA0\", \"0xF2\", "
@@ -56,7 +56,7 @@ TEST(LevelText, WritesTheAddressHeaderAndOneRecordALine) {
 }
 
 TEST(LevelText, AnEditedRecordWritesOnlyItsByteAndShowsAsOneChangedLine) {
-    const int32_t h = plain().hdrOfs, e = plain().enemyOfs;
+    const int32_t h = plain().headerOfs, e = plain().enemyOfs;
     struct Case {
         std::string from, to;
         int32_t fileOfs;
@@ -82,7 +82,7 @@ TEST(LevelText, AShorterListGetsItsEndByteEarlierAndKeepsTheBytesAfterIt) {
     TextFixture f;
     const std::string text = f.level(plain());
     ASSERT_EQ(f.import(replaced(text, kLastObject, "")), "");
-    EXPECT_TRUE(f.image() == imageWith({{plain().objEndOfs - 3, 0xFF}}));
+    EXPECT_TRUE(f.image() == imageWith({{plain().objectEndOfs - 3, 0xFF}}));
 
     TextFixture g;
     const std::string noEnemies =
@@ -98,12 +98,12 @@ TEST(LevelText, ARecordMayTakeTheRoomAnotherLeft) {
                                       kLastObject, kLastObject + kNewObject);
     ASSERT_EQ(f.import(text), "");
     EXPECT_EQ(f.level(plain()), text);
-    EXPECT_EQ(f.image()[static_cast<size_t>(plain().objEndOfs)], 0xFF);
-    EXPECT_EQ(f.image()[static_cast<size_t>(plain().objEndOfs - 2)], 0x9E);
+    EXPECT_EQ(f.image()[static_cast<size_t>(plain().objectEndOfs)], 0xFF);
+    EXPECT_EQ(f.image()[static_cast<size_t>(plain().objectEndOfs - 2)], 0x9E);
 }
 
 TEST(LevelText, RefusalsNameTheFirstOffendingFieldAndWriteNothing) {
-    const int room = plain().objEndOfs - plain().hdrOfs - 9 + 1;
+    const int room = plain().objectEndOfs - plain().headerOfs - 9 + 1;
     const std::string lastEnemy = "{\"type\": \"0x41\", \"x\": \"0x9C\", \"y\": \"0x14\"}";
     struct Case {
         std::string from, to;
@@ -155,11 +155,11 @@ TEST(LevelText, ExportRefusesAnAddressOutsideTheImageOrAnUnknownSet) {
     TextFixture f;
     auto file = f.open();
     std::string error;
-    EXPECT_FALSE(exportLevel(file, {0x60008, 0xC100, 1}, f.tbl4Byte, error));
+    EXPECT_FALSE(exportLevel(file, {0x60008, 0xC100, 1}, f.fourByteTable, error));
     EXPECT_EQ(error, "the level header at 0x60008 lies outside the image (393232 bytes)");
-    EXPECT_FALSE(exportLevel(file, {0x1E010, 0x60010, 1}, f.tbl4Byte, error));
+    EXPECT_FALSE(exportLevel(file, {0x1E010, 0x60010, 1}, f.fourByteTable, error));
     EXPECT_EQ(error, "the enemy block at 0x60010 lies outside the image (393232 bytes)");
-    EXPECT_FALSE(exportLevel(file, {0x1E010, 0xC100, 16}, f.tbl4Byte, error));
+    EXPECT_FALSE(exportLevel(file, {0x1E010, 0xC100, 16}, f.fourByteTable, error));
     EXPECT_EQ(error, "object set 16 is not one of 0 to 15");
 }
 

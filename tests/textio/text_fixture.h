@@ -21,12 +21,12 @@ namespace smb3::textio::test {
 struct TextFixture {
     smb3::test::TempDir dir;
     std::string path = dir.file("demo.nes");
-    level::FourByteTable tbl4Byte{};
+    level::FourByteTable fourByteTable{};
     worldmap::Catalogues names;
 
     TextFixture() {
         smb3::test::writeFile(path, demo::test::demo().image);
-        level::initFourByteTable(tbl4Byte);
+        level::initFourByteTable(fourByteTable);
         worldmap::fillSpriteNames(names);
         worldmap::fillItemNames(names);
     }
@@ -41,13 +41,14 @@ struct TextFixture {
     std::string level(const demo::DemoLevel& l) {
         auto file = open();
         std::string error;
-        return exportLevel(file, {l.hdrOfs, l.enemyOfs, l.objSet}, tbl4Byte, error).value_or(error);
+        return exportLevel(file, {l.headerOfs, l.enemyOfs, l.objectSet}, fourByteTable, error)
+            .value_or(error);
     }
     // Imports and writes the text; the error, or "" when it was written.
     std::string import(const std::string& text) {
         auto file = open();
         std::string error;
-        const auto patch = importText(text, file, tbl4Byte, error);
+        const auto patch = importText(text, file, fourByteTable, error);
         rom::RomError writeError;
         rom::ImageFile image(path);
         if (patch && !image.write(*patch, file, &writeError))

@@ -9,9 +9,9 @@ namespace smb3::textio::test {
 namespace {
 
 // A level text naming `address`, with empty lists.
-std::string emptyLevelText(const std::string& objOfs, const std::string& enemyOfs,
+std::string emptyLevelText(const std::string& objectOfs, const std::string& enemyOfs,
                            const std::string& set) {
-    return "{\"objectOffset\": \"" + objOfs + "\", \"enemyOffset\": \"" + enemyOfs +
+    return "{\"objectOffset\": \"" + objectOfs + "\", \"enemyOffset\": \"" + enemyOfs +
            "\", \"objectSet\": \"" + set +
            "\", \"header\": [\"0x00\", \"0x00\", \"0x00\", \"0x00\", \"0x00\", \"0x00\", "
            "\"0x00\", \"0x00\", \"0x00\"], \"headerText\": \"\", \"objects\": [], "
@@ -20,7 +20,7 @@ std::string emptyLevelText(const std::string& objOfs, const std::string& enemyOf
 
 struct UnendedCase {
     level::LevelAddress address;
-    const char* objOfs;
+    const char* objectOfs;
     const char* enemyOfs;
     const char* set;
     const char* exportError;
@@ -46,14 +46,14 @@ const UnendedCase kUnended[] = {
 
 TEST(UnendedList, ExportRefusesWhatImportRefusesNamingTheList) {
     for (const UnendedCase& c : kUnended) {
-        SCOPED_TRACE(c.objOfs);
+        SCOPED_TRACE(c.objectOfs);
         TextFixture f;
         const auto before = f.image();
         auto file = f.open();
         std::string error;
-        EXPECT_FALSE(exportLevel(file, c.address, f.tbl4Byte, error));
+        EXPECT_FALSE(exportLevel(file, c.address, f.fourByteTable, error));
         EXPECT_EQ(error, c.exportError);
-        EXPECT_EQ(f.import(emptyLevelText(c.objOfs, c.enemyOfs, c.set)), c.importError);
+        EXPECT_EQ(f.import(emptyLevelText(c.objectOfs, c.enemyOfs, c.set)), c.importError);
         EXPECT_EQ(f.image(), before);
     }
 }

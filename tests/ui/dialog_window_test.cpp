@@ -153,7 +153,7 @@ TEST_F(DialogWindowTest, EditMapPointerTakesTheTypedAddressAndSaveWritesIt) {
     ASSERT_GE(current, 0);
     int other = -1;
     for (size_t i = 0; i < levels.size() && other < 0; ++i)
-        if (static_cast<int>(i) != current && levels[i].objSet == levels[current].objSet)
+        if (static_cast<int>(i) != current && levels[i].objectSet == levels[current].objectSet)
             other = static_cast<int>(i);
     ASSERT_GE(other, 0) << "the demo has one level of that object set only";
     const demo::DemoLevel& target = levels[static_cast<size_t>(other)];
@@ -163,8 +163,8 @@ TEST_F(DialogWindowTest, EditMapPointerTakesTheTypedAddressAndSaveWritesIt) {
         auto& edit = controlWidget<QLineEdit>(d, "ad0");
         // Shown addresses count the 16-byte header or not, as the settings say.
         const int64_t shift =
-            rom::hexValue(edit.text().toStdString()) - (levels[current].hdrOfs - 16);
-        const std::string typed = rom::hex(target.hdrOfs - 16 + shift);
+            rom::hexValue(edit.text().toStdString()) - (levels[current].headerOfs - 16);
+        const std::string typed = rom::hex(target.headerOfs - 16 + shift);
         // The end first, then the first two digits in front: the cursor stays where
         // the user put it while the dialog follows every key.
         retype(edit, typed.substr(2));
@@ -175,13 +175,13 @@ TEST_F(DialogWindowTest, EditMapPointerTakesTheTypedAddressAndSaveWritesIt) {
     });
     const std::vector<uint8_t> before = s.image();
     s.key(Qt::Key_Return);
-    EXPECT_EQ(s.value("mptObjOfs", {static_cast<int>(sel)}), target.hdrOfs);
+    EXPECT_EQ(s.value("mptObjOfs", {static_cast<int>(sel)}), target.headerOfs);
     EXPECT_EQ(s.image(), before); // kept in memory until saved
 
     QTest::mouseClick(s.window->saveButton(), Qt::LeftButton);
     const std::vector<uint8_t> after = s.image();
     const size_t word = world.pointerBlockOfs + 1 + 4 * world.pointers.size() + 2 * sel;
-    EXPECT_EQ(after[word] | after[word + 1] << 8, target.objPointer);
+    EXPECT_EQ(after[word] | after[word + 1] << 8, target.objectPointer);
 }
 
 TEST_F(DialogWindowTest, AddressBoxesTakeOnlyHexDigitsAndSayHowAnAddressIsRead) {
@@ -189,8 +189,8 @@ TEST_F(DialogWindowTest, AddressBoxesTakeOnlyHexDigitsAndSayHowAnAddressIsRead) 
     const auto sel = static_cast<size_t>(s.value("mptSel"));
     const int level = s.description().worlds[0].pointers.at(sel).level;
     ASSERT_GE(level, 0);
-    const int32_t hdrOfs = s.description().levels[static_cast<size_t>(level)].hdrOfs;
-    ASSERT_GE(hdrOfs, 0x10000);
+    const int32_t headerOfs = s.description().levels[static_cast<size_t>(level)].headerOfs;
+    ASSERT_GE(headerOfs, 0x10000);
     const auto pointerBefore = s.value("mptObjOfs", {static_cast<int>(sel)});
     whenDialogOpens([&](DialogWindow& d) {
         auto& edit = controlWidget<QLineEdit>(d, "ad0");
@@ -203,9 +203,9 @@ TEST_F(DialogWindowTest, AddressBoxesTakeOnlyHexDigitsAndSayHowAnAddressIsRead) 
         QTest::keyClicks(&edit, "zz1e1g3399");
         EXPECT_EQ(edit.text().toStdString(), "1E133");
         // 64 KB below the level's address: the dialog moves it up into the set's bank.
-        retype(edit, rom::hex(hdrOfs - 0x10000));
-        EXPECT_EQ(line.text().toStdString(), "will be read as " + rom::hex(hdrOfs - 0xA000));
-        retype(edit, rom::hex(hdrOfs));
+        retype(edit, rom::hex(headerOfs - 0x10000));
+        EXPECT_EQ(line.text().toStdString(), "will be read as " + rom::hex(headerOfs - 0xA000));
+        retype(edit, rom::hex(headerOfs));
         EXPECT_TRUE(line.text().isEmpty());
         d.reject();
     });
@@ -218,7 +218,8 @@ TEST_F(DialogWindowTest, EnterLevelFromAddressLoadsTheTypedLevel) {
     const int pointerSet = static_cast<int>(s.value("mptObjSet", {0}));
     int chosen = -1;
     for (size_t i = 0; i < levels.size() && chosen < 0; ++i)
-        if (levels[i].objSet != pointerSet && levels[i].objSet > 0 && levels[i].objSet < 15)
+        if (levels[i].objectSet != pointerSet && levels[i].objectSet > 0 &&
+            levels[i].objectSet < 15)
             chosen = static_cast<int>(i);
     ASSERT_GE(chosen, 0);
     const demo::DemoLevel& target = levels[static_cast<size_t>(chosen)];
@@ -229,16 +230,16 @@ TEST_F(DialogWindowTest, EnterLevelFromAddressLoadsTheTypedLevel) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Enter level from specified address");
         auto& objects = controlWidget<QLineEdit>(d, "ad0");
         const int64_t shift = rom::hexValue(objects.text().toStdString()) - (startOfs - 16);
-        controlWidget<QListWidget>(d, "objsetlist").setCurrentRow(target.objSet);
-        retype(objects, rom::hex(target.hdrOfs - 16 + shift));
+        controlWidget<QListWidget>(d, "objsetlist").setCurrentRow(target.objectSet);
+        retype(objects, rom::hex(target.headerOfs - 16 + shift));
         retype(controlWidget<QLineEdit>(d, "ad1"), rom::hex(target.enemyOfs - 16 + shift));
         clickOk(d);
     });
     s.key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(s.editor.mode(), 2);
-    EXPECT_EQ(s.value("lvlHdrOfs"), target.hdrOfs);
+    EXPECT_EQ(s.value("lvlHdrOfs"), target.headerOfs);
     EXPECT_EQ(s.value("lvlEnemyOfs"), target.enemyOfs);
-    EXPECT_EQ(s.value("lvlObjSet"), target.objSet);
+    EXPECT_EQ(s.value("lvlObjSet"), target.objectSet);
     // The main window shows the level at once.
     EXPECT_TRUE(s.label(0).startsWith("Object #")) << s.label(0).toStdString();
     EXPECT_TRUE(s.window->action("exitlevelM")->isEnabled());

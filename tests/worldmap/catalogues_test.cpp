@@ -69,7 +69,7 @@ TEST(Catalogues, NameEveryObjectSet) {
         "World map", "Plain",    "Fortress",    "Hills",      "Sky",  "Pirhana plant",
         "Water",     "Mushroom", "Pipe",        "Desert",     "Ship", "Giant",
         "Ice",       "Clouds",   "Underground", "Spade bonus"};
-    EXPECT_EQ(c.objSetNames, expected);
+    EXPECT_EQ(c.objectSetNames, expected);
 }
 
 TEST(Catalogues, NameMapSpritesAndCallTheRestCrashing) {

@@ -21,7 +21,7 @@ struct ImageFixture {
             bytes[static_cast<size_t>(ofs++)] = v;
     }
     void layout(int world, int screens, uint8_t tile) {
-        const int start = test::kWorldMapPos[world];
+        const int start = test::kWorldLayoutOfs[world];
         for (int k = 0; k < screens * 144; ++k)
             bytes[static_cast<size_t>(start + k)] = static_cast<uint8_t>(tile + k % 3);
         bytes[static_cast<size_t>(start + screens * 144)] = 0xFF;
@@ -61,7 +61,7 @@ WorldMap load(ImageFixture& img, int world) {
 TEST(LoadWorld, PlacesLayoutBytesByScreenRowAndColumn) {
     ImageFixture img;
     img.layout(8, 4, 0x40);
-    const int start = test::kWorldMapPos[8];
+    const int start = test::kWorldLayoutOfs[8];
     img.put(start + 144 + 16 * 2 + 5, {0x99}); // screen 1, row 2, column 5
     const WorldMap m = load(img, 8);
     EXPECT_EQ(m.maxScroll, 48);
@@ -71,7 +71,7 @@ TEST(LoadWorld, PlacesLayoutBytesByScreenRowAndColumn) {
 
 TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
     ImageFixture img;
-    const int start = test::kWorldMapPos[1];
+    const int start = test::kWorldLayoutOfs[1];
     img.put(start, {0x42, 0x42, 0xFF}); // shorter than one screen
     img.write();
     auto f = img.open();
@@ -86,7 +86,7 @@ TEST(LoadWorld, ShortLayoutsNeitherWrapNorShowTheLastWorld) {
 
 TEST(LoadWorld, LayoutWithoutEndByteStopsAtEightScreens) {
     ImageFixture img;
-    const int start = test::kWorldMapPos[1];
+    const int start = test::kWorldLayoutOfs[1];
     for (int k = 0; k < 2000; ++k)
         img.bytes[static_cast<size_t>(start + k)] = 0x42;
     WorldMap m = load(img, 1);
@@ -133,7 +133,7 @@ TEST(LoadWorld, ReadsTheSpritesOfWorldsOneToEightAndKeepsThemForWorldNine) {
 TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
     ImageFixture img;
     img.layout(1, 1, 0x42);
-    const int s = test::kMapPtrPos[1];
+    const int s = test::kPointerCountOfs[1];
     img.put(s, {1, 0x41, 0x13, 0xF0, 0xC4, 0x23, 0xA1});
     WorldMap m = load(img, 1);
     ASSERT_EQ(m.pointers.size(), 1);
@@ -152,7 +152,7 @@ TEST(ReadPointers, DecodesRecordsAndTreatsCount35As41) {
 TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
     ImageFixture img;
     img.layout(2, 2, 0x42);
-    const int s1 = test::kMapPtrPos[1];
+    const int s1 = test::kPointerCountOfs[1];
     img.put(s1, {2, 0x41, 0x51, 3, 4, 0, 0xC0, 0, 0xC0, 0, 0xA0, 0, 0xA0});
     WorldMap m = load(img, 1);
     ASSERT_EQ(m.pointers.size(), 2);
@@ -168,7 +168,7 @@ TEST(ReadPointers, ClearsRecordsBeyondTheCount) {
 TEST(SavePointers, SortsByScreenRowColumnAndWritesBackWhatWasRead) {
     ImageFixture img;
     img.layout(1, 1, 0x42);
-    const int s = test::kMapPtrPos[1];
+    const int s = test::kPointerCountOfs[1];
     // record 0: screen 1; record 1: screen 0, row nibble 1 (off the map)
     img.put(s, {2, 0x41, 0x11, 0x13, 0x05, 0xF0, 0xC4, 0x00, 0xC1, 0x23, 0xA1, 0x00, 0xA2});
     WorldMap m = load(img, 1);
@@ -206,7 +206,7 @@ TEST(SaveMap, WritesFFSquaresAsFEAndWritesSpritesOfWorldsOneToEight) {
     rom::RomError e;
     ASSERT_TRUE(rom::ImageFile(img.path).write(mapSaveWrites(m, f), f, &e));
     const auto after = test::readFile(img.path);
-    const int start = test::kWorldMapPos[2];
+    const int start = test::kWorldLayoutOfs[2];
     EXPECT_EQ(after[start + 3 * 16 + 4], 0xFE);
     EXPECT_EQ(after[start + 288], 0xFF); // end byte stays
     EXPECT_EQ(after[0x14100 + 48], 7);
@@ -218,7 +218,7 @@ TEST(SaveMap, WorldNineWritesNoSpriteBytes) {
     WorldMap m = load(img, 9);
     auto f = img.open();
     const auto patch = mapSaveWrites(m, f);
-    const int start = test::kWorldMapPos[9];
+    const int start = test::kWorldLayoutOfs[9];
     for (const auto& w : patch.writes())
         EXPECT_TRUE(w.first >= start && w.first < start + 144) << w.first;
 }
