@@ -59,7 +59,8 @@ bool paletteCommand(shell::Editor& editor, const std::vector<std::string>& w, st
         editor.setPlaceLength(type);
         return true;
     }
-    if (w.size() == 3 && w[1] == "pick" && enemies && hexByte(w[2], type) && type != 0xFF) {
+    if (w.size() == 3 && w[1] == "pick" && enemies && hexByte(w[2], type) &&
+        !level::endsEnemyList(type)) {
         editor.choosePlaceKind(0, type);
         return true;
     }

@@ -25,18 +25,18 @@ int px(double v) {
 // Limits of a map-mode position: not left of column 0, not above row 0, and (while a
 // drag leaves the view) not right of the map's last column.
 void limitMapPosition(const EditState& s, int& x, int& y) {
-    if (x / 16 < -s.view.mapScroll)
-        x = -16 * s.view.mapScroll;
+    if (blockAt(x, s.view.mapScroll) < 0)
+        x = -kBlockPixels * s.view.mapScroll;
     if (y < 0)
         y = 0;
     const int lastColumn = s.map.lastColumn();
-    if (x / 16 + s.view.mapScroll > lastColumn)
-        x = 16 * (lastColumn - s.view.mapScroll);
+    if (blockAt(x, s.view.mapScroll) > lastColumn)
+        x = kBlockPixels * (lastColumn - s.view.mapScroll);
 }
 
 void mapTilePress(EditState& s, int button, int shift, int x, int y) {
-    const int column = x / 16 + s.view.mapScroll;
-    const int row = y / 16;
+    const int column = blockAt(x, s.view.mapScroll);
+    const int row = blockAt(y);
     uint8_t& square = s.map.tiles[row][column];
     if (button == kLeftButton) {
         s.view.mapCurX = column;
@@ -62,22 +62,22 @@ void mapTilePress(EditState& s, int button, int shift, int x, int y) {
 void mapSpritePress(EditState& s, int x, int y) {
     if (!s.map.hasSprites())
         return; // nothing to select, nor a drag offset to set
-    const int ax = 16 * s.view.mapScroll + x;
+    const int ax = kBlockPixels * s.view.mapScroll + x;
     for (int i = 0; i < kSpriteSlots; ++i) {
-        const int sx = s.map.sprites[i].xPixels, sy = s.map.sprites[i].yPixels;
-        if (sx <= ax && ax <= sx + 15 && sy - 32 <= y && y <= sy - 17) {
+        const int sx = s.map.sprites[i].xPixels, top = s.map.sprites[i].yPixels - kSpriteYBias;
+        if (sx <= ax && ax < sx + kBlockPixels && top <= y && y < top + kBlockPixels) {
             s.map.spriteSelection.primary = i;
             s.dragOfsX = sx - ax;
-            s.dragOfsY = sy - y;
+            s.dragOfsY = s.map.sprites[i].yPixels - y;
             return;
         }
         s.dragOfsX = 0;
-        s.dragOfsY = 32;
+        s.dragOfsY = kSpriteYBias;
     }
 }
 
 void mapPress(EditState& s, int button, int shift, int x, int y) {
-    if (y > 143)
+    if (y >= kMapPixelRows)
         return;
     limitMapPosition(s, x, y);
     switch (s.mode) {
@@ -85,7 +85,7 @@ void mapPress(EditState& s, int button, int shift, int x, int y) {
         mapTilePress(s, button, shift, x, y);
         break;
     case kMapPointersMode:
-        selectPointerAt(s.map, x / 16 + s.view.mapScroll, y / 16);
+        selectPointerAt(s.map, blockAt(x, s.view.mapScroll), blockAt(y));
         break;
     case kMapSpritesMode:
         mapSpritePress(s, x, y);
@@ -100,26 +100,26 @@ void mapDrag(EditState& s, int button, int shift, int x, int y) {
         mapPress(s, button, shift, x, y);
         return;
     }
-    y = std::min(y, 143);
+    y = std::min(y, kMapPixelRows - 1);
     limitMapPosition(s, x, y);
     if (s.mode == kMapPointersMode) {
         if (s.map.pointers.size() == 0)
             return;
         s.map.pointers[s.map.pointerSelection.primary].screenColumn =
-            static_cast<uint8_t>(x / 16 + s.view.mapScroll);
-        s.map.pointers[s.map.pointerSelection.primary].row = static_cast<int8_t>(y / 16);
+            static_cast<uint8_t>(blockAt(x, s.view.mapScroll));
+        s.map.pointers[s.map.pointerSelection.primary].row = static_cast<int8_t>(blockAt(y));
         return;
     }
     if (!s.map.hasSprites())
         return;
-    const int ax = 16 * s.view.mapScroll + x;
+    const int ax = kBlockPixels * s.view.mapScroll + x;
     int newX = ax + s.dragOfsX;
     int newY = y + s.dragOfsY;
     if (button == kLeftButton) { // snap to the grid under the mouse
-        newX = 16 * (ax / 16);
-        newY = 16 * ((y + 32) / 16);
+        newX = kBlockPixels * blockAt(ax);
+        newY = kBlockPixels * blockAt(y + kSpriteYBias);
     }
-    const int mapWidthPixels = s.map.mapWidthColumns() * kTilePixels;
+    const int mapWidthPixels = s.map.mapWidthColumns() * kBlockPixels;
     s.map.sprites[s.map.spriteSelection.primary].xPixels =
         static_cast<uint16_t>(std::clamp(newX, 0, mapWidthPixels - 1));
     s.map.sprites[s.map.spriteSelection.primary].yPixels =
@@ -188,11 +188,11 @@ bool hitObjects(EditState& s, int cx, int cy) {
 // The block of a press, the view's scroll added: left of column 0 counts as column 0,
 // the rows as far as the view shows them.
 void pressBlock(const EditState& s, int x, int y, int& cx, int& cy) {
-    y = std::clamp(y, 0, 16 * s.viewSize.rows);
-    if (x / 16 < -s.levelView.scrollX)
-        x = -16 * s.levelView.scrollX;
-    cx = x / 16 + s.levelView.scrollX;
-    cy = y / 16 + s.levelView.scrollY;
+    y = std::clamp(y, 0, kBlockPixels * s.viewSize.rows);
+    if (blockAt(x, s.levelView.scrollX) < 0)
+        x = -kBlockPixels * s.levelView.scrollX;
+    cx = blockAt(x, s.levelView.scrollX);
+    cy = blockAt(y, s.levelView.scrollY);
 }
 
 // Ctrl+click: the record of the mode's list under the mouse added to the selection or
@@ -286,8 +286,8 @@ void bandSelect(EditState& s, int cx, int cy) {
 // Every selected record by the blocks the primary one goes, held inside the level.
 void levelDrag(EditState& s, int x, int y) {
     level::LevelState& l = s.lvl;
-    const int cx = x / 16 + s.levelView.scrollX;
-    const int cy = y / 16 + s.levelView.scrollY;
+    const int cx = blockAt(x, s.levelView.scrollX);
+    const int cy = blockAt(y, s.levelView.scrollY);
     if (s.levelView.gesture.kind == level::LevelGesture::Band) {
         bandSelect(s, cx, cy);
         return;

@@ -4,12 +4,13 @@
 #include <array>
 #include <cstdint>
 
+#include "game/view_size.h"
 #include "levelview/level_view.h"
 
 // Pieces shared by the files that draw the level view.
 namespace smb3::levelview {
 
-constexpr int kBlockPixels = 16;
+using game::kBlockPixels;
 
 // Copies 8 x 8 tiles of the level's graphic set, in the current colours of its two
 // sheets, onto the view surface: tiles 0x00-0x7F from the first sheet, 0x80-0xFF

@@ -39,7 +39,8 @@ std::pair<int, int> Editor::pasteBlock() const {
     const level::LevelView& v = m_window.levelView;
     if (!m_window.hoverAt)
         return {v.scrollX, v.scrollY};
-    return {m_window.hoverAt->first / 16 + v.scrollX, m_window.hoverAt->second / 16 + v.scrollY};
+    return {game::blockAt(m_window.hoverAt->first, v.scrollX),
+            game::blockAt(m_window.hoverAt->second, v.scrollY)};
 }
 
 void Editor::pasteRecords() {
@@ -144,8 +145,8 @@ std::string Editor::recordTip() const {
     if (game::isMapMode(m_window.mode) || !m_window.hoverAt)
         return "";
     const level::LevelState& l = m_doc.level();
-    const int cx = m_window.hoverAt->first / 16 + m_window.levelView.scrollX;
-    const int cy = m_window.hoverAt->second / 16 + m_window.levelView.scrollY;
+    const int cx = game::blockAt(m_window.hoverAt->first, m_window.levelView.scrollX);
+    const int cy = game::blockAt(m_window.hoverAt->second, m_window.levelView.scrollY);
     const edit::EditTables t = editTables();
     int hit = -1;
     if (enemiesOnScreen()) {

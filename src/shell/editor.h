@@ -336,7 +336,7 @@ private:
     void openEmulatorDialog();
     void openExportPatchDialog();
     bool exportPatch(const std::string& originalPath, const std::string& patchPath);
-    bool writeHeader(const std::array<uint8_t, 9>& header);
+    bool writeHeader(const game::HeaderBytes& header);
     void setZoom(int zoom);
     void progress(int value);
     void colourLevel();

@@ -84,13 +84,15 @@ void Editor::colourLevel() {
 }
 
 void Editor::drawTransitionFrame(double e) {
+    // Black bands close in on the map's part of the game-sized view, meeting after 500 ms.
     const auto black = gfx::rgb(0, 0, 0);
-    const int v = static_cast<int>(e * 72.0 / 500.0);
-    const int h = static_cast<int>(e * 128.0 / 500.0);
-    m_window.view.fillRect(0, 0, 256, v, black);
-    m_window.view.fillRect(0, 143 - v, 256, 143, black);
-    m_window.view.fillRect(0, 0, h, 143, black);
-    m_window.view.fillRect(256 - h, 0, 256, 143, black);
+    const int right = kViewWidth, bottom = kMapPixelRows - 1;
+    const int v = static_cast<int>(e * (kMapPixelRows / 2) / 500.0);
+    const int h = static_cast<int>(e * (kViewWidth / 2) / 500.0);
+    m_window.view.fillRect(0, 0, right, v, black);
+    m_window.view.fillRect(0, bottom - v, right, bottom, black);
+    m_window.view.fillRect(0, 0, h, bottom, black);
+    m_window.view.fillRect(right - h, 0, right, bottom, black);
 }
 
 void Editor::enterLevel() {
@@ -161,8 +163,9 @@ gfx::Surface Editor::wholeLevelPicture() {
 void Editor::drawWholeLevel(gfx::Surface& out) {
     const level::LevelState& whole = m_doc.level();
     const int columns = game::levelColumns(whole.header);
-    if (out.width() != columns * 16 || out.height() != level::kLevelRows * 16)
-        out = gfx::Surface(columns * 16, level::kLevelRows * 16);
+    const int width = columns * game::kBlockPixels, height = level::kLevelRows * game::kBlockPixels;
+    if (out.width() != width || out.height() != height)
+        out = gfx::Surface(width, height);
     out.setBackground(m_window.view.background());
     PanelTexts panel;
     levelview::drawLevel(

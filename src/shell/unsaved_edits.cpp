@@ -85,14 +85,14 @@ std::string Editor::hoverText() const {
         return "";
     const auto [px, py] = *m_window.hoverAt;
     if (game::isMapMode(m_window.mode)) {
-        const int column = px / 16 + m_window.mapView.mapScroll, row = py / 16;
+        const int column = game::blockAt(px, m_window.mapView.mapScroll), row = game::blockAt(py);
         if (row < kMapRows && column < kMapColumns)
             return "Tile " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2) + ": " +
                    rom::hexPadded(m_doc.map().tiles[row][column], 2);
         return "";
     }
-    const int column = px / 16 + m_window.levelView.scrollX,
-              row = py / 16 + m_window.levelView.scrollY;
+    const int column = game::blockAt(px, m_window.levelView.scrollX),
+              row = game::blockAt(py, m_window.levelView.scrollY);
     return "Block " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2);
 }
 

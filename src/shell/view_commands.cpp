@@ -6,11 +6,7 @@
 
 namespace smb3::shell {
 
-namespace {
-
-constexpr int kBlock = 16;
-
-} // namespace
+using game::kBlockPixels;
 
 void Editor::setViewSize(int columns, int rows) {
     m_window.viewRoom = {std::clamp(columns, game::kGameViewColumns, level::kLevelColumns),
@@ -28,9 +24,9 @@ game::ViewSize Editor::viewSize() const {
 
 void Editor::fitView() {
     const game::ViewSize size = viewSize();
-    if (m_window.view.width() != size.columns * kBlock ||
-        m_window.view.height() != size.rows * kBlock) {
-        gfx::Surface resized(size.columns * kBlock, size.rows * kBlock);
+    if (m_window.view.width() != size.columns * kBlockPixels ||
+        m_window.view.height() != size.rows * kBlockPixels) {
+        gfx::Surface resized(size.columns * kBlockPixels, size.rows * kBlockPixels);
         resized.setBackground(m_window.view.background());
         resized.clear();
         m_window.view = std::move(resized);
