@@ -310,16 +310,22 @@ void levelDrag(EditState& s, int x, int y) {
     });
 }
 
-// Centres a footprint of width w and height h (extending l and u beyond the anchor)
-// in a view of `view`'s size, along each axis where it reaches out of the view.
+// A record's block and the blocks it covers around it, as a Footprint counts them.
 struct Extent {
-    int x, y, w, h, l, u;
+    int column, row;
+    int width, height, left, top;
 };
+Extent extentOf(int column, int row, const level::Footprint& f) {
+    return {column, row, f.width, f.height, f.left, f.top};
+}
+
+// Centres an extent in a view of `view`'s size, along each axis where it reaches out of
+// the view.
 void centre(level::LevelView& v, const Extent& e, game::ViewSize view) {
-    if (e.x + e.w >= v.scrollX + view.columns + 1 || e.x - e.l < v.scrollX)
-        v.scrollX = (2 * e.x + e.w - e.l) / 2 - view.columns / 2;
-    if (e.y + e.h >= v.scrollY + view.rows + 1 || e.y - e.u < v.scrollY)
-        v.scrollY = (2 * e.y + e.h - e.u) / 2 - view.rows / 2;
+    if (e.column + e.width >= v.scrollX + view.columns + 1 || e.column - e.left < v.scrollX)
+        v.scrollX = (2 * e.column + e.width - e.left) / 2 - view.columns / 2;
+    if (e.row + e.height >= v.scrollY + view.rows + 1 || e.row - e.top < v.scrollY)
+        v.scrollY = (2 * e.row + e.height - e.top) / 2 - view.rows / 2;
 }
 
 // What the handlers above do, mode by mode.
@@ -359,17 +365,15 @@ BlockRect objectFootprint(const level::LevelState& l, const EditTables& t, int i
     const int x = l.objects[i].column, y = l.objects[i].row;
     if (l.objects[i].hasLength)
         return {x, x + l.objects[i].length, y, y + (l.objects[i].type % 16)};
-    const int set = game::objectSetNumber(l.objectSet), bank = l.objects[i].bank,
-              type = l.objects[i].type;
-    const int w = t.objects.objWidth[set][bank][type], h = t.objects.objHeight[set][bank][type];
-    const int left = t.objects.objLeft[set][bank][type], top = t.objects.objTop[set][bank][type];
-    return {x - left, x + w - 1, y - top, y + h - 1};
+    const level::Footprint& f =
+        t.objects[game::objectSetNumber(l.objectSet)][l.objects[i].bank][l.objects[i].type];
+    return {x - f.left, x + f.width - 1, y - f.top, y + f.height - 1};
 }
 
 BlockRect enemyFootprint(const level::LevelState& l, const EditTables& t, int i) {
-    const int x = l.enemies[i].column, y = l.enemies[i].row, type = l.enemies[i].type;
-    return {x - t.enemies.enemyLeft[type], x + t.enemies.enemyWidth[type] - 1,
-            y - t.enemies.enemyTop[type], y + t.enemies.enemyHeight[type] - 1};
+    const int x = l.enemies[i].column, y = l.enemies[i].row;
+    const level::Footprint& f = t.enemies[l.enemies[i].type];
+    return {x - f.left, x + f.width - 1, y - f.top, y + f.height - 1};
 }
 
 KeyRequest mouseDown(EditState& s, int button, int shift, double x, double y) {
@@ -407,12 +411,8 @@ void showObject(const level::LevelState& lv, level::LevelView& v, const EditTabl
         if (y < v.scrollY)
             v.scrollY = y;
     } else {
-        const int set = game::objectSetNumber(lv.objectSet), bank = lv.objects[i].bank,
-                  type = lv.objects[i].type;
-        centre(v,
-               {x, y, t.objects.objWidth[set][bank][type], t.objects.objHeight[set][bank][type],
-                t.objects.objLeft[set][bank][type], t.objects.objTop[set][bank][type]},
-               view);
+        const int set = game::objectSetNumber(lv.objectSet);
+        centre(v, extentOf(x, y, t.objects[set][lv.objects[i].bank][lv.objects[i].type]), view);
     }
     limitLevelScroll(v, view);
 }
@@ -429,10 +429,8 @@ void showEnemy(const level::LevelState& lv, level::LevelView& v, const EditTable
                game::ViewSize view) {
     if (!lv.hasEnemies())
         return;
-    const int i = lv.enemySelection.primary, type = lv.enemies[i].type;
-    centre(v,
-           {lv.enemies[i].column, lv.enemies[i].row, t.enemies.enemyWidth[type],
-            t.enemies.enemyHeight[type], t.enemies.enemyLeft[type], t.enemies.enemyTop[type]},
+    const int i = lv.enemySelection.primary;
+    centre(v, extentOf(lv.enemies[i].column, lv.enemies[i].row, t.enemies[lv.enemies[i].type]),
            view);
     limitLevelScroll(v, view);
 }

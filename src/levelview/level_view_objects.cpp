@@ -17,12 +17,9 @@ using objpics::kPicBanks;
 using objpics::kPicCols;
 using objpics::kPicRows;
 
-Footprint objectFootprint(const LevelDrawInput& in, int i) {
+const level::Footprint& objectFootprint(const LevelDrawInput& in, int i) {
     const level::LevelState& lvl = in.lvl;
-    const int set = lvl.objectSet, bank = lvl.objects[i].bank, type = lvl.objects[i].type;
-    const level::ObjectFootprints& f = in.objectSizes;
-    return {f.objWidth[set][bank][type], f.objHeight[set][bank][type], f.objLeft[set][bank][type],
-            f.objTop[set][bank][type]};
+    return in.objectSizes[lvl.objectSet][lvl.objects[i].bank][lvl.objects[i].type];
 }
 
 BlockSize fourByteSize(const level::LevelState& lvl, int i) {
@@ -40,10 +37,11 @@ BlockArea objectArea(const LevelDrawInput& in, int i) {
     const int x0 = viewX(in, lvl.objects[i].column), y0 = viewY(in, lvl.objects[i].row);
     if (lvl.objects[i].hasLength) {
         const BlockSize s = fourByteSize(lvl, i);
-        return {x0, y0, s.w, s.h};
+        return {x0, y0, s.width, s.height};
     }
-    const Footprint f = objectFootprint(in, i);
-    return {x0 - kBlockPixels * f.l, y0 - kBlockPixels * f.u, f.l + f.w, f.u + f.h};
+    const level::Footprint& f = objectFootprint(in, i);
+    return {x0 - kBlockPixels * f.left, y0 - kBlockPixels * f.top, f.left + f.width,
+            f.top + f.height};
 }
 
 namespace {
@@ -108,9 +106,9 @@ ScanSpan scanSpan(const LevelDrawInput& in, int j) {
     const level::LevelState& lvl = in.lvl;
     const int x = lvl.objects[j].column, y = lvl.objects[j].row;
     if (lvl.objects[j].hasLength)
-        return {x - 1, x + fourByteSize(lvl, j).w, y};
-    const Footprint f = objectFootprint(in, j);
-    return {x - f.l - 1, x + f.w, y - f.u};
+        return {x - 1, x + fourByteSize(lvl, j).width, y};
+    const level::Footprint& f = objectFootprint(in, j);
+    return {x - f.left - 1, x + f.width, y - f.top};
 }
 
 // The last picture row of an object that reaches down to the ground: it is cut off

@@ -29,16 +29,13 @@ private:
     gfx::Surface& m_target;
 };
 
-// Footprint entries of a 3-byte object, in blocks.
-struct Footprint {
-    int w, h, l, u; // width, height, left, top
-};
-Footprint objectFootprint(const LevelDrawInput& in, int i);
+// The footprint of 3-byte object i, in blocks.
+const level::Footprint& objectFootprint(const LevelDrawInput& in, int i);
 
 // Width and height in blocks of a 4-byte object: its length byte and the low nibble
 // of its type, swapped for the vertical ones of the Fortress set.
 struct BlockSize {
-    int w, h;
+    int width, height;
 };
 BlockSize fourByteSize(const level::LevelState& lvl, int i);
 
