@@ -2,8 +2,8 @@
 
 namespace smb3::gfx {
 
-NesColors readNesPalette(const resources::Picture& nespal) {
-    NesColors colours{};
+NesColours readNesPalette(const resources::Picture& nespal) {
+    NesColours colours{};
     for (int n = 0; n < 64; ++n)
         colours[n] = nespal.at(n % 16, n / 16) & 0xFFFFFF;
     return colours;

@@ -7,10 +7,10 @@
 
 namespace smb3::gfx {
 
-// nesColor: RGB of every NES colour number. Entries 0x40-0xFF stay black so that
+// nesColours: RGB of every NES colour number. Entries 0x40-0xFF stay black so that
 // any byte read from the image is a valid index.
-using NesColors = std::array<Rgb, 256>;
+using NesColours = std::array<Rgb, 256>;
 
-NesColors readNesPalette(const resources::Picture& nespal);
+NesColours readNesPalette(const resources::Picture& nespal);
 
 } // namespace smb3::gfx

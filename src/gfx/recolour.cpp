@@ -3,7 +3,7 @@
 namespace smb3::gfx {
 
 void recolourSlots(const SlotPicture& slots, Surface& target, const uint8_t* palette16,
-                   const NesColors& nesColor, AppliedColours& applied, RepaintRule rule,
+                   const NesColours& nesColours, AppliedColours& applied, RepaintRule rule,
                    int targetY) {
     // Deciding per slot first gives the same pixels as testing every pixel, and lets
     // an unchanged palette cost nothing.
@@ -14,7 +14,7 @@ void recolourSlots(const SlotPicture& slots, Surface& target, const uint8_t* pal
         const int c = palette16[s];
         paint[s] = rule == RepaintRule::Always || c != applied[s] ||
                    (rule == RepaintRule::ChangedOrColourZero && c == 0);
-        colour[s] = 0xFF000000u | nesColor[c];
+        colour[s] = 0xFF000000u | nesColours[c];
         any = any || paint[s];
     }
     if (any) {

@@ -26,7 +26,7 @@ enum class RepaintRule {
 // palette gives their slots, skipping slots whose colour is unchanged by `rule`, then
 // records the palette as applied. Values slot & 15 index the palette.
 void recolourSlots(const SlotPicture& slots, Surface& target, const uint8_t* palette16,
-                   const NesColors& nesColor, AppliedColours& applied, RepaintRule rule,
+                   const NesColours& nesColours, AppliedColours& applied, RepaintRule rule,
                    int targetY = 0);
 
 } // namespace smb3::gfx

@@ -41,15 +41,15 @@ int levelPaletteSet(int objectSet) {
 
 void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl,
                        const level::GraphicSetBanks& banks, const palette::PaletteSets& pal,
-                       const NesColors& nesColor, Surface& view) {
+                       const NesColours& nesColours, Surface& view) {
     const int set = levelPaletteSet(lvl.objectSet);
     const auto& palette16 =
         pal.levelPalettes[set][game::headerField(lvl.header, game::HeaderField::LevelPalette)];
-    view.setBackground(nesColor[palette16[0]]);
+    view.setBackground(nesColours[palette16[0]]);
     for (const int n : level::levelSheets(banks, lvl))
         // Pixels of colour number 0 are painted every time, whatever the record says.
-        recolourSlots(sheetSlots(g.chr, n), g.gfxo[n], palette16.data(), nesColor, g.sheetCache[n],
-                      RepaintRule::ChangedOrColourZero);
+        recolourSlots(sheetSlots(g.chr, n), g.gfxo[n], palette16.data(), nesColours,
+                      g.sheetCache[n], RepaintRule::ChangedOrColourZero);
 }
 
 } // namespace smb3::levelview

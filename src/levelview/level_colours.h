@@ -30,6 +30,6 @@ int levelPaletteSet(int objectSet);
 // the level's two sheets (pixels of colour number 0 always).
 void colourLevelSheets(LevelGraphics& g, const level::LevelState& lvl,
                        const level::GraphicSetBanks& banks, const palette::PaletteSets& pal,
-                       const gfx::NesColors& nesColor, gfx::Surface& view);
+                       const gfx::NesColours& nesColours, gfx::Surface& view);
 
 } // namespace smb3::levelview

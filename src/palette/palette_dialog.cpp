@@ -52,9 +52,9 @@ int px(double v) {
 
 } // namespace
 
-PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
+PaletteDialog::PaletteDialog(PaletteSets& sets, const gfx::NesColours& nesColours,
                              const PaletteDialogStart& start, PaletteDialogActions actions)
-    : m_sets(sets), m_nesColor(nesColor), m_actions(std::move(actions)) {
+    : m_sets(sets), m_nesColours(nesColours), m_actions(std::move(actions)) {
     setSize(286, 366);
     addLayout(kLayout);
     control("HScroll1").maximum = 15;
@@ -117,7 +117,7 @@ void PaletteDialog::drawLevelGrid() {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             m_levelGrid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
-                                 m_nesColor[pal[static_cast<size_t>(4 * r + c)]]);
+                                 m_nesColours[pal[static_cast<size_t>(4 * r + c)]]);
 }
 
 // Sub-palette 0 of an enemy palette is neither shown nor editable.
@@ -127,13 +127,13 @@ void PaletteDialog::drawEnemyGrid() {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             m_enemyGrid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
-                                 m_nesColor[pal[static_cast<size_t>(4 * (r + 1) + c)]]);
+                                 m_nesColours[pal[static_cast<size_t>(4 * (r + 1) + c)]]);
 }
 
 void PaletteDialog::drawColourChoice() {
     for (int n = 0; n < 64; ++n) {
         const int x = (n % 16) * 16, y = (n / 16) * 16;
-        m_picker.fillRect(x, y, x + 16, y + 16, m_nesColor[static_cast<size_t>(n)]);
+        m_picker.fillRect(x, y, x + 16, y + 16, m_nesColours[static_cast<size_t>(n)]);
     }
     const int c = m_pickedColour % 16, r = m_pickedColour / 16;
     m_picker.rectOutline(16 * c - 1, 16 * r - 1, 16 * c + 16, 16 * r + 16, gfx::rgb(255, 240, 0));

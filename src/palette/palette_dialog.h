@@ -33,7 +33,7 @@ struct PaletteDialogActions {
 // 4-15). The close box leaves the edits in memory, neither written nor dropped.
 class PaletteDialog : public window::DialogModel {
 public:
-    PaletteDialog(PaletteSets& sets, const gfx::NesColors& nesColor,
+    PaletteDialog(PaletteSets& sets, const gfx::NesColours& nesColours,
                   const PaletteDialogStart& start, PaletteDialogActions actions);
     // The controls point at the dialog's own surfaces.
     PaletteDialog(const PaletteDialog&) = delete;
@@ -66,7 +66,7 @@ private:
     int selection(const std::string& name) const;
 
     PaletteSets& m_sets;
-    gfx::NesColors m_nesColor;
+    gfx::NesColours m_nesColours;
     PaletteDialogActions m_actions;
     int m_pickedColour = 0;
     gfx::Surface m_levelGrid{64, 64};

@@ -22,7 +22,7 @@ ConstantTables buildConstantTables(bool withPictureWrites) {
     c.frameGrey = std::move(greys.frameGrey);
     c.fontGrey = std::move(greys.fontGrey);
     c.spriteGrey = std::move(greys.spriteGrey);
-    c.nesColor = gfx::readNesPalette(resources::makeNesPalettePicture());
+    c.nesColours = gfx::readNesPalette(resources::makeNesPalettePicture());
     worldmap::fillObjectSetNames(t.names);
     level::initGraphicSets(t.graphicSetBanks);
     level::initFourByteTable(t.fourByteTable);

@@ -20,7 +20,7 @@ struct ConstantTables {
     Tables tables;
     gfx::SlotPicture mapGrey, sprGrey, frameGrey, fontGrey;
     gfx::Surface spriteGrey;
-    gfx::NesColors nesColor{};
+    gfx::NesColours nesColours{};
     // The object pictures of each object set as the cells their build writes, for a
     // process whose many editors enter many levels; empty unless asked for.
     std::vector<objpics::ObjPicWrites> pictureWrites;

@@ -13,13 +13,13 @@ namespace smb3::shell {
 using namespace worldmap;
 
 void Editor::openStartPositionDialog() {
-    colourFrame(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    colourFrame(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColours);
     auto shown = m_doc.openRom();
     if (!shown)
         return;
     const int32_t ofs = rom::kStartPositionsOfs - 1 + m_doc.map().curWorld;
     const uint8_t startY = shown->read8(ofs);
-    StartPositionDialog dialog(startY, {m_doc.map(), m_mapGraphics, m_doc.palettes(), m_nesColor},
+    StartPositionDialog dialog(startY, {m_doc.map(), m_mapGraphics, m_doc.palettes(), m_nesColours},
                                [this, ofs, &shown](uint8_t y) {
                                    FileChange change{FileChange::Kind::StartPosition, {}, {}};
                                    change.before.put8(ofs, shown->read8(ofs));
@@ -90,7 +90,7 @@ void Editor::openAddressDialog(bool editMapPointer) {
 
 void Editor::recolourOnScreen() {
     if (game::isMapMode(m_window.mode)) {
-        colourMap(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+        colourMap(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColours);
         if (m_window.toolWindow)
             m_window.toolWindow->setSheet(m_mapGraphics.mapSheet);
     } else {
@@ -116,7 +116,7 @@ void Editor::openPaletteDialog() {
         return true;
     };
     actions.onCancel = [this] { return m_doc.readPaletteSets(); };
-    palette::PaletteDialog dialog(m_doc.palettes(), m_nesColor, start, std::move(actions));
+    palette::PaletteDialog dialog(m_doc.palettes(), m_nesColours, start, std::move(actions));
     m_host.runDialog(dialog);
 }
 

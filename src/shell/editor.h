@@ -364,7 +364,7 @@ private:
     Tables m_tables;
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;
-    gfx::NesColors m_nesColor{};
+    gfx::NesColours m_nesColours{};
     worldmap::MapGraphics m_mapGraphics;
     std::optional<levelview::LevelGraphics> m_levelGraphics;
 

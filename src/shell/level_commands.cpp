@@ -80,7 +80,7 @@ void Editor::decodeLevelSheets() {
 
 void Editor::colourLevel() {
     levelview::colourLevelSheets(levelGraphics(), m_doc.level(), m_tables.graphicSetBanks,
-                                 m_doc.palettes(), m_nesColor, m_window.view);
+                                 m_doc.palettes(), m_nesColours, m_window.view);
 }
 
 void Editor::drawTransitionFrame(double e) {

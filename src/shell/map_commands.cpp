@@ -14,7 +14,7 @@ bool Editor::loadWorld() {
 
 void Editor::showWorld(rom::RomFile file) {
     m_doc.readWorld(std::move(file));
-    colourMap(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColor);
+    colourMap(m_mapGraphics, m_doc.map().curWorld, m_doc.palettes(), m_nesColours);
     m_window.mapView.mapScroll =
         std::clamp(m_window.mapView.mapScroll, 0, m_doc.map().maxScrollFor(viewSize().columns));
     redraw();

@@ -93,7 +93,7 @@ void Editor::buildTables() {
         {135000, [&] { t.names.itemNames = c().tables.names.itemNames; }},
         {155000, [&] { t.objPal = c().tables.objPal; }},
         {350000, [&] { takeGreys(c()); }},
-        {600000, [&] { m_nesColor = c().nesColor; }},
+        {600000, [&] { m_nesColours = c().nesColours; }},
         {700000, [this] { m_doc.readPaletteSets(); }},
         {760000, [] {}}, // object set bank bases: constants as well
         {780000, [&] { t.names.objectSetNames = c().tables.names.objectSetNames; }},

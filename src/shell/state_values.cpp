@@ -166,7 +166,7 @@ const std::map<std::string, Getter>& StateValues::table() {
         {"lvlScrollY", field([](E e) { return e.m_window.levelView.scrollY; })},
         {"lvlPal", field([](E e) -> const auto& { return e.m_doc.palettes().levelPalettes; })},
         {"enmPal", field([](E e) -> const auto& { return e.m_doc.palettes().enemyPalettes; })},
-        {"nesColor", field([](E e) -> const auto& { return e.m_nesColor; })},
+        {"nesColor", field([](E e) -> const auto& { return e.m_nesColours; })},
     };
     return kTable;
 }

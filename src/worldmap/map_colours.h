@@ -33,8 +33,8 @@ void readGreys(MapGraphics& g);
 using palette::worldPalette;
 
 void colourMap(MapGraphics& g, int world, const palette::PaletteSets& pal,
-               const gfx::NesColors& nesColor);
+               const gfx::NesColours& nesColours);
 void colourFrame(MapGraphics& g, int world, const palette::PaletteSets& pal,
-                 const gfx::NesColors& nesColor);
+                 const gfx::NesColours& nesColours);
 
 } // namespace smb3::worldmap

@@ -72,7 +72,7 @@ void StartPositionDialog::redrawMapPicture() {
         }
     const auto& palette = m_src.palettes.levelPalettes[0][static_cast<size_t>(worldPalette(world))];
     m_lvl.fillRect(kMapLeft, kStripTop, kStripRight + 1, kStripBottom + 1,
-                   m_src.nesColor[palette[static_cast<size_t>(stripSlot(world))]]);
+                   m_src.nesColours[palette[static_cast<size_t>(stripSlot(world))]]);
     if (world <= 8)
         drawSprites();
     // The figure's picture is carried in its final colours, with its mask beside it.

@@ -19,7 +19,7 @@ struct StartPreviewSources {
     const WorldMap& map;
     const MapGraphics& graphics;
     const palette::PaletteSets& palettes;
-    const gfx::NesColors& nesColor;
+    const gfx::NesColours& nesColours;
 };
 
 // "Move map start position": the first screen of the current world inside the game's

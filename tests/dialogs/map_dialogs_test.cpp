@@ -59,7 +59,7 @@ struct StartFixture {
     WorldMap map;
     std::unique_ptr<MapGraphics> gfx = graphics();
     palette::PaletteSets pal;
-    gfx::NesColors nes{};
+    gfx::NesColours nes{};
     std::optional<int> written;
     bool writeWorks = true;
     std::unique_ptr<StartPositionDialog> dialog;

@@ -11,8 +11,8 @@ using test::textOf;
 namespace {
 
 // Every NES colour its own RGB value, and palettes whose slots can be told apart.
-gfx::NesColors colours() {
-    gfx::NesColors c{};
+gfx::NesColours colours() {
+    gfx::NesColours c{};
     for (int n = 0; n < 64; ++n)
         c[static_cast<size_t>(n)] = 0x100000 + static_cast<gfx::Rgb>(n) * 0x030201;
     return c;
@@ -31,7 +31,7 @@ PaletteSets palettes() {
 }
 
 struct PaletteFixture {
-    gfx::NesColors nes = colours();
+    gfx::NesColours nes = colours();
     PaletteSets sets = palettes();
     int oks = 0, cancels = 0;
     bool imageWorks = true;

@@ -20,7 +20,7 @@ TEST(SlotFromGrey, RoundsHalvesToEvenAndNeverPassesSlot15) {
 
 TEST(RecolourSlots, PaintsOnlyChangedSlotsAndColourZeroWhenAsked) {
     SlotPicture slots{2, 1, {1, 2}};
-    NesColors nes{};
+    NesColours nes{};
     nes[0] = 0x000000;
     nes[5] = 0x112233;
     nes[6] = 0x445566;

@@ -33,7 +33,7 @@ void expectSheetColours(const LevelScene& s, int n, const Palette16& p, const ch
             continue;
         const Point at = pixelOfSlot(s.graphics.chr, n, slot);
         ASSERT_GE(at.x, 0);
-        EXPECT_EQ(s.graphics.gfxo[n].pixel(at.x, at.y), s.nesColor[p[slot]])
+        EXPECT_EQ(s.graphics.gfxo[n].pixel(at.x, at.y), s.nesColours[p[slot]])
             << what << ": sheet " << n << ", slot " << slot;
     }
 }
@@ -42,7 +42,7 @@ void enter(LevelScene& s, int objectSet, int graphicSet, int header5) {
     s.lvl.objectSet = objectSet;
     s.lvl.header[7] = static_cast<uint8_t>(graphicSet);
     s.lvl.header[5] = static_cast<uint8_t>(header5);
-    colourLevelSheets(s.graphics, s.lvl, s.banks, s.pal, s.nesColor, s.view);
+    colourLevelSheets(s.graphics, s.lvl, s.banks, s.pal, s.nesColours, s.view);
 }
 
 struct PaletteChoiceCase {
@@ -64,7 +64,7 @@ TEST(ColorLevel, ColoursBothSheetsAndTheBackgroundWithTheLevelPalette) {
                 s.pal.levelPalettes[set][p] = kPaletteB; // the wrong colours
         s.pal.levelPalettes[c.set][c.palette] = kPaletteA;
         enter(s, c.objectSet, kGraphicSet, c.header5);
-        EXPECT_EQ(s.view.background(), s.nesColor[0x01]) << "object set " << c.objectSet;
+        EXPECT_EQ(s.view.background(), s.nesColours[0x01]) << "object set " << c.objectSet;
         expectSheetColours(s, kFirstSheet, kPaletteA, "first sheet");
         expectSheetColours(s, kSecondSheet, kPaletteA, "second sheet");
     }
@@ -107,7 +107,7 @@ TEST(ColorLevel, RepaintsPixelsOfColourNumberZeroEvenWhenRecordedAsPainted) {
     s.graphics.gfxo[kFirstSheet].setPixel(zero.x, zero.y, spoilt);
     s.graphics.gfxo[kFirstSheet].setPixel(other.x, other.y, spoilt);
     enter(s, 1, kGraphicSet, kLevelPalette);
-    EXPECT_EQ(s.graphics.gfxo[kFirstSheet].pixel(zero.x, zero.y), s.nesColor[0x00]);
+    EXPECT_EQ(s.graphics.gfxo[kFirstSheet].pixel(zero.x, zero.y), s.nesColours[0x00]);
     EXPECT_EQ(s.graphics.gfxo[kFirstSheet].pixel(other.x, other.y), spoilt);
 }
 
@@ -122,7 +122,7 @@ TEST(ColorLevel, PaintsEverySlotTheFirstTimeAndWhenBothHalvesShareASheet) {
     s.pal.levelPalettes[1][2] = p;
     enter(s, 1, 0, 2);
     expectSheetColours(s, 7, p, "one sheet for both halves");
-    EXPECT_EQ(s.view.background(), s.nesColor[0x00]);
+    EXPECT_EQ(s.view.background(), s.nesColours[0x00]);
 }
 
 } // namespace

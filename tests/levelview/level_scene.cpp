@@ -47,7 +47,7 @@ LevelScene::LevelScene(int objectSet, int width, int height) : view(width, heigh
     for (auto& set : pal.levelPalettes)
         for (auto& p : set)
             p = kSlotColours;
-    nesColor = readNesPalette(resources::makeNesPalettePicture());
+    nesColours = readNesPalette(resources::makeNesPalettePicture());
     for (int t = 0; t < 256; ++t)
         enemyNames[t] = "Enemy " + rom::hexPadded(t, 2);
 }
@@ -101,7 +101,7 @@ int LevelScene::enemy(int type, int x, int y) {
 }
 
 void LevelScene::draw() {
-    colourLevelSheets(graphics, lvl, banks, pal, nesColor, view);
+    colourLevelSheets(graphics, lvl, banks, pal, nesColours, view);
     const LevelDrawInput in{lvl,         mode,       viewBg,        viewSheets, showSelection,
                             objectSizes, enemySizes, fourByteTable, objPic,     objPal,
                             banks,       graphics,   enemyNames,    scrollX,    scrollY};

@@ -50,7 +50,7 @@ struct LevelScene {
     LevelGraphics graphics;
     level::EnemyNames enemyNames;
     palette::PaletteSets pal;
-    NesColors nesColor{};
+    NesColours nesColours{};
     Surface view;
     window::PanelTexts panel;
 
@@ -67,8 +67,8 @@ struct LevelScene {
     // colourLevelSheets, then drawLevel, as entering the level and redrawing do.
     void draw();
 
-    Rgb background() const { return nesColor[kSlotColours[0]]; }
-    Rgb slotColour(int slot) const { return nesColor[kSlotColours[slot]]; }
+    Rgb background() const { return nesColours[kSlotColours[0]]; }
+    Rgb slotColour(int slot) const { return nesColours[kSlotColours[slot]]; }
 
     // What the 8 x 8 tile at (x, y) of the view shows: "TT.k" for tile TT (hex) drawn
     // with sub-palette k from the sheet it belongs to, "----" for background only,
