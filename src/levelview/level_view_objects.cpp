@@ -99,7 +99,7 @@ int pictureColumn(int set, int bank, int c) {
 
 // What the ground scan sees of object j: exclusive column limits and top row.
 struct ScanSpan {
-    int jl, jr, jt;
+    int left, right, top; // left and right lie just outside the object's columns
 };
 
 ScanSpan scanSpan(const LevelDrawInput& in, int j) {
@@ -127,16 +127,16 @@ int groundLast(const LevelDrawInput& in, int i, int last) {
         if (lvl.objects[j].bank == bank && lvl.objects[j].type == type)
             continue;
         const ScanSpan s = scanSpan(in, j);
-        const int d = s.jt - y;
+        const int d = s.top - y;
         if (d <= 0)
             continue;
         if (slope) {
             // The slope widens by one block on each side per row. The object examined
             // latest decides, but never beyond the footprint's own last row, so that
             // no row past the picture is read.
-            if (s.jl < x + d && s.jr > x - d)
+            if (s.left < x + d && s.right > x - d)
                 last = std::min(d - 1, ownLast);
-        } else if (s.jl < x + type % 16 && s.jr > x && d - 1 <= last) {
+        } else if (s.left < x + type % 16 && s.right > x && d - 1 <= last) {
             last = d - 1; // the nearest one wins
         }
     }
