@@ -48,8 +48,8 @@ void scrollToMostCrowdedView(shell::Editor& e) {
                 bestY = y;
             }
         }
-    l.scrollX = bestX;
-    l.scrollY = bestY;
+    e.levelView().scrollX = bestX;
+    e.levelView().scrollY = bestY;
 }
 
 static void DrawLevel(benchmark::State& state) {

@@ -49,7 +49,7 @@ std::string levelJson(shell::Editor& e) {
     const auto& l = e.level();
     std::ostringstream s;
     s << "{\"header\": [";
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < game::kHeaderBytes; ++k)
         s << (k ? ", " : "") << int(l.header[k]);
     s << "], \"headerText\": " << jsonQuoted(headerInWords(l)) << ", \"objects\": [";
     for (int i = 0; i < l.objects.size(); ++i) {

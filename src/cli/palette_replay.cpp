@@ -17,7 +17,7 @@ bool hexByte(const std::string& text, int& value) {
 }
 
 void printPalette(shell::Editor& e, std::ostream& out) {
-    const level::PlaceKind& k = e.level().placing;
+    const level::PlaceKind& k = e.levelView().placing;
     const bool enemies = e.mode() == game::kEnemyEditingMode;
     out << "palette: visible " << (e.objectPalette() ? 1 : 0) << " | chosen ";
     if (!k.active)
@@ -59,7 +59,8 @@ bool paletteCommand(shell::Editor& editor, const std::vector<std::string>& w, st
         editor.setPlaceLength(type);
         return true;
     }
-    if (w.size() == 3 && w[1] == "pick" && enemies && hexByte(w[2], type) && type != 0xFF) {
+    if (w.size() == 3 && w[1] == "pick" && enemies && hexByte(w[2], type) &&
+        !level::endsEnemyList(type)) {
         editor.choosePlaceKind(0, type);
         return true;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "demo/demo_space.h"
+#include "game/header_fields.h"
 
 namespace smb3::demo {
 
@@ -22,7 +23,7 @@ struct DemoLevel {
     int32_t enemyOfs = 0;       // leading byte of the enemy block (0xC043 for object set 7)
     uint16_t objectPointer = 0; // CPU pointers as map pointers and headers store them
     uint16_t enemyPointer = 0;
-    std::array<uint8_t, 9> header{};
+    game::HeaderBytes header{};
     int lastColumn = 0; // level length L gives columns 0 to 16L + 15
     int objectCount = 0;
     int fourByteCount = 0; // records with a length byte

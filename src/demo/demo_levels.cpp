@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "level/four_byte_table.h"
+#include "level/level_data.h"
 #include "rom/offsets.h"
 
 namespace smb3::demo {
@@ -72,7 +73,7 @@ std::vector<ObjectRecord> parseObjects(std::string_view text) {
             r.length = takeNumber(w, 10);
             r.hasLength = true;
         }
-        assert(w.empty() && r.bank < 8 && r.row < 27);
+        assert(w.empty() && r.bank < 8 && r.row < level::kLevelRows);
         out.push_back(r);
     }
     return out;
@@ -103,7 +104,7 @@ struct ParsedLevel {
 };
 
 int32_t objectDataSize(const ParsedLevel& p) {
-    int32_t size = 9 + 1; // header and end byte
+    int32_t size = game::kHeaderBytes + 1; // header and end byte
     for (const ObjectRecord& r : p.objects)
         size += r.hasLength ? 4 : 3;
     return size;
@@ -162,13 +163,13 @@ void placeOne(const LevelPlan& plan, const ParsedLevel& parsed, SpaceMap& space,
 
 void writeOne(const ParsedLevel& parsed, const level::FourByteTable& fourByteTable, int objectSet,
               std::vector<uint8_t>& image, DemoLevel& lvl) {
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < game::kHeaderBytes; ++i)
         put8(image, lvl.headerOfs + i, lvl.header[static_cast<size_t>(i)]);
-    int32_t at = lvl.headerOfs + 9;
+    int32_t at = lvl.headerOfs + game::kHeaderBytes;
     for (const ObjectRecord& r : parsed.objects) {
         const bool is4 = level::hasLengthByte(fourByteTable, objectSet, r.bank, r.type);
         assert(is4 == r.hasLength && "a length is given exactly for 4-byte object kinds");
-        put8(image, at++, static_cast<uint8_t>(r.bank << 5 | r.row));
+        put8(image, at++, level::bankRowByte(r.bank, r.row));
         put8(image, at++, r.column);
         put8(image, at++, r.type);
         if (is4) {
@@ -176,7 +177,7 @@ void writeOne(const ParsedLevel& parsed, const level::FourByteTable& fourByteTab
             ++lvl.fourByteCount;
         }
     }
-    put8(image, at, 0xFF);
+    put8(image, at, level::kListEnd);
     lvl.objectCount = static_cast<int>(parsed.objects.size());
 
     // The leading byte of an enemy block is not read by the editor; the game's
@@ -188,7 +189,7 @@ void writeOne(const ParsedLevel& parsed, const level::FourByteTable& fourByteTab
         put8(image, at++, e.column);
         put8(image, at++, e.row);
     }
-    put8(image, at, 0xFF);
+    put8(image, at, level::kListEnd);
     lvl.enemyCount = static_cast<int>(parsed.enemies.size());
 }
 
@@ -208,7 +209,7 @@ std::vector<DemoLevel> placeLevels(std::vector<uint8_t>& image, SpaceMap& space)
         parsed.push_back({parseObjects(plans[i].objects), parseEnemies(plans[i].enemies)});
         levels[i].name = plans[i].name;
         levels[i].objectSet = plans[i].objectSet;
-        levels[i].lastColumn = plans[i].length * 16 + 15;
+        levels[i].lastColumn = game::columnsOfLength(plans[i].length) - 1;
         placeOne(plans[i], parsed[i], space, banks, enemies, levels[i]);
     }
     for (size_t i = 0; i < plans.size(); ++i) {

@@ -151,7 +151,8 @@ void HeaderDialog::setScroll(int index, int value) {
 void HeaderDialog::scrollChanged(int index) {
     refreshStartLabels();
     if (index == 2)
-        control("t7").text = "Length: " + rom::hexPadded(control("HScroll1_2").value * 16 + 15, 2);
+        control("t7").text =
+            "Length: " + rom::hexPadded(game::columnsOfLength(control("HScroll1_2").value) - 1, 2);
 }
 
 void HeaderDialog::refreshStartLabels() {

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "game/view_size.h"
+
 namespace smb3::dialogs {
+
+using game::kBlockPixels;
 
 namespace {
 
@@ -65,11 +69,13 @@ void MapToolModel::mouse(const std::string& surface, int button, double x, doubl
 void MapToolModel::pick(int x, int y) {
     if (x < 0 || y < 0 || y >= 256)
         return;
-    m_tile = static_cast<uint8_t>((y / 16) * 16 + (x / 16) % 16);
+    m_tile = static_cast<uint8_t>(game::blockAt(y) * 16 + game::blockAt(x) % 16); // 16 a row
     m_palette = m_sheet;
-    const int fx = (m_tile % 16) * 16, fy = (m_tile / 16) * 16;
-    m_palette.rectOutline(fx, fy, fx + 15, fy + 15, gfx::rgb(255, 240, 0));
-    m_palette.rectOutline(fx - 1, fy - 1, fx + 16, fy + 16, gfx::rgb(0, 0, 192));
+    const int fx = (m_tile % 16) * kBlockPixels, fy = (m_tile / 16) * kBlockPixels;
+    const int last = kBlockPixels - 1;
+    m_palette.rectOutline(fx, fy, fx + last, fy + last, gfx::rgb(255, 240, 0));
+    m_palette.rectOutline(fx - 1, fy - 1, fx + kBlockPixels, fy + kBlockPixels,
+                          gfx::rgb(0, 0, 192));
 }
 
 void MapToolModel::close() {

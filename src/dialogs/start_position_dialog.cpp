@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "game/view_size.h"
 #include "rom/hex.h"
 
 namespace smb3::dialogs {
 
 namespace {
 
+using game::kBlockPixels;
 using window::ControlKind;
 using worldmap::kMapRows;
 using worldmap::kSpriteSlots;
@@ -67,8 +69,8 @@ void StartPositionDialog::redrawMapPicture() {
     for (int r = 0; r < kMapRows; ++r)
         for (int c = 0; c < 14; ++c) {
             const int t = m_src.map.tiles[static_cast<size_t>(r)][static_cast<size_t>(c + 1)];
-            m_lvl.blit(g.mapSheet, (t % 16) * 16, (t / 16) * 16, 16, 16, kMapLeft + 16 * c,
-                       kMapTop + 16 * r);
+            m_lvl.blit(g.mapSheet, (t % 16) * kBlockPixels, (t / 16) * kBlockPixels, kBlockPixels,
+                       kBlockPixels, kMapLeft + kBlockPixels * c, kMapTop + kBlockPixels * r);
         }
     const auto& palette =
         m_src.palettes.levelPalettes[0][static_cast<size_t>(palette::worldPalette(world))];
@@ -93,9 +95,11 @@ void StartPositionDialog::drawSprites() {
             continue;
         const int x = m.sprites[static_cast<size_t>(i)].xPixels,
                   y = m.sprites[static_cast<size_t>(i)].yPixels - 7;
-        const int sx = (type - 1) * 16;
-        m_lvl.blit(m_src.graphics.spriteGrey, sx, 16, 16, 16, x, y, gfx::Blit::And);
-        m_lvl.blit(m_src.graphics.spriteSheet, sx, 0, 16, 16, x, y, gfx::Blit::Or);
+        const int sx = (type - 1) * kBlockPixels;
+        m_lvl.blit(m_src.graphics.spriteGrey, sx, kBlockPixels, kBlockPixels, kBlockPixels, x, y,
+                   gfx::Blit::And);
+        m_lvl.blit(m_src.graphics.spriteSheet, sx, 0, kBlockPixels, kBlockPixels, x, y,
+                   gfx::Blit::Or);
     }
 }
 

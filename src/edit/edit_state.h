@@ -32,6 +32,7 @@ struct EditState {
     worldmap::WorldMap& map;
     mapview::MapView& view;
     level::LevelState& lvl;
+    level::LevelView& levelView;
     uint8_t& curTile;
     bool& viewSheets;
     const MapToolState& tool;

@@ -13,12 +13,12 @@ namespace {
 // ---- keys of both level modes -------------------------------------------------
 
 KeyRequest scrollColumns(EditState& s, int d) {
-    scrollLevel(s.lvl, d, 0, s.viewSize);
+    scrollLevel(s.levelView, d, 0, s.viewSize);
     return {};
 }
 
 KeyRequest scrollRows(EditState& s, int d) {
-    scrollLevel(s.lvl, 0, d, s.viewSize);
+    scrollLevel(s.levelView, 0, d, s.viewSize);
     return {};
 }
 
@@ -28,8 +28,8 @@ KeyRequest nextArea(EditState&, int) {
 
 // Esc: stops placing when a kind is chosen, else back to the world map.
 KeyRequest backToMap(EditState& s, int) {
-    if (s.lvl.placing.active) {
-        s.lvl.placing = {};
+    if (s.levelView.placing.active) {
+        s.levelView.placing = {};
         return {};
     }
     return {KeyRequest::ExitLevelAfterRedraw};
@@ -196,16 +196,16 @@ constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 
 } // namespace
 
-void scrollLevel(level::LevelState& l, int columns, int rows, game::ViewSize view) {
-    moveWithin(l.scrollX, columns, level::maxScrollX(view.columns));
-    moveWithin(l.scrollY, rows, level::maxScrollY(view.rows));
+void scrollLevel(level::LevelView& v, int columns, int rows, game::ViewSize view) {
+    moveWithin(v.scrollX, columns, level::maxScrollX(view.columns));
+    moveWithin(v.scrollY, rows, level::maxScrollY(view.rows));
 }
 
 void showSelection(EditState& s) {
     if (s.mode == kEnemyEditingMode)
-        showEnemy(s.lvl, s.tables, s.viewSize);
+        showEnemy(s.lvl, s.levelView, s.tables, s.viewSize);
     else
-        showObject(s.lvl, s.tables, s.viewSize);
+        showObject(s.lvl, s.levelView, s.tables, s.viewSize);
 }
 
 KeyRequest deleteSelected(EditState& s, int) {

@@ -152,7 +152,7 @@ KeyRequest moveSpriteX(EditState& s, int d) {
     if (!s.map.hasSprites())
         return {};
     uint16_t& x = s.map.sprites[s.map.spriteSelection.primary].xPixels;
-    x = static_cast<uint16_t>(floorMod(x + d, s.map.mapWidthColumns() * kTilePixels));
+    x = static_cast<uint16_t>(floorMod(x + d, s.map.mapWidthColumns() * kBlockPixels));
     return {};
 }
 
@@ -193,13 +193,13 @@ void afterSpriteKey(EditState& s, int) {
     }
     const int i = s.map.spriteSelection.primary;
     // A sprite stands two rows below its square; the top rows stay on row 0.
-    int row = s.map.sprites[i].yPixels / 16;
+    int row = s.map.sprites[i].yPixels / kBlockPixels;
     if (row >= 2) {
         row -= 2;
         if (row < 2)
             row = 0;
     }
-    cursorTo(s, s.map.sprites[i].xPixels / 16, row);
+    cursorTo(s, s.map.sprites[i].xPixels / kBlockPixels, row);
     keepViewOnMap(s);
 }
 

@@ -25,18 +25,18 @@ int px(double v) {
 // Limits of a map-mode position: not left of column 0, not above row 0, and (while a
 // drag leaves the view) not right of the map's last column.
 void limitMapPosition(const EditState& s, int& x, int& y) {
-    if (x / 16 < -s.view.mapScroll)
-        x = -16 * s.view.mapScroll;
+    if (blockAt(x, s.view.mapScroll) < 0)
+        x = -kBlockPixels * s.view.mapScroll;
     if (y < 0)
         y = 0;
     const int lastColumn = s.map.lastColumn();
-    if (x / 16 + s.view.mapScroll > lastColumn)
-        x = 16 * (lastColumn - s.view.mapScroll);
+    if (blockAt(x, s.view.mapScroll) > lastColumn)
+        x = kBlockPixels * (lastColumn - s.view.mapScroll);
 }
 
 void mapTilePress(EditState& s, int button, int shift, int x, int y) {
-    const int column = x / 16 + s.view.mapScroll;
-    const int row = y / 16;
+    const int column = blockAt(x, s.view.mapScroll);
+    const int row = blockAt(y);
     uint8_t& square = s.map.tiles[row][column];
     if (button == kLeftButton) {
         s.view.mapCurX = column;
@@ -62,22 +62,22 @@ void mapTilePress(EditState& s, int button, int shift, int x, int y) {
 void mapSpritePress(EditState& s, int x, int y) {
     if (!s.map.hasSprites())
         return; // nothing to select, nor a drag offset to set
-    const int ax = 16 * s.view.mapScroll + x;
+    const int ax = kBlockPixels * s.view.mapScroll + x;
     for (int i = 0; i < kSpriteSlots; ++i) {
-        const int sx = s.map.sprites[i].xPixels, sy = s.map.sprites[i].yPixels;
-        if (sx <= ax && ax <= sx + 15 && sy - 32 <= y && y <= sy - 17) {
+        const int sx = s.map.sprites[i].xPixels, top = s.map.sprites[i].yPixels - kSpriteYBias;
+        if (sx <= ax && ax < sx + kBlockPixels && top <= y && y < top + kBlockPixels) {
             s.map.spriteSelection.primary = i;
             s.dragOfsX = sx - ax;
-            s.dragOfsY = sy - y;
+            s.dragOfsY = s.map.sprites[i].yPixels - y;
             return;
         }
         s.dragOfsX = 0;
-        s.dragOfsY = 32;
+        s.dragOfsY = kSpriteYBias;
     }
 }
 
 void mapPress(EditState& s, int button, int shift, int x, int y) {
-    if (y > 143)
+    if (y >= kMapPixelRows)
         return;
     limitMapPosition(s, x, y);
     switch (s.mode) {
@@ -85,7 +85,7 @@ void mapPress(EditState& s, int button, int shift, int x, int y) {
         mapTilePress(s, button, shift, x, y);
         break;
     case kMapPointersMode:
-        selectPointerAt(s.map, x / 16 + s.view.mapScroll, y / 16);
+        selectPointerAt(s.map, blockAt(x, s.view.mapScroll), blockAt(y));
         break;
     case kMapSpritesMode:
         mapSpritePress(s, x, y);
@@ -100,26 +100,26 @@ void mapDrag(EditState& s, int button, int shift, int x, int y) {
         mapPress(s, button, shift, x, y);
         return;
     }
-    y = std::min(y, 143);
+    y = std::min(y, kMapPixelRows - 1);
     limitMapPosition(s, x, y);
     if (s.mode == kMapPointersMode) {
         if (s.map.pointers.size() == 0)
             return;
         s.map.pointers[s.map.pointerSelection.primary].screenColumn =
-            static_cast<uint8_t>(x / 16 + s.view.mapScroll);
-        s.map.pointers[s.map.pointerSelection.primary].row = static_cast<int8_t>(y / 16);
+            static_cast<uint8_t>(blockAt(x, s.view.mapScroll));
+        s.map.pointers[s.map.pointerSelection.primary].row = static_cast<int8_t>(blockAt(y));
         return;
     }
     if (!s.map.hasSprites())
         return;
-    const int ax = 16 * s.view.mapScroll + x;
+    const int ax = kBlockPixels * s.view.mapScroll + x;
     int newX = ax + s.dragOfsX;
     int newY = y + s.dragOfsY;
     if (button == kLeftButton) { // snap to the grid under the mouse
-        newX = 16 * (ax / 16);
-        newY = 16 * ((y + 32) / 16);
+        newX = kBlockPixels * blockAt(ax);
+        newY = kBlockPixels * blockAt(y + kSpriteYBias);
     }
-    const int mapWidthPixels = s.map.mapWidthColumns() * kTilePixels;
+    const int mapWidthPixels = s.map.mapWidthColumns() * kBlockPixels;
     s.map.sprites[s.map.spriteSelection.primary].xPixels =
         static_cast<uint16_t>(std::clamp(newX, 0, mapWidthPixels - 1));
     s.map.sprites[s.map.spriteSelection.primary].yPixels =
@@ -188,11 +188,11 @@ bool hitObjects(EditState& s, int cx, int cy) {
 // The block of a press, the view's scroll added: left of column 0 counts as column 0,
 // the rows as far as the view shows them.
 void pressBlock(const EditState& s, int x, int y, int& cx, int& cy) {
-    y = std::clamp(y, 0, 16 * s.viewSize.rows);
-    if (x / 16 < -s.lvl.scrollX)
-        x = -16 * s.lvl.scrollX;
-    cx = x / 16 + s.lvl.scrollX;
-    cy = y / 16 + s.lvl.scrollY;
+    y = std::clamp(y, 0, kBlockPixels * s.viewSize.rows);
+    if (blockAt(x, s.levelView.scrollX) < 0)
+        x = -kBlockPixels * s.levelView.scrollX;
+    cx = blockAt(x, s.levelView.scrollX);
+    cy = blockAt(y, s.levelView.scrollY);
 }
 
 // Ctrl+click: the record of the mode's list under the mouse added to the selection or
@@ -211,7 +211,7 @@ KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
     level::LevelState& l = s.lvl;
     const int column = std::clamp(cx, 0, level::kLastLevelColumn);
     const int row = std::clamp(cy, 0, level::kLastLevelRow);
-    const level::PlaceKind& k = l.placing;
+    const level::PlaceKind& k = s.levelView.placing;
     if (s.mode == kEnemyEditingMode) {
         const level::Enemy e{k.type, static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
         if (!level::appendRecords(l.enemies, l.enemySelection, std::span(&e, 1)))
@@ -228,11 +228,11 @@ KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
 KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
     int cx = 0, cy = 0;
     pressBlock(s, x, y, cx, cy);
-    level::LevelGesture& g = s.lvl.gesture;
+    level::LevelGesture& g = s.levelView.gesture;
     g = {level::LevelGesture::None, cx, cy};
-    if (s.lvl.placing.active) {
+    if (s.levelView.placing.active) {
         if (button == kRightButton) {
-            s.lvl.placing = {};
+            s.levelView.placing = {};
             return {};
         }
         if (button == kLeftButton)
@@ -256,22 +256,22 @@ KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
 
 // A record dragged past an edge of the view brings the view along, just far enough
 // to show its first block past that edge.
-void followWithView(level::LevelState& l, const BlockRect& r, game::ViewSize view) {
-    if (r.left >= l.scrollX + view.columns)
-        l.scrollX = r.left - (view.columns - 1);
-    if (r.right < l.scrollX)
-        l.scrollX = r.right;
-    if (r.top >= l.scrollY + view.rows)
-        l.scrollY = r.top - (view.rows - 1);
-    if (r.bottom < l.scrollY)
-        l.scrollY = r.bottom;
-    limitLevelScroll(l, view); // a zero-width footprint at column 0 would scroll to -1
+void followWithView(level::LevelView& v, const BlockRect& r, game::ViewSize view) {
+    if (r.left >= v.scrollX + view.columns)
+        v.scrollX = r.left - (view.columns - 1);
+    if (r.right < v.scrollX)
+        v.scrollX = r.right;
+    if (r.top >= v.scrollY + view.rows)
+        v.scrollY = r.top - (view.rows - 1);
+    if (r.bottom < v.scrollY)
+        v.scrollY = r.bottom;
+    limitLevelScroll(v, view); // a zero-width footprint at column 0 would scroll to -1
 }
 
 // A band: every record of the mode's list whose own block lies in the rectangle from
 // the pressed block to (cx, cy), both included; a band holding none changes nothing.
 void bandSelect(EditState& s, int cx, int cy) {
-    const level::LevelGesture& g = s.lvl.gesture;
+    const level::LevelGesture& g = s.levelView.gesture;
     const BlockRect band{std::min(g.column, cx), std::max(g.column, cx), std::min(g.row, cy),
                          std::max(g.row, cy)};
     withLevelList(s, [&](const auto& m) {
@@ -286,13 +286,13 @@ void bandSelect(EditState& s, int cx, int cy) {
 // Every selected record by the blocks the primary one goes, held inside the level.
 void levelDrag(EditState& s, int x, int y) {
     level::LevelState& l = s.lvl;
-    const int cx = x / 16 + l.scrollX;
-    const int cy = y / 16 + l.scrollY;
-    if (l.gesture.kind == level::LevelGesture::Band) {
+    const int cx = blockAt(x, s.levelView.scrollX);
+    const int cy = blockAt(y, s.levelView.scrollY);
+    if (s.levelView.gesture.kind == level::LevelGesture::Band) {
         bandSelect(s, cx, cy);
         return;
     }
-    if (l.gesture.kind != level::LevelGesture::Drag)
+    if (s.levelView.gesture.kind != level::LevelGesture::Drag)
         return;
     const int newX = std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn);
     const int newY = std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow);
@@ -306,20 +306,26 @@ void levelDrag(EditState& s, int x, int y) {
             m.list[i].column = static_cast<uint8_t>(m.list[i].column + dx);
             m.list[i].row = static_cast<uint8_t>(m.list[i].row + dy);
         }
-        followWithView(l, m.footprint(l, s.tables, m.selection.primary), s.viewSize);
+        followWithView(s.levelView, m.footprint(l, s.tables, m.selection.primary), s.viewSize);
     });
 }
 
-// Centres a footprint of width w and height h (extending l and u beyond the anchor)
-// in a view of `view`'s size, along each axis where it reaches out of the view.
+// A record's block and the blocks it covers around it, as a Footprint counts them.
 struct Extent {
-    int x, y, w, h, l, u;
+    int column, row;
+    int width, height, left, top;
 };
-void centre(level::LevelState& lv, const Extent& e, game::ViewSize view) {
-    if (e.x + e.w >= lv.scrollX + view.columns + 1 || e.x - e.l < lv.scrollX)
-        lv.scrollX = (2 * e.x + e.w - e.l) / 2 - view.columns / 2;
-    if (e.y + e.h >= lv.scrollY + view.rows + 1 || e.y - e.u < lv.scrollY)
-        lv.scrollY = (2 * e.y + e.h - e.u) / 2 - view.rows / 2;
+Extent extentOf(int column, int row, const level::Footprint& f) {
+    return {column, row, f.width, f.height, f.left, f.top};
+}
+
+// Centres an extent in a view of `view`'s size, along each axis where it reaches out of
+// the view.
+void centre(level::LevelView& v, const Extent& e, game::ViewSize view) {
+    if (e.column + e.width >= v.scrollX + view.columns + 1 || e.column - e.left < v.scrollX)
+        v.scrollX = (2 * e.column + e.width - e.left) / 2 - view.columns / 2;
+    if (e.row + e.height >= v.scrollY + view.rows + 1 || e.row - e.top < v.scrollY)
+        v.scrollY = (2 * e.row + e.height - e.top) / 2 - view.rows / 2;
 }
 
 // What the handlers above do, mode by mode.
@@ -359,17 +365,15 @@ BlockRect objectFootprint(const level::LevelState& l, const EditTables& t, int i
     const int x = l.objects[i].column, y = l.objects[i].row;
     if (l.objects[i].hasLength)
         return {x, x + l.objects[i].length, y, y + (l.objects[i].type % 16)};
-    const int set = game::objectSetNumber(l.objectSet), bank = l.objects[i].bank,
-              type = l.objects[i].type;
-    const int w = t.objects.objWidth[set][bank][type], h = t.objects.objHeight[set][bank][type];
-    const int left = t.objects.objLeft[set][bank][type], top = t.objects.objTop[set][bank][type];
-    return {x - left, x + w - 1, y - top, y + h - 1};
+    const level::Footprint& f =
+        t.objects[game::objectSetNumber(l.objectSet)][l.objects[i].bank][l.objects[i].type];
+    return {x - f.left, x + f.width - 1, y - f.top, y + f.height - 1};
 }
 
 BlockRect enemyFootprint(const level::LevelState& l, const EditTables& t, int i) {
-    const int x = l.enemies[i].column, y = l.enemies[i].row, type = l.enemies[i].type;
-    return {x - t.enemies.enemyLeft[type], x + t.enemies.enemyWidth[type] - 1,
-            y - t.enemies.enemyTop[type], y + t.enemies.enemyHeight[type] - 1};
+    const int x = l.enemies[i].column, y = l.enemies[i].row;
+    const level::Footprint& f = t.enemies[l.enemies[i].type];
+    return {x - f.left, x + f.width - 1, y - f.top, y + f.height - 1};
 }
 
 KeyRequest mouseDown(EditState& s, int button, int shift, double x, double y) {
@@ -388,32 +392,29 @@ void mouseMove(EditState& s, int button, int shift, double x, double y) {
         levelDrag(s, px(x), px(y));
 }
 
-void limitLevelScroll(level::LevelState& lv, game::ViewSize view) {
-    lv.scrollX = std::clamp(lv.scrollX, 0, level::maxScrollX(view.columns));
-    lv.scrollY = std::clamp(lv.scrollY, 0, level::maxScrollY(view.rows));
+void limitLevelScroll(level::LevelView& v, game::ViewSize view) {
+    v.scrollX = std::clamp(v.scrollX, 0, level::maxScrollX(view.columns));
+    v.scrollY = std::clamp(v.scrollY, 0, level::maxScrollY(view.rows));
 }
 
-void showObject(level::LevelState& lv, const EditTables& t, game::ViewSize view) {
+void showObject(const level::LevelState& lv, level::LevelView& v, const EditTables& t,
+                game::ViewSize view) {
     if (!lv.hasObjects())
         return;
     const int i = lv.objectSelection.primary;
     const int x = lv.objects[i].column, y = lv.objects[i].row;
     if (lv.objects[i].hasLength) {
         const int w = lv.objects[i].length + 1, h = lv.objects[i].type % 16;
-        centre(lv, {x, y, w, h, 0, 0}, view);
-        if (x < lv.scrollX)
-            lv.scrollX = x;
-        if (y < lv.scrollY)
-            lv.scrollY = y;
+        centre(v, {x, y, w, h, 0, 0}, view);
+        if (x < v.scrollX)
+            v.scrollX = x;
+        if (y < v.scrollY)
+            v.scrollY = y;
     } else {
-        const int set = game::objectSetNumber(lv.objectSet), bank = lv.objects[i].bank,
-                  type = lv.objects[i].type;
-        centre(lv,
-               {x, y, t.objects.objWidth[set][bank][type], t.objects.objHeight[set][bank][type],
-                t.objects.objLeft[set][bank][type], t.objects.objTop[set][bank][type]},
-               view);
+        const int set = game::objectSetNumber(lv.objectSet);
+        centre(v, extentOf(x, y, t.objects[set][lv.objects[i].bank][lv.objects[i].type]), view);
     }
-    limitLevelScroll(lv, view);
+    limitLevelScroll(v, view);
 }
 
 std::vector<MouseHelp> mouseHelp(int mode) {
@@ -424,15 +425,14 @@ std::vector<MouseHelp> mouseHelp(int mode) {
     return lines;
 }
 
-void showEnemy(level::LevelState& lv, const EditTables& t, game::ViewSize view) {
+void showEnemy(const level::LevelState& lv, level::LevelView& v, const EditTables& t,
+               game::ViewSize view) {
     if (!lv.hasEnemies())
         return;
-    const int i = lv.enemySelection.primary, type = lv.enemies[i].type;
-    centre(lv,
-           {lv.enemies[i].column, lv.enemies[i].row, t.enemies.enemyWidth[type],
-            t.enemies.enemyHeight[type], t.enemies.enemyLeft[type], t.enemies.enemyTop[type]},
+    const int i = lv.enemySelection.primary;
+    centre(v, extentOf(lv.enemies[i].column, lv.enemies[i].row, t.enemies[lv.enemies[i].type]),
            view);
-    limitLevelScroll(lv, view);
+    limitLevelScroll(v, view);
 }
 
 } // namespace smb3::edit

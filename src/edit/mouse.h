@@ -14,11 +14,13 @@ void mouseMove(EditState& s, int button, int shift, double x, double y);
 
 // Scroll the level view so that the selected object (enemy) is centred when any part
 // of its footprint is out of view. Nothing happens without objects (enemies).
-void showObject(level::LevelState& lvl, const EditTables& t, game::ViewSize view = {});
-void showEnemy(level::LevelState& lvl, const EditTables& t, game::ViewSize view = {});
+void showObject(const level::LevelState& lvl, level::LevelView& levelView, const EditTables& t,
+                game::ViewSize view = {});
+void showEnemy(const level::LevelState& lvl, level::LevelView& levelView, const EditTables& t,
+               game::ViewSize view = {});
 
 // Keeps the level view's scroll position within 0 and the largest one for `view`.
-void limitLevelScroll(level::LevelState& lvl, game::ViewSize view = {});
+void limitLevelScroll(level::LevelView& levelView, game::ViewSize view = {});
 
 // Extent of a record for hit testing and dragging, in blocks, ends included.
 struct BlockRect {

@@ -5,11 +5,7 @@
 
 namespace smb3::edit {
 
-namespace {
-
-constexpr int kBlock = 16; // pixels of a level block or map square in the whole picture
-
-} // namespace
+using game::kBlockPixels; // the whole picture has 16 x 16 pixels a block
 
 void OverviewModel::setPicture(const gfx::Surface& whole) {
     m_whole = whole;
@@ -85,10 +81,11 @@ void OverviewModel::outline() {
     if (m_part.columns <= 0 || m_part.rows <= 0 || m_shown.width() == 0)
         return;
     const double s = scale();
-    m_drawn.x1 = static_cast<int>(std::floor(m_part.column * kBlock * s));
-    m_drawn.y1 = static_cast<int>(std::floor(m_part.row * kBlock * s));
-    m_drawn.x2 = static_cast<int>(std::ceil((m_part.column + m_part.columns) * kBlock * s)) - 1;
-    m_drawn.y2 = static_cast<int>(std::ceil((m_part.row + m_part.rows) * kBlock * s)) - 1;
+    m_drawn.x1 = static_cast<int>(std::floor(m_part.column * kBlockPixels * s));
+    m_drawn.y1 = static_cast<int>(std::floor(m_part.row * kBlockPixels * s));
+    m_drawn.x2 =
+        static_cast<int>(std::ceil((m_part.column + m_part.columns) * kBlockPixels * s)) - 1;
+    m_drawn.y2 = static_cast<int>(std::ceil((m_part.row + m_part.rows) * kBlockPixels * s)) - 1;
     m_shown.rectOutline(m_drawn.x1, m_drawn.y1, m_drawn.x2, m_drawn.y2, kOuter);
     m_shown.rectOutline(m_drawn.x1 + 1, m_drawn.y1 + 1, m_drawn.x2 - 1, m_drawn.y2 - 1, kInner);
 }
@@ -111,20 +108,20 @@ void OverviewModel::restoreRing(int x1, int y1, int x2, int y2) {
 OverviewModel::Part partInView(const EditState& s) {
     if (game::isMapMode(s.mode))
         return {s.view.mapScroll, 0, s.viewSize.columns, worldmap::kMapRows};
-    return {s.lvl.scrollX, s.lvl.scrollY, s.viewSize.columns, s.viewSize.rows};
+    return {s.levelView.scrollX, s.levelView.scrollY, s.viewSize.columns, s.viewSize.rows};
 }
 
 void overviewPress(EditState& s, const OverviewModel& overview, double x, double y) {
-    const int column = overview.wholeX(x) / kBlock;
-    const int row = overview.wholeY(y) / kBlock;
+    const int column = game::blockAt(overview.wholeX(x));
+    const int row = game::blockAt(overview.wholeY(y));
     if (game::isMapMode(s.mode)) {
         s.view.mapScroll =
             std::clamp(column - s.viewSize.columns / 2, 0, s.map.maxScrollFor(s.viewSize.columns));
         return;
     }
-    s.lvl.scrollX = column - s.viewSize.columns / 2;
-    s.lvl.scrollY = row - s.viewSize.rows / 2;
-    limitLevelScroll(s.lvl, s.viewSize);
+    s.levelView.scrollX = column - s.viewSize.columns / 2;
+    s.levelView.scrollY = row - s.viewSize.rows / 2;
+    limitLevelScroll(s.levelView, s.viewSize);
 }
 
 } // namespace smb3::edit

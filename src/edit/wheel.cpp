@@ -36,9 +36,9 @@ void mouseWheel(EditState& s, int notches, int shift) {
     if (game::isMapMode(s.mode))
         scrollMap(s, withShift ? back * worldmap::kViewColumns : back);
     else if (withShift)
-        scrollLevel(s.lvl, back, 0, s.viewSize);
+        scrollLevel(s.levelView, back, 0, s.viewSize);
     else
-        scrollLevel(s.lvl, 0, back, s.viewSize);
+        scrollLevel(s.levelView, 0, back, s.viewSize);
 }
 
 std::span<const MouseHelp> wheelHelp(int mode) {

@@ -5,10 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "game/view_size.h"
+
 namespace smb3::game {
 
 // A level's 9-byte header.
-using HeaderBytes = std::array<uint8_t, 9>;
+constexpr int kHeaderBytes = 9;
+using HeaderBytes = std::array<uint8_t, kHeaderBytes>;
 
 // The fields of the header, every bit of its nine bytes in one of them.
 enum class HeaderField {
@@ -52,9 +55,13 @@ int fieldOfByte(uint8_t byte, HeaderField field);
 // Sets the field's bits to `value` cut to its width; the other bits stay.
 void setHeaderField(HeaderBytes& header, HeaderField field, int value);
 
+// Columns of a level of header length `length`: length + 1 screens of 16 columns.
+constexpr int columnsOfLength(int length) {
+    return kGameViewColumns * (length + 1);
+}
 // Columns of a level of that header: 16 * (length + 1).
 inline int levelColumns(const HeaderBytes& header) {
-    return 16 * (headerField(header, HeaderField::Length) + 1);
+    return columnsOfLength(headerField(header, HeaderField::Length));
 }
 
 // The words for the coded fields of a level header, in code order.

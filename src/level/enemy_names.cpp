@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "level/level_data.h"
+
 namespace smb3::level {
 
 namespace {
@@ -239,7 +241,7 @@ void initEnemyNames(EnemyNames& names) {
     for (size_t type = 0; type < names.size(); ++type)
         names[type] =
             std::string(type < std::size(kNamedEnemies) ? kNamedEnemies[type] : kUnknownEnemy);
-    names[0xFF] = kEndOfEnemies;
+    names[kListEnd] = kEndOfEnemies;
 }
 
 } // namespace smb3::level

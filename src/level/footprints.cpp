@@ -214,8 +214,8 @@ constexpr ObjectRow kObjectRows[] = {
 };
 // clang-format on
 
-// Object sets that share the footprints of another: every bank, type and table of
-// `from` is copied into `to`, in this order, after the rows above.
+// Object sets that share the footprints of another: every bank and type of `from` is
+// copied into `to`, in this order, after the rows above.
 struct SetCopy {
     uint8_t from, to;
 };
@@ -263,19 +263,20 @@ uint8_t evaluate(int16_t value, int type) {
     }
 }
 
-void store(ObjectFootprints::Table& table, int16_t value, int set, int bank, int type) {
+void store(uint8_t& entry, int16_t value, int type) {
     if (value != KEEP)
-        table[set][bank][type] = evaluate(value, type);
+        entry = evaluate(value, type);
 }
 
 void applyRow(ObjectFootprints& f, const ObjectRow& r) {
     for (int set = r.setFirst; set <= r.setLast; ++set)
         for (int bank = r.bankFirst; bank <= r.bankLast; ++bank)
             for (int type = r.typeFirst; type <= r.typeLast; ++type) {
-                store(f.objWidth, r.w, set, bank, type);
-                store(f.objHeight, r.h, set, bank, type);
-                store(f.objLeft, r.l, set, bank, type);
-                store(f.objTop, r.t, set, bank, type);
+                Footprint& entry = f[set][bank][type];
+                store(entry.width, r.w, type);
+                store(entry.height, r.h, type);
+                store(entry.left, r.l, type);
+                store(entry.top, r.t, type);
             }
 }
 
@@ -315,28 +316,17 @@ constexpr EnemyRow kEnemyRows[] = {
 void initObjectFootprints(ObjectFootprints& f) {
     for (const ObjectRow& row : kObjectRows)
         applyRow(f, row);
-    for (const SetCopy& copy : kSetCopies) {
-        f.objWidth[copy.to] = f.objWidth[copy.from];
-        f.objHeight[copy.to] = f.objHeight[copy.from];
-        f.objLeft[copy.to] = f.objLeft[copy.from];
-        f.objTop[copy.to] = f.objTop[copy.from];
-    }
+    for (const SetCopy& copy : kSetCopies)
+        f[copy.to] = f[copy.from];
     for (const ObjectRow& row : kRowsAfterCopies)
         applyRow(f, row);
 }
 
 void initEnemyFootprints(EnemyFootprints& f) {
-    f.enemyWidth.fill(1);
-    f.enemyHeight.fill(1);
-    f.enemyLeft.fill(0);
-    f.enemyTop.fill(0);
+    f.fill(Footprint{1, 1, 0, 0});
     for (const EnemyRow& row : kEnemyRows)
-        for (int type = row.typeFirst; type <= row.typeLast; ++type) {
-            f.enemyWidth[type] = row.w;
-            f.enemyHeight[type] = row.h;
-            f.enemyLeft[type] = row.l;
-            f.enemyTop[type] = row.t;
-        }
+        for (int type = row.typeFirst; type <= row.typeLast; ++type)
+            f[type] = {row.w, row.h, row.l, row.t};
 }
 
 } // namespace smb3::level

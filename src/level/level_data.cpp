@@ -31,11 +31,11 @@ void readEnemies(LevelState& lvl, const rom::RomFile& file) {
 
 void readObjects(LevelState& lvl, const FourByteTable& fourByteTable, const rom::RomFile& file) {
     lvl.objects.clear();
-    const int64_t start = lvl.headerOfs + 9;
+    const int64_t start = lvl.headerOfs + game::kHeaderBytes;
     int64_t p = start;
     while (lvl.objects.size() < kMaxRecords) {
         const uint8_t b0 = file.read8(p);
-        if (b0 == 0xFF) { // ends the list whatever follows, even meant as bank 7 row 31
+        if (b0 == kListEnd) { // ends the list whatever follows, even meant as bank 7 row 31
             lvl.objects.room = static_cast<int>(p + 1 - start);
             return;
         }
@@ -70,7 +70,7 @@ void putList(rom::RomPatch& patch, int64_t start, const List& list, PutRecord pu
         p += r.size();
     }
     if (p - start < list.room)
-        patch.put8(p, 0xFF);
+        patch.put8(p, kListEnd);
 }
 
 } // namespace
@@ -80,13 +80,11 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& fourByteTable,
     if (game::objectSetIs(lvl.objectSet, game::kMushroomSet))
         lvl.enemyOfs = game::kMushroomEnemyOfs;
     readEnemies(lvl, file);
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < game::kHeaderBytes; ++k)
         lvl.header[static_cast<size_t>(k)] = file.read8(lvl.headerOfs + k);
     readObjects(lvl, fourByteTable, file);
     lvl.objectSelection.select(0);
     lvl.enemySelection.select(0);
-    lvl.placing = {};
-    lvl.gesture = {};
 }
 
 rom::RomPatch levelSaveWrites(LevelState& lvl) {
@@ -103,13 +101,14 @@ rom::RomPatch levelRecordWrites(const LevelState& lvl) {
         patch.put8(p + 1, e.column);
         patch.put8(p + 2, e.row);
     });
-    putList(patch, lvl.headerOfs + 9, lvl.objects, [&](int64_t p, const LevelObject& o) {
-        patch.put8(p, static_cast<uint8_t>(o.bank * 32 + o.row));
-        patch.put8(p + 1, o.column);
-        patch.put8(p + 2, o.type);
-        if (o.hasLength)
-            patch.put8(p + 3, o.length);
-    });
+    putList(patch, lvl.headerOfs + game::kHeaderBytes, lvl.objects,
+            [&](int64_t p, const LevelObject& o) {
+                patch.put8(p, bankRowByte(o.bank, o.row));
+                patch.put8(p + 1, o.column);
+                patch.put8(p + 2, o.type);
+                if (o.hasLength)
+                    patch.put8(p + 3, o.length);
+            });
     return patch;
 }
 

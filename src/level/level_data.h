@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "game/header_fields.h"
 #include "game/record_list.h"
 #include "game/record_selection.h"
+#include "game/view_size.h"
 #include "level/four_byte_table.h"
 #include "rom/rom_file.h"
 
@@ -14,10 +16,11 @@ namespace smb3::level {
 constexpr int kMaxRecords = 255;
 constexpr int kLevelRows = 27; // rows 0-26 of a level
 constexpr int kLastLevelRow = kLevelRows - 1;
-constexpr int kLastLevelColumn = 255;
 constexpr int kLevelColumns = 256;
-constexpr int kMaxScrollX = 240; // the game-sized view's left column: 0-240
-constexpr int kMaxScrollY = 12;  // its top row: 0-12
+constexpr int kLastLevelColumn = kLevelColumns - 1;
+// The game-sized view's left column (0-240) and top row (0-12).
+constexpr int kMaxScrollX = kLevelColumns - game::kGameViewColumns;
+constexpr int kMaxScrollY = kLevelRows - game::kGameViewRows;
 
 // The largest left column (top row) of a view `viewColumns` wide (`viewRows` high):
 // 0 when the view holds every column (row) of a level.
@@ -28,14 +31,20 @@ constexpr int maxScrollY(int viewRows) {
     return std::max(0, kLevelRows - viewRows);
 }
 
-// A byte FF ends a list in the file. An object record starts with bank * 32 + row, so
-// one of bank 7 at row 31 would end the object list; an enemy record starts with its
-// type.
+// An object record's first byte: its bank in the top three bits, its row in the low five.
+constexpr uint8_t bankRowByte(int bank, int row) {
+    return static_cast<uint8_t>(bank * 32 + row);
+}
+
+// The byte that ends a list in the file. An object record starts with its bankRowByte,
+// so one of bank 7 at row 31 would end the object list; an enemy record starts with
+// its type.
+constexpr uint8_t kListEnd = 0xFF;
 constexpr bool endsObjectList(int bank, int row) {
     return bank == 7 && row == 31;
 }
 constexpr bool endsEnemyList(int type) {
-    return type == 0xFF;
+    return type == kListEnd;
 }
 
 // One object record: its place in blocks, its bank (0-7) and type, and the length
@@ -74,7 +83,7 @@ struct LevelContent {
     int32_t objectSet = 0;
     ObjectList objects;
     EnemyList enemies;
-    std::array<uint8_t, 9> header{};
+    game::HeaderBytes header{};
     std::array<uint8_t, 3> spare{}; // always 0: rounds the struct up without padding
 
     bool operator==(const LevelContent&) const = default;
@@ -101,16 +110,22 @@ struct LevelGesture {
     bool operator==(const LevelGesture&) const = default;
 };
 
-// The level being edited: its content and what only the editing view holds.
+// Where the level view stands and what the mouse holds in it: the window's, never
+// saved nor undone (undo brings the scroll back through the history's places).
+struct LevelView {
+    int scrollX = 0; // the view's left column in blocks, 0 to maxScrollX
+    int scrollY = 0; // its top row, 0 to maxScrollY
+    PlaceKind placing;
+    LevelGesture gesture;
+
+    bool operator==(const LevelView&) const = default;
+};
+
+// The level being edited: its content and the records selected in it, which the
+// record commands work on and undo gives back.
 struct LevelState : LevelContent {
     game::RecordSelection objectSelection;
     game::RecordSelection enemySelection;
-    PlaceKind placing;
-    LevelGesture gesture;
-    int lastPictureSet = 0; // object set the object pictures were last built for
-
-    int scrollX = 0; // view position in blocks, 0 to maxScrollX
-    int scrollY = 0; // 0 to maxScrollY
 
     bool hasObjects() const { return !objects.empty(); }
     bool hasEnemies() const { return !enemies.empty(); }

@@ -159,13 +159,11 @@ void describeEnemy(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
 
 void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
-    const level::EnemyFootprints& f = in.enemySizes;
     const bool showSelected = in.showSelection && in.mode == game::kEnemyEditingMode;
     for (int i = 0; i < L.enemies.size(); ++i) {
-        const int type = L.enemies[i].type;
-        const int left = f.enemyLeft[type], top = f.enemyTop[type];
-        const BlockArea a{viewX(L, L.enemies[i].column - left), viewY(L, L.enemies[i].row - top),
-                          left + f.enemyWidth[type], top + f.enemyHeight[type]};
+        const level::Footprint& f = in.enemySizes[L.enemies[i].type];
+        const BlockArea a{viewX(in, L.enemies[i].column - f.left),
+                          viewY(in, L.enemies[i].row - f.top), f.left + f.width, f.top + f.height};
         if (!a.offSurface(lvl))
             hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 0, 0),
                        rgb(128, 100, 128));

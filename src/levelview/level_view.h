@@ -26,6 +26,8 @@ struct LevelDrawInput {
     const GraphicSetBanks& graphicSetBanks;
     const LevelGraphics& graphics;
     const level::EnemyNames& enemyNames;
+    int scrollX = 0; // the view's left column and top row in blocks; 0 for whole levels
+    int scrollY = 0;
 };
 
 // drawLevel: draws the view of the level at scrollX/scrollY into `lvl`

@@ -17,12 +17,9 @@ using objpics::kPicBanks;
 using objpics::kPicCols;
 using objpics::kPicRows;
 
-Footprint objectFootprint(const LevelDrawInput& in, int i) {
+const level::Footprint& objectFootprint(const LevelDrawInput& in, int i) {
     const level::LevelState& lvl = in.lvl;
-    const int set = lvl.objectSet, bank = lvl.objects[i].bank, type = lvl.objects[i].type;
-    const level::ObjectFootprints& f = in.objectSizes;
-    return {f.objWidth[set][bank][type], f.objHeight[set][bank][type], f.objLeft[set][bank][type],
-            f.objTop[set][bank][type]};
+    return in.objectSizes[lvl.objectSet][lvl.objects[i].bank][lvl.objects[i].type];
 }
 
 BlockSize fourByteSize(const level::LevelState& lvl, int i) {
@@ -37,13 +34,14 @@ BlockSize fourByteSize(const level::LevelState& lvl, int i) {
 
 BlockArea objectArea(const LevelDrawInput& in, int i) {
     const level::LevelState& lvl = in.lvl;
-    const int x0 = viewX(lvl, lvl.objects[i].column), y0 = viewY(lvl, lvl.objects[i].row);
+    const int x0 = viewX(in, lvl.objects[i].column), y0 = viewY(in, lvl.objects[i].row);
     if (lvl.objects[i].hasLength) {
         const BlockSize s = fourByteSize(lvl, i);
-        return {x0, y0, s.w, s.h};
+        return {x0, y0, s.width, s.height};
     }
-    const Footprint f = objectFootprint(in, i);
-    return {x0 - kBlockPixels * f.l, y0 - kBlockPixels * f.u, f.l + f.w, f.u + f.h};
+    const level::Footprint& f = objectFootprint(in, i);
+    return {x0 - kBlockPixels * f.left, y0 - kBlockPixels * f.top, f.left + f.width,
+            f.top + f.height};
 }
 
 namespace {
@@ -101,16 +99,16 @@ int pictureColumn(int set, int bank, int c) {
 
 // What the ground scan sees of object j: exclusive column limits and top row.
 struct ScanSpan {
-    int jl, jr, jt;
+    int left, right, top; // left and right lie just outside the object's columns
 };
 
 ScanSpan scanSpan(const LevelDrawInput& in, int j) {
     const level::LevelState& lvl = in.lvl;
     const int x = lvl.objects[j].column, y = lvl.objects[j].row;
     if (lvl.objects[j].hasLength)
-        return {x - 1, x + fourByteSize(lvl, j).w, y};
-    const Footprint f = objectFootprint(in, j);
-    return {x - f.l - 1, x + f.w, y - f.u};
+        return {x - 1, x + fourByteSize(lvl, j).width, y};
+    const level::Footprint& f = objectFootprint(in, j);
+    return {x - f.left - 1, x + f.width, y - f.top};
 }
 
 // The last picture row of an object that reaches down to the ground: it is cut off
@@ -129,16 +127,16 @@ int groundLast(const LevelDrawInput& in, int i, int last) {
         if (lvl.objects[j].bank == bank && lvl.objects[j].type == type)
             continue;
         const ScanSpan s = scanSpan(in, j);
-        const int d = s.jt - y;
+        const int d = s.top - y;
         if (d <= 0)
             continue;
         if (slope) {
             // The slope widens by one block on each side per row. The object examined
             // latest decides, but never beyond the footprint's own last row, so that
             // no row past the picture is read.
-            if (s.jl < x + d && s.jr > x - d)
+            if (s.left < x + d && s.right > x - d)
                 last = std::min(d - 1, ownLast);
-        } else if (s.jl < x + type % 16 && s.jr > x && d - 1 <= last) {
+        } else if (s.left < x + type % 16 && s.right > x && d - 1 <= last) {
             last = d - 1; // the nearest one wins
         }
     }
@@ -176,7 +174,7 @@ void drawThreeByte(const LevelDrawInput& in, const TilePainter& tiles, Surface& 
         return; // bank 7 has no pictures
     // The Fortress wall erases a 256 x 432 pixel area before it is drawn.
     if (isFortressWall(set, bank, type)) {
-        const int x0 = viewX(L, L.objects[i].column), y0 = viewY(L, L.objects[i].row);
+        const int x0 = viewX(in, L.objects[i].column), y0 = viewY(in, L.objects[i].row);
         lvl.fillRect(x0, y0, x0 + 256, y0 + 432, lvl.background());
     }
     // Rows beyond the table's 27 (some footprints are 32 rows tall) are not drawn.

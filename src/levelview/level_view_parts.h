@@ -4,12 +4,13 @@
 #include <array>
 #include <cstdint>
 
+#include "game/view_size.h"
 #include "levelview/level_view.h"
 
 // Pieces shared by the files that draw the level view.
 namespace smb3::levelview {
 
-constexpr int kBlockPixels = 16;
+using game::kBlockPixels;
 
 // Copies 8 x 8 tiles of the level's graphic set, in the current colours of its two
 // sheets, onto the view surface: tiles 0x00-0x7F from the first sheet, 0x80-0xFF
@@ -28,16 +29,13 @@ private:
     gfx::Surface& m_target;
 };
 
-// Footprint entries of a 3-byte object, in blocks.
-struct Footprint {
-    int w, h, l, u; // width, height, left, top
-};
-Footprint objectFootprint(const LevelDrawInput& in, int i);
+// The footprint of 3-byte object i, in blocks.
+const level::Footprint& objectFootprint(const LevelDrawInput& in, int i);
 
 // Width and height in blocks of a 4-byte object: its length byte and the low nibble
 // of its type, swapped for the vertical ones of the Fortress set.
 struct BlockSize {
-    int w, h;
+    int width, height;
 };
 BlockSize fourByteSize(const level::LevelState& lvl, int i);
 
@@ -66,11 +64,11 @@ struct BlockArea {
 BlockArea objectArea(const LevelDrawInput& in, int i);
 
 // Surface pixel of a level block's top-left corner.
-inline int viewX(const level::LevelState& lvl, int column) {
-    return (column - lvl.scrollX) * kBlockPixels;
+inline int viewX(const LevelDrawInput& in, int column) {
+    return (column - in.scrollX) * kBlockPixels;
 }
-inline int viewY(const level::LevelState& lvl, int row) {
-    return (row - lvl.scrollY) * kBlockPixels;
+inline int viewY(const LevelDrawInput& in, int row) {
+    return (row - in.scrollY) * kBlockPixels;
 }
 
 // Outline with both corners drawn, over a diagonal cross-hatch in `fill` whose gaps

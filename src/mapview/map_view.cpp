@@ -2,19 +2,22 @@
 
 #include "game/object_sets.h"
 #include "rom/hex.h"
+#include "rom/offsets.h"
 
 namespace smb3::mapview {
 
 using namespace worldmap;
 
+using game::kBlockPixels;
 using gfx::rgb;
 using rom::decimalPad;
 using rom::hex;
 using rom::hexPadded;
 
 void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner) {
-    s.rectOutline(x, y, x + 15, y + 15, outer);
-    s.rectOutline(x + 1, y + 1, x + 14, y + 14, inner);
+    const int last = kBlockPixels - 1;
+    s.rectOutline(x, y, x + last, y + last, outer);
+    s.rectOutline(x + 1, y + 1, x + last - 1, y + last - 1, inner);
 }
 
 namespace {
@@ -25,13 +28,13 @@ void drawTiles(const WorldMap& map, const MapGraphics& g, int first, int count, 
         for (int c = 0; c < count; ++c) {
             const int column = first + c;
             if (column < 0 || column >= kMapColumns) { // no square there: background
-                s.fillRect(c * kTilePixels, r * kTilePixels, (c + 1) * kTilePixels,
-                           (r + 1) * kTilePixels, s.background());
+                s.fillRect(c * kBlockPixels, r * kBlockPixels, (c + 1) * kBlockPixels,
+                           (r + 1) * kBlockPixels, s.background());
                 continue;
             }
             const int t = map.tiles[r][column];
-            s.blit(g.mapSheet, (t % 16) * kTilePixels, (t / 16) * kTilePixels, kTilePixels,
-                   kTilePixels, c * kTilePixels, r * kTilePixels);
+            s.blit(g.mapSheet, (t % 16) * kBlockPixels, (t / 16) * kBlockPixels, kBlockPixels,
+                   kBlockPixels, c * kBlockPixels, r * kBlockPixels);
         }
 }
 
@@ -44,17 +47,21 @@ void drawSpritePictures(const WorldMap& m, const MapGraphics& g, int first, gfx:
         const int type = m.sprites[i].type;
         if (type < 1 || type > 16)
             continue;
-        const int x = m.sprites[i].xPixels - kTilePixels * first;
-        const int y = m.sprites[i].yPixels - 32;
-        s.blit(g.spriteGrey, (type - 1) * 16, 16, 16, 16, x, y, gfx::Blit::And);
-        s.blit(g.spriteSheet, (type - 1) * 16, 0, 16, 16, x, y, gfx::Blit::Or);
+        const int x = m.sprites[i].xPixels - kBlockPixels * first;
+        const int y = m.sprites[i].yPixels - kSpriteYBias;
+        // A type's picture is one square of the sheets: its mask from the second row of
+        // the grey sheet, then its colours.
+        const int sheetX = (type - 1) * kBlockPixels;
+        s.blit(g.spriteGrey, sheetX, kBlockPixels, kBlockPixels, kBlockPixels, x, y,
+               gfx::Blit::And);
+        s.blit(g.spriteSheet, sheetX, 0, kBlockPixels, kBlockPixels, x, y, gfx::Blit::Or);
         drawn(x, y);
     }
 }
 
 // The map columns a view surface shows: as many as it holds, a part of one included.
 int viewColumns(const gfx::Surface& lvl) {
-    return (lvl.width() + kTilePixels - 1) / kTilePixels;
+    return (lvl.width() + kBlockPixels - 1) / kBlockPixels;
 }
 
 void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
@@ -66,15 +73,15 @@ void drawPointers(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) 
     for (int i = 0; i < m.pointers.size(); ++i)
         if (m.pointers[i].screenColumn >= scroll && m.pointers[i].screenColumn <= last &&
             m.pointers[i].row >= 0)
-            drawFrame(lvl, (m.pointers[i].screenColumn - scroll) * 16, m.pointers[i].row * 16,
-                      rgb(0, 128, 255), rgb(0, 192, 255));
+            drawFrame(lvl, (m.pointers[i].screenColumn - scroll) * kBlockPixels,
+                      m.pointers[i].row * kBlockPixels, rgb(0, 128, 255), rgb(0, 192, 255));
     if (m.pointers.size() == 0)
         return;
     const int p = m.pointerSelection.primary;
     if (m.pointers[p].screenColumn >= scroll && m.pointers[p].row >= 0)
-        drawFrame(lvl, (m.pointers[p].screenColumn - scroll) * 16, m.pointers[p].row * 16,
-                  rgb(255, 255, 92), rgb(255, 255, 160));
-    const int d = in.view.countHeader ? 0 : 16;
+        drawFrame(lvl, (m.pointers[p].screenColumn - scroll) * kBlockPixels,
+                  m.pointers[p].row * kBlockPixels, rgb(255, 255, 92), rgb(255, 255, 160));
+    const int d = in.view.countHeader ? 0 : rom::kInesHeaderBytes;
     panel[0] = "Pointer #" + decimalPad(p + 1, 2);
     panel[1] = "X: " + hexPadded(m.pointers[p].screenColumn, 2) +
                "   Y: " + hexPadded(static_cast<uint8_t>(m.pointers[p].row), 2);
@@ -105,14 +112,15 @@ void drawCursor(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     panel[1] = "X: " + hexPadded(v.mapCurX, 2) + "   Y: " + hexPadded(v.mapCurY, 2);
     panel[2] = "Object type: " + hexPadded(t, 2);
     panel[3] = in.names.tileNames[t];
-    drawFrame(lvl, (v.mapCurX - v.mapScroll) * 16, (v.mapCurY - v.mapScrollY) * 16,
-              rgb(255, 160, 0), rgb(255, 240, 0));
+    drawFrame(lvl, (v.mapCurX - v.mapScroll) * kBlockPixels,
+              (v.mapCurY - v.mapScrollY) * kBlockPixels, rgb(255, 160, 0), rgb(255, 240, 0));
 }
 
 void drawSprites(const MapDrawInput& in, gfx::Surface& lvl) {
     drawSpritePictures(in.map, in.graphics, in.view.mapScroll, lvl, [&](int x, int y) {
         if (in.mode == game::kMapSpritesMode)
-            drawFrame(lvl, x, y - 16 * in.view.mapScrollY, rgb(160, 0, 0), rgb(240, 0, 0));
+            drawFrame(lvl, x, y - kBlockPixels * in.view.mapScrollY, rgb(160, 0, 0),
+                      rgb(240, 0, 0));
     });
 }
 
@@ -130,9 +138,9 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
     panel[3] = in.names.spriteNames[m.sprites[s].type] + "\r\r" +
                "Item given: " + hexPadded(m.sprites[s].item, 2) + "\r" +
                in.names.itemNames[m.sprites[s].item];
-    drawFrame(lvl, m.sprites[s].xPixels - 16 * in.view.mapScroll,
-              m.sprites[s].yPixels - 32 - 16 * in.view.mapScrollY, rgb(200, 170, 170),
-              rgb(250, 190, 190));
+    drawFrame(lvl, m.sprites[s].xPixels - kBlockPixels * in.view.mapScroll,
+              m.sprites[s].yPixels - kSpriteYBias - kBlockPixels * in.view.mapScrollY,
+              rgb(200, 170, 170), rgb(250, 190, 190));
 }
 
 } // namespace
@@ -140,7 +148,7 @@ void describeSelectedSprite(const MapDrawInput& in, gfx::Surface& lvl, PanelText
 void drawMap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
     lvl.setBackground(rgb(224, 224, 224));
     // The squares cover the top of the view: only what lies below them is cleared.
-    lvl.fillRect(0, kMapRows * kTilePixels, lvl.width(), lvl.height(), lvl.background());
+    lvl.fillRect(0, kMapPixelRows, lvl.width(), lvl.height(), lvl.background());
     drawTiles(in.map, in.graphics, in.view.mapScroll, viewColumns(lvl), lvl);
     if (in.mode == game::kMapPointersMode)
         drawPointers(in, lvl, panel);
@@ -154,7 +162,7 @@ void drawMap(const MapDrawInput& in, gfx::Surface& lvl, PanelTexts& panel) {
 }
 
 gfx::Surface drawWholeMap(const WorldMap& map, const MapGraphics& graphics) {
-    gfx::Surface out(map.mapWidthColumns() * kTilePixels, kMapRows * kTilePixels);
+    gfx::Surface out(map.mapWidthColumns() * kBlockPixels, kMapPixelRows);
     drawTiles(map, graphics, 0, map.mapWidthColumns(), out);
     if (map.hasSprites())
         drawSpritePictures(map, graphics, 0, out, [](int, int) {});

@@ -6,7 +6,6 @@ namespace smb3::shell {
 
 namespace {
 
-constexpr int kBlock = 16;
 constexpr ClientBox kView{6, 8, 256, 240};
 constexpr std::array<ClientBox, 4> kLabels{
     {{272, 8, 129, 16}, {272, 24, 129, 24}, {272, 48, 129, 16}, {272, 64, 129, 145}}};
@@ -27,7 +26,7 @@ ClientBox moved(ClientBox b, int dx, int dy) {
 } // namespace
 
 game::ViewSize viewRoomFor(int clientWidth, int clientHeight, int zoom) {
-    const int block = kBlock * std::max(zoom, 1);
+    const int block = game::kBlockPixels * std::max(zoom, 1);
     const int spareWidth = clientWidth - (kSmallestClientWidth - kView.width) * zoom;
     const int spareHeight = clientHeight - (kSmallestClientHeight - kView.height) * zoom;
     return {std::max(spareWidth / block, game::kGameViewColumns),
@@ -35,8 +34,8 @@ game::ViewSize viewRoomFor(int clientWidth, int clientHeight, int zoom) {
 }
 
 ClientLayout layoutClient(game::ViewSize view, int zoom) {
-    const int dx = (view.columns - game::kGameViewColumns) * kBlock;
-    const int dy = (view.rows - game::kGameViewRows) * kBlock;
+    const int dx = (view.columns - game::kGameViewColumns) * game::kBlockPixels;
+    const int dy = (view.rows - game::kGameViewRows) * game::kBlockPixels;
     ClientLayout out;
     const ClientBox viewBox{kView.x, kView.y, kView.width + dx, kView.height + dy};
     out.view = scaled(viewBox, zoom);

@@ -36,10 +36,11 @@ void Editor::cutRecords() {
 // The block the pasted records' smallest column and row land on: the one under the
 // mouse, or the view's top-left block when the mouse is not over the view.
 std::pair<int, int> Editor::pasteBlock() const {
-    const level::LevelState& l = m_doc.level();
+    const level::LevelView& v = m_window.levelView;
     if (!m_window.hoverAt)
-        return {l.scrollX, l.scrollY};
-    return {m_window.hoverAt->first / 16 + l.scrollX, m_window.hoverAt->second / 16 + l.scrollY};
+        return {v.scrollX, v.scrollY};
+    return {game::blockAt(m_window.hoverAt->first, v.scrollX),
+            game::blockAt(m_window.hoverAt->second, v.scrollY)};
 }
 
 void Editor::pasteRecords() {
@@ -78,16 +79,16 @@ void Editor::pasteRecords() {
 
 void Editor::applyChosenKind() {
     level::LevelState& l = m_doc.level();
-    if (game::isMapMode(m_window.mode) || !l.placing.active)
+    const level::PlaceKind& k = m_window.levelView.placing;
+    if (game::isMapMode(m_window.mode) || !k.active)
         return;
     const bool enemies = enemiesOnScreen();
     if (enemies ? !l.hasEnemies() : !l.hasObjects())
         return;
     const EventStart start = beginEvent();
-    const bool done =
-        enemies ? level::retypeEnemySelection(l, l.placing.type)
-                : level::retypeSelection(l, l.placing.bank, l.placing.type, m_tables.fourByteTable);
-    if (!done && !enemies && level::retypeEndsList(l, l.placing.bank)) {
+    const bool done = enemies ? level::retypeEnemySelection(l, k.type)
+                              : level::retypeSelection(l, k.bank, k.type, m_tables.fourByteTable);
+    if (!done && !enemies && level::retypeEndsList(l, k.bank)) {
         m_host.showMessage("Can't change the kind",
                            "No record was changed: a selected object is on row 0x1F, and 0x1F in "
                            "bank 7 makes its first byte FF, which would end the list there.",
@@ -113,7 +114,8 @@ void Editor::updateClipboardItems() {
     findMenuItem(m_window.menus, "cut")->enabled = levelMode;
     findMenuItem(m_window.menus, "copy")->enabled = levelMode;
     findMenuItem(m_window.menus, "paste")->enabled = levelMode;
-    findMenuItem(m_window.menus, "applykind")->enabled = levelMode && any && l.placing.active;
+    findMenuItem(m_window.menus, "applykind")->enabled =
+        levelMode && any && m_window.levelView.placing.active;
     findMenuItem(m_window.menus, "objpalette")->enabled = levelMode;
     // In the level modes Ctrl+X cuts and Ctrl+V pastes: Exit level keeps Esc there,
     // View map sprites its Ctrl+V in the map modes only.
@@ -137,13 +139,12 @@ std::string Editor::roomText() const {
 }
 
 std::string Editor::placingText() const {
-    const level::LevelState& l = m_doc.level();
-    if (game::isMapMode(m_window.mode) || !l.placing.active)
+    const level::PlaceKind& k = m_window.levelView.placing;
+    if (game::isMapMode(m_window.mode) || !k.active)
         return "";
-    const std::string what = enemiesOnScreen() ? "enemy " + rom::hexPadded(l.placing.type, 2) +
-                                                     " " + m_tables.enemyNames[l.placing.type]
-                                               : "bank " + std::to_string(l.placing.bank) +
-                                                     " type " + rom::hexPadded(l.placing.type, 2);
+    const std::string what =
+        enemiesOnScreen() ? "enemy " + rom::hexPadded(k.type, 2) + " " + m_tables.enemyNames[k.type]
+                          : "bank " + std::to_string(k.bank) + " type " + rom::hexPadded(k.type, 2);
     return "Click in the level to place " + what + " (Esc or right click stops)";
 }
 
@@ -151,8 +152,8 @@ std::string Editor::recordTip() const {
     if (game::isMapMode(m_window.mode) || !m_window.hoverAt)
         return "";
     const level::LevelState& l = m_doc.level();
-    const int cx = m_window.hoverAt->first / 16 + l.scrollX;
-    const int cy = m_window.hoverAt->second / 16 + l.scrollY;
+    const int cx = game::blockAt(m_window.hoverAt->first, m_window.levelView.scrollX);
+    const int cy = game::blockAt(m_window.hoverAt->second, m_window.levelView.scrollY);
     const edit::EditTables t = editTables();
     int hit = -1;
     if (enemiesOnScreen()) {

@@ -34,9 +34,9 @@ void Editor::openStartPositionDialog() {
     m_host.runDialog(dialog);
 }
 
-bool Editor::writeHeader(const std::array<uint8_t, 9>& header) {
+bool Editor::writeHeader(const game::HeaderBytes& header) {
     FileChange change{FileChange::Kind::Header, {}, {}};
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < game::kHeaderBytes; ++k) {
         change.before.put8(m_doc.level().headerOfs + k, m_doc.level().header[k]);
         change.after.put8(m_doc.level().headerOfs + k, header[k]);
     }

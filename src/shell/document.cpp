@@ -70,9 +70,7 @@ void Document::replaceImage(rom::ImageFile image, const rom::RomFile& file) {
     setImage(std::move(image));
     palette::readPalettes(m_pal, file);
     m_paletteBase = file;
-    const int lastPictureSet = m_level.lastPictureSet;
     m_level = level::LevelState{};
-    m_level.lastPictureSet = lastPictureSet; // the object pictures are built for that set
     m_levelBase = rom::RomFile::fromBytes({});
     clearLevelHistory();
     m_map.curWorld = 1;

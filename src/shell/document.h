@@ -53,8 +53,7 @@ public:
     bool writeRom(const rom::RomPatch& patch, const rom::RomFile& known);
 
     // Another image, read whole as `file`: its palette sets, no level, and world 1 to
-    // be read next (with readWorld). The picture set the level's pictures were built
-    // for stays.
+    // be read next (with readWorld).
     void replaceImage(rom::ImageFile image, const rom::RomFile& file);
     // The palette sets read again; false when the image can't be read (the sets stay).
     bool readPaletteSets();

@@ -16,8 +16,9 @@ std::vector<uint8_t> Editor::contentOnScreen() const {
 }
 
 Place Editor::placeOnScreen() const {
-    return game::isMapMode(m_window.mode) ? worldPlace(m_window.mode, m_doc.map(), m_window.mapView)
-                                          : levelPlace(m_window.mode, m_doc.level());
+    return game::isMapMode(m_window.mode)
+               ? worldPlace(m_window.mode, m_doc.map(), m_window.mapView)
+               : levelPlace(m_window.mode, m_doc.level(), m_window.levelView);
 }
 
 Editor::EventStart Editor::beginEvent() const {
@@ -50,9 +51,9 @@ std::string Editor::mouseStepLabel() const {
     case game::kMapSpritesMode:
         return "move map sprite";
     case game::kObjectEditingMode:
-        return m_doc.level().placing.active ? "place object" : "move object";
+        return m_window.levelView.placing.active ? "place object" : "move object";
     default:
-        return m_doc.level().placing.active ? "place enemy" : "move enemy";
+        return m_window.levelView.placing.active ? "place enemy" : "move enemy";
     }
 }
 
@@ -129,7 +130,7 @@ bool Editor::applyStep(const Step& step, bool backwards) {
     if (game::isMapMode(m_window.mode))
         restoreWorldPlace(place, m_doc.map(), m_window.mapView);
     else
-        restoreLevelPlace(place, m_doc.level());
+        restoreLevelPlace(place, m_doc.level(), m_window.levelView);
     setMode(place.mode);
     if (step.file)
         afterFileChange(step.file->kind);

@@ -25,10 +25,13 @@ Editor::~Editor() {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{m_window.mode,     m_doc.map(),       m_window.mapView,
-                           m_doc.level(),     m_window.curTile,  m_window.viewSheets,
-                           m_window.tool,     editTables(),      m_tables.fourByteTable,
-                           m_window.dragOfsX, m_window.dragOfsY, viewSize()};
+    return edit::EditState{m_window.mode,       m_doc.map(),
+                           m_window.mapView,    m_doc.level(),
+                           m_window.levelView,  m_window.curTile,
+                           m_window.viewSheets, m_window.tool,
+                           editTables(),        m_tables.fourByteTable,
+                           m_window.dragOfsX,   m_window.dragOfsY,
+                           viewSize()};
 }
 
 void Editor::redraw() {
@@ -42,7 +45,8 @@ void Editor::redraw() {
             levelview::LevelDrawInput{
                 m_doc.level(), m_window.mode, m_window.viewBg, m_window.viewSheets, true,
                 m_tables.objectSizes, m_tables.enemySizes, m_tables.fourByteTable, objPics(),
-                m_tables.objPal, m_tables.graphicSetBanks, levelGraphics(), m_tables.enemyNames},
+                m_tables.objPal, m_tables.graphicSetBanks, levelGraphics(), m_tables.enemyNames,
+                m_window.levelView.scrollX, m_window.levelView.scrollY},
             m_window.view, m_window.panel);
     }
     updateOverview();
@@ -167,11 +171,11 @@ void Editor::mouseDown(int button, int shift, double x, double y) {
     endGesture();
     beginGesture();
     auto state = editState();
-    const bool wasPlacing = m_doc.level().placing.active;
+    const bool wasPlacing = m_window.levelView.placing.active;
     const edit::KeyRequest request = edit::mouseDown(state, button, shift, x, y);
     applyKeyRequest(request); // draws the view, as after a key
     recordGesture();
-    if (wasPlacing != m_doc.level().placing.active)
+    if (wasPlacing != m_window.levelView.placing.active)
         paletteChanged();
     hover(x, y);
     afterEvent();

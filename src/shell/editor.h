@@ -231,6 +231,7 @@ public:
     worldmap::WorldMap& world() { return m_doc.map(); }
     mapview::MapView& mapView() { return m_window.mapView; }
     level::LevelState& level() { return m_doc.level(); }
+    level::LevelView& levelView() { return m_window.levelView; }
     palette::PaletteSets& palettes() { return m_doc.palettes(); }
     // The image and the models read from it, with their histories.
     Document& document() { return m_doc; }
@@ -343,7 +344,7 @@ private:
     void openEmulatorDialog();
     void openExportPatchDialog();
     bool exportPatch(const std::string& originalPath, const std::string& patchPath);
-    bool writeHeader(const std::array<uint8_t, 9>& header);
+    bool writeHeader(const game::HeaderBytes& header);
     void setZoom(int zoom);
     void progress(int value);
     void colourLevel();

@@ -24,10 +24,12 @@ bool Editor::loadLevel(const level::LevelAddress& at) {
             levelview::readChrSheet(levelGraphics().chr, sheet, *file);
     }
     m_doc.takeLevel(loaded, std::move(*file));
+    m_window.levelView.placing = {};
+    m_window.levelView.gesture = {};
     setCaption(true);
-    if (m_doc.level().objectSet != m_doc.level().lastPictureSet)
+    if (m_doc.level().objectSet != m_window.lastPictureSet)
         buildObjectPictures(game::objectSetNumber(m_doc.level().objectSet));
-    m_doc.level().lastPictureSet = m_doc.level().objectSet;
+    m_window.lastPictureSet = m_doc.level().objectSet;
     colourLevel();
     return true;
 }
@@ -82,13 +84,15 @@ void Editor::colourLevel() {
 }
 
 void Editor::drawTransitionFrame(double e) {
+    // Black bands close in on the map's part of the game-sized view, meeting after 500 ms.
     const auto black = gfx::rgb(0, 0, 0);
-    const int v = static_cast<int>(e * 72.0 / 500.0);
-    const int h = static_cast<int>(e * 128.0 / 500.0);
-    m_window.view.fillRect(0, 0, 256, v, black);
-    m_window.view.fillRect(0, 143 - v, 256, 143, black);
-    m_window.view.fillRect(0, 0, h, 143, black);
-    m_window.view.fillRect(256 - h, 0, 256, 143, black);
+    const int right = kViewWidth, bottom = kMapPixelRows - 1;
+    const int v = static_cast<int>(e * (kMapPixelRows / 2) / 500.0);
+    const int h = static_cast<int>(e * (kViewWidth / 2) / 500.0);
+    m_window.view.fillRect(0, 0, right, v, black);
+    m_window.view.fillRect(0, bottom - v, right, bottom, black);
+    m_window.view.fillRect(0, 0, h, bottom, black);
+    m_window.view.fillRect(right - h, 0, right, bottom, black);
 }
 
 void Editor::enterLevel() {
@@ -105,10 +109,10 @@ void Editor::enterLevel() {
     }
     setMode(game::kObjectEditingMode);
     m_window.view.clear();
-    m_doc.level().scrollX = 0;
-    m_doc.level().scrollY = level::kMaxScrollY; // the bottom of the level
-    edit::showObject(m_doc.level(), editTables(), viewSize());
-    edit::limitLevelScroll(m_doc.level(), viewSize());
+    m_window.levelView.scrollX = 0;
+    m_window.levelView.scrollY = level::kMaxScrollY; // the bottom of the level
+    edit::showObject(m_doc.level(), m_window.levelView, editTables(), viewSize());
+    edit::limitLevelScroll(m_window.levelView, viewSize());
     redraw();
     // The tool window closes inside levels; its check mark remembers it was shown.
     const bool toolShown = m_window.tool.visible;
@@ -150,8 +154,8 @@ void Editor::nextArea() {
         objectSet};
     if (!loadLevel(next))
         return;
-    edit::showObject(m_doc.level(), editTables(), viewSize());
-    edit::limitLevelScroll(m_doc.level(), viewSize());
+    edit::showObject(m_doc.level(), m_window.levelView, editTables(), viewSize());
+    edit::limitLevelScroll(m_window.levelView, viewSize());
 }
 
 gfx::Surface Editor::wholeLevelPicture() {
@@ -161,12 +165,11 @@ gfx::Surface Editor::wholeLevelPicture() {
 }
 
 void Editor::drawWholeLevel(gfx::Surface& out) {
-    level::LevelState whole = m_doc.level();
-    whole.scrollX = 0;
-    whole.scrollY = 0;
+    const level::LevelState& whole = m_doc.level();
     const int columns = game::levelColumns(whole.header);
-    if (out.width() != columns * 16 || out.height() != level::kLevelRows * 16)
-        out = gfx::Surface(columns * 16, level::kLevelRows * 16);
+    const int width = columns * game::kBlockPixels, height = level::kLevelRows * game::kBlockPixels;
+    if (out.width() != width || out.height() != height)
+        out = gfx::Surface(width, height);
     out.setBackground(m_window.view.background());
     window::PanelTexts panel;
     levelview::drawLevel(
@@ -181,14 +184,14 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     if (pointer < 0 || pointer >= m_doc.map().pointers.size())
         return std::nullopt;
     const level::LevelState savedLevel = m_doc.level();
+    const level::LevelView savedLevelView = m_window.levelView;
     const gfx::Surface savedView = m_window.view;
     if (!loadLevel({m_doc.map().pointers[pointer].objectOfs, m_doc.map().pointers[pointer].enemyOfs,
                     m_doc.map().pointers[pointer].objectSet}))
         return std::nullopt;
     gfx::Surface out = wholeLevelPicture();
-    const int lastPictureSet = m_doc.level().lastPictureSet;
-    m_doc.level() = savedLevel;
-    m_doc.level().lastPictureSet = lastPictureSet; // the picture table stays built for that set
+    m_doc.level() = savedLevel; // the picture table stays built for the rendered level's set
+    m_window.levelView = savedLevelView;
     m_window.view = savedView;
     return out;
 }

@@ -49,10 +49,10 @@ Place worldPlace(int mode, const worldmap::WorldMap& map, const mapview::MapView
             map.spriteSelection.primary};
 }
 
-Place levelPlace(int mode, const level::LevelState& lvl) {
+Place levelPlace(int mode, const level::LevelState& lvl, const level::LevelView& view) {
     return {mode,
-            lvl.scrollX,
-            lvl.scrollY,
+            view.scrollX,
+            view.scrollY,
             0,
             0,
             lvl.objectSelection.primary,
@@ -69,9 +69,9 @@ void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, mapview::MapView
     map.spriteSelection.primary = p.otherSelection;
 }
 
-void restoreLevelPlace(const Place& p, level::LevelState& lvl) {
-    lvl.scrollX = p.scrollX;
-    lvl.scrollY = p.scrollY;
+void restoreLevelPlace(const Place& p, level::LevelState& lvl, level::LevelView& view) {
+    view.scrollX = p.scrollX;
+    view.scrollY = p.scrollY;
     lvl.objectSelection.primary = p.selection;
     lvl.enemySelection.primary = p.otherSelection;
     lvl.objectSelection.others = p.selectedWith;

@@ -57,6 +57,7 @@ void Editor::takeImage(rom::ImageFile image, rom::RomFile file) {
     m_window.mapView.mapScroll = 0;
     m_window.mapView.mapCurX = 0;
     m_window.mapView.mapCurY = 0;
+    m_window.levelView = {};
     showWorld(std::move(file));
     if (leftLevel && findMenuItem(m_window.menus, "usemapobjtb")->checked)
         showMapTool(true);

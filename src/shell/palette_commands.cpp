@@ -22,7 +22,7 @@ void Editor::closeObjectPalette() {
 }
 
 void Editor::choosePlaceKind(int bank, int type) {
-    level::PlaceKind& k = m_doc.level().placing;
+    level::PlaceKind& k = m_window.levelView.placing;
     if (game::isMapMode(m_window.mode))
         return;
     const level::PlaceKind chosen{true, static_cast<uint8_t>(enemiesOnScreen() ? 0 : bank),
@@ -37,7 +37,7 @@ void Editor::choosePlaceKind(int bank, int type) {
 
 void Editor::setPlaceLength(int length) {
     m_window.palette.length = length & 0xFF;
-    m_doc.level().placing.length = static_cast<uint8_t>(m_window.palette.length);
+    m_window.levelView.placing.length = static_cast<uint8_t>(m_window.palette.length);
     syncObjectPalette();
     paletteChanged();
 }
@@ -54,7 +54,7 @@ void Editor::setPaletteFilter(const std::string& filter) {
 }
 
 void Editor::stopPlacing() {
-    m_doc.level().placing = {};
+    m_window.levelView.placing = {};
     afterEvent();
     paletteChanged();
 }
@@ -68,8 +68,8 @@ std::vector<const levelview::PaletteEntry*> Editor::paletteEntries() const {
 void Editor::syncObjectPalette() {
     if (m_window.mode != m_window.paletteMode) {
         m_window.paletteMode = m_window.mode;
-        if (m_doc.level().placing.active) {
-            m_doc.level().placing = {};
+        if (m_window.levelView.placing.active) {
+            m_window.levelView.placing = {};
             paletteChanged();
         }
     }

@@ -39,7 +39,7 @@ bool Editor::saveWorld() {
 }
 
 bool Editor::saveLevel() {
-    return m_doc.saveLevel(levelPlace(m_window.mode, m_doc.level()));
+    return m_doc.saveLevel(levelPlace(m_window.mode, m_doc.level(), m_window.levelView));
 }
 
 void Editor::save() {
@@ -66,9 +66,9 @@ void Editor::reload() {
                            std::max(0, m_doc.map().pointers.size() - 1));
         }
     } else {
-        const Place place = levelPlace(m_window.mode, m_doc.level());
+        const Place place = levelPlace(m_window.mode, m_doc.level(), m_window.levelView);
         if (loadLevel({m_doc.level().headerOfs, m_doc.level().enemyOfs, m_doc.level().objectSet})) {
-            restoreLevelPlace(place, m_doc.level());
+            restoreLevelPlace(place, m_doc.level(), m_window.levelView);
             m_doc.level().objectSelection.primary =
                 std::clamp(m_doc.level().objectSelection.primary, 0,
                            std::max(0, m_doc.level().objects.size() - 1));
@@ -96,13 +96,14 @@ std::string Editor::hoverText() const {
         return "";
     const auto [px, py] = *m_window.hoverAt;
     if (game::isMapMode(m_window.mode)) {
-        const int column = px / 16 + m_window.mapView.mapScroll, row = py / 16;
+        const int column = game::blockAt(px, m_window.mapView.mapScroll), row = game::blockAt(py);
         if (row < kMapRows && column < kMapColumns)
             return "Tile " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2) + ": " +
                    rom::hexPadded(m_doc.map().tiles[row][column], 2);
         return "";
     }
-    const int column = px / 16 + m_doc.level().scrollX, row = py / 16 + m_doc.level().scrollY;
+    const int column = game::blockAt(px, m_window.levelView.scrollX),
+              row = game::blockAt(py, m_window.levelView.scrollY);
     return "Block " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2);
 }
 

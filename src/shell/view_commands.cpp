@@ -6,11 +6,7 @@
 
 namespace smb3::shell {
 
-namespace {
-
-constexpr int kBlock = 16;
-
-} // namespace
+using game::kBlockPixels;
 
 void Editor::setViewSize(int columns, int rows) {
     m_window.viewRoom = {std::clamp(columns, game::kGameViewColumns, level::kLevelColumns),
@@ -28,9 +24,9 @@ game::ViewSize Editor::viewSize() const {
 
 void Editor::fitView() {
     const game::ViewSize size = viewSize();
-    if (m_window.view.width() != size.columns * kBlock ||
-        m_window.view.height() != size.rows * kBlock) {
-        gfx::Surface resized(size.columns * kBlock, size.rows * kBlock);
+    if (m_window.view.width() != size.columns * kBlockPixels ||
+        m_window.view.height() != size.rows * kBlockPixels) {
+        gfx::Surface resized(size.columns * kBlockPixels, size.rows * kBlockPixels);
         resized.setBackground(m_window.view.background());
         resized.clear();
         m_window.view = std::move(resized);
@@ -38,29 +34,29 @@ void Editor::fitView() {
     mapview::MapView& v = m_window.mapView;
     v.mapScroll = std::clamp(v.mapScroll, 0, m_doc.map().maxScrollFor(size.columns));
     if (!game::isMapMode(m_window.mode))
-        edit::limitLevelScroll(m_doc.level(), size);
+        edit::limitLevelScroll(m_window.levelView, size);
 }
 
 Editor::ScrollRange Editor::horizontalScroll() const {
     const game::ViewSize size = viewSize();
     if (game::isMapMode(m_window.mode))
         return {m_window.mapView.mapScroll, m_doc.map().maxScrollFor(size.columns), size.columns};
-    return {m_doc.level().scrollX, level::maxScrollX(size.columns), size.columns};
+    return {m_window.levelView.scrollX, level::maxScrollX(size.columns), size.columns};
 }
 
 Editor::ScrollRange Editor::verticalScroll() const {
     const game::ViewSize size = viewSize();
     if (game::isMapMode(m_window.mode))
         return {0, 0, size.rows}; // every row of a map is in view
-    return {m_doc.level().scrollY, level::maxScrollY(size.rows), size.rows};
+    return {m_window.levelView.scrollY, level::maxScrollY(size.rows), size.rows};
 }
 
 void Editor::scrollTo(int column, int row) {
     if (game::isMapMode(m_window.mode)) {
         m_window.mapView.mapScroll = column;
     } else {
-        m_doc.level().scrollX = column;
-        m_doc.level().scrollY = row;
+        m_window.levelView.scrollX = column;
+        m_window.levelView.scrollY = row;
     }
     redraw(); // limits them
 }

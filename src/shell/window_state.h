@@ -11,6 +11,7 @@
 #include "edit/wheel.h"
 #include "game/editing_modes.h"
 #include "gfx/surface.h"
+#include "level/level_data.h"
 #include "levelview/object_palette.h"
 #include "mapview/map_view.h"
 #include "shell/menus.h"
@@ -39,6 +40,8 @@ constexpr int kViewHeight = 240;
 struct WindowState {
     int mode = game::kMapEditingMode;
     mapview::MapView mapView;
+    level::LevelView levelView;
+    int lastPictureSet = 0; // the object set the object pictures were last built for
     uint8_t curTile = 0;
     bool viewSheets = false;
     bool viewBg = false;

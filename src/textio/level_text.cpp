@@ -33,7 +33,7 @@ std::string quotedHex(int64_t value, int digits) {
 
 std::string levelText(const LevelState& l) {
     std::string header;
-    for (int k = 0; k < 9; ++k)
+    for (int k = 0; k < game::kHeaderBytes; ++k)
         header += (k ? ", " : "") + quotedHex(l.header[k], 2);
     std::vector<std::string> objects, enemies;
     for (int i = 0; i < l.objects.size(); ++i)
@@ -86,7 +86,7 @@ std::optional<std::string> exportLevel(const rom::RomFile& file, const level::Le
         error = "object set " + std::to_string(address.objectSet) + " is not one of 0 to 15";
         return std::nullopt;
     }
-    if (address.objectOfs < 0 || address.objectOfs + 9 > size) {
+    if (address.objectOfs < 0 || address.objectOfs + game::kHeaderBytes > size) {
         error = "the level header at " + hexText(address.objectOfs, 5) +
                 " lies outside the image (" + std::to_string(size) + " bytes)";
         return std::nullopt;
@@ -116,10 +116,10 @@ public:
         : m_top(top), m_lvl(lvl), m_fourByteTable(fourByteTable), m_error(error) {}
 
     bool header(rom::RomPatch& patch) {
-        const JsonValue* list = m_top.array("header", 9);
+        const JsonValue* list = m_top.array("header", game::kHeaderBytes);
         if (!list)
             return false;
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < game::kHeaderBytes; ++k) {
             int64_t b = 0;
             std::string why;
             if (!readWholeNumber(list->items[static_cast<size_t>(k)], b, why) || b < 0 || b > 255)
@@ -195,7 +195,7 @@ bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
     int64_t set = 0, objectOfs = 0, enemyOfs = 0;
     if (!top.isObjectOf({"objectOffset", "enemyOffset", "objectSet", "header", "headerText",
                          "objects", "enemies"}) ||
-        !top.offset("objectOffset", 0, fileSize - 9,
+        !top.offset("objectOffset", 0, fileSize - game::kHeaderBytes,
                     "where a 9-byte level header fits in the image", objectOfs) ||
         !top.offset("enemyOffset", 0, fileSize - 1, "the image", enemyOfs) ||
         !top.number("objectSet", 0, 15, set))

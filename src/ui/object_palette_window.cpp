@@ -89,7 +89,7 @@ void ObjectPaletteWindow::refresh() {
     m_size->setValue(p->sizeDigit);
     m_length->setValue(p->length);
     m_list->clear();
-    const level::PlaceKind& chosen = m_editor.level().placing;
+    const level::PlaceKind& chosen = m_editor.levelView().placing;
     for (const levelview::PaletteEntry* e : m_editor.paletteEntries()) {
         auto* item =
             new QListWidgetItem(pictureIcon(e->picture), QString::fromStdString(e->label), m_list);

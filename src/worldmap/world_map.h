@@ -6,6 +6,7 @@
 
 #include "game/record_list.h"
 #include "game/record_selection.h"
+#include "game/view_size.h"
 #include "rom/rom_file.h"
 
 namespace smb3::worldmap {
@@ -13,14 +14,17 @@ namespace smb3::worldmap {
 constexpr int kWorldCount = 9;   // worlds 1-9
 constexpr int kSpriteWorlds = 8; // worlds 1-8 have map sprites; world 9 has none
 constexpr int kMapRows = 9;
+constexpr int kMapPixelRows = kMapRows * game::kBlockPixels; // view pixel rows 0-143
 constexpr int kViewColumns = 16;  // a screen of the map, as the game shows it
-constexpr int kTilePixels = 16;   // a map square
 constexpr int kMapColumns = 128;  // at most 8 screens of 16 columns
 constexpr int kScreenBytes = 144; // 9 rows of 16 tiles
 constexpr int kMaxLayoutBytes = 8 * kScreenBytes;
 constexpr int kMaxPointers = 256;
 constexpr int kSpriteSlots = 9;
 constexpr uint8_t kLayoutEnd = 0xFF; // the byte that ends a layout in the file
+// A sprite's yPixels count from two squares above the map's row 0: the sprite of
+// row r stands at 32 + 16r.
+constexpr int kSpriteYBias = 2 * game::kBlockPixels;
 
 // One map pointer: the square of a level's entrance and where that level's records
 // are. A row is signed: a record whose row nibble is 0 or 1 keeps nibble - 2 so that

@@ -102,14 +102,13 @@ TEST(DemoLevels, ObjectsLieWithinTheLevel) {
                 EXPECT_LE(r.row + h - 1, 26);
                 continue;
             }
-            const auto idx = [&](const level::ObjectFootprints::Table& t) {
-                return t[static_cast<size_t>(lvl.objectSet)][static_cast<size_t>(r.bank)]
-                        [static_cast<size_t>(r.type)];
-            };
+            const level::Footprint& footprint =
+                f[static_cast<size_t>(lvl.objectSet)][static_cast<size_t>(r.bank)]
+                 [static_cast<size_t>(r.type)];
             // Ground and columns may reach on below the last row, as the game's do.
-            EXPECT_GE(r.column - idx(f.objLeft), 0);
-            EXPECT_GE(r.row - idx(f.objTop), 0);
-            EXPECT_LE(r.column + idx(f.objWidth) - 1, lvl.lastColumn);
+            EXPECT_GE(r.column - footprint.left, 0);
+            EXPECT_GE(r.row - footprint.top, 0);
+            EXPECT_LE(r.column + footprint.width - 1, lvl.lastColumn);
         }
     }
 }

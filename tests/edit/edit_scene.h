@@ -12,6 +12,7 @@ struct EditScene {
     worldmap::WorldMap map;
     mapview::MapView view;
     level::LevelState lvl;
+    level::LevelView levelView;
     uint8_t curTile = 0;
     bool viewSheets = false;
     MapToolState tool;
@@ -22,29 +23,35 @@ struct EditScene {
     int dragOfsY = 0;
 
     EditScene() {
-        for (auto& set : objects->objWidth)
+        for (auto& set : *objects)
             for (auto& bank : set)
-                bank.fill(1);
-        for (auto& set : objects->objHeight)
-            for (auto& bank : set)
-                bank.fill(1);
-        enemies.enemyWidth.fill(1);
-        enemies.enemyHeight.fill(1);
+                bank.fill({1, 1, 0, 0});
+        enemies.fill({1, 1, 0, 0});
     }
 
     EditState state(game::ViewSize size) {
-        return EditState{mode,           map,        view,     lvl,
-                         curTile,        viewSheets, tool,     {*objects, enemies},
-                         *fourByteTable, dragOfsX,   dragOfsY, size};
+        return EditState{mode,
+                         map,
+                         view,
+                         lvl,
+                         levelView,
+                         curTile,
+                         viewSheets,
+                         tool,
+                         {*objects, enemies},
+                         *fourByteTable,
+                         dragOfsX,
+                         dragOfsY,
+                         size};
     }
     EditTables tables() const { return {*objects, enemies}; }
 
     // An object of set 0, bank 0 with that footprint, or with a length byte.
     int object(int x, int y, int type, int w = 1, int h = 1, int l = 0, int u = 0) {
-        objects->objWidth[0][0][type] = static_cast<uint8_t>(w);
-        objects->objHeight[0][0][type] = static_cast<uint8_t>(h);
-        objects->objLeft[0][0][type] = static_cast<uint8_t>(l);
-        objects->objTop[0][0][type] = static_cast<uint8_t>(u);
+        (*objects)[0][0][type].width = static_cast<uint8_t>(w);
+        (*objects)[0][0][type].height = static_cast<uint8_t>(h);
+        (*objects)[0][0][type].left = static_cast<uint8_t>(l);
+        (*objects)[0][0][type].top = static_cast<uint8_t>(u);
         return place(lvl.objects, x, y, type);
     }
     int object4(int x, int y, int type, int length) {
@@ -54,10 +61,10 @@ struct EditScene {
         return i;
     }
     int enemy(int x, int y, int type, int w, int h, int l, int u) {
-        enemies.enemyWidth[type] = static_cast<uint8_t>(w);
-        enemies.enemyHeight[type] = static_cast<uint8_t>(h);
-        enemies.enemyLeft[type] = static_cast<uint8_t>(l);
-        enemies.enemyTop[type] = static_cast<uint8_t>(u);
+        enemies[type].width = static_cast<uint8_t>(w);
+        enemies[type].height = static_cast<uint8_t>(h);
+        enemies[type].left = static_cast<uint8_t>(l);
+        enemies[type].top = static_cast<uint8_t>(u);
         return place(lvl.enemies, x, y, type);
     }
 

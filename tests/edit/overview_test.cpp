@@ -101,8 +101,8 @@ TEST(Overview, APressCentresTheViewOnThePointThenLimitsIt) {
         scene.mode = c.mode;
         scene.map.maxScroll = 112; // 8 screens
         scene.view.mapScroll = 50;
-        scene.lvl.scrollX = 50;
-        scene.lvl.scrollY = 5;
+        scene.levelView.scrollX = 50;
+        scene.levelView.scrollY = 5;
         OverviewModel o; // 512 wide: the map at 0.25, the level at 0.125
         o.setPicture(isMapMode(c.mode) ? gfx::Surface(2048, 144) : gfx::Surface(4096, 432));
         EditState s = scene.state(c.view);
@@ -110,8 +110,8 @@ TEST(Overview, APressCentresTheViewOnThePointThenLimitsIt) {
         if (isMapMode(c.mode)) {
             EXPECT_EQ(scene.view.mapScroll, c.scrollXAfter) << c.what;
         } else {
-            EXPECT_EQ(scene.lvl.scrollX, c.scrollXAfter) << c.what;
-            EXPECT_EQ(scene.lvl.scrollY, c.scrollYAfter) << c.what;
+            EXPECT_EQ(scene.levelView.scrollX, c.scrollXAfter) << c.what;
+            EXPECT_EQ(scene.levelView.scrollY, c.scrollYAfter) << c.what;
         }
     }
 }
@@ -119,8 +119,8 @@ TEST(Overview, APressCentresTheViewOnThePointThenLimitsIt) {
 TEST(Overview, ThePartInViewFollowsTheModeAndTheViewSize) {
     EditScene scene;
     scene.view.mapScroll = 20;
-    scene.lvl.scrollX = 30;
-    scene.lvl.scrollY = 4;
+    scene.levelView.scrollX = 30;
+    scene.levelView.scrollY = 4;
     scene.mode = game::kMapEditingMode;
     EXPECT_EQ(partInView(scene.state({40, 15})), (OverviewModel::Part{20, 0, 40, 9}));
     scene.mode = game::kEnemyEditingMode;

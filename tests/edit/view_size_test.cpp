@@ -63,12 +63,12 @@ TEST(ViewSizeScrolling, LevelScrollStopsAtTheLastColumnAndRowOfAViewOfEachSize) 
     };
     for (const LevelScrollCase& c : cases) {
         EditScene scene;
-        scene.lvl.scrollX = c.xBefore;
-        scene.lvl.scrollY = c.yBefore;
+        scene.levelView.scrollX = c.xBefore;
+        scene.levelView.scrollY = c.yBefore;
         EditState s = scene.state(c.view);
         apply(s, c.input);
-        EXPECT_EQ(scene.lvl.scrollX, c.xAfter) << c.view.columns << " x " << c.view.rows;
-        EXPECT_EQ(scene.lvl.scrollY, c.yAfter) << c.view.columns << " x " << c.view.rows;
+        EXPECT_EQ(scene.levelView.scrollX, c.xAfter) << c.view.columns << " x " << c.view.rows;
+        EXPECT_EQ(scene.levelView.scrollY, c.yAfter) << c.view.columns << " x " << c.view.rows;
     }
 }
 
@@ -136,14 +136,14 @@ struct CentreCase {
 };
 
 void expectCentred(const char* record, EditScene& scene, const CentreCase& c, bool enemy) {
-    scene.lvl.scrollX = c.xBefore;
-    scene.lvl.scrollY = c.yBefore;
+    scene.levelView.scrollX = c.xBefore;
+    scene.levelView.scrollY = c.yBefore;
     if (enemy)
-        showEnemy(scene.lvl, scene.tables(), c.view);
+        showEnemy(scene.lvl, scene.levelView, scene.tables(), c.view);
     else
-        showObject(scene.lvl, scene.tables(), c.view);
-    EXPECT_EQ(scene.lvl.scrollX, c.xAfter) << record << ": " << c.what;
-    EXPECT_EQ(scene.lvl.scrollY, c.yAfter) << record << ": " << c.what;
+        showObject(scene.lvl, scene.levelView, scene.tables(), c.view);
+    EXPECT_EQ(scene.levelView.scrollX, c.xAfter) << record << ": " << c.what;
+    EXPECT_EQ(scene.levelView.scrollY, c.yAfter) << record << ": " << c.what;
 }
 
 TEST(ViewSizeCentring, ARecordPartlyOutOfTheViewIsCentredInIt) {
@@ -232,15 +232,15 @@ TEST(ViewSizeMouse, ADragFollowsTheRecordAtTheEdgesOfTheView) {
         EditScene scene;
         scene.object(3, 3, 0x41);
         scene.object(20, 5, 0x40);
-        scene.lvl.scrollX = 10;
+        scene.levelView.scrollX = 10;
         EditState s = scene.state(c.view);
         mouseDown(s, kLeftButton, 0, c.pressX, c.pressY);
         ASSERT_EQ(scene.lvl.objectSelection.primary, 1) << c.what;
         mouseMove(s, kLeftButton, 0, c.moveX, c.moveY);
         EXPECT_EQ(scene.lvl.objects[1].column, c.columnAfter) << c.what;
         EXPECT_EQ(scene.lvl.objects[1].row, c.rowAfter) << c.what;
-        EXPECT_EQ(scene.lvl.scrollX, c.scrollXAfter) << c.what;
-        EXPECT_EQ(scene.lvl.scrollY, c.scrollYAfter) << c.what;
+        EXPECT_EQ(scene.levelView.scrollX, c.scrollXAfter) << c.what;
+        EXPECT_EQ(scene.levelView.scrollY, c.scrollYAfter) << c.what;
     }
 }
 

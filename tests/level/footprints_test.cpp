@@ -12,13 +12,18 @@
 namespace smb3::level {
 namespace {
 
-struct Footprint {
-    int w, h, l, t;
-    bool operator==(const Footprint&) const = default;
+// A footprint as plain numbers, printed when a case fails.
+struct Box {
+    int width, height, left, top;
+    bool operator==(const Box&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Footprint& f) {
-    return os << "W" << f.w << " H" << f.h << " L" << f.l << " T" << f.t;
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "W" << b.width << " H" << b.height << " L" << b.left << " T" << b.top;
+}
+
+Box boxOf(const Footprint& f) {
+    return {f.width, f.height, f.left, f.top};
 }
 
 const ObjectFootprints& objectTables() {
@@ -30,15 +35,13 @@ const ObjectFootprints& objectTables() {
     return tables;
 }
 
-Footprint objectAt(int set, int bank, int type) {
-    const ObjectFootprints& f = objectTables();
-    return {f.objWidth[set][bank][type], f.objHeight[set][bank][type], f.objLeft[set][bank][type],
-            f.objTop[set][bank][type]};
+Box objectAt(int set, int bank, int type) {
+    return boxOf(objectTables()[set][bank][type]);
 }
 
 struct ObjectCase {
     int set, bank, type;
-    Footprint expected;
+    Box expected;
     const char* why;
 };
 
@@ -93,9 +96,9 @@ TEST(ObjectFootprints, MatchTheRowsOfTheTableWhereTheyMeetAndOverride) {
 
 TEST(ObjectFootprints, SetThreeBankFourEndsWithAFullWidthF0AndLowNibbleWidths) {
     for (int set : {3, 14}) {
-        EXPECT_EQ(objectAt(set, 4, 0xF0), (Footprint{255, 2, 0, 0})) << "set " << set;
+        EXPECT_EQ(objectAt(set, 4, 0xF0), (Box{255, 2, 0, 0})) << "set " << set;
         for (int type = 0xF1; type <= 0xFF; ++type)
-            EXPECT_EQ(objectAt(set, 4, type), (Footprint{type % 16, 2, 0, 0}))
+            EXPECT_EQ(objectAt(set, 4, type), (Box{type % 16, 2, 0, 0}))
                 << "set " << set << " type 0x" << std::hex << type;
     }
 }
@@ -103,22 +106,19 @@ TEST(ObjectFootprints, SetThreeBankFourEndsWithAFullWidthF0AndLowNibbleWidths) {
 TEST(ObjectFootprints, CopiedSetsEqualTheirSourcesEverywhere) {
     const ObjectFootprints& f = objectTables();
     for (auto [from, to] : {std::pair{3, 14}, {5, 11}, {6, 8}}) {
-        EXPECT_EQ(f.objWidth[to], f.objWidth[from]) << from << " -> " << to;
-        EXPECT_EQ(f.objHeight[to], f.objHeight[from]) << from << " -> " << to;
-        EXPECT_EQ(f.objLeft[to], f.objLeft[from]) << from << " -> " << to;
-        EXPECT_EQ(f.objTop[to], f.objTop[from]) << from << " -> " << to;
+        EXPECT_TRUE(f[to] == f[from]) << from << " -> " << to;
     }
 }
 
 TEST(ObjectFootprints, SetTwelveDiffersFromSetFourOnlyInTheHeightsOfBankZero40To4F) {
     for (int bank = 0; bank < 8; ++bank)
         for (int type = 0; type < 256; ++type) {
-            const Footprint four = objectAt(4, bank, type);
-            Footprint twelve = objectAt(12, bank, type);
+            const Box four = objectAt(4, bank, type);
+            Box twelve = objectAt(12, bank, type);
             if (bank == 0 && type >= 0x40 && type <= 0x4F) {
-                EXPECT_EQ(four.h, 1) << "type 0x" << std::hex << type;
-                EXPECT_EQ(twelve.h, 2) << "type 0x" << std::hex << type;
-                twelve.h = four.h;
+                EXPECT_EQ(four.height, 1) << "type 0x" << std::hex << type;
+                EXPECT_EQ(twelve.height, 2) << "type 0x" << std::hex << type;
+                twelve.height = four.height;
             }
             EXPECT_EQ(twelve, four) << "bank " << bank << " type 0x" << std::hex << type;
         }
@@ -129,22 +129,17 @@ TEST(ObjectFootprints, OnlySetTwoBankThreeType10HasNoWidth) {
     for (int set = 0; set < 16; ++set)
         for (int bank = 0; bank < 8; ++bank)
             for (int type = 0; type < 256; ++type)
-                EXPECT_EQ(f.objWidth[set][bank][type] == 0, set == 2 && bank == 3 && type == 0x10)
+                EXPECT_EQ(f[set][bank][type].width == 0, set == 2 && bank == 3 && type == 0x10)
                     << "set " << set << " bank " << bank << " type 0x" << std::hex << type;
 }
 
 TEST(ObjectFootprints, FillingOverOldContentsGivesTheSameTables) {
     ObjectFootprints dirty;
-    for (auto* table : {&dirty.objWidth, &dirty.objHeight, &dirty.objLeft, &dirty.objTop})
-        for (auto& set : *table)
-            for (auto& bank : set)
-                bank.fill(0xAA);
+    for (auto& set : dirty)
+        for (auto& bank : set)
+            bank.fill({0xAA, 0xAA, 0xAA, 0xAA});
     initObjectFootprints(dirty);
-    const ObjectFootprints& fresh = objectTables();
-    EXPECT_EQ(dirty.objWidth, fresh.objWidth);
-    EXPECT_EQ(dirty.objHeight, fresh.objHeight);
-    EXPECT_EQ(dirty.objLeft, fresh.objLeft);
-    EXPECT_EQ(dirty.objTop, fresh.objTop);
+    EXPECT_TRUE(dirty == objectTables());
 }
 
 EnemyFootprints enemyTables() {
@@ -157,7 +152,7 @@ TEST(EnemyFootprints, GiveTheListedTypesTheirRectangles) {
     const EnemyFootprints f = enemyTables();
     struct Case {
         int type;
-        Footprint expected;
+        Box expected;
     };
     const Case cases[] = {
         {0x00, {1, 1, 0, 0}}, {0x08, {1, 2, 0, 0}}, {0x26, {3, 1, 0, 0}}, {0x28, {3, 1, 0, 0}},
@@ -168,9 +163,7 @@ TEST(EnemyFootprints, GiveTheListedTypesTheirRectangles) {
         {0xD3, {1, 1, 0, 0}}, {0xFF, {1, 1, 0, 0}},
     };
     for (const Case& c : cases) {
-        const Footprint got{f.enemyWidth[c.type], f.enemyHeight[c.type], f.enemyLeft[c.type],
-                            f.enemyTop[c.type]};
-        EXPECT_EQ(got, c.expected) << "enemy type 0x" << std::hex << c.type;
+        EXPECT_EQ(boxOf(f[c.type]), c.expected) << "enemy type 0x" << std::hex << c.type;
     }
 }
 
@@ -179,8 +172,7 @@ TEST(EnemyFootprints, NinetyOneTypesDifferFromTheOwnBlockDefault) {
     const EnemyFootprints f = enemyTables();
     int differing = 0;
     for (int type = 0; type < 256; ++type)
-        if (Footprint{f.enemyWidth[type], f.enemyHeight[type], f.enemyLeft[type],
-                      f.enemyTop[type]} != Footprint{1, 1, 0, 0})
+        if (boxOf(f[type]) != Box{1, 1, 0, 0})
             ++differing;
     EXPECT_EQ(differing, 91);
 }
@@ -216,24 +208,27 @@ constexpr std::array<uint64_t, 16> kGoldenObjectSets = {
     0x1F1B30399E0CADE5ull, // 15
 };
 constexpr uint64_t kGoldenEnemies = 0x921967B4B7CDD584ull;
+// The fields in the order the checksums take them.
+constexpr std::array kFields = {&Footprint::width, &Footprint::height, &Footprint::left,
+                                &Footprint::top};
 
 TEST(FootprintsGolden, EveryEntryIsTheReviewedOne) {
     const ObjectFootprints& f = objectTables();
     std::string now;
     for (int set = 0; set < 16; ++set) {
         test::Fnv1a sum;
-        for (const auto* table : {&f.objWidth, &f.objHeight, &f.objLeft, &f.objTop})
+        for (auto field : kFields)
             for (int bank = 0; bank < 8; ++bank)
                 for (int type = 0; type < 256; ++type)
-                    sum.add((*table)[set][bank][type]);
+                    sum.add(f[set][bank][type].*field);
         now += "    " + hex16(sum.value()) + "ull, // " + std::to_string(set) + "\n";
         EXPECT_EQ(sum.value(), kGoldenObjectSets[static_cast<size_t>(set)]) << "object set " << set;
     }
     const EnemyFootprints e = enemyTables();
     test::Fnv1a sum;
-    for (const auto* table : {&e.enemyWidth, &e.enemyHeight, &e.enemyLeft, &e.enemyTop})
+    for (auto field : kFields)
         for (int type = 0; type < 256; ++type)
-            sum.add((*table)[type]);
+            sum.add(e[type].*field);
     now += "    enemies: " + hex16(sum.value()) + "\n";
     EXPECT_EQ(sum.value(), kGoldenEnemies) << "enemy tables";
     if (HasFailure())

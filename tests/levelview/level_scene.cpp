@@ -36,13 +36,10 @@ LevelScene::LevelScene(int objectSet, int width, int height) : view(width, heigh
     lvl.objectSet = objectSet;
     lvl.header[5] = kLevelPalette;
     lvl.header[7] = kGraphicSet;
-    for (int s = 0; s < 16; ++s)
-        for (int b = 0; b < 8; ++b) {
-            objectSizes.objWidth[s][b].fill(1);
-            objectSizes.objHeight[s][b].fill(1);
-        }
-    enemySizes.enemyWidth.fill(1);
-    enemySizes.enemyHeight.fill(1);
+    for (auto& set : objectSizes)
+        for (auto& bank : set)
+            bank.fill({1, 1, 0, 0});
+    enemySizes.fill({1, 1, 0, 0});
     for (auto& b : banks)
         b = {0, 0};
     banks[kGraphicSet] = {kFirstSheet, kSecondSheet};
@@ -57,17 +54,17 @@ LevelScene::LevelScene(int objectSet, int width, int height) : view(width, heigh
 
 void LevelScene::footprint(int bank, int type, int w, int h, int l, int u) {
     const int s = set();
-    objectSizes.objWidth[s][bank][type] = static_cast<uint8_t>(w);
-    objectSizes.objHeight[s][bank][type] = static_cast<uint8_t>(h);
-    objectSizes.objLeft[s][bank][type] = static_cast<uint8_t>(l);
-    objectSizes.objTop[s][bank][type] = static_cast<uint8_t>(u);
+    objectSizes[s][bank][type].width = static_cast<uint8_t>(w);
+    objectSizes[s][bank][type].height = static_cast<uint8_t>(h);
+    objectSizes[s][bank][type].left = static_cast<uint8_t>(l);
+    objectSizes[s][bank][type].top = static_cast<uint8_t>(u);
 }
 
 void LevelScene::enemyFootprint(int type, int w, int h, int l, int u) {
-    enemySizes.enemyWidth[type] = static_cast<uint8_t>(w);
-    enemySizes.enemyHeight[type] = static_cast<uint8_t>(h);
-    enemySizes.enemyLeft[type] = static_cast<uint8_t>(l);
-    enemySizes.enemyTop[type] = static_cast<uint8_t>(u);
+    enemySizes[type].width = static_cast<uint8_t>(w);
+    enemySizes[type].height = static_cast<uint8_t>(h);
+    enemySizes[type].left = static_cast<uint8_t>(l);
+    enemySizes[type].top = static_cast<uint8_t>(u);
 }
 
 void LevelScene::fillPicture(int bank, int type, int32_t cell) {
@@ -107,7 +104,7 @@ void LevelScene::draw() {
     colourLevelSheets(graphics, lvl, banks, pal, nesColours, view);
     const LevelDrawInput in{lvl,         mode,       viewBg,        viewSheets, showSelection,
                             objectSizes, enemySizes, fourByteTable, objPic,     objPal,
-                            banks,       graphics,   enemyNames};
+                            banks,       graphics,   enemyNames,    scrollX,    scrollY};
     drawLevel(in, view, panel);
 }
 

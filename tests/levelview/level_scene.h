@@ -36,6 +36,7 @@ struct LevelScene {
     LevelScene(int objectSet, int width = 256, int height = 240);
 
     level::LevelState lvl;
+    int scrollX = 0, scrollY = 0; // the view's left column and top row
     int mode = 2;
     bool viewBg = false;
     bool viewSheets = false;

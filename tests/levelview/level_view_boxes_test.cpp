@@ -91,8 +91,8 @@ TEST(LevelViewEnemies, AreDrawnWhenTheirFootprintOverlapsTheView) {
     };
     for (const EnemyEdgeCase& c : cases) {
         LevelScene s(1);
-        s.lvl.scrollX = 10;
-        s.lvl.scrollY = 5;
+        s.scrollX = 10;
+        s.scrollY = 5;
         s.enemyFootprint(0x31, c.w, c.h, c.l, c.u);
         s.enemy(0x31, c.x, c.y);
         s.draw();

@@ -359,8 +359,8 @@ TEST(LevelViewFourByte, StretchTheirThreeByThreePictureOverLengthAndHeight) {
                 s.objPic.set(c.bank, c.type, pr, pc, cellOf(t, t, t, t));
             }
         s.object4(c.bank, 2, 2, c.type, c.len);
-        s.lvl.scrollX = c.scrollX;
-        s.lvl.scrollY = c.scrollY;
+        s.scrollX = c.scrollX;
+        s.scrollY = c.scrollY;
         s.draw();
         EXPECT_EQ(s.blocks(0, 0, c.cols, c.rows), c.expected) << c.what;
     }
@@ -413,7 +413,7 @@ TEST(LevelViewObjects, EveryKindOfEveryObjectSetDrawsWithinTheTables) {
                 s.object4(bank, k % 2 ? 0 : 255, 31 - k % 32, type, 255);
                 s.enemy(type, k % 256, k % 32);
             }
-            s.lvl.scrollX = first % 2 ? 0 : 224;
+            s.scrollX = first % 2 ? 0 : 224;
             s.lvl.objectSelection.primary = first % s.lvl.objects.size();
             s.draw();
         }

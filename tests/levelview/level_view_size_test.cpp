@@ -32,8 +32,8 @@ void populate(LevelScene& s) {
 // The scene drawn into a view of `columns` x `rows` blocks at that scroll position.
 Surface drawView(LevelScene& s, int columns, int rows, int scrollX, int scrollY) {
     s.view = Surface(columns * kBlock, rows * kBlock);
-    s.lvl.scrollX = scrollX;
-    s.lvl.scrollY = scrollY;
+    s.scrollX = scrollX;
+    s.scrollY = scrollY;
     s.draw();
     return s.view;
 }

@@ -77,8 +77,8 @@ TEST(LevelViewObjects, AreDrawnWhenTheirExtentOverlapsTheSurfaceByAnyPixel) {
     };
     for (const EdgeCase& c : cases) {
         LevelScene s(1, c.width, c.height);
-        s.lvl.scrollX = 10;
-        s.lvl.scrollY = 5;
+        s.scrollX = 10;
+        s.scrollY = 5;
         s.footprint(0, 0x90, c.w, c.h, c.l, c.u);
         s.fillPicture(0, 0x90, cellOf(0x21, 0x22, 0x23, 0x24));
         s.object(0, c.x, c.y, 0x90);
@@ -153,8 +153,8 @@ TEST(LevelViewBackground, FillsTheWholeSurfaceWithTheBlockOfTheObjectSet) {
     for (const PatternCase& c : cases) {
         // A whole-level surface: every block of it, the last ones included.
         LevelScene s(c.set, 16 * 32, 16 * 27);
-        s.lvl.scrollX = 3; // the pattern does not move with the view
-        s.lvl.scrollY = 2;
+        s.scrollX = 3; // the pattern does not move with the view
+        s.scrollY = 2;
         s.viewBg = true;
         s.draw();
         EXPECT_EQ(s.tiles(0, 0, 2, 2), c.block) << "object set " << c.set;

@@ -246,7 +246,7 @@ std::vector<uint32_t> slopeRow(const Slope& s, int d, int width) {
 }
 
 // Every size of every slope, cut to its footprint, which for the groups rising to
-// the right reaches left of the object: the object's own block, at column objLeft
+// the right reaches left of the object: the object's own block, at the left reach
 // of the top row, is then the top of the edge.
 TEST(HillsObjPics, SlopesFillTheirFootprintsCorner) {
     const auto& f = footprints();
@@ -256,10 +256,10 @@ TEST(HillsObjPics, SlopesFillTheirFootprintsCorner) {
             const int type = s.firstType + n;
             SCOPED_TRACE("bank " + std::to_string(s.bank) + " type " + std::to_string(type));
             const int edge = s.bank == 3 ? 2 : 1;
-            const int left = f.objLeft[game::kHillsSet][s.bank][type];
-            const int w = left + f.objWidth[game::kHillsSet][s.bank][type];
-            const int h = f.objTop[game::kHillsSet][s.bank][type] +
-                          f.objHeight[game::kHillsSet][s.bank][type];
+            const int left = f[game::kHillsSet][s.bank][type].left;
+            const int w = left + f[game::kHillsSet][s.bank][type].width;
+            const int h =
+                f[game::kHillsSet][s.bank][type].top + f[game::kHillsSet][s.bank][type].height;
             ASSERT_EQ(w, edge * (n + 1));
             ASSERT_EQ(h, n + 1);
             for (int r = 0; r < h; ++r) {

@@ -149,22 +149,22 @@ TEST(ObjPics, CornerPicturesEndAtTheFootprintsEdge) {
         SCOPED_TRACE("object set " + std::to_string(s));
         const auto t = builtFor(s);
         for (int type = 0xC0; type <= 0xDF; ++type) {
-            const int h = f.objTop[s][1][type] + f.objHeight[s][1][type];
+            const int h = f[s][1][type].top + f[s][1][type].height;
             EXPECT_TRUE(
                 pictureIs(*t, 1, type, {{0, h - 2, {kAC, kAE}}, {h - 1, h - 1, {k8C, k8E}}}));
         }
         // Hills, Underground, Pirhana plant and Giant replace this group with their own.
         const bool replaced = s == 3 || s == 14 || s == 5 || s == 11;
         for (int type = 0x10; type <= 0x2F && !replaced; ++type) {
-            const int w = f.objLeft[s][2][type] + f.objWidth[s][2][type];
+            const int w = f[s][2][type].left + f[s][2][type].width;
             EXPECT_TRUE(
                 pictureIs(*t, 2, type, {{0, 0, join(times(0x70707171, w - 1), {0x74787579})}}));
         }
     }
     const auto t = builtFor(2);
     for (int type = 0xA0; type <= 0xAF; ++type) {
-        const int w = f.objLeft[2][3][type] + f.objWidth[2][3][type];
-        const int h = f.objTop[2][3][type] + f.objHeight[2][3][type];
+        const int w = f[2][3][type].left + f[2][3][type].width;
+        const int h = f[2][3][type].top + f[2][3][type].height;
         for (int r = 0; r < h; ++r) { // one cell per row, rising to the right
             std::vector<uint32_t> row = times(kE, w);
             row[w - 1 - r] = 0xFF7F7FFF;
@@ -172,8 +172,8 @@ TEST(ObjPics, CornerPicturesEndAtTheFootprintsEdge) {
         }
     }
     for (int type = 0xC0; type <= 0xCF; ++type) {
-        const int w = f.objLeft[2][3][type] + f.objWidth[2][3][type];
-        const int h = f.objTop[2][3][type] + f.objHeight[2][3][type];
+        const int w = f[2][3][type].left + f[2][3][type].width;
+        const int h = f[2][3][type].top + f[2][3][type].height;
         for (int r = 0; r < std::min(h, kPicRows - 1); ++r) { // two rows per column
             std::vector<uint32_t> row = times(kE, w);
             row[w - 1 - r / 2] = r % 2 == 0 ? 0xFF66FF67 : 0x66FF67FF;

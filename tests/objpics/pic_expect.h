@@ -92,12 +92,12 @@ inline bool pictureAll(const ObjPicTable& t, int bank, int type, int32_t v) {
 // The drawn size of a 3-byte kind in blocks: its footprint with the left and top reach.
 inline int drawnWidth(int objectSet, int bank, int type) {
     const auto& f = footprints();
-    return f.objLeft[objectSet][bank][type] + f.objWidth[objectSet][bank][type];
+    return f[objectSet][bank][type].left + f[objectSet][bank][type].width;
 }
 
 inline int drawnHeight(int objectSet, int bank, int type) {
     const auto& f = footprints();
-    return f.objTop[objectSet][bank][type] + f.objHeight[objectSet][bank][type];
+    return f[objectSet][bank][type].top + f[objectSet][bank][type].height;
 }
 
 // A bank and a range of types that a build writes.

@@ -28,7 +28,7 @@ using testing_support::samePicture;
 using testing_support::times;
 using testing_support::Written;
 
-// Drawn size of a 3-byte kind: W = objLeft + objWidth, H = objTop + objHeight.
+// Drawn size of a 3-byte kind: W = left + width, H = top + height of its footprint.
 // A sequence of cells repeated k times side by side.
 std::vector<uint32_t> repeated(const std::vector<uint32_t>& seq, int k) {
     std::vector<uint32_t> row;
@@ -193,7 +193,7 @@ TEST(SkyObjPics, EachGroupAtOneSize) {
 }
 
 // Where a footprint reaches up or to the left, the object's own block is picture cell
-// (objTop, objLeft), and each corner picture must end at the footprint's edge.
+// (top, left of the footprint), and each corner picture must end at the footprint's edge.
 TEST(SkyObjPics, CornerPicturesFitTheFootprints) {
     const auto& f = footprints();
     for (int s : {game::kSkySet, game::kIceSet}) {
@@ -201,13 +201,13 @@ TEST(SkyObjPics, CornerPicturesFitTheFootprints) {
         const auto t = builtFor(s);
         // Types 02 and 03 reach 25 rows up: the own block closes the column.
         EXPECT_EQ(drawnHeight(s, 0, 0x02), 26);
-        EXPECT_EQ(static_cast<uint32_t>(t->at(0, 0x02, f.objTop[s][0][0x02], 0)), 0x051E061Fu);
-        EXPECT_EQ(static_cast<uint32_t>(t->at(0, 0x03, f.objTop[s][0][0x03], 0)), 0x1E071F08u);
+        EXPECT_EQ(static_cast<uint32_t>(t->at(0, 0x02, f[s][0][0x02].top, 0)), 0x051E061Fu);
+        EXPECT_EQ(static_cast<uint32_t>(t->at(0, 0x03, f[s][0][0x03].top, 0)), 0x1E071F08u);
         for (int type = 0xB0; type <= 0xBF; ++type) { // rising to the right from the own block
             SCOPED_TRACE("type " + std::to_string(type));
             const int w = drawnWidth(s, 0, type), h = drawnHeight(s, 0, type);
             ASSERT_EQ(w, h);
-            EXPECT_EQ(static_cast<uint32_t>(t->at(0, type, f.objTop[s][0][type], 0)), 0x056F6F08u);
+            EXPECT_EQ(static_cast<uint32_t>(t->at(0, type, f[s][0][type].top, 0)), 0x056F6F08u);
             for (int r = 0; r < h; ++r) {
                 std::vector<uint32_t> row = times(kE, w);
                 row[w - 1 - r] = 0x056F6F08;
@@ -220,7 +220,7 @@ TEST(SkyObjPics, CornerPicturesFitTheFootprints) {
             const int w = drawnWidth(s, 0, type), h = drawnHeight(s, 0, type);
             ASSERT_EQ(h, 2 * w);
             if (fromRight) {
-                EXPECT_EQ(static_cast<uint32_t>(t->at(0, type, 0, f.objLeft[s][0][type])),
+                EXPECT_EQ(static_cast<uint32_t>(t->at(0, type, 0, f[s][0][type].left)),
                           0x05370638u);
             }
             for (int r = 0; r < std::min(h, kPicRows - 1); ++r) {

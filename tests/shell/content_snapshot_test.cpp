@@ -139,14 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"sprite item", [](WorldMap& m) { m.sprites[8].item = 0x01; }}),
     caseName<testing::TestParamInfo<WorldCase>>);
 
-// What only the view holds is no edit: the content bytes stay the same.
-TEST(ContentSnapshot, SelectionsScrollAndPictureSetAreNotContent) {
+// The selections are no edit: the content bytes stay the same. (The view's scroll and
+// the picture table's set are the window's, outside the models altogether.)
+TEST(ContentSnapshot, SelectionsAreNotContent) {
     const std::vector<std::function<void(LevelState&)>> levelChanges = {
         [](LevelState& l) { l.objectSelection.primary = 1; },
         [](LevelState& l) { l.enemySelection.primary = 1; },
-        [](LevelState& l) { l.scrollX = 30; },
-        [](LevelState& l) { l.scrollY = 4; },
-        [](LevelState& l) { l.lastPictureSet = 9; },
     };
     for (size_t k = 0; k < levelChanges.size(); ++k) {
         LevelState l = smallLevel();

@@ -13,6 +13,7 @@ struct EditorSnapshot {
     worldmap::WorldMap map;
     mapview::MapView view;
     level::LevelState level;
+    level::LevelView levelView;
     long long curTile;
     long long viewSheets;
     gfx::Surface picture;
@@ -24,8 +25,9 @@ struct EditorSnapshot {
 
 inline EditorSnapshot snapshot(EditorFixture& f) {
     shell::Editor& e = *f.editor;
-    return {e.mode(), e.world(), e.mapView(), e.level(), f.value("curTile"), f.value("viewSheets"),
-            e.view(), e.panel(), e.caption()};
+    return {e.mode(),      e.world(),          e.mapView(),           e.level(),
+            e.levelView(), f.value("curTile"), f.value("viewSheets"), e.view(),
+            e.panel(),     e.caption()};
 }
 
 } // namespace smb3::test

@@ -47,10 +47,10 @@ Rect extentOf(const level::LevelState& lv, const shell::Tables& t, int i) {
         return {lv.objects[i].column, lv.objects[i].row, lv.objects[i].column + w - 1,
                 lv.objects[i].row + h - 1};
     }
-    return {lv.objects[i].column - t.objectSizes.objLeft[s][b][ty],
-            lv.objects[i].row - t.objectSizes.objTop[s][b][ty],
-            lv.objects[i].column + t.objectSizes.objWidth[s][b][ty] - 1,
-            lv.objects[i].row + t.objectSizes.objHeight[s][b][ty] - 1};
+    return {lv.objects[i].column - t.objectSizes[s][b][ty].left,
+            lv.objects[i].row - t.objectSizes[s][b][ty].top,
+            lv.objects[i].column + t.objectSizes[s][b][ty].width - 1,
+            lv.objects[i].row + t.objectSizes[s][b][ty].height - 1};
 }
 
 } // namespace
@@ -103,10 +103,10 @@ TEST(FamilyPixels, ADemoLevelOfEachFamilyShowsItsOwnPictures) {
                 covered = covered || extentOf(lv, t, j).contains(r.l, r.t);
             for (int j = 0; j < lv.enemies.size(); ++j) {
                 const int et = lv.enemies[j].type;
-                const Rect er{lv.enemies[j].column - t.enemySizes.enemyLeft[et],
-                              lv.enemies[j].row - t.enemySizes.enemyTop[et],
-                              lv.enemies[j].column + t.enemySizes.enemyWidth[et] - 1,
-                              lv.enemies[j].row + t.enemySizes.enemyHeight[et] - 1};
+                const Rect er{lv.enemies[j].column - t.enemySizes[et].left,
+                              lv.enemies[j].row - t.enemySizes[et].top,
+                              lv.enemies[j].column + t.enemySizes[et].width - 1,
+                              lv.enemies[j].row + t.enemySizes[et].height - 1};
                 covered = covered || er.contains(r.l, r.t);
             }
             if (covered)

@@ -19,8 +19,8 @@ void clickBlock(shell::Editor& e, int column, int row, int button = kLeftButton,
 }
 
 void scrollHome(shell::Editor& e) {
-    e.level().scrollX = 0;
-    e.level().scrollY = 0;
+    e.levelView().scrollX = 0;
+    e.levelView().scrollY = 0;
 }
 
 std::vector<int> selected(shell::Editor& e) {
@@ -89,6 +89,20 @@ TEST(Placing, WithoutRoomNothingIsAddedAndTheMessageSaysTheBytes) {
               "There is no room for another object: the object list of this level has no room "
               "for it: all of its 11 bytes are in use.");
     EXPECT_FALSE(e.levelHistory().canUndo());
+}
+
+// The chosen kind belongs to the level it was chosen in: reading the level again
+// stops placing, and a click then selects instead of adding.
+TEST(Placing, ReloadingTheLevelStopsPlacing) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    scrollHome(e);
+    e.choosePlaceKind(1, 0x05);
+    e.reload();
+    EXPECT_EQ(e.mode(), game::kObjectEditingMode);
+    EXPECT_EQ(e.status().placing, "");
+    clickBlock(e, 8, 8);
+    EXPECT_EQ(f.value("lvlObjCount"), 3);
 }
 
 TEST(Placing, ChangeToChosenKindFollowsTheRecordSizes) {
@@ -236,7 +250,7 @@ TEST(Clipboard, PasteIsRefusedWholeWithItsReason) {
         auto& e = *f.editor;
         e.host().setClipboardText(c.text);
         scrollHome(e);
-        e.level().scrollY = 12;
+        e.levelView().scrollY = 12;
         e.mouseMove(0, 0, 16 * c.column + 8, 16 * (c.row - 12) + 8);
         e.menuCommand("paste");
         EXPECT_EQ(f.value("lvlObjCount"), 3);
@@ -256,8 +270,8 @@ TEST(Clipboard, ExportedAndHandWrittenEnemiesPasteAtTheViewsCornerWithoutTheMous
     e.host().setClipboardText("{\"objectOffset\": \"0x10\", \"enemies\": [\n"
                               "{\"type\": \"0x72\", \"x\": \"0x1F\", \"y\": \"0x14\"},\n"
                               "{\"type\": 144, \"x\": 30, \"y\": 22}]}");
-    e.level().scrollX = 4;
-    e.level().scrollY = 2;
+    e.levelView().scrollX = 4;
+    e.levelView().scrollY = 2;
     e.mouseMove(0, 0, -5, 300); // not over the view
     e.keyDown('V', kCtrl);
     EXPECT_EQ(f.value("lvlEnemyCount"), 3);

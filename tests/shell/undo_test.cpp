@@ -24,8 +24,8 @@ std::pair<double, double> squareAt(int column, int row) {
 std::pair<double, double> recordPoint(shell::Editor& e, bool enemy, int i) {
     const EditTables t{e.tables().objectSizes, e.tables().enemySizes};
     const BlockRect r = enemy ? enemyFootprint(e.level(), t, i) : objectFootprint(e.level(), t, i);
-    const auto& l = e.level();
-    return {(r.left - l.scrollX) * 16 + 8.0, (r.top - l.scrollY) * 16 + 8.0};
+    const auto& v = e.levelView();
+    return {(r.left - v.scrollX) * 16 + 8.0, (r.top - v.scrollY) * 16 + 8.0};
 }
 
 // Enters the busiest Plain level and scrolls its first object into view.

@@ -25,8 +25,8 @@ void scrollTo(shell::Editor& e, int column, int row) {
     if (game::isMapMode(e.mode())) {
         e.mapView().mapScroll = column;
     } else {
-        e.level().scrollX = column;
-        e.level().scrollY = row;
+        e.levelView().scrollX = column;
+        e.levelView().scrollY = row;
     }
 }
 

@@ -245,8 +245,8 @@ TEST_F(MainWindowTest, MainKeyboardKeysAndTheWheelReachTheEditor) {
     s.key(Qt::Key_P);
     s.key(Qt::Key_Space);
     ASSERT_EQ(s.editor.mode(), 2);
-    s.editor.level().scrollX = 3;
-    s.editor.level().scrollY = 5;
+    s.editor.levelView().scrollX = 3;
+    s.editor.levelView().scrollY = 5;
     ViewWidget* view = s.window->view();
     auto turn = [&](QPoint angle, Qt::KeyboardModifiers modifiers) {
         const QPointF at(100, 100);

@@ -57,9 +57,9 @@ TEST_F(ObjectPaletteWindowTest, CtrlKShowsTheEntriesAndAClickChoosesAKind) {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
-    EXPECT_TRUE(s.editor.level().placing.active);
-    EXPECT_EQ(s.editor.level().placing.bank, 1);
-    EXPECT_EQ(s.editor.level().placing.type, 0x12); // the size box says 2
+    EXPECT_TRUE(s.editor.levelView().placing.active);
+    EXPECT_EQ(s.editor.levelView().placing.bank, 1);
+    EXPECT_EQ(s.editor.levelView().placing.type, 0x12); // the size box says 2
     EXPECT_EQ(status().placingLabel()->text().toStdString(),
               "Click in the level to place bank 1 type 12 (Esc or right click stops)");
 
@@ -78,8 +78,9 @@ TEST_F(ObjectPaletteWindowTest, StatusBarShowsTheRoomAndTheViewATooltipOverAReco
                              std::to_string(l.objects.room) + " bytes";
     EXPECT_EQ(status().roomLabel()->text().toStdString(), room);
     // Object 1 of the test's own placing, over the view's top-left block.
+    const level::LevelView& v = s.editor.levelView();
     s.editor.level().objects[0] = {
-        static_cast<uint8_t>(l.scrollY), 0, static_cast<uint8_t>(l.scrollX), 0x07, 0, false};
+        static_cast<uint8_t>(v.scrollY), 0, static_cast<uint8_t>(v.scrollX), 0x07, 0, false};
     QTest::mouseMove(s.window->view(), QPoint(4, 4));
     s.editor.mouseMove(0, 0, 4, 4);
     s.window->refresh();
