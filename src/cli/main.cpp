@@ -8,18 +8,22 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/replay.h"
-#include "demo/demo_image.h"
+#include "demo/demo_description.h"
 #include "rom/rom_file.h"
 #include "usage/help_text.h"
 
 namespace smb3::cli {
 
 int makeDemo(const Arguments& args) {
-    // Whole or not at all, as every other output: a file already there is replaced.
+    const demo::DemoBuild build = demo::buildDemo();
     std::string error;
-    if (!writeOut(args.word(0), demo::buildDemoImage(), error))
+    const auto marks = demoFreeMarks(build, error);
+    if (!marks)
         return refuse("make-demo", error);
-    return kExitOk;
+    // Whole or not at all, as every other output: a file already there is replaced.
+    if (!writeOut(args.word(0), build.image, error))
+        return refuse("make-demo", error);
+    return writeFreeMarks("make-demo", args.word(0), *marks);
 }
 
 int replay(const Arguments& args) {
@@ -42,7 +46,8 @@ using CommandFunction = int (*)(const Arguments&);
 constexpr std::pair<std::string_view, CommandFunction> kCommandFunctions[] = {
     {"make-demo", makeDemo}, {"info", info},           {"render", render},
     {"replay", replay},      {"patch", makePatchFile}, {"apply", applyPatchFile},
-    {"export", exportJson},  {"import", importJson},
+    {"export", exportJson},  {"import", importJson},   {"space", spaceMap},
+    {"free", freeMarks},
 };
 
 // smb3cli help [COMMAND]
