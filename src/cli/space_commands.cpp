@@ -76,8 +76,7 @@ int spaceMap(const Arguments& args) {
     if (!image)
         return kExitFailed;
     rom::FileOps system;
-    const space::FreeFileRead read =
-        space::readFreeFile(space::freeFilePath(args.word(0)), system);
+    const space::FreeFileRead read = space::readFreeFile(space::freeFilePath(args.word(0)), system);
     const space::SpaceMap map(knownListsOf(*image), read.marks);
     for (const std::string& line : map.lines())
         std::cout << line << "\n";

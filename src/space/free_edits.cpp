@@ -9,8 +9,7 @@ namespace {
 std::string orderFault(const ByteRange& r) {
     if (r.first <= r.last)
         return "";
-    return "the start " + rom::hexText(r.first, 1) + " is after the end " +
-           rom::hexText(r.last, 1);
+    return "the start " + rom::hexText(r.first, 1) + " is after the end " + rom::hexText(r.last, 1);
 }
 
 std::string changeText(FreeEdit edit, const std::vector<ByteRange>& ranges) {
@@ -40,8 +39,8 @@ std::string markRefusal(const ByteRange& r, int64_t imageSize, const KnownLists&
         return rangeText(r) + " crosses the end of bank " + rangeText(bankRange(*bank));
     for (const KnownList& l : known.lists)
         if (l.range().overlaps(r))
-            return rangeText(r) + " overlaps " + kindName(l.kind) + " at " +
-                   rangeText(l.range()) + " (" + referrersText(l.referrers) + ")";
+            return rangeText(r) + " overlaps " + kindName(l.kind) + " at " + rangeText(l.range()) +
+                   " (" + referrersText(l.referrers) + ")";
     return "";
 }
 
@@ -53,9 +52,8 @@ FreeEditOutcome editFreeMarks(const FreeEditTarget& target, FreeEdit edit,
     if (!read.sound())
         return {Result::Refused, read.fault + "; the file was left as it is", {}};
     for (const ByteRange& r : ranges) {
-        const std::string why = edit == FreeEdit::Mark
-                                    ? markRefusal(r, target.imageSize, target.known)
-                                    : orderFault(r);
+        const std::string why =
+            edit == FreeEdit::Mark ? markRefusal(r, target.imageSize, target.known) : orderFault(r);
         if (!why.empty())
             return {Result::Refused, why, read.marks};
     }

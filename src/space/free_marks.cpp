@@ -51,8 +51,8 @@ bool readMark(const textio::JsonValue& v, const std::string& path, std::string& 
         !mark.number("to", 0, kLastOffset, to))
         return false;
     if (from > to)
-        return mark.fail(path, "from " + rom::hexText(from, 1) + " is after to " +
-                                   rom::hexText(to, 1));
+        return mark.fail(path,
+                         "from " + rom::hexText(from, 1) + " is after to " + rom::hexText(to, 1));
     out.push_back({static_cast<int32_t>(from), static_cast<int32_t>(to)});
     return true;
 }
@@ -85,8 +85,7 @@ FreeFileRead readFreeFile(const std::string& path, rom::FileOps& ops) {
     const auto file = rom::RomFile::read(path, ops, &error);
     if (!file)
         return {{}, error.text};
-    FreeFileRead read =
-        parseFreeFile(std::string(file->bytes().begin(), file->bytes().end()));
+    FreeFileRead read = parseFreeFile(std::string(file->bytes().begin(), file->bytes().end()));
     if (!read.sound())
         read.fault = rom::fileNamed(path) + ": " + read.fault;
     return read;

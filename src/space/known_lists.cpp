@@ -82,8 +82,7 @@ std::string placeFault(int32_t ofs, const ListLimits& at) {
 // without an end byte.
 std::string endFault(const ListLimits& at) {
     if (at.imageSize <= at.bank.last)
-        return "no end byte before the end of the image at " +
-               rom::hexText(at.imageSize - 1, 1);
+        return "no end byte before the end of the image at " + rom::hexText(at.imageSize - 1, 1);
     return "no end byte within bank " + rangeText(at.bank);
 }
 
@@ -243,8 +242,8 @@ int Walk::listOf(ListKind kind, int32_t ofs, int objectSet, const Referrer& from
     }
     KnownList& list = m_out.lists[at];
     addReferrer(list.referrers, from);
-    list.fixed = list.fixed || (kind == ListKind::Enemies &&
-                                game::objectSetIs(objectSet, game::kMushroomSet));
+    list.fixed = list.fixed ||
+                 (kind == ListKind::Enemies && game::objectSetIs(objectSet, game::kMushroomSet));
     return entry.index;
 }
 
