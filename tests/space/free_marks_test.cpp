@@ -33,7 +33,10 @@ TEST(FreeMarks, MarksMergeWhereTheyOverlapOrTouchAndSplitWhereARemovalFallsInsid
         {"split", {{0x100, 0x1FF}}, false, {0x140, 0x14F}, {{0x100, 0x13F}, {0x150, 0x1FF}}},
         {"front cut", {{0x100, 0x1FF}}, false, {0x80, 0x10F}, {{0x110, 0x1FF}}},
         {"back cut", {{0x100, 0x1FF}}, false, {0x1F0, 0x2FF}, {{0x100, 0x1EF}}},
-        {"across two", {{0x100, 0x1FF}, {0x300, 0x3FF}}, false, {0x1F0, 0x30F},
+        {"across two",
+         {{0x100, 0x1FF}, {0x300, 0x3FF}},
+         false,
+         {0x1F0, 0x30F},
          {{0x100, 0x1EF}, {0x310, 0x3FF}}},
         {"whole", {{0x100, 0x1FF}, {0x300, 0x3FF}}, false, {0x100, 0x1FF}, {{0x300, 0x3FF}}},
         {"one byte", {{0x100, 0x100}}, false, {0x100, 0x100}, {}},
@@ -62,9 +65,10 @@ TEST(FreeFile, IsWrittenOneMarkALineAndReadBack) {
     EXPECT_EQ(read.marks, marks);
     EXPECT_EQ(freeFileText(FreeMarks()), "{\"free\": []}\n");
     // Hand-written files may give plain numbers and overlapping marks.
-    EXPECT_EQ(parseFreeFile(R"({"free": [{"to": 300, "from": 256}, {"from": "0x12C", "to": "0x200"}]})")
-                  .marks.ranges(),
-              (Ranges{{0x100, 0x200}}));
+    EXPECT_EQ(
+        parseFreeFile(R"({"free": [{"to": 300, "from": 256}, {"from": "0x12C", "to": "0x200"}]})")
+            .marks.ranges(),
+        (Ranges{{0x100, 0x200}}));
 }
 
 TEST(FreeFile, AFileThatIsNotSuchJsonGivesItsFirstFaultAndNoMarks) {
@@ -76,7 +80,8 @@ TEST(FreeFile, AFileThatIsNotSuchJsonGivesItsFirstFaultAndNoMarks) {
         {"{\"free\": [{\"from\": \"0x10\"}]}", "free[0].to: missing"},
         {"{\"free\": [{\"from\": \"0x10\", \"to\": \"0x20\", \"size\": 16}]}",
          "free[0].size: no such field here"},
-        {"{\"free\": [{\"from\": \"0x10\", \"to\": \"0x20\"}, {\"from\": \"1F\", \"to\": \"0x20\"}]}",
+        {"{\"free\": [{\"from\": \"0x10\", \"to\": \"0x20\"}, {\"from\": \"1F\", \"to\": "
+         "\"0x20\"}]}",
          "free[1].from: \"1F\" is no hex number like \"0x1F\""},
         {"{\"free\": [{\"from\": \"0x30\", \"to\": \"0x20\"}]}",
          "free[0]: from 0x30 is after to 0x20"},
@@ -158,8 +163,8 @@ TEST_F(FreeEdits, AMalformedFileIsNeverOverwritten) {
     for (const FreeEdit e : {FreeEdit::Mark, FreeEdit::Unmark}) {
         const FreeEditOutcome out = edit(e, {{0x1F000, 0x1F0FF}});
         EXPECT_EQ(out.result, FreeEditOutcome::Result::Refused);
-        EXPECT_EQ(out.text, "File '" + freeFile +
-                                "': free[0].to: missing; the file was left as it is");
+        EXPECT_EQ(out.text,
+                  "File '" + freeFile + "': free[0].to: missing; the file was left as it is");
         EXPECT_EQ(fileText(), bad);
     }
 }

@@ -42,8 +42,7 @@ TEST(KnownLists, ALevelReachedFromTwoWorldsAndANextAreaIsOneLevelWithThreeReferr
     EXPECT_EQ(objects.bank, 13);
     EXPECT_EQ(objects.objectSet, 14);
     EXPECT_EQ(objects.referrers, expected);
-    EXPECT_EQ(objects.text(),
-              "objects world 1 pointer 1, world 2 pointer 0, next area of 0x1E16C");
+    EXPECT_EQ(objects.text(), "objects world 1 pointer 1, world 2 pointer 0, next area of 0x1E16C");
     const KnownList& enemies = listAt(k, ListKind::Enemies, 0xC2A4);
     EXPECT_EQ(enemies.range(), (ByteRange{0xC2A4, 0xC2AE}));
     EXPECT_EQ(enemies.bank, 6);
@@ -122,12 +121,15 @@ TEST(KnownLists, APointerWhoseListLeavesTheImageOrItsBankIsReportedNotFollowed) 
         std::string problem;
     };
     const Case cases[] = {
-        {"objects before their object set's bank", {0x1C010, 0xC126, 1},
+        {"objects before their object set's bank",
+         {0x1C010, 0xC126, 1},
          "objects at 0x1C010 (world 4 pointer 0): outside the bank of object set 1 (Plain), "
          "0x1E010-0x2000F"},
-        {"objects without an end byte in their bank", {0x1FFF0, 0xC126, 1},
+        {"objects without an end byte in their bank",
+         {0x1FFF0, 0xC126, 1},
          "objects at 0x1FFF0 (world 4 pointer 0): no end byte within bank 0x1E010-0x2000F"},
-        {"enemies without an end byte in their bank", {0x1E128, 0xE000, 1},
+        {"enemies without an end byte in their bank",
+         {0x1E128, 0xE000, 1},
          "enemies at 0xE000 (world 4 pointer 0): no end byte within bank 0xC010-0xE00F"},
     };
     for (const Case& c : cases) {
