@@ -95,7 +95,9 @@ constexpr std::array<Command, 11> kCommands{{
      "write a synthetic 393,232-byte demo image",
      "Writes a synthetic image made by the editor's own code: every world, map pointer, "
      "sprite, level of every object set, enemy, palette and character data the editor reads, "
-     "at the offsets it reads them from. A file already there is replaced.",
+     "at the offsets it reads them from, and OUT.nes.free.json beside it, marking free the "
+     "bytes after the last level list of each bank that holds one. A file already there is "
+     "replaced.",
      kMakeDemoArguments,
      1,
      {}},
@@ -157,7 +159,7 @@ constexpr std::array<Command, 11> kCommands{{
      "Marks that overlap or touch are merged. add refuses a range that starts after its end, "
      "lies outside the file, crosses the end of a bank or holds a byte of a known list. The "
      "file is written whole or not at all; one that is not such JSON is never overwritten.",
-     kFreeArguments, 1, kFreeOptions},
+     kFreeArguments, 1, kFreeOptions, "add remove"},
     {"help",
      kHelpForms,
      "print the usage of every command, or of one",
