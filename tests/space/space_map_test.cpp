@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "space/free_edits.h"
 #include "space/space_map.h"
 #include "space_fixture.h"
 
@@ -65,6 +66,30 @@ TEST(SpaceMap, NamesThePointersThatWereNotFollowedLast) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "not followed: objects at 0x1C010 (world 5 pointer 0): outside the "
                             "bank of object set 1 (Plain), 0x1E010-0x2000F");
+}
+
+// make-demo marks, in each bank that holds a list, the bytes after its last list.
+TEST(SpaceMap, TheDemosFreeMarksFollowTheLastListOfEachBankAndHoldNoKnownList) {
+    const demo::DemoBuild& build = fixture::demoBuild();
+    const rom::RomFile image = rom::RomFile::fromBytes(build.image);
+    const KnownLists known = findKnownLists(image, fixture::fourByteTable());
+    std::vector<ByteRange> marked;
+    for (const demo::PlacedRange& r : build.description.freeRanges) {
+        marked.push_back({r.fileOfs, r.end() - 1});
+        EXPECT_EQ(markRefusal(marked.back(), image.size(), known), "");
+    }
+    const std::vector<ByteRange> expected{
+        {0xC2AF, 0xE00F},   {0x1A088, 0x1C00F}, {0x1E1BB, 0x2000F}, {0x200BC, 0x2200F},
+        {0x220DF, 0x2400F}, {0x2411D, 0x2600F}, {0x2610E, 0x2800F}, {0x2805E, 0x2A00F},
+        {0x2A10F, 0x2C00F}, {0x2E07F, 0x3000F},
+    };
+    EXPECT_EQ(marked, expected);
+    // Every bank with a list has its mark, which runs to the bank's end.
+    const SpaceMap map(known, FreeMarks(marked));
+    for (const BankSpace& b : map.banks()) {
+        ASSERT_FALSE(b.free.empty()) << rangeText(b.range);
+        EXPECT_EQ(b.free.back().last, b.range.last);
+    }
 }
 
 } // namespace
