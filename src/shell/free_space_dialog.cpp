@@ -112,6 +112,7 @@ void FreeSpaceDialog::mouse(const std::string& surface, int button, double x, do
     const int pixel = std::clamp(static_cast<int>(x), 0, kStripWidth - 1);
     if (press) {
         const int row = static_cast<int>(y) / kRowPixels;
+        m_dragFrom = -1; // a press beside the strips starts no drag
         if (y < 0 || row >= static_cast<int>(m_map.banks().size()))
             return;
         chooseBank(row);

@@ -65,46 +65,44 @@ struct Measured {
     std::string why; // empty when the list is sound
 };
 
-// The offset after the last byte the list may use: its bank's end, or the image's.
+// Where a list may lie: within its bank and within the image.
 struct ListLimits {
     ByteRange bank;
     int64_t imageSize = 0;
+
+    int64_t lastByte() const { return std::min<int64_t>(bank.last, imageSize - 1); }
+    // Why a list that starts at `ofs` can't be followed before its records are read.
+    std::string startFault(int32_t ofs) const {
+        if (ofs >= 0 && ofs < imageSize)
+            return "";
+        return "outside the image (" + rangeText({0, static_cast<int32_t>(imageSize - 1)}) + ")";
+    }
+    // The fault of a list whose records ran to lastByte() without an end byte.
+    std::string endFault() const {
+        if (imageSize <= bank.last)
+            return "no end byte before the end of the image at " + rom::hexText(imageSize - 1, 1);
+        return "no end byte within bank " + rangeText(bank);
+    }
 };
-
-// Why a list that starts at `ofs` can't be followed before its records are read.
-std::string placeFault(int32_t ofs, const ListLimits& at) {
-    if (ofs < 0 || ofs >= at.imageSize)
-        return "outside the image (" + rangeText({0, static_cast<int32_t>(at.imageSize - 1)}) + ")";
-    return "";
-}
-
-// The fault of a list whose records ran to the end of its bank, or of a shorter image,
-// without an end byte.
-std::string endFault(const ListLimits& at) {
-    if (at.imageSize <= at.bank.last)
-        return "no end byte before the end of the image at " + rom::hexText(at.imageSize - 1, 1);
-    return "no end byte within bank " + rangeText(at.bank);
-}
 
 Measured measureObjects(const rom::RomFile& image, const level::FourByteTable& t, int32_t ofs,
                         int objectSet) {
     const ListLimits at{bankRange(objectBankOf(objectSet)), image.size()};
-    if (std::string why = placeFault(ofs, at); !why.empty())
+    if (std::string why = at.startFault(ofs); !why.empty())
         return {0, why};
     if (!at.bank.contains(ofs)) {
         const game::ObjectSetInfo& set = game::objectSet(objectSet);
         return {0, "outside the bank of object set " + std::to_string(set.number) + " (" +
                        std::string(set.name) + "), " + rangeText(at.bank)};
     }
-    const int64_t last = std::min<int64_t>(at.bank.last, image.size() - 1);
-    for (int64_t p = ofs + game::kHeaderBytes; p <= last;) {
+    for (int64_t p = ofs + game::kHeaderBytes; p <= at.lastByte();) {
         const uint8_t b0 = image.read8(p);
         if (b0 == level::kListEnd)
             return {static_cast<int32_t>(p - ofs + 1), ""};
         const bool hasLength = level::hasLengthByte(t, objectSet, b0 / 32, image.read8(p + 2));
         p += hasLength ? 4 : 3;
     }
-    return {0, endFault(at)};
+    return {0, at.endFault()};
 }
 
 Measured measureEnemies(const rom::RomFile& image, int32_t ofs) {
@@ -112,13 +110,12 @@ Measured measureEnemies(const rom::RomFile& image, int32_t ofs) {
     if (!bank)
         return {0, "inside the iNES header"};
     const ListLimits at{bankRange(*bank), image.size()};
-    if (std::string why = placeFault(ofs, at); !why.empty())
+    if (std::string why = at.startFault(ofs); !why.empty())
         return {0, why};
-    const int64_t last = std::min<int64_t>(at.bank.last, image.size() - 1);
-    for (int64_t p = ofs + 1; p <= last; p += level::Enemy::size())
+    for (int64_t p = ofs + 1; p <= at.lastByte(); p += level::Enemy::size())
         if (level::endsEnemyList(image.read8(p)))
             return {static_cast<int32_t>(p - ofs + 1), ""};
-    return {0, endFault(at)};
+    return {0, at.endFault()};
 }
 
 // Walks the map pointers and the chains of next areas, keeping every level and list once.
