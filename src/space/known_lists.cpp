@@ -179,11 +179,11 @@ void Walk::reach(Address at, const Referrer& from) {
         auto [it, isNew] = m_levels.try_emplace(next, static_cast<int>(m_out.levels.size()));
         if (isNew)
             m_out.levels.push_back({next.objectOfs, next.enemyOfs, next.objectSet, {}, -1, -1});
-        KnownLevel& level = m_out.levels[static_cast<size_t>(it->second)];
-        addReferrer(level.referrers, by);
-        level.objectList = listOf(ListKind::Objects, next.objectOfs, next.objectSet, by);
+        KnownLevel& reached = m_out.levels[static_cast<size_t>(it->second)];
+        addReferrer(reached.referrers, by);
+        reached.objectList = listOf(ListKind::Objects, next.objectOfs, next.objectSet, by);
         if (!game::objectSetIs(next.objectSet, game::kWorldMapSet))
-            level.enemyList = listOf(ListKind::Enemies, next.enemyOfs, next.objectSet, by);
+            reached.enemyList = listOf(ListKind::Enemies, next.enemyOfs, next.objectSet, by);
         if (isNew)
             follow(next);
     }
