@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include <QApplication>
+
 #include "bench/first_paint.h"
-#include "ui/editor_application.h"
 #include "ui/main_window.h"
 #include "ui/run_editor.h"
 
@@ -22,11 +23,10 @@ int main(int argc, char** argv) {
         std::fputs("usage: smb3_startup_bench ROM\n", stderr);
         return 2;
     }
-    smb3::ui::EditorApplication app(argc, argv); // as smb3edit's main does
+    QApplication app(argc, argv); // as smb3edit's main does
     const std::string settings =
         (std::filesystem::temp_directory_path() / "smb3-startup-bench/").string();
     smb3::bench::QuitAfterFirstPaint quit;
-    return app.leave(smb3::ui::runEditor(argv[1], settings, [&](smb3::ui::MainWindow& window) {
-        window.installEventFilter(&quit);
-    }));
+    return smb3::ui::runEditor(
+        argv[1], settings, [&](smb3::ui::MainWindow& window) { window.installEventFilter(&quit); });
 }

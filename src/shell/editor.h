@@ -248,7 +248,7 @@ private:
     void showAbout();
     std::optional<std::string> askForImage();
     void buildTables();
-    void takeGreys(const ConstantTables& c);
+    void takeGreys(StartupTables&& c);
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();

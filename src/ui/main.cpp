@@ -7,19 +7,18 @@
 #include <QStringList>
 
 #include "shell/profile_file.h"
-#include "ui/editor_application.h"
 #include "ui/run_editor.h"
 
 // smb3edit [ROM]: with ROM the start-up input box is not shown.
 int main(int argc, char** argv) {
-    smb3::ui::EditorApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() > 2) {
         std::fputs("usage: smb3edit [ROM]\n", stderr);
-        return app.leave(2);
+        return 2;
     }
     std::optional<std::string> romPath;
     if (args.size() == 2)
         romPath = QFile::encodeName(args[1]).toStdString();
-    return app.leave(smb3::ui::runEditor(romPath, smb3::shell::settingsFolder()));
+    return smb3::ui::runEditor(romPath, smb3::shell::settingsFolder());
 }

@@ -95,7 +95,7 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     m_central = central;
     setCentralWidget(m_central);
 
-    m_view = new ViewWidget(m_editor.view(), m_central);
+    m_view = new ViewWidget(m_editor.view(), m_central, m_editor.zoom());
     m_view->onPress([this](int button, int shift, double x, double y) {
         m_editor.mouseDown(button, shift, x, y);
         afterCommand();
