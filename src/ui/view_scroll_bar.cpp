@@ -57,8 +57,7 @@ bool ViewScrollBar::movesKnownSlider() const {
 QRect ViewScrollBar::sliderRect() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
-                                   this);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
 // The slider looks the same all along its middle wherever it stands: within the

@@ -28,7 +28,7 @@ private:
     // Strips across the slider's two ends, as far as their drawing may reach.
     QRegion ends(const QRect& slider) const;
 
-    QRect m_slider; // where the slider was last drawn
+    QRect m_slider;  // where the slider was last drawn
     int m_value = 0; // and at which value
 };
 
