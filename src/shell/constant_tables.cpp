@@ -44,7 +44,7 @@ const ConstantTables& PendingTables::get() {
         return *m_given;
     if (!m_own) {
         start();
-        m_own = m_making.get();
+        m_own = std::make_unique<ConstantTables>(m_making.get());
     }
     return *m_own;
 }
@@ -55,7 +55,7 @@ StartupTables& PendingTables::forStartup() {
         return *m_own;
     }
     if (!m_givenCopy)
-        m_givenCopy = static_cast<const StartupTables&>(*m_given);
+        m_givenCopy = std::make_unique<StartupTables>(*m_given);
     return *m_givenCopy;
 }
 

@@ -2,7 +2,6 @@
 
 #include <future>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "gfx/master_palette.h"
@@ -50,8 +49,8 @@ public:
 
 private:
     std::shared_ptr<const ConstantTables> m_given;
-    std::optional<ConstantTables> m_own;
-    std::optional<StartupTables> m_givenCopy;
+    std::unique_ptr<ConstantTables> m_own;
+    std::unique_ptr<StartupTables> m_givenCopy;
     std::future<ConstantTables> m_making;
 };
 
