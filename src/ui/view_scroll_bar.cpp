@@ -20,12 +20,13 @@ ViewScrollBar::ViewScrollBar(Qt::Orientation orientation, QWidget* parent)
 
 bool ViewScrollBar::event(QEvent* event) {
     const bool handled = QScrollBar::event(event);
-    // The style paints every pixel of a bar that is always shown: nothing behind it needs
+    // Fusion paints every pixel of a bar that is always shown: nothing behind it needs
     // painting first, and its pixels can be moved. (Polishing took that away, for bars
     // that fade in and out over what they scroll.)
     if (event->type() == QEvent::Polish)
         setAttribute(Qt::WA_OpaquePaintEvent,
-                     !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this));
+                     style()->name().compare("fusion", Qt::CaseInsensitive) == 0 &&
+                         !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this));
     return handled;
 }
 
@@ -47,11 +48,10 @@ void ViewScrollBar::resizeEvent(QResizeEvent* event) {
     m_slider = sliderRect();
 }
 
-// How far the drawing of the slider's ends reaches is known for Qt's Fusion style; any
-// other style has its bar painted whole.
+// How far the drawing of the slider's ends reaches is known for Qt's Fusion style, whose
+// bars are opaque; any other style has its bar painted whole.
 bool ViewScrollBar::movesKnownSlider() const {
-    return testAttribute(Qt::WA_OpaquePaintEvent) &&
-           style()->name().compare("fusion", Qt::CaseInsensitive) == 0;
+    return testAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QRect ViewScrollBar::sliderRect() const {

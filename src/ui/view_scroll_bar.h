@@ -11,7 +11,8 @@ namespace smb3::ui {
 // uncovered and its two ends are painted again: a whole bar's paint draws its long edge
 // lines, which Qt 6.4's raster engine hands to its thread pool a few hundred pixels at a
 // time, and that was a third of the time from a scrolling key to the painted frame. At
-// either end of the range, and for any other change, the whole bar is painted.
+// either end of the range, for any other change and in any style but Fusion (whose
+// drawing of the slider is known), the whole bar is painted.
 class ViewScrollBar : public QScrollBar {
 public:
     ViewScrollBar(Qt::Orientation orientation, QWidget* parent);
