@@ -273,6 +273,7 @@ private:
     void buildTables();
     void takeGreys(const ConstantTables& c);
     // Runs the command a key or a press asks for; the view is drawn anew once it has run.
+    void takeGreys(StartupTables&& c);
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();

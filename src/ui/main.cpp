@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include "shell/profile_file.h"
-#include "ui/editor_application.h"
 #include "ui/run_editor.h"
 #include "usage/help_text.h"
 
@@ -45,14 +44,14 @@ std::string usageFault(const QStringList& args) {
 int main(int argc, char** argv) {
     if (const auto status = printedOnly(argc, argv))
         return *status;
-    smb3::ui::EditorApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (const std::string fault = usageFault(args); !fault.empty()) {
         std::fprintf(stderr, "smb3edit: %s (smb3edit --help shows the usage)\n", fault.c_str());
-        return app.leave(2);
+        return 2;
     }
     std::optional<std::string> romPath;
     if (args.size() == 2)
         romPath = QFile::encodeName(args[1]).toStdString();
-    return app.leave(smb3::ui::runEditor(romPath, smb3::shell::settingsFolder()));
+    return smb3::ui::runEditor(romPath, smb3::shell::settingsFolder());
 }

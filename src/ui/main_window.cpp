@@ -70,6 +70,13 @@ QPushButton* makeButton(const QString& text, QWidget* parent) {
     return button;
 }
 
+// Whether the two items show the same in a menu (the submenus aside).
+bool looksAlike(const shell::MenuItem& a, const shell::MenuItem& b) {
+    return a.name == b.name && a.caption == b.caption && a.shortcuts == b.shortcuts &&
+           a.checkable == b.checkable && a.checked == b.checked && a.enabled == b.enabled &&
+           a.visible == b.visible;
+}
+
 } // namespace
 
 QString labelText(const std::string& text) {
@@ -95,7 +102,7 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     m_central = central;
     setCentralWidget(m_central);
 
-    m_view = new ViewWidget(m_editor.view(), m_central);
+    m_view = new ViewWidget(m_editor.view(), m_central, m_editor.zoom());
     m_view->onPress([this](int button, int shift, double x, double y) {
         m_editor.mouseDown(button, shift, x, y);
         afterCommand();
@@ -187,18 +194,25 @@ void MainWindow::syncShortcuts(QAction& action, const shell::MenuItem& item) {
 
 void MainWindow::syncMenus() {
     // Kept current after every event, not only when a menu drops down, so that
-    // the shortcut of an item that is off does nothing.
-    for (const auto& [name, action] : m_actions) {
-        const shell::MenuItem* item = shell::findMenuItem(m_editor.menus(), name);
-        if (!item)
+    // the shortcut of an item that is off does nothing. An action is set again only
+    // when its item looks otherwise than when it was last shown, or than it does.
+    m_shownItems.resize(m_actions.size());
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        const shell::MenuItem* item = shell::findMenuItem(m_editor.menus(), m_actions[i].first);
+        QAction& action = *m_actions[i].second;
+        // A click on a checkable item checks its action before the editor is asked.
+        if (!item || (looksAlike(*item, m_shownItems[i]) &&
+                      (!item->checkable || action.isChecked() == item->checked)))
             continue;
-        action->setText(QString::fromStdString(item->caption));
+        action.setText(QString::fromStdString(item->caption));
         // A disabled item keeps its shortcut in the menu: the user sees what it will be.
-        action->setEnabled(item->enabled);
-        syncShortcuts(*action, *item);
-        action->setVisible(item->visible);
+        action.setEnabled(item->enabled);
+        syncShortcuts(action, *item);
+        action.setVisible(item->visible);
         if (item->checkable)
-            action->setChecked(item->checked);
+            action.setChecked(item->checked);
+        m_shownItems[i] = {item->name,    item->caption, item->shortcuts, item->checkable,
+                           item->checked, item->enabled, item->visible,   {}};
     }
 }
 

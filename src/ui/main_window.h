@@ -104,6 +104,7 @@ private:
     int m_keysZoom = 0; // the zoom at which the keys window was put beside this one
     bool m_watchingScreen = false;
     std::vector<std::pair<std::string, QAction*>> m_actions;
+    std::vector<shell::MenuItem> m_shownItems; // each action's item as last shown, in order
     QFont m_baseFont;
     int m_zoom = 0;
     bool m_quitting = false;

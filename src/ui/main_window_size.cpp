@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/overview_window.h"
 #include "ui/tool_placement.h"
+#include "ui/view_scroll_bar.h"
 #include "ui/view_widget.h"
 
 namespace smb3::ui {
@@ -22,7 +23,7 @@ QRect rectOf(const shell::ClientBox& b) {
 }
 
 QScrollBar* makeBar(Qt::Orientation orientation, QWidget* parent) {
-    auto* bar = new QScrollBar(orientation, parent);
+    auto* bar = new ViewScrollBar(orientation, parent);
     bar->setFocusPolicy(Qt::NoFocus); // the keys belong to the client area
     bar->hide();
     return bar;

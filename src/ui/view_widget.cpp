@@ -23,16 +23,18 @@ constexpr int kRowGap = 16;
 
 } // namespace
 
-ViewWidget::ViewWidget(const gfx::Surface& surface, QWidget* parent)
-    : QWidget(parent), m_surface(surface) {
+ViewWidget::ViewWidget(const gfx::Surface& surface, QWidget* parent, int zoom)
+    : QWidget(parent), m_surface(surface), m_zoom(zoom) {
     // The keys belong to the main window; a click here must not take them away.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // moves without a button tell the status bar where the mouse is
-    setZoom(1);
+    enlargeAll();
 }
 
 void ViewWidget::setZoom(int zoom) {
+    if (zoom == m_zoom)
+        return;
     m_zoom = zoom;
     enlargeAll();
     update();

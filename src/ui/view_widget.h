@@ -25,8 +25,10 @@ public:
     // angle delta (eighths of a degree), modifier set, x and y in view pixels
     using WheelHandler = std::function<void(int, int, double, double)>;
 
-    ViewWidget(const gfx::Surface& surface, QWidget* parent);
+    // The surface is enlarged at once by `zoom`.
+    ViewWidget(const gfx::Surface& surface, QWidget* parent, int zoom = 1);
 
+    // Enlarges the surface whole by another zoom; nothing when it is the zoom already.
     void setZoom(int zoom);
     // Enlarges what changed in the surface since it was last shown and repaints that
     // part only; nothing when the surface is as shown. A surface of another size (the
