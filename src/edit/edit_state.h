@@ -8,6 +8,7 @@
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
 #include "level/level_data.h"
+#include "level/list_room.h"
 #include "mapview/map_view.h"
 #include "worldmap/world_map.h"
 
@@ -43,6 +44,8 @@ struct EditState {
     // The view's size in blocks in the mode shown: scroll limits, centring and the
     // view's edges that a drag follows go by it.
     game::ViewSize viewSize{};
+    // What gives a list more bytes than its room (none: the room is all there is).
+    const level::RoomRule* roomRule = nullptr;
 };
 
 // Commands a key asks the editor to run, after the handler changed the state.
@@ -60,6 +63,7 @@ struct KeyRequest {
     };
     Kind kind = None;
     int world = 0;
+    int bytes = 0; // NoRoomFor...: the bytes (records and end byte) the list would need
 };
 
 // Key codes the handlers know (the platform's virtual-key codes).

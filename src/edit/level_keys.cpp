@@ -108,8 +108,8 @@ KeyRequest changeObjectType(EditState& s, int step) {
     const int bank = v / 256;
     if (level::endsObjectList(bank, l.objects[o].row))
         return {};
-    if (!level::retypeObject(l, o, bank, v % 256, s.fourByteTable))
-        return {KeyRequest::NoRoomForLengthByte};
+    if (!level::retypeObject(l, o, bank, v % 256, s.fourByteTable, s.roomRule))
+        return {KeyRequest::NoRoomForLengthByte, 0, level::listBytes(l.objects) + 1};
     return {};
 }
 
@@ -222,9 +222,10 @@ KeyRequest duplicateSelected(EditState& s, int) {
     const bool enemies = s.mode == kEnemyEditingMode;
     if (enemies ? !l.hasEnemies() : !l.hasObjects())
         return {};
-    if (enemies ? !level::duplicateSelection(l.enemies, l.enemySelection)
-                : !level::duplicateSelection(l.objects, l.objectSelection))
-        return {enemies ? KeyRequest::NoRoomForEnemy : KeyRequest::NoRoomForObject};
+    const level::ListKind list = enemies ? level::ListKind::Enemies : level::ListKind::Objects;
+    if (!level::duplicateSelection(l, list, s.roomRule))
+        return {enemies ? KeyRequest::NoRoomForEnemy : KeyRequest::NoRoomForObject, 0,
+                level::bytesWithCopies(l, list)};
     showSelection(s);
     return {};
 }

@@ -214,14 +214,14 @@ KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
     const level::PlaceKind& k = s.levelView.placing;
     if (s.mode == kEnemyEditingMode) {
         const level::Enemy e{k.type, static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
-        if (!level::appendRecords(l.enemies, l.enemySelection, std::span(&e, 1)))
-            return {KeyRequest::NoRoomForEnemy};
+        if (!level::appendRecords(l, std::span(&e, 1), s.roomRule))
+            return {KeyRequest::NoRoomForEnemy, 0, level::bytesWith(l.enemies, std::span(&e, 1))};
         return {};
     }
     const level::LevelObject o =
         level::makeObject(l.objectSet, s.fourByteTable, k.bank, k.type, k.length, column, row);
-    if (!level::appendRecords(l.objects, l.objectSelection, std::span(&o, 1)))
-        return {KeyRequest::NoRoomForObject};
+    if (!level::appendRecords(l, std::span(&o, 1), s.roomRule))
+        return {KeyRequest::NoRoomForObject, 0, level::bytesWith(l.objects, std::span(&o, 1))};
     return {};
 }
 

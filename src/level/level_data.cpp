@@ -1,7 +1,8 @@
 #include "level/level_data.h"
-#include "game/header_fields.h"
 
+#include "game/header_fields.h"
 #include "game/object_sets.h"
+#include "level/list_room.h"
 
 #include <algorithm>
 #include <utility>
@@ -87,10 +88,13 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& fourByteTable,
     lvl.enemySelection.select(0);
 }
 
-rom::RomPatch levelSaveWrites(LevelState& lvl) {
-    // Enemies in column order; those of one column keep their order.
+void sortEnemies(LevelState& lvl) {
     std::stable_sort(lvl.enemies.begin(), lvl.enemies.end(),
                      [](const Enemy& a, const Enemy& b) { return a.column < b.column; });
+}
+
+rom::RomPatch levelSaveWrites(LevelState& lvl) {
+    sortEnemies(lvl);
     return levelRecordWrites(lvl);
 }
 
@@ -119,10 +123,12 @@ int listBytes(const EnemyList& list) {
     return bytesOf(list);
 }
 
-bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& fourByteTable) {
+bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& fourByteTable,
+                  const RoomRule* rule) {
     LevelObject& obj = lvl.objects[o];
     const bool hasLength = hasLengthByte(fourByteTable, lvl.objectSet, bank, type);
-    if (hasLength && !obj.hasLength && listBytes(lvl.objects) + 1 > lvl.objects.room)
+    if (hasLength && !obj.hasLength &&
+        !takeRoom(lvl, ListKind::Objects, listBytes(lvl.objects) + 1, rule))
         return false;
     if (hasLength != obj.hasLength)
         obj.length = 0; // a new length byte starts at 0; a dropped one is gone

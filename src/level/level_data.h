@@ -144,6 +144,8 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& fourByteTable,
 // list's start, then its end byte where the list's room holds it. Bytes after the end
 // byte stay as they are.
 rom::RomPatch levelSaveWrites(LevelState& lvl);
+// Save's sort alone: the enemies by column, those of one column in their order.
+void sortEnemies(LevelState& lvl);
 // The writes of every record at the offset it was read from, in the order held.
 rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
@@ -154,8 +156,11 @@ int listBytes(const EnemyList& list);
 // Gives object o another bank and type; the record's size follows the new type: a
 // 4-byte record that becomes a 3-byte one drops its length byte, a 3-byte record that
 // becomes a 4-byte one takes one byte of the list's room, with a length of 0. False,
-// changing nothing, when there is no room for that byte.
-bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& fourByteTable);
+// changing nothing, when there is no room for that byte (the list's room, or what
+// `rule` gives).
+class RoomRule;
+bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& fourByteTable,
+                  const RoomRule* rule = nullptr);
 
 // The next-area pointers of the header are all zero.
 bool headerHasNoNextArea(const LevelState& lvl);

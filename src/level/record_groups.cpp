@@ -51,21 +51,41 @@ template <class List> void deleteAll(List& list, RecordSelection& sel) {
 }
 
 template <class List, class Record>
-bool roomForAll(const List& list, std::span<const Record> records) {
+int bytesWithAll(const List& list, std::span<const Record> records) {
     int bytes = listBytes(list);
     for (const Record& r : records)
         bytes += r.size();
-    return list.size() + static_cast<int>(records.size()) <= kMaxRecords && bytes <= list.room;
+    return bytes;
 }
 
-template <class List> bool roomForCopies(const List& list, const RecordSelection& sel) {
-    const auto copies = selectedRecords(list, sel);
-    return !copies.empty() && roomForAll(list, std::span(std::as_const(copies)));
+template <class List> bool countHolds(const List& list, size_t more) {
+    return list.size() + static_cast<int>(more) <= kMaxRecords;
 }
 
-template <class List> bool duplicateAll(List& list, RecordSelection& sel) {
-    if (!roomForCopies(list, sel))
+template <class List, class Record>
+bool roomForAll(const LevelState& lvl, ListKind kind, const List& list,
+                std::span<const Record> records, const RoomRule* rule) {
+    return countHolds(list, records.size()) &&
+           hasRoom(lvl, kind, bytesWithAll(list, records), rule);
+}
+
+template <class List, class Record>
+bool appendAll(LevelState& lvl, ListKind kind, List& list, RecordSelection& sel,
+               std::span<const Record> records, const RoomRule* rule) {
+    if (records.empty() || !countHolds(list, records.size()) ||
+        !takeRoom(lvl, kind, bytesWithAll(list, records), rule))
         return false;
+    RecordSelection::Set made;
+    for (const Record& r : records) {
+        made.set(static_cast<size_t>(list.size()));
+        list.push(r);
+    }
+    sel.select(list.size() - 1);
+    sel.assign(made);
+    return true;
+}
+
+template <class List> void insertCopies(List& list, RecordSelection& sel) {
     const std::vector<int> picked = sel.indices(list.size());
     using Record = std::remove_cvref_t<decltype(list[0])>;
     RecordSelection::Set made;
@@ -85,21 +105,24 @@ template <class List> bool duplicateAll(List& list, RecordSelection& sel) {
     }
     sel.select(primary);
     sel.assign(made);
+}
+
+template <class List>
+bool duplicateAll(LevelState& lvl, ListKind kind, List& list, RecordSelection& sel,
+                  const RoomRule* rule) {
+    const auto copies = selectedRecords(list, sel);
+    if (copies.empty() || !countHolds(list, copies.size()) ||
+        !takeRoom(lvl, kind, bytesWithAll(list, std::span(std::as_const(copies))), rule))
+        return false;
+    insertCopies(list, sel);
     return true;
 }
 
-template <class List, class Record>
-bool appendAll(List& list, RecordSelection& sel, std::span<const Record> records) {
-    if (records.empty() || !roomForAll(list, records))
-        return false;
-    RecordSelection::Set made;
-    for (const Record& r : records) {
-        made.set(static_cast<size_t>(list.size()));
-        list.push(r);
-    }
-    sel.select(list.size() - 1);
-    sel.assign(made);
-    return true;
+template <class List>
+bool roomForCopies(const LevelState& lvl, ListKind kind, const List& list,
+                   const RecordSelection& sel, const RoomRule* rule) {
+    const auto copies = selectedRecords(list, sel);
+    return !copies.empty() && roomForAll(lvl, kind, list, std::span(std::as_const(copies)), rule);
 }
 
 } // namespace
@@ -125,32 +148,46 @@ void deleteSelection(EnemyList& list, RecordSelection& sel) {
     deleteAll(list, sel);
 }
 
-bool duplicateSelection(ObjectList& list, RecordSelection& sel) {
-    return duplicateAll(list, sel);
-}
-bool duplicateSelection(EnemyList& list, RecordSelection& sel) {
-    return duplicateAll(list, sel);
-}
-
-bool roomToDuplicate(const ObjectList& list, const RecordSelection& sel) {
-    return roomForCopies(list, sel);
-}
-bool roomToDuplicate(const EnemyList& list, const RecordSelection& sel) {
-    return roomForCopies(list, sel);
+bool duplicateSelection(LevelState& lvl, ListKind list, const RoomRule* rule) {
+    if (list == ListKind::Enemies)
+        return duplicateAll(lvl, list, lvl.enemies, lvl.enemySelection, rule);
+    return duplicateAll(lvl, list, lvl.objects, lvl.objectSelection, rule);
 }
 
-bool appendRecords(ObjectList& list, RecordSelection& sel, std::span<const LevelObject> records) {
-    return appendAll(list, sel, records);
-}
-bool appendRecords(EnemyList& list, RecordSelection& sel, std::span<const Enemy> records) {
-    return appendAll(list, sel, records);
+bool roomToDuplicate(const LevelState& lvl, ListKind list, const RoomRule* rule) {
+    if (list == ListKind::Enemies)
+        return roomForCopies(lvl, list, lvl.enemies, lvl.enemySelection, rule);
+    return roomForCopies(lvl, list, lvl.objects, lvl.objectSelection, rule);
 }
 
-bool roomFor(const ObjectList& list, std::span<const LevelObject> records) {
-    return roomForAll(list, records);
+int bytesWithCopies(const LevelState& lvl, ListKind list) {
+    if (list == ListKind::Enemies) {
+        const auto copies = selectedRecords(lvl.enemies, lvl.enemySelection);
+        return bytesWithAll(lvl.enemies, std::span(std::as_const(copies)));
+    }
+    const auto copies = selectedRecords(lvl.objects, lvl.objectSelection);
+    return bytesWithAll(lvl.objects, std::span(std::as_const(copies)));
 }
-bool roomFor(const EnemyList& list, std::span<const Enemy> records) {
-    return roomForAll(list, records);
+
+int bytesWith(const ObjectList& list, std::span<const LevelObject> records) {
+    return bytesWithAll(list, records);
+}
+int bytesWith(const EnemyList& list, std::span<const Enemy> records) {
+    return bytesWithAll(list, records);
+}
+
+bool appendRecords(LevelState& lvl, std::span<const LevelObject> records, const RoomRule* rule) {
+    return appendAll(lvl, ListKind::Objects, lvl.objects, lvl.objectSelection, records, rule);
+}
+bool appendRecords(LevelState& lvl, std::span<const Enemy> records, const RoomRule* rule) {
+    return appendAll(lvl, ListKind::Enemies, lvl.enemies, lvl.enemySelection, records, rule);
+}
+
+bool roomFor(const LevelState& lvl, std::span<const LevelObject> records, const RoomRule* rule) {
+    return roomForAll(lvl, ListKind::Objects, lvl.objects, records, rule);
+}
+bool roomFor(const LevelState& lvl, std::span<const Enemy> records, const RoomRule* rule) {
+    return roomForAll(lvl, ListKind::Enemies, lvl.enemies, records, rule);
 }
 
 LevelObject makeObject(int objectSet, const FourByteTable& fourByteTable, int bank, int type,
@@ -171,16 +208,24 @@ bool retypeEndsList(const LevelState& lvl, int bank) {
                        [&](int i) { return endsObjectList(bank, lvl.objects[i].row); });
 }
 
-bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable) {
-    const std::vector<int> picked = lvl.objectSelection.indices(lvl.objects.size());
+int bytesRetyped(const LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable) {
     const bool hasLength = hasLengthByte(fourByteTable, lvl.objectSet, bank, type);
-    const int bytesBefore = listBytes(lvl.objects);
-    int bytes = bytesBefore;
-    for (int i : picked)
+    int bytes = listBytes(lvl.objects);
+    for (int i : lvl.objectSelection.indices(lvl.objects.size()))
         bytes += (hasLength ? 1 : 0) - (lvl.objects[i].hasLength ? 1 : 0);
-    if (picked.empty() || retypeEndsList(lvl, bank) ||
-        (bytes > bytesBefore && bytes > lvl.objects.room))
+    return bytes;
+}
+
+bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable,
+                     const RoomRule* rule) {
+    const std::vector<int> picked = lvl.objectSelection.indices(lvl.objects.size());
+    const int bytes = bytesRetyped(lvl, bank, type, fourByteTable);
+    if (picked.empty() || retypeEndsList(lvl, bank))
         return false;
+    // A retype that frees bytes never asks for room, even in a list over its room.
+    if (bytes > listBytes(lvl.objects) && !takeRoom(lvl, ListKind::Objects, bytes, rule))
+        return false;
+    const bool hasLength = hasLengthByte(fourByteTable, lvl.objectSet, bank, type);
     for (int i : picked) {
         LevelObject& o = lvl.objects[i];
         if (hasLength != o.hasLength)

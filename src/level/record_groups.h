@@ -7,12 +7,15 @@
 #include "game/record_selection.h"
 #include "level/four_byte_table.h"
 #include "level/level_data.h"
+#include "level/list_room.h"
 
 namespace smb3::level {
 
 // Edits of every selected record of one list of a level at once. Each is whole or
 // nothing: a group that would leave the level, or copies or new records the list has
-// no room for, change nothing. Columns 0-255 and rows 0-26 are the level's.
+// no room for, change nothing. An edit that needs more bytes than a list's room asks
+// the RoomRule given (without one, the room is all there is). Columns 0-255 and rows
+// 0-26 are the level's.
 
 // Every selected record `dx` columns and `dy` rows along. False, moving none, when one
 // of them would go left of column 0 or above row 0, or further right than column 255
@@ -30,21 +33,25 @@ void limitShift(const EnemyList& list, const game::RecordSelection& sel, int& dx
 void deleteSelection(ObjectList& list, game::RecordSelection& sel);
 void deleteSelection(EnemyList& list, game::RecordSelection& sel);
 
-// A copy of each selected record one block to the right, right after its record; the
-// copies become the selection, the primary one's copy primary. False without room for
-// them all.
-bool duplicateSelection(ObjectList& list, game::RecordSelection& sel);
-bool duplicateSelection(EnemyList& list, game::RecordSelection& sel);
+// A copy of each selected record of `list` one block to the right, right after its
+// record; the copies become the selection, the primary one's copy primary. False without
+// room for them all (the list's room, or what `rule` gives).
+bool duplicateSelection(LevelState& lvl, ListKind list, const RoomRule* rule = nullptr);
 
-// `records` added at the end of the list and made the selection, the last one primary.
+// `records` added at the end of their list and made its selection, the last one primary.
 // False without room for them all (or for none given).
-bool appendRecords(ObjectList& list, game::RecordSelection& sel,
-                   std::span<const LevelObject> records);
-bool appendRecords(EnemyList& list, game::RecordSelection& sel, std::span<const Enemy> records);
+bool appendRecords(LevelState& lvl, std::span<const LevelObject> records,
+                   const RoomRule* rule = nullptr);
+bool appendRecords(LevelState& lvl, std::span<const Enemy> records, const RoomRule* rule = nullptr);
+
+// The bytes a list would take with `records` added.
+int bytesWith(const ObjectList& list, std::span<const LevelObject> records);
+int bytesWith(const EnemyList& list, std::span<const Enemy> records);
 
 // Whether the list has room for `records` more (bytes and a count of 255).
-bool roomFor(const ObjectList& list, std::span<const LevelObject> records);
-bool roomFor(const EnemyList& list, std::span<const Enemy> records);
+bool roomFor(const LevelState& lvl, std::span<const LevelObject> records,
+             const RoomRule* rule = nullptr);
+bool roomFor(const LevelState& lvl, std::span<const Enemy> records, const RoomRule* rule = nullptr);
 
 // Copies of the selected records of a list, in list order.
 template <class List> auto selectedRecords(const List& list, const game::RecordSelection& sel) {
@@ -56,8 +63,10 @@ template <class List> auto selectedRecords(const List& list, const game::RecordS
 
 // Whether duplicateSelection would copy: something is selected and the list has room
 // for a copy of each.
-bool roomToDuplicate(const ObjectList& list, const game::RecordSelection& sel);
-bool roomToDuplicate(const EnemyList& list, const game::RecordSelection& sel);
+bool roomToDuplicate(const LevelState& lvl, ListKind list, const RoomRule* rule = nullptr);
+
+// The bytes `list` would take with copies of its selected records.
+int bytesWithCopies(const LevelState& lvl, ListKind list);
 
 // A new object of bank and type at (column, row): it has a length byte, `length`, when
 // its kind has one in `objectSet`.
@@ -68,7 +77,10 @@ LevelObject makeObject(int objectSet, const FourByteTable& fourByteTable, int ba
 // (a new length byte starts at 0, a dropped one is gone). False, changing nothing, when
 // the list has no room for the added length bytes or a record would end the list
 // (bank 7 at row 31).
-bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable);
+bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable,
+                     const RoomRule* rule = nullptr);
+// The bytes the objects would take with every selected one of bank and type.
+int bytesRetyped(const LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable);
 // Whether `bank` would make a selected object end the list: one of them is on row 31.
 bool retypeEndsList(const LevelState& lvl, int bank);
 // Every selected enemy takes type (not FF).

@@ -6,7 +6,7 @@
 #include "textio/record_text.h"
 
 // Cut, Copy and Paste of the Edit menu (the selected records as text on the clipboard),
-// Change to chosen kind, and the texts of the room and of placing.
+// Change to chosen kind, and the texts of placing and of the record under the mouse.
 namespace smb3::shell {
 
 bool Editor::copyRecords() {
@@ -57,16 +57,16 @@ void Editor::pasteRecords() {
         auto records = textio::readPastedEnemies(text, error);
         if (records && !textio::placeRecordsAt(*records, column, row))
             error = "a pasted enemy would fall outside the level";
-        else if (records && !(added = level::appendRecords(l.enemies, l.enemySelection, *records)))
-            error = "no room for " + std::to_string(records->size()) +
-                    " enemies: " + noRoomText("enemy", l.enemies.room);
+        else if (records && !(added = level::appendRecords(l, *records, &m_rooms)))
+            error = noRoomText(level::ListKind::Enemies,
+                               level::bytesWith(l.enemies, std::span(std::as_const(*records))));
     } else {
         auto records = textio::readPastedObjects(text, l.objectSet, m_tables.fourByteTable, error);
         if (records && !textio::placeRecordsAt(*records, column, row))
             error = "a pasted object would fall outside the level";
-        else if (records && !(added = level::appendRecords(l.objects, l.objectSelection, *records)))
-            error = "no room for " + std::to_string(records->size()) +
-                    " objects: " + noRoomText("object", l.objects.room);
+        else if (records && !(added = level::appendRecords(l, *records, &m_rooms)))
+            error = noRoomText(level::ListKind::Objects,
+                               level::bytesWith(l.objects, std::span(std::as_const(*records))));
     }
     if (!added) {
         m_host.showMessage("Can't paste", "Nothing was pasted: " + error, MessageIcon::Exclamation);
@@ -86,8 +86,9 @@ void Editor::applyChosenKind() {
     if (enemies ? !l.hasEnemies() : !l.hasObjects())
         return;
     const EventStart start = beginEvent();
-    const bool done = enemies ? level::retypeEnemySelection(l, k.type)
-                              : level::retypeSelection(l, k.bank, k.type, m_tables.fourByteTable);
+    const bool done =
+        enemies ? level::retypeEnemySelection(l, k.type)
+                : level::retypeSelection(l, k.bank, k.type, m_tables.fourByteTable, &m_rooms);
     if (!done && !enemies && level::retypeEndsList(l, k.bank)) {
         m_host.showMessage("Can't change the kind",
                            "No record was changed: a selected object is on row 0x1F, and 0x1F in "
@@ -96,10 +97,12 @@ void Editor::applyChosenKind() {
         return;
     }
     if (!done) {
-        m_host.showMessage("No room",
-                           "No record was changed: the length bytes do not fit, " +
-                               noRoomText("object", l.objects.room),
-                           MessageIcon::Exclamation);
+        m_host.showMessage(
+            "No room",
+            "No record was changed: the length bytes do not fit: " +
+                noRoomText(level::ListKind::Objects,
+                           level::bytesRetyped(l, k.bank, k.type, m_tables.fourByteTable)),
+            MessageIcon::Exclamation);
         return;
     }
     endEvent(start, enemies ? "change enemy type" : "change object type");
@@ -123,19 +126,6 @@ void Editor::updateClipboardItems() {
         levelMode ? std::vector<std::string>{} : std::vector<std::string>{"Ctrl+X"};
     findMenuItem(m_window.menus, "viewmapsprites")->shortcuts =
         levelMode ? std::vector<std::string>{} : std::vector<std::string>{"Ctrl+V"};
-}
-
-std::string Editor::roomText() const {
-    if (game::isMapMode(m_window.mode))
-        return "";
-    const level::LevelState& l = m_doc.level();
-    if (enemiesOnScreen())
-        return "Enemies: " + std::to_string(l.enemies.size()) + " records, " +
-               std::to_string(level::listBytes(l.enemies)) + " of " +
-               std::to_string(l.enemies.room) + " bytes";
-    return "Objects: " + std::to_string(l.objects.size()) + " records, " +
-           std::to_string(level::listBytes(l.objects)) + " of " + std::to_string(l.objects.room) +
-           " bytes";
 }
 
 std::string Editor::placingText() const {

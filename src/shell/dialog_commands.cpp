@@ -34,18 +34,21 @@ void Editor::openStartPositionDialog() {
     m_host.runDialog(dialog);
 }
 
+// The header is written where the file holds the level: a list that an edit moved
+// goes to its new place, header and all, only on Save.
 bool Editor::writeHeader(const game::HeaderBytes& header) {
     FileChange change{FileChange::Kind::Header, {}, {}};
+    const int32_t at = m_doc.levelHome().objectOfs;
     for (int k = 0; k < game::kHeaderBytes; ++k) {
-        change.before.put8(m_doc.level().headerOfs + k, m_doc.level().header[k]);
-        change.after.put8(m_doc.level().headerOfs + k, header[k]);
+        change.before.put8(at + k, m_doc.level().header[k]);
+        change.after.put8(at + k, header[k]);
     }
     if (!m_doc.writeRom(change.after, m_doc.levelBase()))
         return false; // the header, sheets and colours stay as they were
     const std::vector<uint8_t> contentBefore = contentOnScreen();
     const Place placeBefore = placeOnScreen();
     m_doc.level().header = header;
-    afterFileChange(FileChange::Kind::Header);
+    afterFileChange(change);
     pushFileStep("edit level header", std::move(change), contentBefore, placeBefore);
     redraw();
     return true;

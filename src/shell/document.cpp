@@ -63,6 +63,7 @@ bool Document::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
     // The editor wrote these bytes itself: every image it keeps now expects them.
     for (rom::RomFile* base : {&m_worldBase, &m_levelBase, &m_paletteBase})
         base->apply(patch);
+    ++m_imageVersion;
     return true;
 }
 
@@ -74,6 +75,7 @@ void Document::replaceImage(rom::ImageFile image, const rom::RomFile& file) {
     m_levelBase = rom::RomFile::fromBytes({});
     clearLevelHistory();
     m_map.curWorld = 1;
+    ++m_imageVersion;
 }
 
 bool Document::readPaletteSets() {
@@ -82,6 +84,7 @@ bool Document::readPaletteSets() {
         return false;
     palette::readPalettes(m_pal, *file);
     m_paletteBase = std::move(*file);
+    ++m_imageVersion;
     return true;
 }
 
@@ -96,6 +99,7 @@ void Document::readWorld(rom::RomFile file) {
     m_map = loaded;
     m_worldBase = std::move(file);
     clearWorldHistory();
+    ++m_imageVersion;
 }
 
 level::LevelState Document::levelAt(const level::LevelAddress& at,
@@ -113,6 +117,12 @@ void Document::takeLevel(level::LevelState loaded, rom::RomFile file) {
     m_level = std::move(loaded);
     m_levelBase = std::move(file);
     clearLevelHistory();
+    ++m_imageVersion;
+}
+
+void Document::headerWritten(int32_t headerOfs) {
+    if (headerOfs == m_levelSaved.headerOfs)
+        m_levelSaved.header = m_level.header;
 }
 
 bool Document::saveWorld(const Place& here) {
@@ -127,16 +137,39 @@ bool Document::saveWorld(const Place& here) {
     return true;
 }
 
-bool Document::saveLevel(const Place& here) {
+bool Document::saveLevel(const Place& here, const Place& worldHere,
+                         const level::FourByteTable& fourByteTable) {
     const std::vector<uint8_t> before = levelContent(m_level);
-    const rom::RomPatch patch = level::levelSaveWrites(m_level);
+    level::sortEnemies(m_level);
     recordSort(false, "sort enemies for saving", before, here);
-    if (!writeRom(patch, m_levelBase))
+    const space::LevelWrites writes =
+        space::levelWrites(m_levelBase, fourByteTable, m_level, levelHome());
+    if (!writeRom(writes.patch, m_levelBase))
         return false;
+    pointAtMoves(writes, here, worldHere);
     m_levelSaved = m_level;
-    m_host.statusMessage("Saved the level at " + rom::hex(m_level.headerOfs) + " to " +
-                         fileNameOf(m_image.path()));
+    m_host.statusMessage(writes.moves.empty()
+                             ? "Saved the level at " + rom::hex(m_level.headerOfs) + " to " +
+                                   fileNameOf(m_image.path())
+                             : writes.text());
     return true;
+}
+
+// After a Save that moved lists: the level's own header and the world in memory point
+// at the new places as the file now does (so that a later Save of the map writes the
+// new offsets). Each change is a step of its history, as Save's sort is.
+void Document::pointAtMoves(const space::LevelWrites& writes, const Place& here,
+                            const Place& worldHere) {
+    if (writes.header != m_level.header) {
+        const std::vector<uint8_t> before = levelContent(m_level);
+        m_level.header = writes.header;
+        recordSort(false, "point the next area at the moved lists", before, here);
+    }
+    const std::vector<uint8_t> before = worldContent(m_map);
+    if (space::pointAtMoves(m_map, writes.moves)) {
+        space::pointAtMoves(m_worldSaved, writes.moves);
+        recordSort(true, "point map pointers at the moved lists", before, worldHere);
+    }
 }
 
 rom::RomPatch Document::worldSaveWrites(WorldMap& map) const {

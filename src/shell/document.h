@@ -13,6 +13,7 @@
 #include "rom/rom_file.h"
 #include "shell/history.h"
 #include "shell/host.h"
+#include "space/list_moves.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::shell {
@@ -67,14 +68,28 @@ public:
                               const rom::RomFile& file) const;
     // A level read from `file` becomes the one edited, as saved: a new history.
     void takeLevel(level::LevelState loaded, rom::RomFile file);
-    // The level's header was written to the file as it is in the model.
-    void headerWritten() { m_levelSaved.header = m_level.header; }
+    // The level's header was written to the file at `headerOfs` as it is in the model:
+    // when that is where the file holds the level, the model's header counts as saved.
+    void headerWritten(int32_t headerOfs);
+    // Where the file holds the level's lists (edits that moved a list leave it there
+    // until Save).
+    level::LevelAddress levelHome() const {
+        return {m_levelSaved.headerOfs, m_levelSaved.enemyOfs, m_levelSaved.objectSet};
+    }
+    // Counts the changes of the images the document keeps (reads and its own writes):
+    // what is worked out from them stays good while it stays the same.
+    int imageVersion() const { return m_imageVersion; }
 
     // Save: the world's or the level's writes. When Save's sort changes the order of
     // the records in memory, the sort is a step of the model's history of its own, at
     // `here` (where the user is). False when the file could not be written.
     bool saveWorld(const Place& here);
-    bool saveLevel(const Place& here);
+    // A level whose lists moved is written at their new places, every known pointer to
+    // the old ones pointed at them (space::levelWrites); the level's own header and the
+    // world in memory then point there too, each a step of its history (the world's at
+    // `worldHere`), and the status bar names what moved and what was rewritten.
+    bool saveLevel(const Place& here, const Place& worldHere,
+                   const level::FourByteTable& fourByteTable);
     // The writes of Save for a world made from `map`, whose records they sort.
     rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
 
@@ -113,6 +128,7 @@ public:
 
 private:
     bool unexpectedWriteAllowed(const rom::RomFile& known);
+    void pointAtMoves(const space::LevelWrites& writes, const Place& here, const Place& worldHere);
     void recordSort(bool onMap, const std::string& label, const std::vector<uint8_t>& before,
                     const Place& here);
     void noteDroppedSteps(History& history);
@@ -132,6 +148,7 @@ private:
     worldmap::WorldMap m_worldSaved; // the models as the file holds them
     level::LevelState m_levelSaved;
     int m_generation = 0;
+    int m_imageVersion = 0;
     bool m_unexpectedWritesAllowed = false; // the user said to write into this image
 };
 

@@ -133,7 +133,7 @@ bool Editor::applyStep(const Step& step, bool backwards) {
         restoreLevelPlace(place, m_doc.level(), m_window.levelView);
     setMode(place.mode);
     if (step.file)
-        afterFileChange(step.file->kind);
+        afterFileChange(*step.file);
     return true;
 }
 
@@ -145,11 +145,12 @@ bool Editor::writeFileChange(const rom::RomPatch& target, const rom::RomPatch& e
 }
 
 // What a dialog's write changes besides the file: the sheets and colours of a new
-// header, the colours of new palettes. The file now holds the header.
-void Editor::afterFileChange(FileChange::Kind kind) {
-    switch (kind) {
+// header, the colours of new palettes. The file now holds the header where it wrote it.
+void Editor::afterFileChange(const FileChange& change) {
+    switch (change.kind) {
     case FileChange::Kind::Header:
-        m_doc.headerWritten();
+        if (!change.after.empty())
+            m_doc.headerWritten(static_cast<int32_t>(change.after.writes().front().first));
         decodeLevelSheets();
         colourLevel();
         break;

@@ -9,11 +9,6 @@ namespace smb3::shell {
 
 using namespace worldmap;
 
-std::string noRoomText(const std::string& list, int roomBytes) {
-    return "the " + list + " list of this level has no room for it: all of its " +
-           std::to_string(roomBytes) + " bytes are in use.";
-}
-
 Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const ConstantTables> constants)
     : m_host(host), m_settingsDir(std::move(settingsDir)), m_doc(host),
       m_emulatorSearchPath(launch::defaultEmulatorSearchPath()), m_constants(std::move(constants)) {
@@ -31,7 +26,7 @@ edit::EditState Editor::editState() {
                            m_window.viewSheets, m_window.tool,
                            editTables(),        m_tables.fourByteTable,
                            m_window.dragOfsX,   m_window.dragOfsY,
-                           viewSize()};
+                           viewSize(),          &m_rooms};
 }
 
 void Editor::redraw() {
@@ -118,6 +113,7 @@ void Editor::afterEvent() {
     updateEditMenu();
     updateClipboardItems();
     syncObjectPalette();
+    noteListMoves();
 }
 
 void Editor::applyKeyRequest(const edit::KeyRequest& request) {
@@ -151,15 +147,15 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
         break;
     case edit::KeyRequest::NoRoomForLengthByte:
         m_host.showMessage("No room",
-                           "An object of that type needs a fourth (length) byte, and " +
-                               noRoomText("object", m_doc.level().objects.room),
+                           "An object of that type needs a fourth (length) byte: " +
+                               noRoomText(level::ListKind::Objects, request.bytes),
                            MessageIcon::Exclamation);
         break;
     case edit::KeyRequest::NoRoomForObject:
-        showNoRoom(false);
+        showNoRoom(false, request.bytes);
         break;
     case edit::KeyRequest::NoRoomForEnemy:
-        showNoRoom(true);
+        showNoRoom(true, request.bytes);
         break;
     case edit::KeyRequest::None:
         break;

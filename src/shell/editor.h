@@ -26,6 +26,7 @@
 #include "shell/history.h"
 #include "shell/host.h"
 #include "shell/menus.h"
+#include "shell/room_keeper.h"
 #include "shell/settings.h"
 #include "shell/tables.h"
 #include "shell/window_state.h"
@@ -37,9 +38,6 @@ namespace smb3::shell {
 
 constexpr const char* kReadOnlyCaption = " (read-only)"; // ends the caption of such an image
 constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view, then the level
-
-// The end of a message about a full object or enemy list ("object", "enemy").
-std::string noRoomText(const std::string& list, int roomBytes);
 
 // One run of the editor and every command of its main window. The Qt window and the
 // headless replay both drive it through the event methods (keys, mouse, menu items,
@@ -104,13 +102,15 @@ public:
     // block under the mouse, and "Read-only" for an image that is never written.
     struct StatusTexts {
         std::string file, modified, zoom, position, readOnly;
-        std::string room;    // "Objects: 86 records, 261 of 264 bytes" in the level modes
+        // "Objects: 86 records, 261 of 264 bytes, 7,509 free in the bank" in the level modes
+        std::string room;
         std::string placing; // what a click in the level places, while a kind is chosen
     };
     StatusTexts status() const;
-    // The status bar's room of the mode's list ("Enemies: 12 records, 37 of 40 bytes"),
-    // "" in the map modes; the placing note; the view's tooltip over a record ("Object
-    // 003: bank 0 type C2, 4 bytes, length 03"), "" when the mouse is over none.
+    // The status bar's room of the mode's list ("Enemies: 12 records, 37 of 40 bytes, 7,509
+    // free in the bank": used of its room in place), "" in the map modes; the placing note; the
+    // view's tooltip over a record ("Object 003: bank 0 type C2, 4 bytes, length 03"), "" when the
+    // mouse is over none.
     std::string roomText() const;
     std::string placingText() const;
     std::string recordTip() const;
@@ -304,7 +304,7 @@ private:
     std::string keyStepLabel(int mode, int keyCode, int shift) const;
     bool applyStep(const Step& step, bool backwards);
     bool writeFileChange(const rom::RomPatch& target, const rom::RomPatch& expected);
-    void afterFileChange(FileChange::Kind kind);
+    void afterFileChange(const FileChange& change);
     void pushFileStep(const std::string& label, FileChange change,
                       const std::vector<uint8_t>& contentBefore, const Place& placeBefore);
     void pushFileStep(const std::string& label, FileChange change); // the model stays as it is
@@ -329,7 +329,15 @@ private:
     void paletteChanged();
     std::pair<int, int> pasteBlock() const;
     bool canDuplicateRecord() const;
-    void showNoRoom(bool enemies);
+    // The room of the level's lists (room_commands.cpp): why list `list` has no room for
+    // `bytes` and what makes room ("no room: 290 bytes needed, ... Delete records
+    // first, or mark free bytes in its bank (Free space)."); an edit's list said by name.
+    std::string noRoomText(level::ListKind list, int bytes) const;
+    void showNoRoom(bool enemies, int bytes);
+    void noteListMoves(); // an edit that moved a list says so in the status bar
+    level::ListKind listOnScreen() const {
+        return enemiesOnScreen() ? level::ListKind::Enemies : level::ListKind::Objects;
+    }
     bool enemiesOnScreen() const { return m_window.mode == game::kEnemyEditingMode; }
     edit::EditState editState();
     void fitView(); // the view surface sized to viewSize(), the scroll limited to it
@@ -353,9 +361,10 @@ private:
     void openAddressDialog(bool editMapPointer);
     void openPaletteDialog();
     void openFreeSpaceDialog();
-    // The writes of Save for the mode shown, made from `map` or `level`, whose records
-    // they sort as Save does.
-    rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level) const;
+    // The writes of Save for the mode shown into `image`, made from `map` or `level`,
+    // whose records they sort as Save does.
+    rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level,
+                             const rom::RomFile& image) const;
     // Test in emulator, Emulator command and Export patch (share_commands.cpp).
     void testInEmulator();
     std::optional<std::string> writeTestCopy();
@@ -390,6 +399,10 @@ private:
 
     PendingTables m_constants;
     Tables m_tables;
+    RoomKeeper m_rooms{m_doc, m_tables.fourByteTable}; // the room rule of the level's lists
+    // The places of the level's lists the last event left, and its load (generation).
+    level::LevelAddress m_notedPlaces;
+    int m_notedGeneration = -1;
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;
     gfx::NesColours m_nesColours{};

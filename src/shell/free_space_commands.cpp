@@ -40,6 +40,8 @@ space::FreeEditOutcome Editor::editFreeMarks(space::FreeEdit edit,
     const space::KnownLists known = space::findKnownLists(*image, m_tables.fourByteTable);
     space::FreeEditOutcome out = space::editFreeMarks(
         {m_doc.path(), image->size(), known, *m_doc.image().ops()}, edit, ranges);
+    if (out.result == Result::Done)
+        m_rooms.forget();
     if (out.ok())
         m_host.statusMessage(out.result == Result::Done
                                  ? out.text + " in " + fileNameOf(space::freeFilePath(m_doc.path()))
@@ -57,7 +59,7 @@ void Editor::openFreeSpaceDialog() {
         return;
     FreeSpaceDialog::CurrentLevel current;
     if (!game::isMapMode(m_window.mode))
-        current = {m_doc.level().headerOfs, m_doc.level().enemyOfs};
+        current = {m_doc.levelHome().objectOfs, m_doc.levelHome().enemyOfs};
     FreeSpaceDialog dialog(
         std::move(*map), current, fault,
         [this](space::FreeEdit edit, const std::vector<space::ByteRange>& ranges) {

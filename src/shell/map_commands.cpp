@@ -23,9 +23,12 @@ void Editor::showWorld(rom::RomFile file) {
     setCaption(false);
 }
 
-rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level) const {
-    return game::isMapMode(m_window.mode) ? m_doc.worldSaveWrites(map)
-                                          : level::levelSaveWrites(level);
+rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level,
+                                 const rom::RomFile& image) const {
+    if (game::isMapMode(m_window.mode))
+        return m_doc.worldSaveWrites(map);
+    level::sortEnemies(level);
+    return space::levelWrites(image, m_tables.fourByteTable, level, m_doc.levelHome()).patch;
 }
 
 gfx::Surface Editor::renderWholeMap() {

@@ -31,8 +31,9 @@ void Editor::duplicateRecord() {
         return;
     const EventStart start = beginEvent();
     auto state = editState();
-    if (edit::duplicateSelected(state).kind != edit::KeyRequest::None) {
-        showNoRoom(enemies);
+    if (const edit::KeyRequest refused = edit::duplicateSelected(state);
+        refused.kind != edit::KeyRequest::None) {
+        showNoRoom(enemies, refused.bytes);
         return;
     }
     endEvent(start, enemies ? "duplicate enemy" : "duplicate object");
@@ -44,18 +45,7 @@ void Editor::duplicateRecord() {
 bool Editor::canDuplicateRecord() const {
     if (game::isMapMode(m_window.mode))
         return false;
-    const level::LevelState& l = m_doc.level();
-    return enemiesOnScreen() ? level::roomToDuplicate(l.enemies, l.enemySelection)
-                             : level::roomToDuplicate(l.objects, l.objectSelection);
-}
-
-void Editor::showNoRoom(bool enemies) {
-    m_host.showMessage(
-        "No room",
-        std::string("There is no room for another ") + (enemies ? "enemy: " : "object: ") +
-            noRoomText(enemies ? "enemy" : "object",
-                       enemies ? m_doc.level().enemies.room : m_doc.level().objects.room),
-        MessageIcon::Exclamation);
+    return level::roomToDuplicate(m_doc.level(), listOnScreen(), &m_rooms);
 }
 
 void Editor::updateRecordItems() {

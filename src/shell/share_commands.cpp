@@ -94,7 +94,7 @@ std::optional<std::string> Editor::writeTestCopy() {
         return std::nullopt;
     worldmap::WorldMap map = m_doc.map(); // Save sorts records; the ones on screen stay as they are
     level::LevelState level = m_doc.level();
-    const rom::RomPatch edits = saveWrites(map, level);
+    const rom::RomPatch edits = saveWrites(map, level, *image);
     int64_t outside = 0;
     if (!image->holds(edits, &outside)) {
         m_host.showMessage("Can't write the test copy!",

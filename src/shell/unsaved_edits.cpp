@@ -39,7 +39,9 @@ bool Editor::saveWorld() {
 }
 
 bool Editor::saveLevel() {
-    return m_doc.saveLevel(levelPlace(m_window.mode, m_doc.level(), m_window.levelView));
+    return m_doc.saveLevel(levelPlace(m_window.mode, m_doc.level(), m_window.levelView),
+                           worldPlace(game::kMapPointersMode, m_doc.map(), m_window.mapView),
+                           m_tables.fourByteTable);
 }
 
 void Editor::save() {
@@ -67,7 +69,7 @@ void Editor::reload() {
         }
     } else {
         const Place place = levelPlace(m_window.mode, m_doc.level(), m_window.levelView);
-        if (loadLevel({m_doc.level().headerOfs, m_doc.level().enemyOfs, m_doc.level().objectSet})) {
+        if (loadLevel(m_doc.levelHome())) { // where the file holds it, moved lists or not
             restoreLevelPlace(place, m_doc.level(), m_window.levelView);
             m_doc.level().objectSelection.primary =
                 std::clamp(m_doc.level().objectSelection.primary, 0,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/four_byte_table.h"
+#include "level/list_room.h"
 #include "rom/rom_file.h"
 #include "space/byte_range.h"
 
@@ -29,7 +30,7 @@ struct Referrer {
 // "world 1 pointer 0, next area of 0x1E010".
 std::string referrersText(const std::vector<Referrer>& referrers);
 
-enum class ListKind { Objects, Enemies };
+using level::ListKind;
 
 // "objects", "enemies".
 std::string kindName(ListKind kind);

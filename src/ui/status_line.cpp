@@ -21,6 +21,9 @@ StatusLine::StatusLine(QWidget* parent)
       m_modified(addLabel(this)), m_zoom(addLabel(this)), m_position(addLabel(this)),
       m_room(addLabel(this)), m_placing(addLabel(this)) {
     setSizeGripEnabled(false);
+    // The room line grows with the free bytes of the bank: in a narrow window it is cut
+    // rather than widening the window.
+    m_room->setMinimumWidth(1);
 }
 
 void StatusLine::show(const shell::Editor::StatusTexts& texts) {

@@ -73,6 +73,12 @@ int32_t spriteTablePointerOfs(int table, int world) {
     return rom::kMapSpritePointerBase + 16 * table + 2 * (world - 1);
 }
 
+PointerWords pointerWords(const rom::RomFile& file, int world, int i) {
+    const int s = rom::offsetTables().pointerCountOfs[static_cast<size_t>(world)];
+    const PointerBytePlaces at = pointerBytePlaces(s, pointerRecordCount(file.read8(s)), i);
+    return {at.enemyPointer, at.objectPointer, game::objectSetNumber(file.read8(at.rowAndSet))};
+}
+
 int pointerRecordCount(uint8_t countByte) {
     return countByte == 35 ? 41 : countByte;
 }

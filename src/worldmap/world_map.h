@@ -113,6 +113,16 @@ rom::RomPatch pointerSaveWrites(WorldMap& map, const rom::RomFile& file);
 // The writes of the pointer records in the order they are held, unsorted.
 rom::RomPatch pointerRecordWrites(const WorldMap& map);
 
+// Where the two words of map pointer i of world w stand in `file`, whose count byte
+// gives the size of the world's pointer block: file offsets of its enemy and object
+// words (16-bit CPU pointers), and the object set its first byte gives.
+struct PointerWords {
+    int32_t enemyWordOfs = 0;
+    int32_t objectWordOfs = 0;
+    int objectSet = 0;
+};
+PointerWords pointerWords(const rom::RomFile& file, int world, int i);
+
 // The number of pointer records a count byte stands for (35 stands for 41).
 int pointerRecordCount(uint8_t countByte);
 

@@ -190,10 +190,13 @@ TEST(GroupEdits, DeleteAndDuplicateEverySelectedRecord) {
          2},
     };
     for (const Case& c : cases) {
-        EnemyList list = enemiesAt({{0, 5}, {10, 5}, {20, 5}, {30, 5}}, c.room);
-        RecordSelection sel = selectionOf(c.selected, c.primary);
+        LevelState lvl;
+        lvl.enemies = enemiesAt({{0, 5}, {10, 5}, {20, 5}, {30, 5}}, c.room);
+        lvl.enemySelection = selectionOf(c.selected, c.primary);
+        EnemyList& list = lvl.enemies;
+        RecordSelection& sel = lvl.enemySelection;
         if (c.duplicate)
-            EXPECT_EQ(duplicateSelection(list, sel), c.done) << c.name;
+            EXPECT_EQ(duplicateSelection(lvl, ListKind::Enemies), c.done) << c.name;
         else
             deleteSelection(list, sel);
         EXPECT_EQ(placesOf(list), c.after) << c.name;
@@ -203,12 +206,13 @@ TEST(GroupEdits, DeleteAndDuplicateEverySelectedRecord) {
 }
 
 TEST(GroupEdits, AppendedRecordsBecomeTheSelectionWhenTheyFit) {
-    ObjectList list;
+    LevelState lvl;
+    ObjectList& list = lvl.objects;
     list.push({5, 0, 3, 0x07, 0, false});
     list.room = 11; // 3 + 1 now: room for one 4-byte and one 3-byte record more
-    RecordSelection sel;
+    const RecordSelection& sel = lvl.objectSelection;
     const LevelObject added[] = {{6, 1, 8, 0xC2, 3, true}, {7, 0, 9, 0x10, 0, false}};
-    ASSERT_TRUE(appendRecords(list, sel, added));
+    ASSERT_TRUE(appendRecords(lvl, added));
     EXPECT_EQ(list.size(), 3);
     EXPECT_EQ(list[1], added[0]);
     EXPECT_EQ(list[2], added[1]);
@@ -216,7 +220,7 @@ TEST(GroupEdits, AppendedRecordsBecomeTheSelectionWhenTheyFit) {
     EXPECT_EQ(sel.primary, 2);
     EXPECT_EQ(listBytes(list), 11);
     const LevelObject one[] = {{1, 0, 1, 0x01, 0, false}};
-    EXPECT_FALSE(appendRecords(list, sel, one)); // 14 bytes in 11
+    EXPECT_FALSE(appendRecords(lvl, one)); // 14 bytes in 11
     EXPECT_EQ(list.size(), 3);
 }
 
@@ -226,18 +230,17 @@ TEST(GroupEdits, AListTakesRecordsUpTo255) {
         SCOPED_TRACE(before);
         const bool fits = before < 255;
         // Room for 2000 bytes: only the count can refuse.
-        const EnemyList list =
-            enemiesAt(std::vector<Place>(static_cast<size_t>(before), {3, 4}), 2000);
-        EXPECT_EQ(roomFor(list, one), fits);
-        EnemyList appended = list; // Paste and a placing click
-        RecordSelection none;
-        EXPECT_EQ(appendRecords(appended, none, one), fits);
-        EXPECT_EQ(appended.size(), 255);
-        EnemyList duplicated = list;
-        RecordSelection first = selectionOf({0}, 0);
-        EXPECT_EQ(roomToDuplicate(duplicated, first), fits);
-        EXPECT_EQ(duplicateSelection(duplicated, first), fits);
-        EXPECT_EQ(duplicated.size(), 255);
+        LevelState lvl;
+        lvl.enemies = enemiesAt(std::vector<Place>(static_cast<size_t>(before), {3, 4}), 2000);
+        EXPECT_EQ(roomFor(lvl, one), fits);
+        LevelState appended = lvl; // Paste and a placing click
+        EXPECT_EQ(appendRecords(appended, one), fits);
+        EXPECT_EQ(appended.enemies.size(), 255);
+        LevelState duplicated = lvl;
+        duplicated.enemySelection = selectionOf({0}, 0);
+        EXPECT_EQ(roomToDuplicate(duplicated, ListKind::Enemies), fits);
+        EXPECT_EQ(duplicateSelection(duplicated, ListKind::Enemies), fits);
+        EXPECT_EQ(duplicated.enemies.size(), 255);
     }
 }
 

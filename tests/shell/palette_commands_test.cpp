@@ -45,7 +45,7 @@ TEST(Placing, ClicksAddRecordsOfEachSizeThatSaveWritesInPlace) {
     e.choosePlaceKind(2, 0x60);
     clickBlock(e, 3, 4);
     EXPECT_EQ(selected(e), (std::vector<int>{1}));
-    EXPECT_EQ(e.status().room, "Objects: 2 records, 8 of 11 bytes");
+    EXPECT_EQ(e.status().room, "Objects: 2 records, 8 of 11 bytes, 0 free in the bank");
     EXPECT_EQ(e.levelHistory().nextUndo().label, "place object");
     e.keyDown(kKeyEsc, 0); // stops placing, stays in the level
     EXPECT_EQ(e.mode(), game::kObjectEditingMode);
@@ -86,8 +86,9 @@ TEST(Placing, WithoutRoomNothingIsAddedAndTheMessageSaysTheBytes) {
     EXPECT_EQ(f.value("lvlObjCount"), 3);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text,
-              "There is no room for another object: the object list of this level has no room "
-              "for it: all of its 11 bytes are in use.");
+              "No object was added: no room: 14 bytes needed, 11 in place, no free part in the "
+              "bank 0x1E010-0x2000F. Delete records first, or mark free bytes in its bank (Free "
+              "space).");
     EXPECT_FALSE(e.levelHistory().canUndo());
 }
 
@@ -241,8 +242,8 @@ TEST(Clipboard, PasteIsRefusedWholeWithItsReason) {
          "{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 3}]}",
          3, 25, "Nothing was pasted: a pasted object would fall outside the level"},
         {"no room", "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}]}", 0, 0,
-         "Nothing was pasted: no room for 1 objects: the object list of this level has no room "
-         "for it: all of its 11 bytes are in use."},
+         "Nothing was pasted: no room: 14 bytes needed, 11 in place, no free part in the bank "
+         "0x1E010-0x2000F. Delete records first, or mark free bytes in its bank (Free space)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,7 +282,7 @@ TEST(Clipboard, ExportedAndHandWrittenEnemiesPasteAtTheViewsCornerWithoutTheMous
     EXPECT_EQ(f.value("enemyType", {2}), 0x90);
     EXPECT_EQ(f.value("enemyX", {2}), 4);
     EXPECT_EQ(f.value("enemyY", {2}), 4);
-    EXPECT_EQ(e.status().room, "Enemies: 3 records, 10 of 10 bytes");
+    EXPECT_EQ(e.status().room, "Enemies: 3 records, 10 of 10 bytes, 0 free in the bank");
 }
 
 TEST(Clipboard, CopiedObjectsPasteIntoAnotherLevelOfTheSameSet) {

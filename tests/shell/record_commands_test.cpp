@@ -31,8 +31,9 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].title, "No room");
     EXPECT_EQ(f.host.messages[0].text,
-              "There is no room for another object: the object list of this level has no room "
-              "for it: all of its 7 bytes are in use.");
+              "No object was added: no room: 10 bytes needed, 7 in place, no free part in the "
+              "bank 0x1E010-0x2000F. Delete records first, or mark free bytes in its bank (Free "
+              "space).");
 }
 
 TEST(RecordCommands, ACopyGoesRightAfterItsRecordOneBlockRightAndIsSelected) {

@@ -75,7 +75,7 @@ TEST_F(ObjectPaletteWindowTest, StatusBarShowsTheRoomAndTheViewATooltipOverAReco
     const level::LevelState& l = s.editor.level();
     const std::string room = "Objects: " + std::to_string(l.objects.size()) + " records, " +
                              std::to_string(s.value("lvlObjUsed")) + " of " +
-                             std::to_string(l.objects.room) + " bytes";
+                             std::to_string(l.objects.room) + " bytes, 0 free in the bank";
     EXPECT_EQ(status().roomLabel()->text().toStdString(), room);
     // Object 1 of the test's own placing, over the view's top-left block.
     const level::LevelView& v = s.editor.levelView();

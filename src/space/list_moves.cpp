@@ -1,0 +1,150 @@
+#include "space/list_moves.h"
+
+#include <algorithm>
+
+#include "game/object_sets.h"
+#include "rom/hex.h"
+#include "rom/offsets.h"
+
+namespace smb3::space {
+
+using game::HeaderField;
+using level::LevelState;
+
+namespace {
+
+bool hasEnemyList(int objectSet) {
+    return !game::objectSetIs(objectSet, game::kWorldMapSet);
+}
+
+// The word that points at `to` from a pointer of object set `objectSet`.
+uint16_t wordFor(ListKind kind, int32_t to, int objectSet) {
+    const int32_t cpu = kind == ListKind::Objects ? rom::fileToObjectPointer(to, objectSet)
+                                                  : rom::fileToEnemyPointer(to);
+    return static_cast<uint16_t>(cpu & 0xFFFF);
+}
+
+game::HeaderBytes headerAt(const rom::RomFile& image, int32_t ofs) {
+    game::HeaderBytes h{};
+    for (int k = 0; k < game::kHeaderBytes; ++k)
+        h[static_cast<size_t>(k)] = image.read8(ofs + k);
+    return h;
+}
+
+HeaderField nextAreaField(ListKind kind) {
+    return kind == ListKind::Objects ? HeaderField::NextObjects : HeaderField::NextEnemies;
+}
+
+// Writes a moved list's pointers: into the image, or into the level's own header (at
+// the home of its objects), which Save writes with the level.
+class Rewriter {
+public:
+    Rewriter(const rom::RomFile& image, const LevelState& lvl, const level::LevelAddress& home,
+             LevelWrites& out)
+        : m_image(image), m_lvl(lvl), m_home(home), m_out(out) {}
+
+    void rewrite(ListMove& move, const Referrer& r) {
+        if (r.kind == Referrer::Kind::MapPointer) {
+            const worldmap::PointerWords at = worldmap::pointerWords(m_image, r.world, r.pointer);
+            m_out.patch.put16(move.kind == ListKind::Objects ? at.objectWordOfs : at.enemyWordOfs,
+                              wordFor(move.kind, move.to, at.objectSet));
+            move.rewritten.push_back(r);
+            return;
+        }
+        if (r.headerOfs == m_home.objectOfs) {
+            const int set = game::headerField(m_out.header, HeaderField::NextObjectSet);
+            game::setHeaderField(m_out.header, nextAreaField(move.kind),
+                                 wordFor(move.kind, move.to, set));
+            move.rewritten.push_back({Referrer::Kind::NextArea, 0, 0, m_lvl.headerOfs});
+            return;
+        }
+        const int set =
+            game::headerField(headerAt(m_image, r.headerOfs), HeaderField::NextObjectSet);
+        m_out.patch.put16(r.headerOfs + game::headerFieldPlace(nextAreaField(move.kind)).byte,
+                          wordFor(move.kind, move.to, set));
+        move.rewritten.push_back(r);
+    }
+
+private:
+    const rom::RomFile& m_image;
+    const LevelState& m_lvl;
+    const level::LevelAddress& m_home;
+    LevelWrites& m_out;
+};
+
+std::vector<ListMove> movesOf(const LevelState& lvl, const level::LevelAddress& home) {
+    std::vector<ListMove> moves;
+    if (lvl.headerOfs != home.objectOfs)
+        moves.push_back({ListKind::Objects, home.objectOfs, lvl.headerOfs, {}});
+    if (hasEnemyList(lvl.objectSet) && lvl.enemyOfs != home.enemyOfs)
+        moves.push_back({ListKind::Enemies, home.enemyOfs, lvl.enemyOfs, {}});
+    return moves;
+}
+
+} // namespace
+
+std::string ListMove::text() const {
+    std::string out = std::string(kind == ListKind::Objects ? "Objects" : "Enemies") +
+                      " moved " + rom::hexText(from, 1) + " \u2192 " + rom::hexText(to, 1) +
+                      "; rewrote ";
+    return out + (rewritten.empty() ? "no pointer" : referrersText(rewritten));
+}
+
+std::string LevelWrites::text() const {
+    std::string out;
+    for (const ListMove& m : moves)
+        out += (out.empty() ? "" : ". ") + m.text();
+    return out;
+}
+
+LevelWrites levelWrites(const rom::RomFile& image, const level::FourByteTable& fourByteTable,
+                        const LevelState& lvl, const level::LevelAddress& home) {
+    LevelWrites out;
+    out.header = lvl.header;
+    out.moves = movesOf(lvl, home);
+    if (!out.moves.empty()) {
+        const KnownLists known = findKnownLists(image, fourByteTable);
+        Rewriter rewriter(image, lvl, home, out);
+        for (ListMove& move : out.moves) {
+            if (const KnownList* list = known.listAt(move.kind, move.from))
+                for (const Referrer& r : list->referrers)
+                    rewriter.rewrite(move, r);
+            std::sort(move.rewritten.begin(), move.rewritten.end());
+        }
+    }
+    const bool objectsMoved = lvl.headerOfs != home.objectOfs;
+    if (objectsMoved || out.header != headerAt(image, lvl.headerOfs))
+        for (int k = 0; k < game::kHeaderBytes; ++k)
+            out.patch.put8(lvl.headerOfs + k, out.header[static_cast<size_t>(k)]);
+    if (hasEnemyList(lvl.objectSet) && lvl.enemyOfs != home.enemyOfs)
+        out.patch.put8(lvl.enemyOfs, image.read8(home.enemyOfs)); // the lead byte goes along
+    out.patch.append(level::levelRecordWrites(lvl));
+    return out;
+}
+
+bool pointAtMoves(worldmap::WorldMap& map, const std::vector<ListMove>& moves) {
+    if (map.curWorld < 1 || map.curWorld >= worldmap::kWorldCount)
+        return false; // world 9's pointers lead to worlds
+    bool changed = false;
+    for (int i = 0; i < map.pointers.size(); ++i) {
+        if (!worldmap::pointerLeadsToLevel(map, i))
+            continue;
+        worldmap::MapPointer& p = map.pointers[i];
+        for (const ListMove& m : moves) {
+            if (m.kind == ListKind::Objects && p.objectOfs == m.from &&
+                bankOf(m.from) == objectBankOf(p.objectSet)) {
+                p.objectOfs = m.to;
+                changed = true;
+            }
+            // Object set 7 reads its enemies elsewhere, whatever its pointer says.
+            if (m.kind == ListKind::Enemies && p.enemyOfs == m.from &&
+                !game::objectSetIs(p.objectSet, game::kMushroomSet)) {
+                p.enemyOfs = m.to;
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
+} // namespace smb3::space
