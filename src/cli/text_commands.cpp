@@ -9,7 +9,8 @@
 #include "rom/image_file.h"
 #include "rom/same_file.h"
 #include "textio/level_text.h"
-#include "textio/text_import.h"
+#include "space/free_marks.h"
+#include "space/level_import.h"
 #include "textio/world_text.h"
 #include "worldmap/catalogues.h"
 #include "worldmap/world_map.h"
@@ -129,16 +130,24 @@ int importJson(const Arguments& args) {
         return refuse("import", readError.text);
     level::FourByteTable fourByteTable{};
     level::initFourByteTable(fourByteTable);
+    // A free-space file that is not such JSON marks nothing: lists keep their room.
+    const space::FreeFileRead free =
+        space::readFreeFile(space::freeFilePath(rom), *image->ops());
+    if (!free.sound())
+        say("import", free.fault + "; nothing counts as free");
     const std::string text(json->begin(), json->end());
     std::vector<std::string> notes;
-    const auto patch = textio::importText(text, *file, fourByteTable, error, &notes);
-    if (!patch)
+    const auto writes =
+        space::importText(text, *file, fourByteTable, free.marks, error, &notes);
+    if (!writes)
         return refuse("import", "'" + jsonPath + "': " + error);
     rom::RomError writeError;
-    if (!image->write(*patch, *file, &writeError))
+    if (!image->write(writes->patch, *file, &writeError))
         return refuse("import", writeError.text);
     for (const std::string& note : notes)
         say("import", "'" + jsonPath + "': " + note);
+    if (!writes->moved.empty())
+        std::cout << writes->moved << "\n";
     return kExitOk;
 }
 

@@ -108,14 +108,15 @@ std::optional<std::string> exportLevel(const rom::RomFile& file, const level::Le
 
 namespace {
 
-// Reads the records of the text into `lvl` and checks them against the lists' room.
+// Reads the records of the text into `lvl` and checks them against the lists' room,
+// which `rule` (when given) may grow.
 class LevelReader {
 public:
     LevelReader(FieldReader& top, LevelState& lvl, const level::FourByteTable& fourByteTable,
-                std::string& error)
-        : m_top(top), m_lvl(lvl), m_fourByteTable(fourByteTable), m_error(error) {}
+                std::string& error, const level::RoomRule* rule)
+        : m_top(top), m_lvl(lvl), m_fourByteTable(fourByteTable), m_error(error), m_rule(rule) {}
 
-    bool header(rom::RomPatch& patch) {
+    bool header() {
         const JsonValue* list = m_top.array("header", game::kHeaderBytes);
         if (!list)
             return false;
@@ -125,8 +126,7 @@ public:
             if (!readWholeNumber(list->items[static_cast<size_t>(k)], b, why) || b < 0 || b > 255)
                 return m_top.fail(m_top.pathOf("header", static_cast<size_t>(k)),
                                   why.empty() ? "a byte is 0x00 to 0xFF" : why);
-            patch.put8(m_lvl.headerOfs + k, static_cast<uint8_t>(b));
-            m_lvl.header[k] = static_cast<uint8_t>(b); // for the note on headerText
+            m_lvl.header[k] = static_cast<uint8_t>(b);
         }
         return true;
     }
@@ -146,12 +146,11 @@ public:
             if (!object(f, static_cast<int>(i)))
                 return false;
             used += m_lvl.objects[i].hasLength ? 4 : 3;
-            if (used > room)
-                return m_top.fail(path, "doesn't fit: the object list has room for " +
-                                            std::to_string(room) + " bytes, its end byte included");
+            if (used > room && !fits(level::ListKind::Objects, used))
+                return m_top.fail(path, "doesn't fit: " + whyNot(level::ListKind::Objects, used));
             m_lvl.objects.resize(static_cast<int>(i) + 1);
         }
-        return true;
+        return level::takeRoom(m_lvl, level::ListKind::Objects, used, m_rule);
     }
 
     bool enemies() {
@@ -168,17 +167,29 @@ public:
             FieldReader f(list->items[i], path, m_error);
             if (i >= level::kMaxRecords)
                 return m_top.fail(path, "a level holds at most 255 enemies");
-            if (3 * static_cast<int>(i + 1) + 1 > room)
-                return m_top.fail(path, "doesn't fit: the enemy list has room for " +
-                                            std::to_string(room) + " bytes, its end byte included");
+            const int used = level::Enemy::size() * static_cast<int>(i + 1) + 1;
+            if (used > room && !fits(level::ListKind::Enemies, used))
+                return m_top.fail(path, "doesn't fit: " + whyNot(level::ListKind::Enemies, used));
             if (!enemy(f, static_cast<int>(i)))
                 return false;
             m_lvl.enemies.resize(static_cast<int>(i) + 1);
         }
-        return true;
+        return level::takeRoom(m_lvl, level::ListKind::Enemies, level::listBytes(m_lvl.enemies),
+                               m_rule);
     }
 
 private:
+    bool fits(level::ListKind list, int bytes) const {
+        return m_rule && m_rule->canGrow(m_lvl, list, bytes);
+    }
+    std::string whyNot(level::ListKind list, int bytes) const {
+        if (m_rule)
+            return m_rule->refusal(m_lvl, list, bytes);
+        return std::string("the ") + (list == level::ListKind::Objects ? "object" : "enemy") +
+               " list has room for " + std::to_string(level::roomOf(m_lvl, list)) +
+               " bytes, its end byte included";
+    }
+
     bool object(FieldReader& f, int i) {
         return readObjectRecord(f, m_lvl.objectSet, m_fourByteTable, m_lvl.objects[i]);
     }
@@ -189,6 +200,7 @@ private:
     LevelState& m_lvl;
     const level::FourByteTable& m_fourByteTable;
     std::string& m_error;
+    const level::RoomRule* m_rule;
 };
 
 bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
@@ -210,25 +222,48 @@ bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
 
 } // namespace
 
-std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
-                                         const level::FourByteTable& fourByteTable,
-                                         std::string& error, std::vector<std::string>* notes) {
+std::optional<level::LevelAddress> importedAddress(const JsonValue& doc, int64_t fileSize,
+                                                   std::string& error) {
+    FieldReader top(doc, "", error);
+    level::LevelAddress address;
+    if (!readAddress(top, fileSize, address))
+        return std::nullopt;
+    return address;
+}
+
+std::optional<ImportedLevel> readImportedLevel(const JsonValue& doc, const rom::RomFile& file,
+                                               const level::FourByteTable& fourByteTable,
+                                               std::string& error,
+                                               std::vector<std::string>* notes,
+                                               const level::RoomRule* rule) {
     FieldReader top(doc, "", error);
     level::LevelAddress address;
     if (!readAddress(top, file.size(), address))
         return std::nullopt;
-    LevelState lvl = loadLevel(file, address, fourByteTable);
-    LevelReader reader(top, lvl, fourByteTable, error);
-    rom::RomPatch patch;
-    if (!reader.header(patch))
+    ImportedLevel out{loadLevel(file, address, fourByteTable), address};
+    LevelReader reader(top, out.level, fourByteTable, error, rule);
+    if (!reader.header())
         return std::nullopt;
-    top.noteShown("headerText", headerInWords(lvl), "the header", notes);
-    if (const auto unended = unendedList(lvl)) {
+    top.noteShown("headerText", headerInWords(out.level), "the header", notes);
+    if (const auto unended = unendedList(out.level)) {
         top.fail(unended->field, unended->why);
         return std::nullopt;
     }
     if (!reader.objects() || !reader.enemies())
         return std::nullopt;
+    return out;
+}
+
+std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFile& file,
+                                         const level::FourByteTable& fourByteTable,
+                                         std::string& error, std::vector<std::string>* notes) {
+    const auto imported = readImportedLevel(doc, file, fourByteTable, error, notes, nullptr);
+    if (!imported)
+        return std::nullopt;
+    const LevelState& lvl = imported->level;
+    rom::RomPatch patch;
+    for (int k = 0; k < game::kHeaderBytes; ++k)
+        patch.put8(lvl.headerOfs + k, lvl.header[static_cast<size_t>(k)]);
     // The records in the text's order, each list's end byte after them.
     patch.append(level::levelRecordWrites(lvl));
     return patch;

@@ -7,6 +7,7 @@
 #include "level/four_byte_table.h"
 #include "level/level_address.h"
 #include "level/level_data.h"
+#include "level/list_room.h"
 #include "rom/rom_file.h"
 #include "textio/json_value.h"
 
@@ -35,6 +36,27 @@ std::optional<UnendedList> unendedList(const level::LevelState& lvl);
 std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
                                        const level::FourByteTable& fourByteTable,
                                        std::string& error);
+
+// The address an exported level's text gives ("objectOffset", "enemyOffset",
+// "objectSet"); nullopt with the first offending field named in `error`.
+std::optional<level::LevelAddress> importedAddress(const JsonValue& doc, int64_t fileSize,
+                                                   std::string& error);
+
+// The level an exported level's text gives: the level at its address in `file`, its
+// header and records those of the text, and that address, where the image holds it.
+// A list whose records take more bytes than it takes in the image now (end byte
+// included) gets them from `rule` (space::LevelRoom: the free bytes after it, or a
+// move); without a rule, or without room, the first record that does not fit is
+// named in `error`. nullopt with the first offending field named there.
+struct ImportedLevel {
+    level::LevelState level;
+    level::LevelAddress home;
+};
+std::optional<ImportedLevel> readImportedLevel(const JsonValue& doc, const rom::RomFile& file,
+                                               const level::FourByteTable& fourByteTable,
+                                               std::string& error,
+                                               std::vector<std::string>* notes,
+                                               const level::RoomRule* rule);
 
 // The writes that put an exported level back in place: its header, then each list's
 // records and end byte from the list's start, in no more bytes than the list takes in
