@@ -8,9 +8,9 @@
 #include "rom/hex.h"
 #include "rom/image_file.h"
 #include "rom/same_file.h"
-#include "textio/level_text.h"
 #include "space/free_marks.h"
 #include "space/level_import.h"
+#include "textio/level_text.h"
 #include "textio/world_text.h"
 #include "worldmap/catalogues.h"
 #include "worldmap/world_map.h"
@@ -131,14 +131,12 @@ int importJson(const Arguments& args) {
     level::FourByteTable fourByteTable{};
     level::initFourByteTable(fourByteTable);
     // A free-space file that is not such JSON marks nothing: lists keep their room.
-    const space::FreeFileRead free =
-        space::readFreeFile(space::freeFilePath(rom), *image->ops());
+    const space::FreeFileRead free = space::readFreeFile(space::freeFilePath(rom), *image->ops());
     if (!free.sound())
         say("import", free.fault + "; nothing counts as free");
     const std::string text(json->begin(), json->end());
     std::vector<std::string> notes;
-    const auto writes =
-        space::importText(text, *file, fourByteTable, free.marks, error, &notes);
+    const auto writes = space::importText(text, *file, fourByteTable, free.marks, error, &notes);
     if (!writes)
         return refuse("import", "'" + jsonPath + "': " + error);
     rom::RomError writeError;

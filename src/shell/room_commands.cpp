@@ -21,11 +21,11 @@ std::string Editor::noRoomText(level::ListKind list, int bytes) const {
 }
 
 void Editor::showNoRoom(bool enemies, int bytes) {
-    m_host.showMessage("No room",
-                       std::string(enemies ? "No enemy was added: " : "No object was added: ") +
-                           noRoomText(enemies ? level::ListKind::Enemies : level::ListKind::Objects,
-                                      bytes),
-                       MessageIcon::Exclamation);
+    m_host.showMessage(
+        "No room",
+        std::string(enemies ? "No enemy was added: " : "No object was added: ") +
+            noRoomText(enemies ? level::ListKind::Enemies : level::ListKind::Objects, bytes),
+        MessageIcon::Exclamation);
 }
 
 // Said once, by the event whose edit moved the list away from where the file holds it;

@@ -27,8 +27,7 @@ std::optional<ImportWrites> importText(std::string_view json, const rom::RomFile
     if (!home)
         return std::nullopt;
     const LevelRoom room(SpaceMap(findKnownLists(file, fourByteTable), marks), *home);
-    const auto imported =
-        textio::readImportedLevel(*doc, file, fourByteTable, error, notes, &room);
+    const auto imported = textio::readImportedLevel(*doc, file, fourByteTable, error, notes, &room);
     if (!imported)
         return std::nullopt;
     LevelWrites writes = levelWrites(file, fourByteTable, imported->level, imported->home);

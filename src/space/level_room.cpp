@@ -17,6 +17,15 @@ std::string bytesText(int64_t n) {
     return groupedNumber(n) + (n == 1 ? " byte" : " bytes");
 }
 
+// The marks in `bank` less every known list: what the space map counts as free there,
+// also in a bank that holds no known list.
+RangeSet freeIn(const SpaceMap& map, const ByteRange& bank) {
+    std::vector<ByteRange> lists;
+    for (const KnownList& l : map.known().lists)
+        lists.push_back(l.range());
+    return without(within(map.marks().ranges(), bank), merged(std::move(lists)));
+}
+
 } // namespace
 
 ByteRange claimOf(const LevelState& lvl, ListKind list) {
@@ -34,7 +43,7 @@ std::string groupedNumber(int64_t n) {
 LevelRoom::LevelRoom(const SpaceMap& map, const level::LevelAddress& home) {
     const int objectBank = objectBankOf(home.objectSet);
     m_objects.bank = bankRange(objectBank);
-    m_objects.free = map.freeParts(objectBank);
+    m_objects.free = freeIn(map, *m_objects.bank);
     const KnownList* objects = map.known().listAt(ListKind::Objects, home.objectOfs);
     if (!objects || objects->bank != objectBank)
         m_objects.whyItStays = "no known pointer reaches this list, so it can't move";
@@ -46,7 +55,7 @@ LevelRoom::LevelRoom(const SpaceMap& map, const level::LevelAddress& home) {
     const std::optional<int> enemyBank = bankOf(home.enemyOfs);
     if (enemyBank) {
         m_enemies.bank = bankRange(*enemyBank);
-        m_enemies.free = map.freeParts(*enemyBank);
+        m_enemies.free = freeIn(map, *m_enemies.bank);
     }
     const KnownList* enemies = map.known().listAt(ListKind::Enemies, home.enemyOfs);
     if (enemies && enemies->fixed)

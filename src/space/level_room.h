@@ -34,8 +34,7 @@ public:
     int32_t roomInPlace(const level::LevelState& lvl, ListKind list) const;
     // Where the list would move to hold `bytes`; nullopt when no free part of its bank
     // holds it or it never moves.
-    std::optional<int32_t> moveTarget(const level::LevelState& lvl, ListKind list,
-                                      int bytes) const;
+    std::optional<int32_t> moveTarget(const level::LevelState& lvl, ListKind list, int bytes) const;
     // The free bytes of the list's bank, less what the level's lists take.
     int32_t freeInBank(const level::LevelState& lvl, ListKind list) const;
     // Why the list never moves ("" when it may).

@@ -233,8 +233,7 @@ std::optional<level::LevelAddress> importedAddress(const JsonValue& doc, int64_t
 
 std::optional<ImportedLevel> readImportedLevel(const JsonValue& doc, const rom::RomFile& file,
                                                const level::FourByteTable& fourByteTable,
-                                               std::string& error,
-                                               std::vector<std::string>* notes,
+                                               std::string& error, std::vector<std::string>* notes,
                                                const level::RoomRule* rule) {
     FieldReader top(doc, "", error);
     level::LevelAddress address;

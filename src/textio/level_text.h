@@ -54,8 +54,7 @@ struct ImportedLevel {
 };
 std::optional<ImportedLevel> readImportedLevel(const JsonValue& doc, const rom::RomFile& file,
                                                const level::FourByteTable& fourByteTable,
-                                               std::string& error,
-                                               std::vector<std::string>* notes,
+                                               std::string& error, std::vector<std::string>* notes,
                                                const level::RoomRule* rule);
 
 // The writes that put an exported level back in place: its header, then each list's

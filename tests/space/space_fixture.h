@@ -7,6 +7,7 @@
 #include "demo/demo_description.h"
 #include "level/four_byte_table.h"
 #include "level/level_address.h"
+#include "level/level_data.h"
 #include "rom/offsets.h"
 #include "rom/rom_file.h"
 #include "space/known_lists.h"
@@ -86,6 +87,16 @@ public:
 private:
     std::vector<uint8_t> m_bytes;
 };
+
+// The level at `at` as the editor reads it from `image`.
+inline level::LevelState levelAt(const rom::RomFile& image, const level::LevelAddress& at) {
+    level::LevelState lvl;
+    lvl.headerOfs = at.objectOfs;
+    lvl.enemyOfs = at.enemyOfs;
+    lvl.objectSet = at.objectSet;
+    level::readLevelRecords(lvl, fourByteTable(), image);
+    return lvl;
+}
 
 inline Referrer mapPointer(int world, int pointer) {
     return {Referrer::Kind::MapPointer, world, pointer, 0};
