@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "edit/edit_state.h"
 #include "launch/process_start.h"
 #include "patch/patch_format.h"
 #include "shell/editor_fixture.h"
@@ -150,6 +151,39 @@ TEST(TestInEmulator, ACopyOfALevelHoldsItsEditsWhileTheLevelOnScreenStaysUnsorte
     EXPECT_EQ(copy[static_cast<size_t>(lvl.enemyOfs + 1 + 3 * (lvl.enemyCount - 1) + 1)], 0xFF);
     EXPECT_EQ(e.level().enemies[0].column, 0xFF);
     EXPECT_TRUE(f.image() == f.demo.image);
+}
+
+TEST(TestInEmulator, ACopyAndAPatchHoldAMovedListAndItsPointersAsSaveWritesThem) {
+    EditorFixture f;
+    const std::string marks = R"({"free": [{"from": "0x1F000", "to": "0x1F1FF"}]})";
+    test::writeFile(f.romPath + ".free.json", std::vector<uint8_t>(marks.begin(), marks.end()));
+    auto& e = f.start();
+    const VariableFor temp("TMPDIR", f.dir.path());
+    ASSERT_TRUE(f.enterPointer(1, 0));
+    e.level().objectSelection.select(0);
+    e.keyDown(edit::kKeyInsert, 0); // a copy that does not fit in place: the list moves
+    ASSERT_EQ(f.value("lvlHdrOfs"), 0x1F000);
+    const std::string dir = emulatorDir(f);
+    setEmulatorCommand(f, test::writeFakeEmulator(dir, "emu"));
+    e.menuCommand("testemu");
+    ASSERT_EQ(test::waitForLines(dir + "/args.txt").size(), 1u);
+    EXPECT_TRUE(f.image() == f.demo.image);
+    e.save();
+    EXPECT_TRUE(test::readFile(dir + "/copy.nes") == f.image());
+    EXPECT_FALSE(f.image() == f.demo.image);
+
+    const std::string original = f.dir.file("original.nes");
+    const std::string patchPath = f.dir.file("hack.bps");
+    test::writeFile(original, f.demo.image);
+    f.host.onDialog = [&](window::DialogModel& d) {
+        typeText(d, "Original", original);
+        typeText(d, "Patch", patchPath);
+        d.ok();
+    };
+    e.menuCommand("exportpatch");
+    const auto applied = patch::applyPatch(f.demo.image, test::readFile(patchPath), nullptr);
+    ASSERT_TRUE(applied);
+    EXPECT_TRUE(*applied == f.image());
 }
 
 TEST(TestInEmulator, LooksOnThePathThenInTheGamesFolderByDefault) {

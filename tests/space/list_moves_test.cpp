@@ -72,8 +72,7 @@ TEST(ListMoves, EveryKnownPointerToAMovedListPointsAtItsNewPlaceAndNothingElseIs
     image.setPointers(5, {kHills1, kUnderground2});
     const std::vector<level::LevelObject> added = {
         {5, 0, 1, 0x07, 0, false}, {5, 0, 2, 0x07, 0, false}, {6, 1, 3, 0x10, 0, false}};
-    const LevelState lvl =
-        grown(image, kUnderground2, FreeMarks({{0x1B000, 0x1B0FF}}), added, {});
+    const LevelState lvl = grown(image, kUnderground2, FreeMarks({{0x1B000, 0x1B0FF}}), added, {});
     ASSERT_EQ(lvl.headerOfs, 0x1B000);
     const LevelWrites writes = levelWrites(image.file(), fourByteTable(), lvl, kUnderground2);
     EXPECT_EQ(writes.text(), "Objects moved 0x1A060 \u2192 0x1B000; rewrote world 2 pointer 0, "
@@ -91,12 +90,12 @@ TEST(ListMoves, EveryKnownPointerToAMovedListPointsAtItsNewPlaceAndNothingElseIs
     EXPECT_EQ(word(after, objectWordOfs(5, 2, 1)), 0xAFF0);
     EXPECT_EQ(word(after, objectWordOfs(5, 2, 0)), word(before, objectWordOfs(5, 2, 0)));
     EXPECT_EQ(word(after, 0x1E16C), 0xAFF0); // Plain 3's next-area words
-    ASSERT_NO_FATAL_FAILURE(test::assertUnchangedOutside(
-        before, after,
-        {{0x1B000, 0x1B031},
-         {objectWordOfs(2, 1, 0), objectWordOfs(2, 1, 0) + 2},
-         {objectWordOfs(5, 2, 1), objectWordOfs(5, 2, 1) + 2},
-         {0x1E16C, 0x1E16E}}));
+    ASSERT_NO_FATAL_FAILURE(
+        test::assertUnchangedOutside(before, after,
+                                     {{0x1B000, 0x1B031},
+                                      {objectWordOfs(2, 1, 0), objectWordOfs(2, 1, 0) + 2},
+                                      {objectWordOfs(5, 2, 1), objectWordOfs(5, 2, 1) + 2},
+                                      {0x1E16C, 0x1E16E}}));
 
     const KnownLists known = findKnownLists(rom::RomFile::fromBytes(after), fourByteTable());
     ASSERT_NE(known.listAt(ListKind::Objects, 0x1B000), nullptr);
@@ -122,11 +121,11 @@ TEST(ListMoves, AnEnemyListSharedByTwoLevelsMovesForBothWithItsLeadByte) {
     EXPECT_EQ(bytesAt(after, 0xC2AF, 26), list);
     EXPECT_EQ(word(after, enemyWordOfs(3, 2, 0)), 0xC29F);
     EXPECT_EQ(word(after, enemyWordOfs(3, 2, 1)), 0xC29F);
-    ASSERT_NO_FATAL_FAILURE(test::assertUnchangedOutside(
-        before, after,
-        {{0xC2AF, 0xC2C9},
-         {enemyWordOfs(3, 2, 0), enemyWordOfs(3, 2, 0) + 2},
-         {enemyWordOfs(3, 2, 1), enemyWordOfs(3, 2, 1) + 2}}));
+    ASSERT_NO_FATAL_FAILURE(
+        test::assertUnchangedOutside(before, after,
+                                     {{0xC2AF, 0xC2C9},
+                                      {enemyWordOfs(3, 2, 0), enemyWordOfs(3, 2, 0) + 2},
+                                      {enemyWordOfs(3, 2, 1), enemyWordOfs(3, 2, 1) + 2}}));
     worldmap::WorldMap world3;
     world3.curWorld = 3;
     worldmap::readMapPointers(world3, rom::RomFile::fromBytes(after));
@@ -140,8 +139,8 @@ TEST(ListMoves, ALevelWhoseNextAreaIsItselfPointsItsOwnHeaderAtItsNewPlaces) {
     image.setPointers(1, {kPlain3});
     image.setNextArea(kPlain3.objectOfs, kPlain3);
     const FreeMarks marks({{0x1F000, 0x1F0FF}, {0xC2AF, 0xC2FF}});
-    const LevelState lvl = grown(image, kPlain3, marks, {{5, 0, 1, 0x07, 0, false}},
-                                 {{0x72, 0x05, 0x06}});
+    const LevelState lvl =
+        grown(image, kPlain3, marks, {{5, 0, 1, 0x07, 0, false}}, {{0x72, 0x05, 0x06}});
     ASSERT_EQ(lvl.headerOfs, 0x1F000);
     ASSERT_EQ(lvl.enemyOfs, 0xC2AF);
     const LevelWrites writes = levelWrites(image.file(), fourByteTable(), lvl, kPlain3);
