@@ -86,5 +86,35 @@ TEST(SpaceReplay, TheFreeSpaceWindowMarksADraggedRangeAndDialogPrintShowsIt) {
     EXPECT_NE(f.err.find("the dialog has no button 'Nothing'"), std::string::npos) << f.err;
 }
 
+TEST(SpaceReplay, TheStatusBarSaysWhereAListWillMoveAndSaveWhatMovedAndWasRewritten) {
+    ReplayFixture f;
+    // World 1's first level: its objects 0x1E010-0x1E127 are full, a copy needs 274 bytes.
+    ASSERT_EQ(f.run("free add 1F000 1F1FF\n"
+                    "key 80\nkey 32\n"
+                    "key 45\n"
+                    "print status\nprint lvlHdrOfs\n"
+                    "menu MSave\n"
+                    "print status\n"
+                    "key 27\nprint mptObjOfs 0\n"),
+              0)
+        << f.err;
+    EXPECT_EQ(f.out, "status: Objects will move to 0x1F000 on Save: 503 bytes, 274 + 229 free\n"
+                     "lvlHdrOfs: 126976\n"
+                     "status: Objects moved 0x1E010 \u2192 0x1F000; rewrote world 1 pointer 0, "
+                     "world 4 pointer 1\n"
+                     "mptObjOfs[0]: 126976\n");
+}
+
+TEST(SpaceReplay, AnEditWithoutAFreePartThatHoldsItIsAMessageNamingTheLargest) {
+    ReplayFixture f;
+    ASSERT_EQ(f.run("free add 1F000 1F0FF\nkey 80\nkey 32\nkey 45\nprint lvlObjCount\n"), 0)
+        << f.err;
+    EXPECT_EQ(f.out, "message: No room | No object was added: no room: 274 bytes needed, 271 in "
+                     "place, largest free part of the bank 0x1E010-0x2000F is 256 bytes at "
+                     "0x1F000. Delete records first, or mark free bytes in its bank (Free "
+                     "space).\n"
+                     "lvlObjCount: 86\n");
+}
+
 } // namespace
 } // namespace smb3::test
