@@ -38,8 +38,8 @@ struct GrowFixture : EditorFixture {
     void duplicate() { editor->keyDown(kKeyInsert, 0); }
     // The file offset of the object word of pointer i of world w in `image`.
     int32_t objectWordOfs(int world, int i) const {
-        const int n = static_cast<int>(demo.description.worlds[static_cast<size_t>(world - 1)]
-                                           .pointers.size());
+        const int n = static_cast<int>(
+            demo.description.worlds[static_cast<size_t>(world - 1)].pointers.size());
         return rom::offsetTables().pointerCountOfs[static_cast<size_t>(world)] + 1 + 4 * n + 2 * i;
     }
     int32_t fileObjectOfs(const std::vector<uint8_t>& bytes, int world, int i) const {
@@ -92,16 +92,16 @@ TEST(RoomToGrow, SaveWritesTheMovedListRewritesEveryPointerAndTheWorldInMemoryFo
     std::vector<uint8_t> list = bytesAt(before, GrowFixture::kHome, 9 + 270);
     const std::vector<uint8_t> copy = {bytesAt(before, 0x1E019, 3)};
     list.insert(list.begin() + 9 + 3, copy.begin(), copy.end()); // right after object 0
-    list[9 + 4] = static_cast<uint8_t>(list[9 + 4] + 1);        // one column to the right
+    list[9 + 4] = static_cast<uint8_t>(list[9 + 4] + 1);         // one column to the right
     list.push_back(0xFF);
     EXPECT_EQ(bytesAt(saved, 0x1F000, 9 + 274), list);
     EXPECT_EQ(f.fileObjectOfs(saved, 1, 0), 0x1F000);
     EXPECT_EQ(f.fileObjectOfs(saved, 4, 1), 0x1F000);
-    ASSERT_NO_FATAL_FAILURE(assertUnchangedOutside(
-        before, saved,
-        {{0x1F000, 0x1F000 + 9 + 274},
-         {f.objectWordOfs(1, 0), f.objectWordOfs(1, 0) + 2},
-         {f.objectWordOfs(4, 1), f.objectWordOfs(4, 1) + 2}}));
+    ASSERT_NO_FATAL_FAILURE(
+        assertUnchangedOutside(before, saved,
+                               {{0x1F000, 0x1F000 + 9 + 274},
+                                {f.objectWordOfs(1, 0), f.objectWordOfs(1, 0) + 2},
+                                {f.objectWordOfs(4, 1), f.objectWordOfs(4, 1) + 2}}));
     EXPECT_FALSE(e.modified());
     EXPECT_EQ(e.world().pointers[0].objectOfs, 0x1F000); // world 1, in memory
     EXPECT_EQ(e.worldHistory().nextUndo().label, "point map pointers at the moved lists");
@@ -156,7 +156,8 @@ TEST(RoomToGrow, AFailedSaveLeavesTheImageAndTheWorldInMemoryAsTheyWere) {
 }
 
 TEST(RoomToGrow, WithoutAFreePartThatHoldsItTheEditIsRefusedNamingTheLargestPart) {
-    GrowFixture f(R"([{"from": "0x1F000", "to": "0x1F0FF"}, {"from": "0x1F800", "to": "0x1F87F"}])");
+    GrowFixture f(
+        R"([{"from": "0x1F000", "to": "0x1F0FF"}, {"from": "0x1F800", "to": "0x1F87F"}])");
     auto& e = *f.editor;
     f.duplicate();
     ASSERT_EQ(f.host.messages.size(), 1u);
@@ -173,7 +174,7 @@ TEST(RoomToGrow, AMarkTakenOutOfTheFileIsNeverUsedAndOneMarkedInTheWindowIsAtOnc
     GrowFixture f;
     auto& e = *f.editor;
     EXPECT_TRUE(f.item("duprecord").enabled); // it would move
-    f.writeFree(R"({"free": []})");            // by hand, behind the editor's back
+    f.writeFree(R"({"free": []})");           // by hand, behind the editor's back
     f.duplicate();
     EXPECT_EQ(f.value("lvlObjCount"), 86);
     ASSERT_EQ(f.host.messages.size(), 1u);
@@ -200,8 +201,8 @@ TEST(RoomToGrow, ReloadAndTheHeaderDialogGoWhereTheFileHoldsAMovedLevel) {
     };
     e.menuCommand("movestart");
     ASSERT_EQ(f.host.dialogTitles.back(), "Edit level header");
-    ASSERT_NO_FATAL_FAILURE(assertUnchangedOutside(f.demo.image, f.image(),
-                                                   {{GrowFixture::kHome + 8, GrowFixture::kHome + 9}}));
+    ASSERT_NO_FATAL_FAILURE(assertUnchangedOutside(
+        f.demo.image, f.image(), {{GrowFixture::kHome + 8, GrowFixture::kHome + 9}}));
     EXPECT_EQ(f.image()[GrowFixture::kHome + 8], 0xC1); // where the game reads it until Save
     EXPECT_EQ(f.value("lvlHdrOfs"), 0x1F000);
     e.save();
