@@ -29,15 +29,13 @@
 #include "shell/settings.h"
 #include "shell/tables.h"
 #include "shell/window_state.h"
+#include "textio/record_text.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::shell {
 
 constexpr const char* kReadOnlyCaption = " (read-only)"; // ends the caption of such an image
 constexpr double kEntryTransitionMs = 550.0; // the frames close in on the view, then the level
-
-// The end of a message about a full object or enemy list ("object", "enemy").
-std::string noRoomText(const std::string& list, int roomBytes);
 
 // One run of the editor and every command of its main window. The Qt window and the
 // headless replay both drive it through the event methods (keys, mouse, menu items,
@@ -68,8 +66,12 @@ public:
 
     // Events of the main window.
     void keyDown(int keyCode, int shift);
+    // Positions are view pixels; one that is no finite number is ignored, one far
+    // outside the view is taken as at game::kFarPixels.
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y); // button 0: hovering
+    void mouseUp(int button, int shift, double x, double y);
+    void mouseLeftView(); // the mouse is over the view no more
     // The wheel over the view: `delta` in eighths of a degree (120 a notch), x and y in
     // view pixels; a position outside the view does nothing.
     void wheel(int delta, int shift, double x, double y);
@@ -102,8 +104,9 @@ public:
     // block under the mouse, and "Read-only" for an image that is never written.
     struct StatusTexts {
         std::string file, modified, zoom, position, readOnly;
-        std::string room;    // "Objects: 86 records, 261 of 264 bytes" in the level modes
-        std::string placing; // what a click in the level places, while a kind is chosen
+        std::string room;     // "Objects: 86 records, 261 of 264 bytes" in the level modes
+        std::string placing;  // what a click in the level places, while a kind is chosen
+        std::string selected; // "2 of 86 objects selected" while several are
     };
     StatusTexts status() const;
     // The status bar's room of the mode's list ("Enemies: 12 records, 37 of 40 bytes"),
@@ -111,6 +114,7 @@ public:
     // 003: bank 0 type C2, 4 bytes, length 03"), "" when the mouse is over none.
     std::string roomText() const;
     std::string placingText() const;
+    std::string selectedText() const;
     std::string recordTip() const;
 
     // The object palette's choice: the kind a left click in the level places (bank and
@@ -125,6 +129,8 @@ public:
         return m_window.palette.visible ? &m_window.palette : nullptr;
     }
     std::vector<const levelview::PaletteEntry*> paletteEntries() const;
+    // The system clipboard changed: Paste follows whether it holds text.
+    void clipboardChanged() { updateClipboardItems(); }
     void setPaletteFilter(const std::string& filter);
     void setPaletteSize(int sizeDigit);
     void closeObjectPalette(); // its own close box
@@ -260,6 +266,7 @@ private:
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
     void hover(double x, double y);
+    bool stampMoved(const std::optional<std::pair<int, int>>& hoverBefore) const;
     std::string hoverText() const; // the tile or block under the mouse, or ""
 
     // Steps of the histories (edit_history.cpp).
@@ -299,11 +306,19 @@ private:
     bool saveLevel();
     void deleteRecord();
     void duplicateRecord();
+    void selectAllRecords();
     void removeSelected(const std::string& label);
+    int selectedCount() const; // of the mode's list; 0 in the map modes
+    // The no-room message of a level list: `count` records that would add `bytes`.
+    std::string noRoomText(bool enemies, int count, int bytes, const char* part = nullptr) const;
+    void noteNoRoomToPlace();
     // Cut, Copy, Paste and Change to chosen kind (clipboard_commands.cpp).
     bool copyRecords();
     void cutRecords();
     void pasteRecords();
+    std::optional<int> pasteClipboard(std::string& error);
+    template <class Records> bool pasteInto(Records records, std::string& error);
+    std::string pasteOutsideText(const textio::Overflow& over) const;
     void applyChosenKind();
     void updateClipboardItems();
     void toggleObjectPalette();

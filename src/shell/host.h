@@ -104,6 +104,8 @@ public:
     // replay, a test) keeps the text itself.
     virtual std::string clipboardText() { return m_clipboard; }
     virtual void setClipboardText(const std::string& text) { m_clipboard = text; }
+    // Whether the clipboard holds any text, without reading it.
+    virtual bool clipboardHasText() { return !m_clipboard.empty(); }
 
     // The object palette's visibility, entries or choice changed: show the editor's
     // objectPalette() when there is one, hide it otherwise.

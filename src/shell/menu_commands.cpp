@@ -73,6 +73,8 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"Edit", "paste", "&Paste", "Ctrl+V", false, [](E e) { e.pasteRecords(); }},
         {"Edit", "applykind", "Change to chosen kind", "Ctrl+R", false,
          [](E e) { e.applyChosenKind(); }},
+        {"Edit", kSeparator, "", "", false, nullptr},
+        {"Edit", "selectall", "Select &all", "Ctrl+A", false, [](E e) { e.selectAllRecords(); }},
 
         {"Options", "viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V",
          true, [](E e) { e.toggleCheck("viewmapsprites", e.m_window.mapView.viewMapSprites); }},

@@ -114,7 +114,8 @@ Editor::StatusTexts Editor::status() const {
             hoverText(),
             readOnly() ? "Read-only" : "",
             roomText(),
-            placingText()};
+            placingText(),
+            selectedText()};
 }
 
 } // namespace smb3::shell

@@ -1,8 +1,10 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -134,6 +136,10 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     makeScrollBars();
 
     buildMenus();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        m_editor.clipboardChanged();
+        syncMenus();
+    });
     // The window is no smaller than the client area of the game's view at the zoom.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     m_goneWatch = new WindowGoneWatch(*this, [this] { windowGone(); });

@@ -65,6 +65,7 @@ public:
 
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
+    bool clipboardHasText() override;
     void objectPaletteChanged() override;
     // The object palette window while the editor shows it, else nullptr.
     ObjectPaletteWindow* objectPaletteWindow() const;

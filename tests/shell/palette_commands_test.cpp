@@ -77,17 +77,20 @@ TEST(Placing, ClicksAddRecordsOfEachSizeThatSaveWritesInPlace) {
                                  {{f.objectOfs, f.objectOfs + 8}, {f.enemyOfs, f.enemyOfs + 4}});
 }
 
-TEST(Placing, WithoutRoomNothingIsAddedAndTheMessageSaysTheBytes) {
+// No message box: the status bar says it, and placing goes on.
+TEST(Placing, WithoutRoomNothingIsAddedAndTheStatusBarSaysTheBytes) {
     BusyListsFixture f;
     auto& e = *f.editor;
     scrollHome(e);
-    e.choosePlaceKind(2, 0x5F);
+    e.choosePlaceKind(2, 0x60);
     clickBlock(e, 1, 2);
+    clickBlock(e, 2, 2);
     EXPECT_EQ(f.value("lvlObjCount"), 3);
-    ASSERT_EQ(f.host.messages.size(), 1u);
-    EXPECT_EQ(f.host.messages[0].text,
-              "There is no room for another object: the object list of this level has no room "
-              "for it: all of its 11 bytes are in use.");
+    EXPECT_TRUE(f.host.messages.empty());
+    ASSERT_EQ(f.host.notes.size(), 2u);
+    EXPECT_EQ(f.host.notes[1], "No room: this object needs 4 bytes; the list has 0 free of its "
+                               "11. Delete records first.");
+    EXPECT_NE(e.status().placing, "");
     EXPECT_FALSE(e.levelHistory().canUndo());
 }
 
@@ -202,7 +205,7 @@ TEST(Clipboard, CopyCutAndPasteWithinTheLevel) {
     e.keyDown('X', kCtrl); // cut: both go
     EXPECT_EQ(e.mode(), game::kObjectEditingMode);
     EXPECT_EQ(f.value("lvlObjCount"), 1);
-    EXPECT_EQ(e.levelHistory().nextUndo().label, "cut objects");
+    EXPECT_EQ(e.levelHistory().nextUndo().label, "cut 2 objects");
     scrollHome(e);
     e.mouseMove(0, 0, 16 * 10 + 8, 16 * 14 + 8); // over block (10, 14)
     e.keyDown('V', kCtrl);
@@ -232,17 +235,34 @@ TEST(Clipboard, PasteIsRefusedWholeWithItsReason) {
         const char* message;
     };
     const Case cases[] = {
-        {"no JSON", "hello", 0, 0, "Nothing was pasted: line 1, column 1: "},
+        {"no JSON", "hello", 0, 0,
+         "The clipboard holds no objects or enemies: copy records in the editor, or text in the "
+         "form `smb3cli export` writes."},
         {"another object set",
          "{\"objectSet\": \"0xE\", \"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}]}",
          0, 0, "Nothing was pasted: objectSet: the objects are of object set 14, this level's"},
         {"outside the level",
          "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}, "
          "{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 3}]}",
-         3, 25, "Nothing was pasted: a pasted object would fall outside the level"},
+         3, 25,
+         "Nothing was pasted: the records would fall outside the level: the group's top-left "
+         "record goes to the block under the mouse; move the mouse up by 1 row."},
+        {"outside by columns and rows",
+         "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}, "
+         "{\"bank\": 1, \"type\": 5, \"x\": 250, \"y\": 4}]}",
+         10, 25,
+         "Nothing was pasted: the records would fall outside the level: the group's top-left "
+         "record goes to the block under the mouse; move the mouse left by 4 columns and up by "
+         "2 rows."},
         {"no room", "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}]}", 0, 0,
-         "Nothing was pasted: no room for 1 objects: the object list of this level has no room "
-         "for it: all of its 11 bytes are in use."},
+         "No room: this object needs 3 bytes; the list has 0 free of its 11. Delete records "
+         "first."},
+        {"no room for two",
+         "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}, "
+         "{\"bank\": 1, \"type\": 5, \"x\": 2, \"y\": 1}]}",
+         0, 0,
+         "No room: these 2 objects need 6 bytes; the list has 0 free of its 11. Delete records "
+         "first."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,8 +31,8 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].title, "No room");
     EXPECT_EQ(f.host.messages[0].text,
-              "There is no room for another object: the object list of this level has no room "
-              "for it: all of its 7 bytes are in use.");
+              "No room: this object needs 3 bytes; the list has 0 free of its 7. Delete records "
+              "first.");
 }
 
 TEST(RecordCommands, ACopyGoesRightAfterItsRecordOneBlockRightAndIsSelected) {
