@@ -39,6 +39,9 @@ public:
     }
     // How many writes the editor reported it refused or could not make.
     int refusedWrites() const { return m_refusedWrites; }
+    // The status bar's note: the last one the editor gave, kept until the next.
+    void statusMessage(const std::string& text) override { m_statusNote = text; }
+    const std::string& statusNote() const { return m_statusNote; }
     // The question about unsaved edits takes the answer of the last `answer` command;
     // Discard before any, as scripts written before the question expect.
     shell::Answer askSaveChanges(const std::string& title, const std::string& text) override {
@@ -93,6 +96,7 @@ private:
     shell::Answer m_answer = shell::Answer::Discard;
     bool m_writeAnyway = false;
     std::optional<std::string> m_chosenFile;
+    std::string m_statusNote;
 };
 
 } // namespace smb3::cli

@@ -21,11 +21,18 @@ constexpr double kFarPixels = 1 << 20;
 // A view coordinate as whole pixels: rounded, held within kFarPixels; a value that is no
 // number (NaN) counts as 0. Callers refuse such values before; this keeps the
 // conversion defined whatever reaches it.
-constexpr int viewPixel(double v) {
+constexpr double heldCoordinate(double v) {
     if (!(v == v))
         return 0;
-    const double held = v < -kFarPixels ? -kFarPixels : v > kFarPixels ? kFarPixels : v;
+    return v < -kFarPixels ? -kFarPixels : v > kFarPixels ? kFarPixels : v;
+}
+constexpr int viewPixel(double v) {
+    const double held = heldCoordinate(v);
     return static_cast<int>(held < 0 ? held - 0.5 : held + 0.5);
+}
+// The same rounded down, for positions scaled to another picture's pixels.
+inline int floorPixel(double v) {
+    return static_cast<int>(std::floor(heldCoordinate(v)));
 }
 
 // Whether a coordinate is a finite number (no NaN, no infinity).

@@ -79,7 +79,7 @@ void Editor::setOverviewWidth(int width) {
 }
 
 void Editor::overviewPress(double x, double y) {
-    if (!m_window.overviewShown)
+    if (!m_window.overviewShown || !game::isFiniteCoordinate(x) || !game::isFiniteCoordinate(y))
         return;
     auto state = editState();
     edit::overviewPress(state, m_window.overview, x, y);
