@@ -123,10 +123,12 @@ public:
     void choosePlaceKind(int bank, int type);
     void setPlaceLength(int length);
     void stopPlacing();
-    // The object palette window while it is shown, else nullptr; its entries as the
-    // filter leaves them, in the window's order; its boxes.
+    // The object palette window while it is shown (checked, and hidden in the map
+    // modes), else nullptr; its entries as the filter leaves them, in the window's
+    // order; its boxes.
     const ObjectPaletteState* objectPalette() const {
-        return m_window.palette.visible ? &m_window.palette : nullptr;
+        return m_window.palette.visible && !game::isMapMode(m_window.mode) ? &m_window.palette
+                                                                           : nullptr;
     }
     std::vector<const levelview::PaletteEntry*> paletteEntries() const;
     // The system clipboard changed: Paste follows whether it holds text.
@@ -200,6 +202,14 @@ public:
     // much of it as the mode has: on a world map its columns (and always 15 rows).
     void setViewSize(int columns, int rows);
     game::ViewSize viewSize() const;
+    // The window's client area took that size (screen pixels), by the user's hand or
+    // restored (`byUser`: a zoom keeps it), or as the window's own fit: the view takes
+    // the room it leaves.
+    void clientResized(int width, int height, bool byUser);
+    // The client area the window takes at the zoom: the one the user gave it (as
+    // setViewSize gave it, in a replay), grown to the zoom's smallest window and cut to
+    // the screen.
+    WindowSize zoomedClientSize();
     // A scroll bar beside the view, in blocks: its position, its last position (0: the
     // whole extent is in view) and the blocks in view.
     struct ScrollRange {
@@ -330,6 +340,7 @@ private:
     bool enemiesOnScreen() const { return m_window.mode == game::kEnemyEditingMode; }
     edit::EditState editState();
     void fitView(); // the view surface sized to viewSize(), the scroll limited to it
+    void fitViewRoom(int columns, int rows); // the view's room, held to the level's
     void updateOverview();
     void toggleOverview();
     // The level on screen drawn whole, as renderWholeLevel draws a level.
@@ -361,6 +372,8 @@ private:
     bool exportPatch(const std::string& originalPath, const std::string& patchPath);
     bool writeHeader(const game::HeaderBytes& header);
     void setZoom(int zoom);
+    void chooseZoom(int zoom); // a zoom item
+    void fitZoomItems();
     void progress(int value);
     void colourLevel();
     objpics::ObjPicTable& objPics();

@@ -60,7 +60,7 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     findMenuItem(m_window.menus, "viewlvlbg")->checked = m_window.viewBg;
     findMenuItem(m_window.menus, "askunsaved")->checked = m_settings.askUnsaved;
     setZoom(m_settings.zoom);
-    fitZoomToScreen();
+    fitZoomItems();
     buildTables();
     m_window.mapView.countHeader = true;
     if (!loadWorld()) {

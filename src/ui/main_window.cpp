@@ -91,9 +91,9 @@ QString labelText(const std::string& text) {
     return QString::fromStdString(out);
 }
 
-MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
+MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor), m_host(host) {
     auto* central = new KeyTarget([this](QKeyEvent* e) { handleKey(e); }, this);
-    central->onResize([this] { clientResized(); });
+    central->onResize([this] { clientResized(true); });
     m_central = central;
     setCentralWidget(m_central);
 
@@ -104,6 +104,14 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     });
     m_view->onMove([this](int button, int shift, double x, double y) {
         m_editor.mouseMove(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onRelease([this](int button, int shift, double x, double y) {
+        m_editor.mouseUp(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onLeave([this] {
+        m_editor.mouseLeftView();
         afterCommand();
     });
     m_view->onWheel([this](int delta, int shift, double x, double y) {
@@ -218,6 +226,12 @@ void MainWindow::applyZoom(int zoom) {
     m_reload->setFont(font);
     sizeForZoom(); // the window takes its new size now, not at the next event
     m_editor.mainWindowResized();
+    m_host.placeObjectPalette(); // beside the window as it now stands
+}
+
+void MainWindow::takeKeys() {
+    activateWindow();
+    m_central->setFocus(Qt::OtherFocusReason);
 }
 
 shell::WindowRoom MainWindow::roomOnScreen() const {

@@ -241,6 +241,11 @@ ObjectPaletteWindow* QtHost::objectPaletteWindow() const {
     return m_palette;
 }
 
+void QtHost::placeObjectPalette() {
+    if (m_palette && m_main && m_palette->isVisible())
+        placeToolBeside(*m_palette, *m_main);
+}
+
 // Shown beside the main window while the editor has a palette, made on first need.
 void QtHost::objectPaletteChanged() {
     const bool shown = m_editor && m_editor->objectPalette();
@@ -257,6 +262,11 @@ void QtHost::objectPaletteChanged() {
                     m_main->refresh();
             },
             m_main);
+        // As a click in the Map objects window does.
+        m_palette->onKeysBack([this] {
+            if (m_main)
+                m_main->takeKeys();
+        });
         if (m_main)
             placeToolBeside(*m_palette, *m_main);
     }

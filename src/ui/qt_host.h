@@ -69,6 +69,8 @@ public:
     void objectPaletteChanged() override;
     // The object palette window while the editor shows it, else nullptr.
     ObjectPaletteWindow* objectPaletteWindow() const;
+    // A shown palette moves beside the main window again (after a zoom).
+    void placeObjectPalette();
 
 private:
     void dropMapTool();
