@@ -246,6 +246,8 @@ std::string Editor::placingText() const {
     return "Click in the level to place " + what + " (Esc or right click stops)";
 }
 
+// The view's tooltip: the enemy under the mouse in Enemy Editing; in Object Editing
+// the object, then the enemy, each a line.
 std::string Editor::recordTip() const {
     if (game::isMapMode(m_window.mode) || !m_window.hoverAt)
         return "";
@@ -253,26 +255,26 @@ std::string Editor::recordTip() const {
     const int cx = game::blockAt(m_window.hoverAt->first, m_window.levelView.scrollX);
     const int cy = game::blockAt(m_window.hoverAt->second, m_window.levelView.scrollY);
     const edit::EditTables t = editTables();
-    int hit = -1;
-    if (enemiesOnScreen()) {
-        for (int i = 0; i < l.enemies.size(); ++i)
-            if (edit::enemyFootprint(l, t, i).contains(cx, cy))
-                hit = i;
-        if (hit < 0)
-            return "";
-        const int type = l.enemies[hit].type;
-        return "Enemy " + rom::decimalPad(hit + 1, 3) + ": " + rom::hexPadded(type, 2) + " " +
-               m_tables.enemyNames[type];
-    }
-    for (int i = 0; i < l.objects.size(); ++i)
+    int enemy = -1, object = -1;
+    for (int i = 0; i < l.enemies.size(); ++i)
+        if (edit::enemyFootprint(l, t, i).contains(cx, cy))
+            enemy = i;
+    for (int i = 0; i < l.objects.size() && !enemiesOnScreen(); ++i)
         if (edit::objectFootprint(l, t, i).contains(cx, cy))
-            hit = i;
-    if (hit < 0)
-        return "";
-    const level::LevelObject& o = l.objects[hit];
-    return "Object " + rom::decimalPad(hit + 1, 3) + ": bank " + std::to_string(o.bank) + " type " +
-           rom::hexPadded(o.type, 2) + ", " + std::to_string(o.size()) + " bytes" +
-           (o.hasLength ? ", length " + rom::hexPadded(o.length, 2) : "");
+            object = i;
+    std::string tip;
+    if (object >= 0) {
+        const level::LevelObject& o = l.objects[object];
+        tip = "Object " + rom::decimalPad(object + 1, 3) + ": bank " + std::to_string(o.bank) +
+              " type " + rom::hexPadded(o.type, 2) + ", " + std::to_string(o.size()) + " bytes" +
+              (o.hasLength ? ", length " + rom::hexPadded(o.length, 2) : "");
+    }
+    if (enemy >= 0) {
+        const int type = l.enemies[enemy].type;
+        tip += std::string(tip.empty() ? "" : "\n") + "Enemy " + rom::decimalPad(enemy + 1, 3) +
+               ": " + rom::hexPadded(type, 2) + " " + m_tables.enemyNames[type];
+    }
+    return tip;
 }
 
 } // namespace smb3::shell

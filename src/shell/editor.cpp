@@ -4,6 +4,7 @@
 #include "edit/mouse.h"
 #include "launch/emulator_command.h"
 #include "levelview/level_view.h"
+#include "levelview/placing_stamp.h"
 
 namespace smb3::shell {
 
@@ -50,15 +51,36 @@ void Editor::redraw() {
                                                m_tables.names, m_mapGraphics},
                          m_window.view, m_window.panel);
     } else {
-        levelview::drawLevel(
-            levelview::LevelDrawInput{
-                m_doc.level(), m_window.mode, m_window.viewBg, m_window.viewSheets, true,
-                m_tables.objectSizes, m_tables.enemySizes, m_tables.fourByteTable, objPics(),
-                m_tables.objPal, m_tables.graphicSetBanks, levelGraphics(), m_tables.enemyNames,
-                m_window.levelView.scrollX, m_window.levelView.scrollY},
-            m_window.view, m_window.panel);
+        const levelview::LevelDrawInput in{m_doc.level(),
+                                           m_window.mode,
+                                           m_window.viewBg,
+                                           m_window.viewSheets,
+                                           true,
+                                           m_tables.objectSizes,
+                                           m_tables.enemySizes,
+                                           m_tables.fourByteTable,
+                                           objPics(),
+                                           m_tables.objPal,
+                                           m_tables.graphicSetBanks,
+                                           levelGraphics(),
+                                           m_tables.enemyNames,
+                                           m_window.levelView.scrollX,
+                                           m_window.levelView.scrollY,
+                                           m_settings.enemyLabels ? &m_mapGraphics.fontGrey
+                                                                  : nullptr};
+        levelview::drawLevel(in, m_window.view, m_window.panel);
+        drawStamp(in);
     }
     updateOverview();
+}
+
+// The chosen kind under the mouse, where a click would put it.
+void Editor::drawStamp(const levelview::LevelDrawInput& in) {
+    const level::LevelView& v = m_window.levelView;
+    if (!v.placing.active || !m_window.hoverAt)
+        return;
+    levelview::drawPlacingStamp(in, v.placing, game::blockAt(m_window.hoverAt->first, v.scrollX),
+                                game::blockAt(m_window.hoverAt->second, v.scrollY), m_window.view);
 }
 
 void Editor::setCaption(bool withLevel) {

@@ -238,6 +238,7 @@ public:
     // Reads the level at that address; if the image can't be read the level stays as it was.
     bool loadLevel(const level::LevelAddress& at);
     void redraw();
+    void drawStamp(const levelview::LevelDrawInput& in);
 
     // Whole-map and whole-level pictures for rendering to files.
     gfx::Surface renderWholeMap();

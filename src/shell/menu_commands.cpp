@@ -85,6 +85,8 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"Options", "objpalette", "Object &palette", "Ctrl+K", true,
          [](E e) { e.toggleObjectPalette(); }},
         {"Options", "overview", "&Overview", "Ctrl+W", true, [](E e) { e.toggleOverview(); }},
+        {"Options", "enemylabels", "Enemy &labels", "", true,
+         [](E e) { e.toggleCheck("enemylabels", e.m_settings.enemyLabels); }},
         {"Options", "askunsaved", "Ask before discarding unsaved edits", "", true,
          [](E e) { e.toggleCheck("askunsaved", e.m_settings.askUnsaved); }},
         {"Options", kSeparator, "", "", false, nullptr},
