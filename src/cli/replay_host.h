@@ -34,7 +34,8 @@ public:
         if (title == "Unexpected image" || title == shell::kSettingsNotWritten)
             m_err << "smb3cli replay: " << text << "\n";
         if (title == "Can't write file!" || title == "Can't write the test copy!" ||
-            title == shell::kSettingsNotWritten || text.ends_with("Nothing was written."))
+            title == "Can't save a copy!" || title == shell::kSettingsNotWritten ||
+            text.ends_with("Nothing was written."))
             ++m_refusedWrites;
     }
     // How many writes the editor reported it refused or could not make.

@@ -15,10 +15,21 @@ constexpr gfx::Rgb kStampOutline = gfx::rgb(255, 255, 0);
 
 // A copy of the level's input that reads `lone` instead of the level.
 LevelDrawInput inputFor(const LevelDrawInput& in, const level::LevelState& lone) {
-    LevelDrawInput out{lone,           in.mode,           false,         false,
-                       false,          in.objectSizes,    in.enemySizes, in.fourByteTable,
-                       in.objPic,      in.objPal,         in.graphicSetBanks,
-                       in.graphics,    in.enemyNames,     in.scrollX,    in.scrollY,
+    LevelDrawInput out{lone,
+                       in.mode,
+                       false,
+                       false,
+                       false,
+                       in.objectSizes,
+                       in.enemySizes,
+                       in.fourByteTable,
+                       in.objPic,
+                       in.objPal,
+                       in.graphicSetBanks,
+                       in.graphics,
+                       in.enemyNames,
+                       in.scrollX,
+                       in.scrollY,
                        in.labelFont};
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
@@ -83,7 +84,11 @@ public:
     static std::span<const MenuCommand> menuTable();
     void openLevelsMenu(); // adapts "&Levels" before it drops down
     void save();           // the Save command and the "Save" button
-    void reload();         // the "Reload" button: what is on screen, read again
+    // "Save a copy as ...": the image as edited (the file with the writes Save would
+    // make) written whole to a file the user names; the image itself and its unsaved
+    // edits stay as they are. False when nothing was written.
+    bool saveCopyAs();
+    void reload(); // the "Reload" button: what is on screen, read again
     // Undo and redo act on the history of what is on screen: the world's in the map
     // modes, the level's in the level modes.
     void undo();
@@ -183,6 +188,10 @@ public:
     // their own, so that an emulator installed on the machine stays out of them.
     const std::string& emulatorSearchPath() const { return m_emulatorSearchPath; }
     void setEmulatorSearchPath(std::string path) { m_emulatorSearchPath = std::move(path); }
+    // How long an emulator may take to read its copy: a copy whose emulator still runs
+    // is removed at the end only once that long has passed since it started (10 s;
+    // tests shorten it).
+    void setCopyReadTime(std::chrono::milliseconds time) { m_copyReadTime = time; }
     const edit::MapToolState& mapTool() const { return m_window.tool; }
     // The map tool window's model while the window is shown, else nullptr.
     dialogs::MapToolModel* mapToolWindow() {
@@ -315,6 +324,7 @@ private:
     bool askAbout(const std::string& what, bool (Editor::*saveIt)());
     bool saveWorld();
     bool saveLevel();
+    void offerCopy(const std::string& refusal);
     void deleteRecord();
     void duplicateRecord();
     void selectAllRecords();
@@ -367,6 +377,9 @@ private:
     // Test in emulator, Emulator command and Export patch (share_commands.cpp).
     void testInEmulator();
     std::optional<std::string> writeTestCopy();
+    // The image as the user sees it: the file's bytes with the writes Save would make;
+    // nullopt (said under `failTitle`) when the file can't be read or they do not fit.
+    std::optional<rom::RomFile> editedImage(const std::string& failTitle);
     void removeTestCopies();
     void openEmulatorDialog();
     void openExportPatchDialog();
@@ -388,13 +401,15 @@ private:
     std::string m_settingsDir;
     Settings m_settings;
     Document m_doc; // the image, the models, their histories
-    // The copies Test in emulator made, one per image, each with the id of the last
-    // emulator started on it (0 when none started).
+    // The copies Test in emulator made, one per image, each with the last emulator
+    // started on it (pid 0 when none started) and when.
     struct TestCopy {
         std::string path;
         long emulatorPid = 0;
+        std::chrono::steady_clock::time_point started{};
     };
     std::vector<TestCopy> m_testCopies;
+    std::chrono::milliseconds m_copyReadTime{10000};
     std::string m_emulatorSearchPath;
     WindowState m_window; // the mode, views, menus and texts of the window
 

@@ -20,6 +20,7 @@ std::span<const MenuCommand> Editor::menuTable() {
     // parent, name, caption, shortcut, checkable, action
     static constexpr MenuCommand kRows[] = {
         {"Levels", "MSave", "&Save", "Ctrl+S", false, [](E e) { e.save(); }},
+        {"Levels", "savecopy", "Save a &copy as ...", "", false, [](E e) { e.saveCopyAs(); }},
         {"Levels", "openimage", "&Open image ...", "Ctrl+O", false, [](E e) { e.chooseImage(); }},
         {"Levels", "openrecent", "Open &recent", "", false, nullptr},
         // The places of the recent images' list; their captions are the files.

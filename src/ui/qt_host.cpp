@@ -63,6 +63,22 @@ void QtHost::showMessage(const std::string& title, const std::string& text,
     box.exec();
 }
 
+int QtHost::showMessageWithChoices(const std::string& title, const std::string& text,
+                                   shell::MessageIcon icon,
+                                   const std::vector<std::string>& choices) {
+    QMessageBox box(boxIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, m_main);
+    std::vector<QPushButton*> buttons;
+    for (const std::string& choice : choices)
+        buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::ActionRole));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
 shell::Answer QtHost::askSaveChanges(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
                     QString::fromStdString(text),

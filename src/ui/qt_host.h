@@ -33,6 +33,9 @@ public:
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon icon) override;
+    int showMessageWithChoices(const std::string& title, const std::string& text,
+                               shell::MessageIcon icon,
+                               const std::vector<std::string>& choices) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     shell::Answer askSaveChanges(const std::string& title, const std::string& text) override;
