@@ -367,11 +367,15 @@ constexpr ModeMouseHelp kMouseHelp[]{
     {kObjectEditingMode, {"Drag",              "move what the click selected"}},
     {kObjectEditingMode, {"Ctrl+click",        "add the object to the selection, or take it out"}},
     {kObjectEditingMode, {"Drag from no record", "select the objects in the band"}},
+    {kObjectEditingMode, {"Click in a group", "that object alone (a drag moves the group)"}},
+    {kObjectEditingMode, {"Click on no record", "only the primary object stays selected"}},
     {kObjectEditingMode, {"Click, a kind chosen", "place one there (right click stops)"}},
     {kEnemyEditingMode,  {"Click",             "select the enemy there (else the object)"}},
     {kEnemyEditingMode,  {"Drag",              "move what the click selected"}},
     {kEnemyEditingMode,  {"Ctrl+click",        "add the enemy to the selection, or take it out"}},
     {kEnemyEditingMode,  {"Drag from no record", "select the enemies in the band"}},
+    {kEnemyEditingMode, {"Click in a group", "that enemy alone (a drag moves the group)"}},
+    {kEnemyEditingMode, {"Click on no record", "only the primary enemy stays selected"}},
     {kEnemyEditingMode,  {"Click, a kind chosen", "place one there (right click stops)"}},
 };
 // clang-format on
