@@ -38,8 +38,12 @@ TEST(EditingReplay, UpSelectsTheRecordOfAGroupAloneAndTheKeysShrinkAndGrowIt) {
     const std::string at = std::to_string(x) + " " + std::to_string(y);
     ASSERT_EQ(f.run(std::string(kEnter) +
                     "menu selectall\nprint selObj\n"
-                    "down 1 0 " + at + "\nprint selection\n" // the press keeps the group
-                    "up 1 0 " + at + "\nprint selection\n"   // the release: that one alone
+                    "down 1 0 " +
+                    at +
+                    "\nprint selection\n" // the press keeps the group
+                    "up 1 0 " +
+                    at +
+                    "\nprint selection\n" // the release: that one alone
                     "key 34 1\nkey 34 1\nprint selection\nprint selObj\n" // Shift+Page Down
                     "key 34\nprint selection\n"                           // Page Down
                     "key 65 2\nkey 27\nprint selection\nprint mode\n"     // Ctrl+A, Esc
@@ -72,9 +76,10 @@ TEST(EditingReplay, ReturnPlacesTheChosenKindAndTheStatusBarSaysWhenThereIsNoRoo
                     "key 46\nkey 13\nprint lvlObjCount\nprint lvlScrollX\nprint lvlScrollY\n"),
               0)
         << f.err;
-    EXPECT_EQ(lineAfter(f.out, "status: ").rfind("No room: this object needs 3 bytes; the list "
-                                                 "has 0 free of its ",
-                                                 0),
+    EXPECT_EQ(lineAfter(f.out, "status: ")
+                  .rfind("No room: this object needs 3 bytes; the list "
+                         "has 0 free of its ",
+                         0),
               0u)
         << f.out;
     EXPECT_EQ(f.out.find("message: "), std::string::npos) << f.out;
@@ -89,8 +94,8 @@ TEST(EditingReplay, ReturnPlacesTheChosenKindAndTheStatusBarSaysWhenThereIsNoRoo
     const int column = std::stoi(lineAfter(f.out, "lvlScrollX: ")) + 8;
     const int row = std::stoi(lineAfter(f.out, "lvlScrollY: ")) + 7;
     const std::string last = std::to_string(counts[1] - 1);
-    ASSERT_EQ(f.run(std::string(kEnter) + "palette pick 0 01\nkey 46\nkey 13\nprint objX " +
-                    last + "\nprint objY " + last + "\nprint objType " + last + "\n"),
+    ASSERT_EQ(f.run(std::string(kEnter) + "palette pick 0 01\nkey 46\nkey 13\nprint objX " + last +
+                    "\nprint objY " + last + "\nprint objType " + last + "\n"),
               0);
     EXPECT_EQ(lineAfter(f.out, "objX[" + last + "]: "), std::to_string(column));
     EXPECT_EQ(lineAfter(f.out, "objY[" + last + "]: "), std::to_string(row));
@@ -120,8 +125,10 @@ TEST(EditingReplay, SaveACopyWritesTheEditsElsewhereAndLeavesTheImage) {
     const std::string copy = f.dir.file("copy.nes");
     // keypad + changes the tile under the map cursor: an edit Save has not written
     ASSERT_EQ(f.run("key 107\nfile " + copy + "\nmenu savecopy\nprint status\n"), 0) << f.err;
-    EXPECT_NE(f.out.find("choose: Save a copy as\nfile: " + copy + "\nstatus: Saved a copy with "
-                         "the edits to " + copy + "; demo.nes is as it was\n"),
+    EXPECT_NE(f.out.find("choose: Save a copy as\nfile: " + copy +
+                         "\nstatus: Saved a copy with "
+                         "the edits to " +
+                         copy + "; demo.nes is as it was\n"),
               std::string::npos)
         << f.out;
     EXPECT_TRUE(test::readFile(f.rom) == f.demoImage);
