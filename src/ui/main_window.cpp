@@ -209,6 +209,7 @@ void MainWindow::syncMenus() {
         action->setText(QString::fromStdString(item->caption));
         // A disabled item keeps its shortcut in the menu: the user sees what it will be.
         action->setEnabled(item->enabled);
+        action->setToolTip(QString::fromStdString(item->tooltip)); // none: the caption
         syncShortcuts(*action, *item);
         action->setVisible(item->visible);
         if (item->checkable)

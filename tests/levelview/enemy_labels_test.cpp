@@ -25,8 +25,8 @@ TEST(EnemyLabels, TheNameTakesTheLettersThatFitTheBox) {
     // Glyph widths: 7 and 2 five pixels, G 5, O 6, M 7, K 5, I 4, a blank 2, one
     // pixel between glyphs.
     const Case cases[] = {
-        {0x72, "Goomba", 12, "72", "GO"},           // one block: 5 + 1 + 6
-        {0x72, "Goomba", 45, "72", "GOOMBA"},        // three blocks: 39 pixels
+        {0x72, "Goomba", 12, "72", "GO"},               // one block: 5 + 1 + 6
+        {0x72, "Goomba", 45, "72", "GOOMBA"},           // three blocks: 39 pixels
         {0x2B, "Kuribo's Goomba", 45, "2B", "KURIBOS"}, // no apostrophe; a blank, then no room
         {0x0B, "1-UP mushroom", 12, "0B", "1-"},
         {0x00, "", 12, "00", ""},
