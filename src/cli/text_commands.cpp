@@ -8,6 +8,7 @@
 #include "rom/hex.h"
 #include "rom/image_file.h"
 #include "rom/same_file.h"
+#include "rom/short_text.h"
 #include "textio/level_text.h"
 #include "textio/text_import.h"
 #include "textio/world_text.h"
@@ -33,7 +34,8 @@ std::optional<int64_t> offsetOption(const Arguments& args, std::string_view opti
         return std::nullopt;
     const auto value = offsetValue(*text);
     if (!value)
-        fault = std::string(option) + " takes a file offset in hex, not '" + *text + "'";
+        fault = std::string(option) + " takes a file offset in hex, not '" + rom::shortened(*text) +
+                "'";
     return value;
 }
 
