@@ -8,17 +8,16 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/replay.h"
-#include "demo/demo_image.h"
 #include "rom/rom_file.h"
+#include "script/share_files.h"
 #include "usage/help_text.h"
 
 namespace smb3::cli {
 
 int makeDemo(const Arguments& args) {
     // Whole or not at all, as every other output: a file already there is replaced.
-    std::string error;
-    if (!writeOut(args.word(0), demo::buildDemoImage(), error))
-        return refuse("make-demo", error);
+    if (const auto refusal = script::makeDemo(args.word(0)))
+        return refuse("make-demo", *refusal);
     return kExitOk;
 }
 
