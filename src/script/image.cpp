@@ -6,6 +6,7 @@
 #include "script/level_values.h"
 #include "script/memory_image.h"
 #include "script/picture.h"
+#include "script/record_checks.h"
 #include "script/tables.h"
 #include "script/world_values.h"
 #include "textio/text_import.h"
@@ -26,8 +27,8 @@ rom::RomPatch changedBytes(const rom::RomFile& from, const rom::RomFile& to) {
 
 } // namespace
 
-Result<Image> Image::open(const std::string& path, bool force) {
-    rom::ImageFile file(path);
+Result<Image> Image::open(const std::string& path, bool force, std::shared_ptr<rom::FileOps> ops) {
+    rom::ImageFile file(path, std::move(ops));
     const rom::ImageCheck check = file.check();
     if (!check.problem.empty())
         return fail(FailureKind::Image, check.problem);
@@ -45,9 +46,8 @@ Result<World> Image::world(int number) const {
 }
 
 Result<Level> Image::level(int world, int64_t pointer) const {
-    auto map = readWorld(m_bytes, world); // for its range check
-    if (!map)
-        return map.failure();
+    if (auto fault = checkField(kWorldRange, world))
+        return *fault;
     auto address = pointerLevelAddress(loadWorldMap(m_bytes, world), pointer);
     if (!address)
         return address.failure();
@@ -62,8 +62,8 @@ Refusal Image::apply(Result<rom::RomPatch> writes) {
     if (!writes)
         return writes.failure();
     if (int64_t outside = 0; !m_bytes.holds(*writes, &outside))
-        return fail(FailureKind::Room, "offset 0x" + rom::hex(outside) +
-                                           " lies outside the image: nothing was put");
+        return fail(FailureKind::Room,
+                    "offset 0x" + rom::hex(outside) + " lies outside the image: nothing was put");
     m_bytes.apply(*writes);
     return std::nullopt;
 }

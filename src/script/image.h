@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,10 @@ class Image {
 public:
     // Opens the image at `path` after the file check: an Image failure when it can't be
     // read, and (forceLifts) when it does not look like the game's image unless `force`.
-    // An image that can't be written opens read-only.
-    static Result<Image> open(const std::string& path, bool force = false);
+    // An image that can't be written opens read-only. Every call that reaches the file
+    // goes through `ops` (tests give calls that fail).
+    static Result<Image> open(const std::string& path, bool force = false,
+                              std::shared_ptr<rom::FileOps> ops = std::make_shared<rom::FileOps>());
 
     const std::string& path() const { return m_file.path(); }
     bool readOnly() const { return m_file.readOnly(); }

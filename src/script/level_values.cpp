@@ -69,8 +69,7 @@ Result<List> filledList(const List& image, const std::vector<Record>& records, c
                     std::string(name) + ": no room for " + std::to_string(records.size()) + " " +
                         name + " in the level at " + rom::hexText(where.headerOfs, 5) +
                         ": they take " + std::to_string(level::listBytes(list)) +
-                        " bytes with the end byte, and the list has " +
-                        std::to_string(image.room));
+                        " bytes with the end byte, and the list has " + std::to_string(image.room));
     }
     for (const Record& r : records)
         list.push(r);

@@ -43,7 +43,8 @@ Refusal checkObject(const level::LevelObject& o, int objectSet, const std::strin
     const std::string kind = "objects of bank " + std::to_string(o.bank) + " type " +
                              rom::hexText(o.type, 2) + " in object set " +
                              std::to_string(objectSet) + (is4 ? " have" : " have no");
-    return faultAt(path, "length", is4 ? "missing: " + kind + " a length byte" : kind + " length byte");
+    return faultAt(path, "length",
+                   is4 ? "missing: " + kind + " a length byte" : kind + " length byte");
 }
 
 Refusal checkEnemy(const level::Enemy& e, const std::string& path) {

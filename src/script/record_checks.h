@@ -19,8 +19,9 @@ inline constexpr game::FieldRange kObjectSetRange{"object_set", 0, 15};
 Refusal checkField(const game::FieldRange& range, int64_t value, const std::string& path = "");
 
 // The checks of a record put back into a level of object set `objectSet` or into a
-// world, beyond what its fields' types hold; each names the first field at fault under `path` ("objects[3].length").
-// An object's length byte must be there exactly when its kind has one in the set.
+// world, beyond what its fields' types hold; each names the first field at fault under `path`
+// ("objects[3].length"). An object's length byte must be there exactly when its kind has one in the
+// set.
 Refusal checkObject(const level::LevelObject& o, int objectSet, const std::string& path);
 Refusal checkEnemy(const level::Enemy& e, const std::string& path);
 Refusal checkPointer(const worldmap::MapPointer& p, const std::string& path);

@@ -9,6 +9,7 @@ const ScriptTables& tables() {
         ScriptTables t;
         level::initFourByteTable(t.fourByteTable);
         level::initEnemyNames(t.enemyNames);
+        level::initEnemyFootprints(t.enemySizes);
         return t;
     }();
     return made;
@@ -16,6 +17,10 @@ const ScriptTables& tables() {
 
 const std::string& enemyName(int type) {
     return tables().enemyNames[static_cast<size_t>(type & 0xFF)];
+}
+
+const level::Footprint& enemyFootprint(int type) {
+    return tables().enemySizes[static_cast<size_t>(type & 0xFF)];
 }
 
 std::string_view objectSetName(int objectSet) {
