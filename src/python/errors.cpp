@@ -44,15 +44,15 @@ PyObject* classOf(FailureKind kind) {
 
 void addErrors(py::module_& m) {
     PyObject* base = PyErr_NewExceptionWithDoc(
-        "smb3.Error", "The base of the smb3 module's own errors; each carries the message the editor would show.",
+        "smb3.Error",
+        "The base of the smb3 module's own errors; each carries the message the editor would show.",
         nullptr, nullptr);
     m.add_object("Error", py::reinterpret_steal<py::object>(base));
     for (size_t i = 0; i < std::size(kErrorClasses); ++i) {
         const std::string name = std::string("smb3.") + kErrorClasses[i].name;
         errorClasses()[i] =
             PyErr_NewExceptionWithDoc(name.c_str(), kErrorClasses[i].doc, base, nullptr);
-        m.add_object(kErrorClasses[i].name,
-                     py::reinterpret_borrow<py::object>(errorClasses()[i]));
+        m.add_object(kErrorClasses[i].name, py::reinterpret_borrow<py::object>(errorClasses()[i]));
     }
     py::register_exception_translator([](std::exception_ptr p) {
         try {

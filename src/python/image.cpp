@@ -65,8 +65,7 @@ void addReading(py::class_<Image>& c) {
 
 void addWriting(py::class_<Image>& c) {
     c.def(
-         "put", [](Image& img, const PyLevel& lvl) { check(img.put(fromPython(lvl))); },
-         "level"_a,
+         "put", [](Image& img, const PyLevel& lvl) { check(img.put(fromPython(lvl))); }, "level"_a,
          "Puts a level back into the image in memory, as Save writes it (enemies in column "
          "order), all of it or nothing: RoomError when a list takes more bytes than it has, "
          "ValueError naming a record field at fault.")
@@ -103,12 +102,15 @@ void addSharing(py::class_<Image>& c) {
         .def(
             "render_png",
             [](const Image& img, const std::filesystem::path& out, int world,
-               std::optional<int64_t> pointer) { check(img.renderPng(out.string(), world, pointer)); },
+               std::optional<int64_t> pointer) {
+                check(img.renderPng(out.string(), world, pointer));
+            },
             "path"_a, "world"_a, "pointer"_a = py::none(),
             "Writes the whole map of world `world`, or the whole level behind its map pointer "
             "`pointer`, as `smb3cli render` draws it, to a PNG file.")
         .def(
-            "__bytes__", [](const Image& img) {
+            "__bytes__",
+            [](const Image& img) {
                 const auto& b = img.bytes().bytes();
                 return py::bytes(reinterpret_cast<const char*>(b.data()), b.size());
             },
@@ -118,7 +120,8 @@ void addSharing(py::class_<Image>& c) {
 } // namespace
 
 void addImage(py::module_& m) {
-    py::class_<Image> c(m, "Image", R"(An image file held in memory: the bytes as read, and every put since applied.
+    py::class_<Image> c(
+        m, "Image", R"(An image file held in memory: the bytes as read, and every put since applied.
 Reading gives values (smb3.World, smb3.Level); putting one back changes only the bytes
 in memory; save writes what changed to the file, whole or not at all, and never over
 bytes another program changed since.)");

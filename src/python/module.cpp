@@ -25,7 +25,8 @@ namespace {
 
 void addFiles(py::module_& m) {
     m.def(
-        "make_demo", [](const std::filesystem::path& out) { python::check(script::makeDemo(out.string())); },
+        "make_demo",
+        [](const std::filesystem::path& out) { python::check(script::makeDemo(out.string())); },
         "path"_a, "Writes a synthetic demo image (393,232 bytes) to `path`, whole or not at all.");
     m.def(
         "make_patch",

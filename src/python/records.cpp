@@ -42,7 +42,8 @@ void rangedField(py::class_<Record>& c, const game::FieldRange& range, Stored Re
 template <class Record> void valueMethods(py::class_<Record>& c) {
     c.def(py::self == py::self)
         .def("__copy__", [](const Record& r) { return r; })
-        .def("__deepcopy__", [](const Record& r, py::dict) { return r; }, py::arg("memo"));
+        .def(
+            "__deepcopy__", [](const Record& r, py::dict) { return r; }, py::arg("memo"));
 }
 
 std::string hexField(int64_t value, int digits) {
@@ -75,7 +76,8 @@ std::string objectText(const LevelObject& o) {
 }
 
 void addObject(py::module_& m) {
-    py::class_<LevelObject> c(m, "Object", R"(One object record of a level: its bank (0-7) and type (0x00-0xFF),
+    py::class_<LevelObject> c(m, "Object",
+                              R"(One object record of a level: its bank (0-7) and type (0x00-0xFF),
 its column x (0-255) and row y (0-31; a level shows rows 0-26) in blocks, and the length
 byte of a 4-byte kind (None for a 3-byte one). Which kinds take a length byte follows the
 level's object set (smb3.record_size); put checks it.)");
@@ -93,20 +95,25 @@ level's object set (smb3.record_size); put checks it.)");
         "The object's row in blocks, 0-31 (not 31 in bank 7: its first byte would end the list).");
     c.def_property(
         "length",
-        [](const LevelObject& o) { return o.hasLength ? std::optional<int64_t>(o.length) : std::nullopt; },
+        [](const LevelObject& o) {
+            return o.hasLength ? std::optional<int64_t>(o.length) : std::nullopt;
+        },
         [](LevelObject& o, std::optional<int64_t> length) {
             o.length = length ? checked<uint8_t>(level::kObjectLength, *length) : 0;
             o.hasLength = length.has_value();
         },
         "The length byte of a 4-byte kind, 0x00-0xFF; None for a 3-byte kind.");
-    c.def_property_readonly("size", &LevelObject::size,
-                            "The bytes the record takes in the image: 4 with a length byte, else 3.");
+    c.def_property_readonly(
+        "size", &LevelObject::size,
+        "The bytes the record takes in the image: 4 with a length byte, else 3.");
     c.def("__repr__", &objectText);
     valueMethods(c);
 }
 
 void addEnemy(py::module_& m) {
-    py::class_<Enemy> c(m, "Enemy", R"(One enemy record of a level: its type (0x00-0xFE; 0xFF would end the list), its
+    py::class_<Enemy> c(
+        m, "Enemy",
+        R"(One enemy record of a level: its type (0x00-0xFE; 0xFF would end the list), its
 column x and row y in blocks (0-255 each).)");
     c.def(py::init([](int64_t type, int64_t x, int64_t y) {
               Enemy e;
@@ -147,7 +154,9 @@ MapPointer makePointer(int64_t row, int64_t column, int64_t objectSet, int64_t o
 }
 
 void addMapPointer(py::module_& m) {
-    py::class_<MapPointer> c(m, "MapPointer", R"(One map pointer of a world: the square of a level's entrance (row -2 to 13, -2
+    py::class_<MapPointer> c(
+        m, "MapPointer",
+        R"(One map pointer of a world: the square of a level's entrance (row -2 to 13, -2
 and -1 being the two rows above the map; column 0-255 over the whole map, screen * 16 +
 column in the screen), the level's object set (0-15) and the file offsets of its objects
 (its header) and its enemy block.)");
@@ -174,14 +183,17 @@ column in the screen), the level's object set (0-15) and the file offsets of its
     c.def("__repr__", [](const MapPointer& p) {
         return "smb3.MapPointer(row=" + std::to_string(p.row) +
                ", column=" + std::to_string(p.screenColumn) +
-               ", object_set=" + std::to_string(p.objectSet) + ", objects=" +
-               hexField(p.objectOfs, 5) + ", enemies=" + hexField(p.enemyOfs, 5) + ")";
+               ", object_set=" + std::to_string(p.objectSet) +
+               ", objects=" + hexField(p.objectOfs, 5) + ", enemies=" + hexField(p.enemyOfs, 5) +
+               ")";
     });
     valueMethods(c);
 }
 
 void addSprite(py::module_& m) {
-    py::class_<MapSprite> c(m, "Sprite", R"(One map sprite of worlds 1-8: its place in pixels over the whole map (x 0-0xFFFF,
+    py::class_<MapSprite> c(
+        m, "Sprite",
+        R"(One map sprite of worlds 1-8: its place in pixels over the whole map (x 0-0xFFFF,
 y 0-255; the sprite of map row r stands at y = 32 + 16 r), its type and its item (0-255
 each).)");
     c.def(py::init([](int64_t x, int64_t y, int64_t type, int64_t item) {

@@ -28,7 +28,8 @@ constexpr game::FieldRange kHeaderByte{"header", 0, 0xFF, true};
 template <class Record> py::list listOf(const std::vector<Record>& records) {
     py::list out(records.size());
     for (size_t i = 0; i < records.size(); ++i)
-        PyList_SET_ITEM(out.ptr(), static_cast<Py_ssize_t>(i), py::cast(records[i]).release().ptr());
+        PyList_SET_ITEM(out.ptr(), static_cast<Py_ssize_t>(i),
+                        py::cast(records[i]).release().ptr());
     return out;
 }
 
@@ -130,12 +131,16 @@ template <class Pair> void pairMethods(py::class_<Pair>& c, const char* name, bo
 }
 
 void addLevel(py::module_& m) {
-    py::class_<Offsets> offsets(m, "Offsets", "The file offsets of a level's header (its objects follow it) and of its enemy block.");
+    py::class_<Offsets> offsets(
+        m, "Offsets",
+        "The file offsets of a level's header (its objects follow it) and of its enemy block.");
     pairMethods(offsets, "Offsets", true);
-    py::class_<script::ListRoom> room(m, "Room", "The bytes each list of a level may take where it lies, its end byte included.");
+    py::class_<script::ListRoom> room(
+        m, "Room", "The bytes each list of a level may take where it lies, its end byte included.");
     pairMethods(room, "Room", false);
 
-    py::class_<PyLevel> c(m, "Level", R"(A level as read from an image: its header (a list of 9 bytes), its objects
+    py::class_<PyLevel> c(
+        m, "Level", R"(A level as read from an image: its header (a list of 9 bytes), its objects
 (smb3.Object) and enemies (smb3.Enemy) as lists in the order the image holds them, its
 object set, where it lies (offsets) and the bytes each list may take there (room).
 Changing it changes nothing until it is put back with Image.put.)");
@@ -171,7 +176,9 @@ Changing it changes nothing until it is put back with Image.put.)");
 }
 
 void addWorld(py::module_& m) {
-    py::class_<PyWorld> c(m, "World", R"(A world map as read from an image: its number (1-9), its screens, its layout as
+    py::class_<PyWorld> c(
+        m, "World",
+        R"(A world map as read from an image: its number (1-9), its screens, its layout as
 tiles (9 rows, each a bytearray of 16 tiles a screen), its map pointers (smb3.MapPointer)
 and map sprites (smb3.Sprite; 9 in worlds 1-8, none in world 9). A world keeps its
 number of screens, pointers and sprites. Changing it changes nothing until it is put

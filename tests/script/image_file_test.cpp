@@ -46,7 +46,8 @@ TEST(ScriptImage, SaveRefusesBytesAnotherProgramChangedAndWritesNothing) {
 
 TEST(ScriptImage, AnImageThatCantBeWrittenOpensReadOnlyAndSaveRefuses) {
     ScriptFixture f;
-    Image image = f.open(std::make_shared<FailingFileOps>(FailingFileOps::Step::OpenForWriting, EACCES));
+    Image image =
+        f.open(std::make_shared<FailingFileOps>(FailingFileOps::Step::OpenForWriting, EACCES));
     EXPECT_TRUE(image.readOnly());
     auto lvl = image.level(1, 0);
     lvl->enemies[0].type = 0x73;
@@ -97,14 +98,15 @@ TEST(ScriptPictures, AreDrawnFromTheBytesInMemory) {
     ASSERT_TRUE(fromFile.ok() && fromMemory.ok());
     ASSERT_EQ(fromMemory->width(), fromFile->width());
     ASSERT_EQ(fromMemory->height(), fromFile->height());
-    EXPECT_TRUE(std::equal(fromFile->data(), fromFile->data() + fromFile->width() * fromFile->height(),
+    EXPECT_TRUE(std::equal(fromFile->data(),
+                           fromFile->data() + fromFile->width() * fromFile->height(),
                            fromMemory->data()));
     // An object moved in memory only shows in the picture from memory.
     auto lvl = image.level(1, 0);
     lvl->objects[0].column = 40;
     ASSERT_FALSE(image.put(*lvl).has_value());
-    const auto edited = wholePicture(
-        f.path, std::make_shared<MemoryImageOps>(f.path, image.bytes().bytes()), 1, 0);
+    const auto edited =
+        wholePicture(f.path, std::make_shared<MemoryImageOps>(f.path, image.bytes().bytes()), 1, 0);
     ASSERT_TRUE(edited.ok());
     EXPECT_FALSE(std::equal(fromFile->data(),
                             fromFile->data() + fromFile->width() * fromFile->height(),

@@ -34,11 +34,11 @@ TEST(ScriptWorlds, PutWritesTheTilesAndPointersSortedAsSaveDoes) {
     ScriptFixture f;
     Image image = f.open();
     auto w = image.world(1);
-    w->tiles[3][5] = 0x42;
+    w->tiles[3][5] = 0x5A;
     std::swap(w->pointers[0], w->pointers[1]); // Save sorts them back: no pointer byte changes
     ASSERT_FALSE(image.put(*w).has_value());
     std::vector<uint8_t> expected = f.original;
-    expected[kWorldLayoutOfs[1] + 3 * 16 + 5] = 0x42;
+    expected[kWorldLayoutOfs[1] + 3 * 16 + 5] = 0x5A;
     EXPECT_EQ(image.bytes().bytes(), expected);
 }
 
@@ -57,15 +57,16 @@ TEST(ScriptWorlds, PutRefusesAnotherShapeNamingTheField) {
          "tiles[2]: a row of 1 screens holds 16 tiles, not 15"},
         {"the end byte", [](World& w) { w.tiles[4][7] = 0xFF; }, FailureKind::Value,
          "tiles[4][7]: FF would end the layout there"},
-        {"an object offset outside the set's reach", [](World& w) { w.pointers[3].objectOfs = 0x10; },
-         FailureKind::Value, "pointers[3].objects: 0x10 is not between 0x14010 and 0x2400F"},
+        {"an object offset outside the set's reach",
+         [](World& w) { w.pointers[3].objectOfs = 0x10; }, FailureKind::Value,
+         "pointers[3].objects: 0x10 is not between 0x14010 and 0x2400F"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptFixture f;
         Image image = f.open();
         auto w = image.world(1);
-        w->tiles[0][0] = 0x42; // would be written too, if the rest could be
+        w->tiles[0][0] = 0x5A; // would be written too, if the rest could be
         c.change(*w);
         const Refusal refusal = image.put(*w);
         ASSERT_TRUE(refusal.has_value());
