@@ -36,7 +36,11 @@ endif()
 
 # The installed module imports where the system's Python looks for the prefix's modules.
 if(PYTHON_MODULE)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${R}/${PYTHON_DIR}
+  set(preload "")
+  if(PYTHON_PRELOAD)
+    set(preload LD_PRELOAD=${PYTHON_PRELOAD} ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${R}/${PYTHON_DIR} ${preload}
                           ${PYTHON} -c "import smb3; print(smb3.__version__)"
                   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\n$")
