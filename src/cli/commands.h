@@ -14,5 +14,7 @@ int makePatchFile(const Arguments& args);  // patch
 int applyPatchFile(const Arguments& args); // apply
 int exportJson(const Arguments& args);     // export
 int importJson(const Arguments& args);     // import
+int spaceMap(const Arguments& args);       // space
+int freeMarks(const Arguments& args);      // free
 
 } // namespace smb3::cli

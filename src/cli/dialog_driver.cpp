@@ -48,6 +48,8 @@ bool DialogDriver::command(window::DialogModel& dialog, const std::vector<std::s
         return set(dialog, w);
     else if (what == "down" || what == "move")
         return mouse(dialog, w);
+    else if (what == "press")
+        return press(dialog, w);
     else if (what == "shot")
         return shot(dialog, w);
     else
@@ -93,6 +95,22 @@ bool DialogDriver::mouse(window::DialogModel& dialog, const std::vector<std::str
     } catch (...) {
         return fail("dialog " + what + ": bad number");
     }
+    return true;
+}
+
+// dialog press BUTTON: a click on a button of the dialog, as the window gives it.
+bool DialogDriver::press(window::DialogModel& dialog, const std::vector<std::string>& w) {
+    if (w.size() != 3)
+        return fail("dialog press needs BUTTON");
+    const window::Control* c = dialog.find(w[2]);
+    if (!c || c->kind != ControlKind::Button)
+        return fail("the dialog has no button '" + w[2] + "'");
+    if (w[2] == "OK")
+        dialog.ok();
+    else if (w[2] == "Cancel")
+        dialog.cancel();
+    else
+        dialog.changed(w[2]);
     return true;
 }
 

@@ -26,6 +26,7 @@ private:
     bool command(window::DialogModel& dialog, const std::vector<std::string>& w);
     bool set(window::DialogModel& dialog, const std::vector<std::string>& w);
     bool mouse(window::DialogModel& dialog, const std::vector<std::string>& w);
+    bool press(window::DialogModel& dialog, const std::vector<std::string>& w);
     bool shot(const window::DialogModel& dialog, const std::vector<std::string>& w);
     bool fail(const std::string& message);
     void print(const window::DialogModel& dialog);

@@ -41,7 +41,8 @@ using CommandFunction = int (*)(const Arguments&);
 constexpr std::pair<std::string_view, CommandFunction> kCommandFunctions[] = {
     {"make-demo", makeDemo}, {"info", info},           {"render", render},
     {"replay", replay},      {"patch", makePatchFile}, {"apply", applyPatchFile},
-    {"export", exportJson},  {"import", importJson},
+    {"export", exportJson},  {"import", importJson},   {"space", spaceMap},
+    {"free", freeMarks},
 };
 
 // smb3cli help [COMMAND]

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/palette_replay.h"
 #include "cli/replay_host.h"
 #include "gfx/png_writer.h"
@@ -91,6 +92,7 @@ private:
     bool tool(const std::vector<std::string>& w);
     bool view(const Words& w);
     bool overview(const Words& w);
+    bool free(const Words& w);
     bool print(const std::vector<std::string>& w);
     bool palette(const Words& w) {
         std::string error;
@@ -191,6 +193,21 @@ bool Session::overview(const Words& w) {
     return true;
 }
 
+// free add FROM TO, free remove FROM TO: the free-space file changed as the Free space
+// window changes it.
+bool Session::free(const Words& w) {
+    std::optional<int64_t> from, to;
+    if (w.size() == 4) {
+        from = offsetValue(w[2]);
+        to = offsetValue(w[3]);
+    }
+    if (!from || !to || *from > INT32_MAX || *to > INT32_MAX || (w[1] != "add" && w[1] != "remove"))
+        return fail("free needs add FROM TO or remove FROM TO (file offsets in hex)");
+    m_editor.editFreeMarks(w[1] == "add" ? space::FreeEdit::Mark : space::FreeEdit::Unmark,
+                           {{static_cast<int32_t>(*from), static_cast<int32_t>(*to)}});
+    return true;
+}
+
 bool Session::print(const std::vector<std::string>& w) {
     if (w.size() < 2)
         return fail("print needs a NAME");
@@ -215,6 +232,15 @@ bool Session::print(const std::vector<std::string>& w) {
     }
     if (w.size() == 2 && what == "keys") {
         printKeys();
+        return true;
+    }
+    if (w.size() == 2 && what == "status") {
+        m_out << "status: " << m_host.status() << "\n";
+        return true;
+    }
+    if (w.size() == 2 && what == "space") {
+        for (const std::string& line : m_editor.spaceLines())
+            m_out << "space: " << line << "\n";
         return true;
     }
     if (w.size() == 2 && what == "overview") {
@@ -339,6 +365,7 @@ bool Session::run(const Words& w) {
         {"overview", &Session::overview},
         {"palette", &Session::palette},
         {"clipboard", &Session::clipboard},
+        {"free", &Session::free},
     };
     for (const auto& [name, command] : kCommands)
         if (w[0] == name)

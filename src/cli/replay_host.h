@@ -84,6 +84,9 @@ public:
             dialog.closeBox();
     }
     void setDialogDriver(DialogDriver* driver) { m_dialogs = driver; }
+    // The status bar's message: the last note the editor gave it ("" before any).
+    void statusMessage(const std::string& text) override { m_status = text; }
+    const std::string& status() const { return m_status; }
 
 private:
     std::ostream& m_out;
@@ -93,6 +96,7 @@ private:
     shell::Answer m_answer = shell::Answer::Discard;
     bool m_writeAnyway = false;
     std::optional<std::string> m_chosenFile;
+    std::string m_status;
 };
 
 } // namespace smb3::cli

@@ -64,9 +64,10 @@ struct DemoWorld {
 struct DemoDescription {
     std::vector<DemoWorld> worlds; // worlds 1-9 at index 0-8
     std::vector<DemoLevel> levels;
-    std::vector<PlacedRange> ranges;  // every structure placed
-    std::vector<std::string> clashes; // overlaps found while building (empty when sound)
-    int busiestLevel = -1;            // the Plain level with the most objects
+    std::vector<PlacedRange> ranges;     // every structure placed
+    std::vector<std::string> clashes;    // overlaps found while building (empty when sound)
+    std::vector<PlacedRange> freeRanges; // what make-demo marks free, in offset order
+    int busiestLevel = -1;               // the Plain level with the most objects
 
     // Index of the first level of this object set, or -1.
     int firstLevelOfSet(int objectSet) const;

@@ -4,6 +4,7 @@
 
 #include "demo/demo_chr.h"
 #include "demo/demo_description.h"
+#include "demo/demo_free.h"
 #include "demo/demo_levels.h"
 #include "demo/demo_palettes.h"
 #include "demo/demo_worlds.h"
@@ -52,6 +53,7 @@ DemoBuild buildDemo() {
     build.description.busiestLevel = busiestPlainLevel(build.description.levels);
     build.description.ranges = space.ranges();
     build.description.clashes = space.clashes();
+    build.description.freeRanges = freeAfterLastLists(build.description);
     return build;
 }
 

@@ -1,11 +1,16 @@
 #include "script/share_files.h"
 
+#include "demo/demo_description.h"
 #include "demo/demo_image.h"
 #include "patch/patch_format.h"
 #include "rom/image_file.h"
 #include "rom/rom_file.h"
 #include "rom/safe_write.h"
 #include "rom/same_file.h"
+#include "script/tables.h"
+#include "space/free_edits.h"
+#include "space/free_marks.h"
+#include "space/known_lists.h"
 
 namespace smb3::script {
 
@@ -45,6 +50,21 @@ Refusal written(const std::string& out, const std::vector<uint8_t>& bytes) {
     return std::nullopt;
 }
 
+// The marks the demo's free-space file holds: its free ranges, each checked to hold no
+// list the image's pointers reach.
+Result<space::FreeMarks> demoFreeMarks(const demo::DemoBuild& build) {
+    const rom::RomFile image = rom::RomFile::fromBytes(build.image);
+    const space::KnownLists known = space::findKnownLists(image, tables().fourByteTable);
+    space::FreeMarks marks;
+    for (const demo::PlacedRange& r : build.description.freeRanges) {
+        const space::ByteRange range{r.fileOfs, r.end() - 1};
+        if (const std::string why = space::markRefusal(range, image.size(), known); !why.empty())
+            return fail(FailureKind::Write, "the demo's free mark is wrong: " + why);
+        marks.add(range);
+    }
+    return marks;
+}
+
 // Thousands set apart by commas: "16,842,749".
 std::string grouped(uint64_t n) {
     std::string digits = std::to_string(n);
@@ -75,7 +95,18 @@ bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::st
 }
 
 Refusal makeDemo(const std::string& out) {
-    return written(out, demo::buildDemoImage());
+    const demo::DemoBuild build = demo::buildDemo();
+    const auto marks = demoFreeMarks(build);
+    if (!marks)
+        return marks.failure();
+    if (auto refusal = written(out, build.image))
+        return refusal;
+    rom::FileOps system;
+    const std::string path = space::freeFilePath(out);
+    if (const auto failure = space::writeFreeFile(path, *marks, system))
+        return fail(FailureKind::Write,
+                    rom::fileNamed(path) + " could not be written: " + *failure);
+    return std::nullopt;
 }
 
 Refusal makePatch(const std::string& originalPath, const std::string& editedPath,

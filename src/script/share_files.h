@@ -15,8 +15,9 @@ std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::stri
 // Writes OUT whole or not at all, never half a file; false with the reason in `error`.
 bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error);
 
-// A synthetic demo image written to `out` (a file there is replaced): a Write failure
-// when it can't be.
+// A synthetic demo image written to `out` (a file there is replaced), and beside it its
+// free-space file marking in each bank that holds a list of the demo the bytes after
+// its last one: a Write failure when either can't be written.
 Refusal makeDemo(const std::string& out);
 
 // Whether the images a patch is made from or applied to must pass the file check, and

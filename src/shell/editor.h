@@ -29,6 +29,8 @@
 #include "shell/settings.h"
 #include "shell/tables.h"
 #include "shell/window_state.h"
+#include "space/free_edits.h"
+#include "space/space_map.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::shell {
@@ -214,6 +216,21 @@ public:
         return {m_settings.windowWidth, m_settings.windowHeight};
     }
 
+    // The free marks and the space map (free_space_commands.cpp). The known lists of
+    // the image as the file holds it now, with the marks of its free-space file
+    // (IMAGE.free.json); one that is not such JSON counts as no marks, `fault` (when
+    // given) saying why. Nullopt when the image can't be read (a message says why).
+    std::optional<space::SpaceMap> readSpaceMap(std::string* fault = nullptr);
+    // The lines `smb3cli space` prints for it; a free-space file that is not such JSON
+    // is said in a message.
+    std::vector<std::string> spaceLines();
+    // Marks or unmarks the ranges in the free-space file, written at once: it is no edit
+    // of the image, and undo does not take it back. The status bar says what changed; a
+    // refusal, or a file that can't be written, is said in a message and nothing is
+    // written.
+    space::FreeEditOutcome editFreeMarks(space::FreeEdit edit,
+                                         const std::vector<space::ByteRange>& ranges);
+
     // Commands used by the menus, keys and dialogs.
     bool loadWorld();
     void enterLevel();
@@ -334,6 +351,7 @@ private:
     void openHeaderDialog();
     void openAddressDialog(bool editMapPointer);
     void openPaletteDialog();
+    void openFreeSpaceDialog();
     // The writes of Save for the mode shown, made from `map` or `level`, whose records
     // they sort as Save does.
     rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level) const;

@@ -94,6 +94,8 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"Options", kSeparator, "", "", false, nullptr},
         {"Options", "emulatorcmd", "&Emulator command ...", "", false,
          [](E e) { e.openEmulatorDialog(); }},
+        {"Options", "freespace", "Free &space ...", "", false,
+         [](E e) { e.openFreeSpaceDialog(); }},
 
         {"Other", "editmappalettes", "Edit &color palettes ...", "Ctrl+P", false,
          [](E e) { e.openPaletteDialog(); }},

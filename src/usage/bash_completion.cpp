@@ -23,9 +23,14 @@ std::string commandCase(const Command& c) {
             values += "            " + std::string(o.name) + ") COMPREPLY=($(compgen -W \"" +
                       std::string(o.choices) + "\" -- \"$cur\")); return ;;\n";
     }
+    const std::string actions =
+        c.actions.empty() ? ""
+                          : "            [ \"$COMP_CWORD\" -eq 3 ] && [[ $cur != -* ]] && "
+                            "COMPREPLY=($(compgen -W \"" +
+                                std::string(c.actions) + "\" -- \"$cur\")) && return\n";
     return "        " + std::string(c.name) + ")\n            options=\"" + options + "--help\"\n" +
            (values.empty() ? "" : "            case $prev in\n" + values + "            esac\n") +
-           "            ;;\n";
+           actions + "            ;;\n";
 }
 
 } // namespace

@@ -74,16 +74,30 @@ constexpr std::array<Words, 1> kImportForms{"ROM FILE.json [--force]"};
 constexpr std::array<Words, 2> kImportArguments{"ROM", "FILE.json"};
 constexpr std::array<Option, 1> kImportOptions{{kForceWrite}};
 
+constexpr std::array<Words, 1> kSpaceForms{"ROM [--force]"};
+constexpr std::array<Words, 1> kSpaceArguments{"ROM"};
+constexpr std::array<Option, 1> kSpaceOptions{{kForceRead}};
+
+constexpr std::array<Words, 3> kFreeForms{
+    "ROM [--force]",
+    "ROM add FROM TO [--force]",
+    "ROM remove FROM TO [--force]",
+};
+constexpr std::array<Words, 4> kFreeArguments{"ROM", "add|remove", "FROM", "TO"};
+constexpr std::array<Option, 1> kFreeOptions{{kForceRead}};
+
 constexpr std::array<Words, 1> kHelpForms{"[COMMAND]"};
 constexpr std::array<Words, 1> kHelpArguments{"COMMAND"};
 
-constexpr std::array<Command, 9> kCommands{{
+constexpr std::array<Command, 11> kCommands{{
     {"make-demo",
      kMakeDemoForms,
      "write a synthetic 393,232-byte demo image",
      "Writes a synthetic image made by the editor's own code: every world, map pointer, "
      "sprite, level of every object set, enemy, palette and character data the editor reads, "
-     "at the offsets it reads them from. A file already there is replaced.",
+     "at the offsets it reads them from, and OUT.nes.free.json beside it, marking free the "
+     "bytes after the last level list of each bank that holds one. A file already there is "
+     "replaced.",
      kMakeDemoArguments,
      1,
      {}},
@@ -131,6 +145,21 @@ constexpr std::array<Command, 9> kCommands{{
      "numbers (headerText, objectSetName, typeName, itemName) are only shown, never "
      "imported: one that disagrees with its number is noted on standard error.",
      kImportArguments, 2, kImportOptions},
+    {"space", kSpaceForms, "print the known lists, free and unclaimed bytes of each bank",
+     "Prints, for each 8 KB bank that holds a known list (the objects and enemies of a level "
+     "that the map pointers of worlds 1 to 8 and the next areas of their levels reach), the "
+     "bank's lists with every pointer to each, the bytes marked free in ROM.free.json and the "
+     "unclaimed bytes, one range a line in offset order; then each pointer that was not "
+     "followed, and why. A byte of a known list is never free, even where a mark says so.",
+     kSpaceArguments, 1, kSpaceOptions},
+    {"free", kFreeForms, "list, add or remove the byte ranges marked free",
+     "Lists the ranges marked free in ROM.free.json, the file beside ROM that says which "
+     "bytes the game does not use; with add marks FROM to TO (file offsets in hex, 0x or not, "
+     "both included), with remove takes them out of the marks, splitting a mark where needed. "
+     "Marks that overlap or touch are merged. add refuses a range that starts after its end, "
+     "lies outside the file, crosses the end of a bank or holds a byte of a known list. The "
+     "file is written whole or not at all; one that is not such JSON is never overwritten.",
+     kFreeArguments, 1, kFreeOptions, "add remove"},
     {"help",
      kHelpForms,
      "print the usage of every command, or of one",

@@ -24,6 +24,7 @@ struct Command {
     std::span<const std::string_view> arguments;
     int requiredArguments;
     std::span<const Option> options;
+    std::string_view actions = {}; // the words the second argument takes ("add remove")
 };
 
 // The commands of smb3cli in the order the help lists them.

@@ -26,7 +26,7 @@ function(same_file a b)
 endfunction()
 
 # --- Help and version -------------------------------------------------------------
-set(commands make-demo info render replay patch apply export import help)
+set(commands make-demo info render replay patch apply export import space free help)
 foreach(form "--help" "-h" "help")
   smb3cli(${form})
   if(NOT (rc EQUAL 0 AND err STREQUAL "" AND out MATCHES "^smb3cli ${VERSION}: "))

@@ -65,6 +65,26 @@ TEST_F(Screenshots, DialogsAndTheMapToolWindow) {
     dialog("header-dialog.png", [&] { s.window->action("movestart")->trigger(); });
 }
 
+// In world 1's Plain level, with the demo's marks and a dragged range chosen.
+TEST_F(Screenshots, TheFreeSpaceWindow) {
+    const std::string marks = R"({"free": [{"from": "0xC2AF", "to": "0xE00F"},
+        {"from": "0x1E1BB", "to": "0x1EFFF"}, {"from": "0x20100", "to": "0x2200F"}]})";
+    test::writeFile(s.romPath() + ".free.json", std::vector<uint8_t>(marks.begin(), marks.end()));
+    s.key(Qt::Key_P);
+    s.key(Qt::Key_Down);
+    s.key(Qt::Key_Down);
+    s.key(Qt::Key_Down);
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 2);
+    whenDialogOpens([&](DialogWindow& d) {
+        auto& strip = controlWidget<ViewWidget>(d, "strips");
+        QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(300, 40));
+        save(d, "free-space.png");
+        d.reject();
+    });
+    s.window->action("freespace")->trigger();
+}
+
 TEST_F(Screenshots, TheKeysWindow) {
     s.key(Qt::Key_P);
     s.key(Qt::Key_F1);
