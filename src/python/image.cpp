@@ -60,7 +60,19 @@ void addReading(py::class_<Image>& c) {
             },
             "objects"_a, "enemies"_a, "object_set"_a,
             "The level whose header lies at file offset `objects` and whose enemy block "
-            "lies at `enemies`, read with object set `object_set`.");
+            "lies at `enemies`, read with object set `object_set`.")
+        .def(
+            "levels",
+            [](const Image& img) {
+                py::list out;
+                for (const script::KnownLevel& known : img.levels())
+                    out.append(py::make_tuple(whereOf(known), toPython(known.level)));
+                return out;
+            },
+            "Every known level, each once, as (where, level): the levels the map pointers "
+            "of worlds 1-8 lead to and their chains of next areas. `where` is the first map "
+            "pointer that leads to it, (world, pointer), or for a level reached only as a "
+            "next area its own smb3.Offsets.");
 }
 
 void addWriting(py::class_<Image>& c) {

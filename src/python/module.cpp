@@ -3,7 +3,9 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <climits>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "script/record_checks.h"
 #include "script/share_files.h"
 #include "script/tables.h"
+#include "space/byte_range.h"
 #include "usage/version.h"
 
 namespace py = pybind11;
@@ -22,6 +25,9 @@ using namespace pybind11::literals;
 using namespace smb3;
 
 namespace {
+
+// The banks of an image of at most 16 MiB.
+constexpr game::FieldRange kBankRange{"bank", 0, 0x7FF};
 
 void addFiles(py::module_& m) {
     m.def(
@@ -112,6 +118,36 @@ void addNames(py::module_& m) {
         "4 for a kind with a length byte, else 3.");
 }
 
+void addBanks(py::module_& m) {
+    m.def(
+        "bank_of",
+        [](int64_t offset) -> std::optional<int> {
+            if (offset < 0 || offset > INT32_MAX)
+                return std::nullopt;
+            return space::bankOf(static_cast<int32_t>(offset));
+        },
+        "offset"_a,
+        "The 8 KB bank of the image that holds file offset `offset` (bank n holds 0x10 + "
+        "0x2000 n to 0x10 + 0x2000 n + 0x1FFF); None inside the iNES header.");
+    m.def(
+        "bank_range",
+        [](int bank) {
+            python::check(script::checkField(kBankRange, bank));
+            const space::ByteRange r = space::bankRange(bank);
+            return py::make_tuple(r.first, r.last);
+        },
+        "bank"_a, "The first and last file offsets of bank `bank`, both included.");
+    m.def(
+        "object_bank",
+        [](int64_t objectSet) {
+            python::check(script::checkField(script::kObjectSetRange, objectSet));
+            return space::objectBankOf(static_cast<int>(objectSet));
+        },
+        "object_set"_a,
+        "The bank that holds the object data of every level of object set `object_set`: "
+        "where the game maps its object pointers.");
+}
+
 } // namespace
 
 PYBIND11_MODULE(smb3, m) {
@@ -124,4 +160,5 @@ PYBIND11_MODULE(smb3, m) {
     python::addImage(m);
     addFiles(m);
     addNames(m);
+    addBanks(m);
 }

@@ -206,6 +206,11 @@ class Image:
     def level_at(self, objects: int, enemies: int, object_set: int) -> Level:
         """The level whose header lies at file offset `objects` and whose enemy block
         lies at `enemies`, read with object set `object_set`."""
+    def levels(self) -> list[tuple[Union[tuple[int, int], Offsets], Level]]:
+        """Every known level, each once, as (where, level): the levels the map pointers
+        of worlds 1-8 lead to and their chains of next areas. `where` is the first map
+        pointer that leads to it, (world, pointer), or for a level reached only as a
+        next area its own Offsets."""
     @overload
     def put(self, level: Level) -> None:
         """Puts a level back into the image in memory, as Save writes it (enemies in
@@ -280,3 +285,14 @@ class Footprint:
 def enemy_footprint(type: int) -> Footprint:
     """The blocks an enemy of type 0x00-0xFF covers around its own, as the editor
     outlines it."""
+
+def bank_of(offset: int) -> Optional[int]:
+    """The 8 KB bank of the image that holds file offset `offset` (bank n holds 0x10 +
+    0x2000 n to 0x10 + 0x2000 n + 0x1FFF); None inside the iNES header."""
+
+def bank_range(bank: int) -> tuple[int, int]:
+    """The first and last file offsets of bank `bank`, both included."""
+
+def object_bank(object_set: int) -> int:
+    """The bank that holds the object data of every level of object set `object_set`:
+    where the game maps its object pointers."""

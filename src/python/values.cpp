@@ -253,6 +253,13 @@ script::World fromPython(const PyWorld& world) {
     return out;
 }
 
+py::object whereOf(const script::KnownLevel& known) {
+    if (known.pointer)
+        return py::make_tuple(known.pointer->world, known.pointer->pointer);
+    const level::LevelAddress& a = known.level.address;
+    return py::cast(Offsets{a.objectOfs, a.enemyOfs});
+}
+
 void addValues(py::module_& m) {
     addLevel(m);
     addWorld(m);

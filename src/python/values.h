@@ -31,6 +31,10 @@ PyWorld toPython(const script::World& world);
 script::Level fromPython(const PyLevel& lvl);
 script::World fromPython(const PyWorld& world);
 
+// Where a known level was first found: (world, pointer), or for a level reached only as
+// a next area its own smb3.Offsets.
+pybind11::object whereOf(const script::KnownLevel& known);
+
 // smb3.Level, smb3.World and the pairs they give (smb3.Offsets, smb3.Room).
 void addValues(pybind11::module_& m);
 

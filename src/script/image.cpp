@@ -9,6 +9,7 @@
 #include "script/record_checks.h"
 #include "script/tables.h"
 #include "script/world_values.h"
+#include "space/known_lists.h"
 #include "textio/text_import.h"
 
 namespace smb3::script {
@@ -56,6 +57,21 @@ Result<Level> Image::level(int world, int64_t pointer) const {
 
 Result<Level> Image::levelAt(const level::LevelAddress& at) const {
     return readLevel(m_bytes, at);
+}
+
+std::vector<KnownLevel> Image::levels() const {
+    std::vector<KnownLevel> out;
+    for (const space::KnownLevel& known : space::knownLevels(m_bytes, tables().fourByteTable)) {
+        auto lvl = readLevel(m_bytes, {known.objectOfs, known.enemyOfs, known.objectSet});
+        if (!lvl)
+            continue;
+        std::optional<MapPlace> pointer;
+        const space::Referrer& first = known.referrers.front(); // map pointers come first
+        if (first.kind == space::Referrer::Kind::MapPointer)
+            pointer = MapPlace{first.world, first.pointer};
+        out.push_back({pointer, std::move(*lvl)});
+    }
+    return out;
 }
 
 Refusal Image::apply(Result<rom::RomPatch> writes) {

@@ -43,6 +43,10 @@ public:
     // lead to worlds and are refused), and the level at an address.
     Result<Level> level(int world, int64_t pointer) const;
     Result<Level> levelAt(const level::LevelAddress& at) const;
+    // Every known level, each once, in the order the space library finds them (world 1's
+    // pointers first). A level it can't read whole (a list with no end byte within 255
+    // records) is not among them: it could not be put back.
+    std::vector<KnownLevel> levels() const;
 
     // Puts a value back into the bytes in memory, all of it or nothing.
     Refusal put(const Level& lvl);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/header_fields.h"
@@ -30,6 +31,22 @@ struct Level {
     ListRoom room; // as read
 
     bool operator==(const Level&) const = default;
+};
+
+// A map pointer of a world, by its index in the world's pointer table.
+struct MapPlace {
+    int world = 1;
+    int pointer = 0;
+
+    bool operator==(const MapPlace&) const = default;
+};
+
+// A known level (one the map pointers of worlds 1-8 lead to, or a next area of one, as
+// the space library finds them) with the first map pointer that leads to it; none for a
+// level reached only as another's next area.
+struct KnownLevel {
+    std::optional<MapPlace> pointer;
+    Level level;
 };
 
 // A world map as a value: its layout (9 rows of 16 tiles a screen), map pointers and
