@@ -41,13 +41,21 @@ def test_the_stubs_declare_every_class_and_function_and_no_other():
             assert public(dir(getattr(smb3, name))) >= public(members), name
 
 
+def described(thing, name):
+    """Whether the docstring says more than the signature pybind11 writes first."""
+    lines = (thing.__doc__ or "").strip().splitlines()
+    while lines and (lines[0].startswith(name + "(") or not lines[0].strip()):
+        lines.pop(0)  # a signature (one for each overload), or a blank line
+    return bool(lines)
+
+
 def test_every_class_function_and_property_has_a_docstring():
     for name in public(dir(smb3)):
         thing = getattr(smb3, name)
         if not (inspect.isclass(thing) or callable(thing)):
             continue
-        assert thing.__doc__, name
+        assert described(thing, name), name
         if inspect.isclass(thing):
             for member, value in vars(thing).items():
                 if not member.startswith("_") and (isinstance(value, property) or callable(value)):
-                    assert value.__doc__, f"{name}.{member}"
+                    assert described(value, member), f"{name}.{member}"
