@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/replay.h"
 #include "rom/rom_file.h"
+#include "rom/short_text.h"
 #include "script/share_files.h"
 #include "usage/help_text.h"
 
@@ -52,10 +53,10 @@ int help(const std::vector<std::string>& words) {
         return kExitOk;
     }
     if (words.size() > 1)
-        return usageError("help", "extra argument '" + words[1] + "'");
+        return usageError("help", "extra argument '" + rom::shortened(words[1]) + "'");
     const usage::Command* command = usage::findCommand(words[0]);
     if (!command)
-        return usageError("help", "unknown command '" + words[0] + "'");
+        return usageError("help", "unknown command '" + rom::shortened(words[0]) + "'");
     std::cout << usage::commandHelp(*command);
     return kExitOk;
 }

@@ -7,6 +7,7 @@
 #include "level/four_byte_table.h"
 #include "rom/image_file.h"
 #include "rom/same_file.h"
+#include "rom/short_text.h"
 #include "script/export_text.h"
 #include "script/share_files.h"
 #include "textio/text_import.h"
@@ -30,7 +31,8 @@ std::optional<int64_t> offsetOption(const Arguments& args, std::string_view opti
         return std::nullopt;
     const auto value = offsetValue(*text);
     if (!value)
-        fault = std::string(option) + " takes a file offset in hex, not '" + *text + "'";
+        fault = std::string(option) + " takes a file offset in hex, not '" + rom::shortened(*text) +
+                "'";
     return value;
 }
 

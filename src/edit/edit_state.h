@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "game/editing_modes.h"
 #include "game/view_size.h"
@@ -43,6 +45,8 @@ struct EditState {
     // The view's size in blocks in the mode shown: scroll limits, centring and the
     // view's edges that a drag follows go by it.
     game::ViewSize viewSize{};
+    // The view pixel under the mouse while it is over the view, else none.
+    std::optional<std::pair<int, int>> mouseAt{};
 };
 
 // Commands a key asks the editor to run, after the handler changed the state.
@@ -57,6 +61,7 @@ struct KeyRequest {
         NoRoomForLengthByte,  // a retype was refused: say why, then redraw
         NoRoomForObject,      // a copy was refused: the object list is full
         NoRoomForEnemy,       // a copy was refused: the enemy list is full
+        NoRoomToPlace,        // the chosen kind was not placed: the mode's list is full
     };
     Kind kind = None;
     int world = 0;

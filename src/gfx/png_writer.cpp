@@ -1,6 +1,9 @@
 #include "gfx/png_writer.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <png.h>
@@ -12,20 +15,22 @@ namespace smb3::gfx {
 
 namespace {
 
-// RGB bytes row by row, three a pixel.
-std::vector<uint8_t> rgbBytes(const Surface& s) {
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(s.height()) * 3 * static_cast<size_t>(s.width()));
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) {
-            const Rgb c = s.pixel(x, y);
-            raw.insert(raw.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
-                                   static_cast<uint8_t>(c)});
-        }
-    return raw;
+// The pixels as three bytes each, red, green and blue, row by row, after `head`.
+std::vector<uint8_t> rgbBytes(const Surface& s, const std::string& head = {}) {
+    const size_t pixels = static_cast<size_t>(s.width()) * static_cast<size_t>(s.height());
+    std::vector<uint8_t> out(head.size() + 3 * pixels);
+    uint8_t* to = std::copy(head.begin(), head.end(), out.data());
+    for (const uint32_t* from = s.data(); from != s.data() + pixels; ++from) {
+        *to++ = static_cast<uint8_t>(*from >> 16);
+        *to++ = static_cast<uint8_t>(*from >> 8);
+        *to++ = static_cast<uint8_t>(*from);
+    }
+    return out;
 }
 
 // A compressed 8-bit RGB PNG by libpng; empty when libpng refuses (an empty surface).
+// The pixels are compressed once, into room for the largest PNG they could make: only
+// the pages the PNG fills are ever touched.
 std::vector<uint8_t> encodePng(const Surface& s) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -33,33 +38,29 @@ std::vector<uint8_t> encodePng(const Surface& s) {
     image.height = static_cast<png_uint_32>(s.height());
     image.format = PNG_FORMAT_RGB;
     const std::vector<uint8_t> raw = rgbBytes(s);
-    png_alloc_size_t size = 0;
-    if (raw.empty() ||
-        !png_image_write_to_memory(&image, nullptr, &size, 0, raw.data(), 0, nullptr))
+    if (raw.empty())
         return {};
-    std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, raw.data(), 0, nullptr))
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    const auto room = std::make_unique_for_overwrite<uint8_t[]>(size);
+    if (!png_image_write_to_memory(&image, room.get(), &size, 0, raw.data(), 0, nullptr))
         return {};
-    out.resize(size);
-    return out;
+    return {room.get(), room.get() + size};
 }
 
 std::vector<uint8_t> encodePpm(const Surface& s) {
-    const std::string head =
-        "P6\n" + std::to_string(s.width()) + " " + std::to_string(s.height()) + "\n255\n";
-    std::vector<uint8_t> out(head.begin(), head.end());
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) {
-            const Rgb c = s.pixel(x, y);
-            out.insert(out.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
-                                   static_cast<uint8_t>(c)});
-        }
-    return out;
+    return rgbBytes(s, "P6\n" + std::to_string(s.width()) + " " + std::to_string(s.height()) +
+                           "\n255\n");
 }
 
 } // namespace
 
 bool writeImageFile(const Surface& surface, const std::string& path, std::string* why) {
+    rom::FileOps system;
+    return writeImageFile(surface, path, system, why);
+}
+
+bool writeImageFile(const Surface& surface, const std::string& path, rom::FileOps& ops,
+                    std::string* why) {
     const bool ppm = path.size() >= 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
     const std::vector<uint8_t> bytes = ppm ? encodePpm(surface) : encodePng(surface);
     if (bytes.empty()) {
@@ -67,9 +68,7 @@ bool writeImageFile(const Surface& surface, const std::string& path, std::string
             *why = "the picture is empty";
         return false;
     }
-    // As the image is: a full disk leaves the old picture, never a truncated one.
-    rom::FileOps system;
-    const auto failure = rom::replaceFile(path, bytes, system);
+    const auto failure = rom::replaceFile(path, bytes, ops);
     if (failure && why)
         *why = failure->text();
     return !failure;

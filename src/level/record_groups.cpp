@@ -52,10 +52,13 @@ template <class List> void deleteAll(List& list, RecordSelection& sel) {
 
 template <class List, class Record>
 bool roomForAll(const List& list, std::span<const Record> records) {
-    int bytes = listBytes(list);
+    int recordBytes = 0;
+    for (const auto& r : list)
+        recordBytes += r.size();
     for (const Record& r : records)
-        bytes += r.size();
-    return list.size() + static_cast<int>(records.size()) <= kMaxRecords && bytes <= list.room;
+        recordBytes += r.size();
+    const int count = list.size() + static_cast<int>(records.size());
+    return count <= kMaxRecords && bytesFor(list, count, recordBytes) <= list.room;
 }
 
 template <class List> bool roomForCopies(const List& list, const RecordSelection& sel) {

@@ -8,6 +8,7 @@
 #include "rom/hex.h"
 #include "script/record_checks.h"
 #include "script/tables.h"
+#include "shell/record_names.h"
 #include "textio/level_text.h"
 
 namespace smb3::script {
@@ -65,11 +66,14 @@ Result<List> filledList(const List& image, const std::vector<Record>& records, c
     if (!level::roomFor(list, std::span(records))) {
         for (const Record& r : records)
             list.push(r);
+        const bool enemies = std::is_same_v<Record, level::Enemy>;
         return fail(FailureKind::Room,
-                    std::string(name) + ": no room for " + std::to_string(records.size()) + " " +
-                        name + " in the level at " + rom::hexText(where.headerOfs, 5) +
-                        ": they take " + std::to_string(level::listBytes(list)) +
-                        " bytes with the end byte, and the list has " + std::to_string(image.room));
+                    std::string(name) + ": No room: " +
+                        shell::recordsName(static_cast<int>(records.size()), enemies) + " need " +
+                        std::to_string(level::listBytes(list)) +
+                        " bytes with the end byte; the list of the level at " +
+                        rom::hexText(where.headerOfs, 5) + " has " + std::to_string(image.room) +
+                        ". Delete records first.");
     }
     for (const Record& r : records)
         list.push(r);

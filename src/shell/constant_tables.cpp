@@ -35,16 +35,28 @@ ConstantTables buildConstantTables(bool withPictureWrites) {
 }
 
 void PendingTables::start() {
-    if (!m_ready && !m_making.valid())
+    if (!m_given && !m_own && !m_making.valid())
         m_making = std::async(std::launch::async, [] { return buildConstantTables(); });
 }
 
 const ConstantTables& PendingTables::get() {
-    if (!m_ready) {
+    if (m_given)
+        return *m_given;
+    if (!m_own) {
         start();
-        m_ready = std::make_shared<const ConstantTables>(m_making.get());
+        m_own = std::make_unique<ConstantTables>(m_making.get());
     }
-    return *m_ready;
+    return *m_own;
+}
+
+StartupTables& PendingTables::forStartup() {
+    if (!m_given) {
+        get();
+        return *m_own;
+    }
+    if (!m_givenCopy)
+        m_givenCopy = std::make_unique<StartupTables>(*m_given);
+    return *m_givenCopy;
 }
 
 } // namespace smb3::shell

@@ -16,11 +16,14 @@ namespace smb3::shell {
 // the carried pictures as slots, the master palette. The same for every run, so that
 // it can be made on a thread of its own while the splash window comes up, or once for
 // many editors of one process.
-struct ConstantTables {
+struct StartupTables {
     Tables tables;
     gfx::SlotPicture mapGrey, sprGrey, frameGrey, fontGrey;
     gfx::Surface spriteGrey;
     gfx::NesColours nesColours{};
+};
+
+struct ConstantTables : StartupTables {
     // The object pictures of each object set as the cells their build writes, for a
     // process whose many editors enter many levels; empty unless asked for.
     std::vector<objpics::ObjPicWrites> pictureWrites;
@@ -33,16 +36,21 @@ ConstantTables buildConstantTables(bool withPictureWrites = false);
 class PendingTables {
 public:
     PendingTables() = default;
-    explicit PendingTables(std::shared_ptr<const ConstantTables> ready)
-        : m_ready(std::move(ready)) {}
+    explicit PendingTables(std::shared_ptr<const ConstantTables> given)
+        : m_given(std::move(given)) {}
 
     // Starts making them unless they were given; returns at once.
     void start();
     // The tables, waiting for them if they are still being made.
     const ConstantTables& get();
+    // What start-up moves into the editor part by part: the tables made for this editor,
+    // or a copy of the given ones without their object pictures.
+    StartupTables& forStartup();
 
 private:
-    std::shared_ptr<const ConstantTables> m_ready;
+    std::shared_ptr<const ConstantTables> m_given;
+    std::unique_ptr<ConstantTables> m_own;
+    std::unique_ptr<StartupTables> m_givenCopy;
     std::future<ConstantTables> m_making;
 };
 

@@ -59,8 +59,9 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     findMenuItem(m_window.menus, "viewmapsprites")->checked = m_window.mapView.viewMapSprites;
     findMenuItem(m_window.menus, "viewlvlbg")->checked = m_window.viewBg;
     findMenuItem(m_window.menus, "askunsaved")->checked = m_settings.askUnsaved;
+    findMenuItem(m_window.menus, "enemylabels")->checked = m_settings.enemyLabels;
     setZoom(m_settings.zoom);
-    fitZoomToScreen();
+    fitZoomItems();
     buildTables();
     m_window.mapView.countHeader = true;
     if (!loadWorld()) {
@@ -77,8 +78,8 @@ void Editor::buildTables() {
     // The start-up steps that make the tables, each after the progress bar reached its
     // value, in the order the program has always used. What does not depend on the
     // image is being made on another thread since start-up began (constant_tables.h):
-    // each step takes its part of it.
-    const auto c = [this]() -> const ConstantTables& { return m_constants.get(); };
+    // each step moves its part of it in.
+    const auto c = [this]() -> StartupTables&& { return std::move(m_constants.forStartup()); };
     Tables& t = m_tables;
     struct TableStep {
         int progress;
@@ -110,15 +111,15 @@ void Editor::buildTables() {
 }
 
 // The four carried pictures as slots, with the progress values between them.
-void Editor::takeGreys(const ConstantTables& c) {
-    m_mapGraphics.mapGrey = c.mapGrey;
+void Editor::takeGreys(StartupTables&& c) {
+    m_mapGraphics.mapGrey = std::move(c.mapGrey);
     progress(435000);
-    m_mapGraphics.sprGrey = c.sprGrey;
-    m_mapGraphics.spriteGrey = c.spriteGrey;
+    m_mapGraphics.sprGrey = std::move(c.sprGrey);
+    m_mapGraphics.spriteGrey = std::move(c.spriteGrey);
     progress(475000);
-    m_mapGraphics.frameGrey = c.frameGrey;
+    m_mapGraphics.frameGrey = std::move(c.frameGrey);
     progress(550000);
-    m_mapGraphics.fontGrey = c.fontGrey;
+    m_mapGraphics.fontGrey = std::move(c.fontGrey);
 }
 
 bool Editor::close() {

@@ -70,10 +70,9 @@ std::string headerInWords(const LevelState& l) {
 }
 
 std::optional<UnendedList> unendedList(const LevelState& lvl) {
-    if (level::listBytes(lvl.objects) > lvl.objects.room)
+    if (lvl.objects.unended)
         return UnendedList{"objects", "the level's object list has no end byte in the image"};
-    if (!game::objectSetIs(lvl.objectSet, game::kWorldMapSet) &&
-        3 * lvl.enemies.size() + 1 > lvl.enemies.room)
+    if (!game::objectSetIs(lvl.objectSet, game::kWorldMapSet) && lvl.enemies.unended)
         return UnendedList{"enemies", "the level's enemy list has no end byte in the image"};
     return std::nullopt;
 }

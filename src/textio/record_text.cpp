@@ -59,18 +59,33 @@ std::optional<std::vector<Record>> readList(const JsonValue& doc, std::string_vi
     return out;
 }
 
+template <class Record> Overflow overflowAt(std::span<const Record> records, int column, int row) {
+    Overflow out;
+    if (records.empty())
+        return out;
+    int minColumn = 255, minRow = 255, maxColumn = 0, maxRow = 0;
+    for (const Record& r : records) {
+        minColumn = std::min<int>(minColumn, r.column);
+        minRow = std::min<int>(minRow, r.row);
+        maxColumn = std::max<int>(maxColumn, r.column);
+        maxRow = std::max<int>(maxRow, r.row);
+    }
+    out.columns = std::max(0, maxColumn - minColumn + column - level::kLastLevelColumn);
+    out.rows = std::max(0, maxRow - minRow + row - level::kLastLevelRow);
+    return out;
+}
+
 template <class Record> bool placeAt(std::span<Record> records, int column, int row) {
     if (records.empty())
         return true;
+    const Overflow over = overflowAt(std::span<const Record>(records), column, row);
+    if (over.columns > 0 || over.rows > 0)
+        return false;
     int minColumn = 255, minRow = 255;
     for (const Record& r : records) {
         minColumn = std::min<int>(minColumn, r.column);
         minRow = std::min<int>(minRow, r.row);
     }
-    for (const Record& r : records)
-        if (r.column - minColumn + column > level::kLastLevelColumn ||
-            r.row - minRow + row > level::kLastLevelRow)
-            return false;
     for (Record& r : records) {
         r.column = static_cast<uint8_t>(r.column - minColumn + column);
         r.row = static_cast<uint8_t>(r.row - minRow + row);
@@ -159,7 +174,21 @@ readPastedObjects(std::string_view text, int objectSet, const level::FourByteTab
     const auto doc = parseJson(text, &error);
     if (!doc)
         return std::nullopt;
-    FieldReader top(*doc, "", error);
+    return readPastedObjects(*doc, objectSet, fourByteTable, error);
+}
+
+std::optional<std::vector<level::Enemy>> readPastedEnemies(std::string_view text,
+                                                           std::string& error) {
+    const auto doc = parseJson(text, &error);
+    if (!doc)
+        return std::nullopt;
+    return readPastedEnemies(*doc, error);
+}
+
+std::optional<std::vector<level::LevelObject>>
+readPastedObjects(const JsonValue& doc, int objectSet, const level::FourByteTable& fourByteTable,
+                  std::string& error) {
+    FieldReader top(doc, "", error);
     int64_t set = game::objectSetNumber(objectSet);
     if (top.has("objectSet") && !top.number("objectSet", 0, 15, set))
         return std::nullopt;
@@ -169,18 +198,15 @@ readPastedObjects(std::string_view text, int objectSet, const level::FourByteTab
                                   std::to_string(game::objectSetNumber(objectSet)));
         return std::nullopt;
     }
-    return readList<level::LevelObject>(*doc, "objects", error,
+    return readList<level::LevelObject>(doc, "objects", error,
                                         [&](FieldReader& f, level::LevelObject& o) {
                                             return readObjectRecord(f, objectSet, fourByteTable, o);
                                         });
 }
 
-std::optional<std::vector<level::Enemy>> readPastedEnemies(std::string_view text,
+std::optional<std::vector<level::Enemy>> readPastedEnemies(const JsonValue& doc,
                                                            std::string& error) {
-    const auto doc = parseJson(text, &error);
-    if (!doc)
-        return std::nullopt;
-    return readList<level::Enemy>(*doc, "enemies", error, readEnemyRecord);
+    return readList<level::Enemy>(doc, "enemies", error, readEnemyRecord);
 }
 
 bool placeRecordsAt(std::span<level::LevelObject> records, int column, int row) {
@@ -189,6 +215,14 @@ bool placeRecordsAt(std::span<level::LevelObject> records, int column, int row) 
 
 bool placeRecordsAt(std::span<level::Enemy> records, int column, int row) {
     return placeAt(records, column, row);
+}
+
+Overflow placeOverflow(std::span<const level::LevelObject> records, int column, int row) {
+    return overflowAt(records, column, row);
+}
+
+Overflow placeOverflow(std::span<const level::Enemy> records, int column, int row) {
+    return overflowAt(records, column, row);
 }
 
 } // namespace smb3::textio

@@ -236,8 +236,7 @@ QWidget* ControlPanel::makeSurface(size_t index) {
     const window::Control& c = control(index);
     if (!c.surface)
         return new QWidget(this);
-    auto* view = new ViewWidget(*c.surface, this);
-    view->setZoom(m_zoom);
+    auto* view = new ViewWidget(*c.surface, this, m_zoom);
     // The view widget hands on positions in surface pixels (divided by the zoom).
     view->onPress([this, index](int button, int, double x, double y) {
         if (!m_model)

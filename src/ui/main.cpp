@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "rom/short_text.h"
 #include "shell/profile_file.h"
-#include "ui/editor_application.h"
 #include "ui/run_editor.h"
 #include "usage/help_text.h"
 
@@ -33,9 +33,9 @@ std::optional<int> printedOnly(int argc, char** argv) {
 // out of it; empty when it names at most one image.
 std::string usageFault(const QStringList& args) {
     if (args.size() > 2)
-        return "extra argument '" + args[2].toStdString() + "'";
+        return "extra argument '" + smb3::rom::shortened(args[2].toStdString()) + "'";
     if (args.size() == 2 && args[1].size() > 1 && args[1].startsWith('-'))
-        return "unknown option '" + args[1].toStdString() + "'";
+        return "unknown option '" + smb3::rom::shortened(args[1].toStdString()) + "'";
     return "";
 }
 
@@ -45,14 +45,14 @@ std::string usageFault(const QStringList& args) {
 int main(int argc, char** argv) {
     if (const auto status = printedOnly(argc, argv))
         return *status;
-    smb3::ui::EditorApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (const std::string fault = usageFault(args); !fault.empty()) {
         std::fprintf(stderr, "smb3edit: %s (smb3edit --help shows the usage)\n", fault.c_str());
-        return app.leave(2);
+        return 2;
     }
     std::optional<std::string> romPath;
     if (args.size() == 2)
         romPath = QFile::encodeName(args[1]).toStdString();
-    return app.leave(smb3::ui::runEditor(romPath, smb3::shell::settingsFolder()));
+    return smb3::ui::runEditor(romPath, smb3::shell::settingsFolder());
 }

@@ -1,8 +1,10 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -70,6 +72,13 @@ QPushButton* makeButton(const QString& text, QWidget* parent) {
     return button;
 }
 
+// Whether the two items show the same in a menu (the submenus aside).
+bool looksAlike(const shell::MenuItem& a, const shell::MenuItem& b) {
+    return a.name == b.name && a.caption == b.caption && a.shortcuts == b.shortcuts &&
+           a.checkable == b.checkable && a.checked == b.checked && a.enabled == b.enabled &&
+           a.visible == b.visible && a.tooltip == b.tooltip;
+}
+
 } // namespace
 
 QString labelText(const std::string& text) {
@@ -89,19 +98,27 @@ QString labelText(const std::string& text) {
     return QString::fromStdString(out);
 }
 
-MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
+MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor), m_host(host) {
     auto* central = new KeyTarget([this](QKeyEvent* e) { handleKey(e); }, this);
-    central->onResize([this] { clientResized(); });
+    central->onResize([this] { clientResized(true); });
     m_central = central;
     setCentralWidget(m_central);
 
-    m_view = new ViewWidget(m_editor.view(), m_central);
+    m_view = new ViewWidget(m_editor.view(), m_central, m_editor.zoom());
     m_view->onPress([this](int button, int shift, double x, double y) {
         m_editor.mouseDown(button, shift, x, y);
         afterCommand();
     });
     m_view->onMove([this](int button, int shift, double x, double y) {
         m_editor.mouseMove(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onRelease([this](int button, int shift, double x, double y) {
+        m_editor.mouseUp(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onLeave([this] {
+        m_editor.mouseLeftView();
         afterCommand();
     });
     m_view->onWheel([this](int delta, int shift, double x, double y) {
@@ -134,6 +151,10 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     makeScrollBars();
 
     buildMenus();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        m_editor.clipboardChanged();
+        syncMenus();
+    });
     // The window is no smaller than the client area of the game's view at the zoom.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     m_goneWatch = new WindowGoneWatch(*this, [this] { windowGone(); });
@@ -187,18 +208,26 @@ void MainWindow::syncShortcuts(QAction& action, const shell::MenuItem& item) {
 
 void MainWindow::syncMenus() {
     // Kept current after every event, not only when a menu drops down, so that
-    // the shortcut of an item that is off does nothing.
-    for (const auto& [name, action] : m_actions) {
-        const shell::MenuItem* item = shell::findMenuItem(m_editor.menus(), name);
-        if (!item)
+    // the shortcut of an item that is off does nothing. An action is set again only
+    // when its item looks otherwise than when it was last shown, or than it does.
+    m_shownItems.resize(m_actions.size());
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        const shell::MenuItem* item = shell::findMenuItem(m_editor.menus(), m_actions[i].first);
+        QAction& action = *m_actions[i].second;
+        // A click on a checkable item checks its action before the editor is asked.
+        if (!item || (looksAlike(*item, m_shownItems[i]) &&
+                      (!item->checkable || action.isChecked() == item->checked)))
             continue;
-        action->setText(QString::fromStdString(item->caption));
+        action.setText(QString::fromStdString(item->caption));
         // A disabled item keeps its shortcut in the menu: the user sees what it will be.
-        action->setEnabled(item->enabled);
-        syncShortcuts(*action, *item);
-        action->setVisible(item->visible);
+        action.setEnabled(item->enabled);
+        action.setToolTip(QString::fromStdString(item->tooltip)); // none: the caption
+        syncShortcuts(action, *item);
+        action.setVisible(item->visible);
         if (item->checkable)
-            action->setChecked(item->checked);
+            action.setChecked(item->checked);
+        m_shownItems[i] = *item;
+        m_shownItems[i].submenu.clear(); // only the item itself is compared
     }
 }
 
@@ -212,6 +241,12 @@ void MainWindow::applyZoom(int zoom) {
     m_reload->setFont(font);
     sizeForZoom(); // the window takes its new size now, not at the next event
     m_editor.mainWindowResized();
+    m_host.placeObjectPalette(); // beside the window as it now stands
+}
+
+void MainWindow::takeKeys() {
+    activateWindow();
+    m_central->setFocus(Qt::OtherFocusReason);
 }
 
 shell::WindowRoom MainWindow::roomOnScreen() const {

@@ -13,19 +13,19 @@ namespace {
 constexpr int kBarWidth = 200;
 constexpr int kBarHeight = 13;
 
-// Shows a picture owned by someone else and repaints at once when asked.
+// Shows the splash window's bar.
 class BarWidget : public QWidget {
 public:
-    BarWidget(const QImage& image, QWidget* parent) : QWidget(parent), m_image(image) {
-        setFixedSize(image.size());
+    explicit BarWidget(SplashWindow& splash) : QWidget(&splash), m_splash(splash) {
+        setFixedSize(kBarWidth, kBarHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_image); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_splash.bar()); }
 
 private:
-    const QImage& m_image;
+    const SplashWindow& m_splash;
 };
 
 QLabel* arialLabel(const QString& text, int pointSize, bool bold, QWidget* parent) {
@@ -46,7 +46,7 @@ SplashWindow::SplashWindow(const std::string& versionText)
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_title = arialLabel("The SMB3 Level Vintrope", 16, true, this);
     m_version = arialLabel(QString::fromStdString(versionText), 9, false, this);
-    m_barWidget = new BarWidget(m_bar, this);
+    m_barWidget = new BarWidget(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
@@ -61,11 +61,18 @@ SplashWindow::SplashWindow(const std::string& versionText)
 }
 
 void SplashWindow::setProgress(int progressValue) {
-    QPainter painter(&m_bar);
-    painter.fillRect(QRect(0, 0, kBarWidth, kBarHeight), QColor(192, 192, 255));
-    painter.fillRect(QRect(0, 0, progressValue / 5000, kBarHeight), QColor(0, 0, 128));
-    painter.end();
+    m_progress = progressValue;
     m_barWidget->update(); // painted with the next events the host lets through
+}
+
+const QImage& SplashWindow::bar() const {
+    if (m_barProgress != m_progress) {
+        QPainter painter(&m_bar);
+        painter.fillRect(QRect(0, 0, kBarWidth, kBarHeight), QColor(192, 192, 255));
+        painter.fillRect(QRect(0, 0, m_progress / 5000, kBarHeight), QColor(0, 0, 128));
+        m_barProgress = m_progress;
+    }
+    return m_bar;
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {

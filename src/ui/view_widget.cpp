@@ -23,16 +23,18 @@ constexpr int kRowGap = 16;
 
 } // namespace
 
-ViewWidget::ViewWidget(const gfx::Surface& surface, QWidget* parent)
-    : QWidget(parent), m_surface(surface) {
+ViewWidget::ViewWidget(const gfx::Surface& surface, QWidget* parent, int zoom)
+    : QWidget(parent), m_surface(surface), m_zoom(zoom) {
     // The keys belong to the main window; a click here must not take them away.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // moves without a button tell the status bar where the mouse is
-    setZoom(1);
+    enlargeAll();
 }
 
 void ViewWidget::setZoom(int zoom) {
+    if (zoom == m_zoom)
+        return;
     m_zoom = zoom;
     enlargeAll();
     update();
@@ -98,6 +100,17 @@ void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
     deliver(m_move, buttonSet(event->buttons()), event);
 }
 
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    // The button that went up.
+    deliver(m_release, buttonSet(event->button()), event);
+}
+
+void ViewWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (m_leave)
+        m_leave();
+}
+
 void ViewWidget::wheelEvent(QWheelEvent* event) {
     event->accept();
     if (!m_wheel)
@@ -113,7 +126,7 @@ void ViewWidget::deliver(const MouseHandler& handler, int button, QMouseEvent* e
     event->accept();
     if (!handler)
         return;
-    const QPointF pos = event->position() / m_zoom;
+    const QPointF pos = event->position() / std::max(m_zoom, 1);
     handler(button, modifierSet(event->modifiers()), pos.x(), pos.y());
 }
 

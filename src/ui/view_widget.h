@@ -25,8 +25,10 @@ public:
     // angle delta (eighths of a degree), modifier set, x and y in view pixels
     using WheelHandler = std::function<void(int, int, double, double)>;
 
-    ViewWidget(const gfx::Surface& surface, QWidget* parent);
+    // The surface is enlarged at once by `zoom`.
+    ViewWidget(const gfx::Surface& surface, QWidget* parent, int zoom = 1);
 
+    // Enlarges the surface whole by another zoom; nothing when it is the zoom already.
     void setZoom(int zoom);
     // Enlarges what changed in the surface since it was last shown and repaints that
     // part only; nothing when the surface is as shown. A surface of another size (the
@@ -35,13 +37,18 @@ public:
     int zoom() const { return m_zoom; }
     void onPress(MouseHandler handler) { m_press = std::move(handler); }
     void onMove(MouseHandler handler) { m_move = std::move(handler); }
+    void onRelease(MouseHandler handler) { m_release = std::move(handler); }
     void onWheel(WheelHandler handler) { m_wheel = std::move(handler); }
+    // The mouse left the widget (no button held).
+    void onLeave(std::function<void()> handler) { m_leave = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void deliver(const MouseHandler& handler, int button, QMouseEvent* event);
@@ -64,7 +71,9 @@ private:
     int m_stride = 0;
     MouseHandler m_press;
     MouseHandler m_move;
+    MouseHandler m_release;
     WheelHandler m_wheel;
+    std::function<void()> m_leave;
 };
 
 } // namespace smb3::ui

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "gfx/png_writer.h"
+#include "support/failing_file_ops.h"
 #include "support/temp_file.h"
 
 using namespace smb3;
@@ -89,4 +92,22 @@ TEST(PngWriter, ReplacesAPictureWholeByARenameOrLeavesItAsItWas) {
     std::string why;
     EXPECT_FALSE(gfx::writeImageFile(gfx::Surface(4, 4), dir.file("no-folder/shot.png"), &why));
     EXPECT_EQ(why, "creating a temporary file beside it failed: No such file or directory");
+}
+
+// A write that fails at any step leaves the file that was there byte for byte, and
+// nothing beside it.
+TEST(PngWriter, AWriteThatFailsLeavesTheOldFileAsItWas) {
+    using Step = test::FailingFileOps::Step;
+    const gfx::Surface s(64, 64, 0x123456);
+    for (const char* name : {"old.png", "old.ppm"})
+        for (Step step : {Step::CreateTemporary, Step::Write, Step::Flush, Step::Rename}) {
+            test::TempDir dir;
+            const std::vector<uint8_t> old = {'o', 'l', 'd'};
+            test::writeFile(dir.file(name), old);
+            test::FailingFileOps ops(step);
+            EXPECT_FALSE(gfx::writeImageFile(s, dir.file(name), ops)) << name;
+            EXPECT_EQ(test::readFile(dir.file(name)), old) << name;
+            const auto files = std::filesystem::directory_iterator(dir.path());
+            EXPECT_EQ(std::distance(begin(files), end(files)), 1) << "no temporary file is left";
+        }
 }

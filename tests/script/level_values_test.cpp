@@ -88,11 +88,11 @@ struct RoomCase {
 TEST(ScriptLevels, PutRefusesWholeAListThatTakesMoreThanItsRoom) {
     const RoomCase cases[] = {
         {"an object more", 1, 0,
-         "objects: no room for 3 objects in the level at 0x1E010: they take 11 bytes with the "
-         "end byte, and the list has 8"},
+         "objects: No room: 3 objects need 11 bytes with the end byte; the list of the level at "
+         "0x1E010 has 8. Delete records first."},
         {"an enemy more", 0, 1,
-         "enemies: no room for 2 enemies in the level at 0x1E010: they take 7 bytes with the "
-         "end byte, and the list has 4"},
+         "enemies: No room: 2 enemies need 7 bytes with the end byte; the list of the level at "
+         "0x1E010 has 4. Delete records first."},
     };
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -175,3 +175,18 @@ TEST(StartUp, TheMainWindowStartsWithItsLabelTexts) {
     EXPECT_EQ(e.panel()[2], "Object type: 00");
     EXPECT_EQ(e.panel()[3], "Nothing");
 }
+
+// Start-up moves the parts of tables it made for itself into the editor; tables shared by
+// many editors of one process stay whole for the next one.
+TEST(StartUp, TablesSharedByManyEditorsStayWholeForTheNextOne) {
+    EditorFixture f;
+    const shell::Editor& own = f.start();
+    const auto shared = std::make_shared<const shell::ConstantTables>(shell::buildConstantTables());
+    for (int i = 0; i < 2; ++i) {
+        shell::Editor e(f.host, f.settingsDir, shared);
+        ASSERT_TRUE(e.startup(f.romPath));
+        EXPECT_TRUE(e.view() == own.view()) << "editor " << i << " drew the first world otherwise";
+        EXPECT_EQ(e.tables().enemyNames, own.tables().enemyNames) << "editor " << i;
+    }
+    EXPECT_EQ(shared->tables.enemyNames, own.tables().enemyNames);
+}

@@ -160,6 +160,16 @@ TEST_F(MainWindowTest, MenuItemsRunTheirCommands) {
     EXPECT_TRUE(s.host.messages.empty());
 }
 
+// Qt checks and unchecks a checkable action itself when it is clicked; the menu shows what
+// the editor made of it, also when that did not change.
+TEST_F(MainWindowTest, AClickOnTheCheckedZoomLeavesItChecked) {
+    for (int click = 0; click < 2; ++click) {
+        s.window->action("zoom1")->trigger();
+        EXPECT_EQ(s.editor.zoom(), 1);
+        EXPECT_TRUE(s.window->action("zoom1")->isChecked()) << "click " << click;
+    }
+}
+
 TEST_F(MainWindowTest, ZoomScalesTheWholeClientAreaAndTheMouse) {
     MainWindow& w = *s.window;
     const double pointSize = w.panelLabel(0)->font().pointSizeF();
