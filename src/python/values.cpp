@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "game/object_sets.h"
 #include "python/errors.h"
 #include "rom/hex.h"
 #include "script/record_checks.h"
@@ -33,7 +32,8 @@ template <class Record> py::list listOf(const std::vector<Record>& records) {
     return out;
 }
 
-// The records of a list a script holds; each item must be a `Record`.
+// The records of a list a script holds; each item must be a `Record`. One caster serves
+// the whole list: isinstance and cast would each look the type up again for every record.
 template <class Record>
 std::vector<Record> recordsOf(const py::list& list, const char* field, const char* type) {
     std::vector<Record> out;
