@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "game/object_sets.h"
+#include "level/record_fields.h"
 #include "textio/json_value.h"
 #include "textio/text_lists.h"
 
@@ -18,6 +19,11 @@ const std::initializer_list<std::string_view> kObjectFields = {"bank", "type", "
 // Every top-level field a pasted text may hold: those of a copy and of an export.
 const std::initializer_list<std::string_view> kPastedFields = {
     "objectOffset", "enemyOffset", "objectSet", "header", "headerText", "objects", "enemies"};
+
+// A field of a record, read within the values the image can hold in it.
+bool number(FieldReader& f, const game::FieldRange& range, int64_t& out) {
+    return f.number(range.name, range.min, range.max, out);
+}
 
 std::string quotedHex(int64_t value, int digits) {
     return "\"" + hexText(value, digits) + "\"";
@@ -107,12 +113,12 @@ std::string enemyRecordLine(const level::Enemy& e) {
 bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable& fourByteTable,
                       level::LevelObject& out) {
     int64_t bank = 0, type = 0, x = 0, y = 0, length = 0;
-    if (!f.isObjectOf(kObjectFields) || !f.number("bank", 0, 7, bank) ||
-        !f.number("type", 0, 0xFF, type) || !f.number("x", 0, 0xFF, x) || !f.number("y", 0, 31, y))
+    if (!f.isObjectOf(kObjectFields) || !number(f, level::kObjectBank, bank) ||
+        !number(f, level::kObjectType, type) || !number(f, level::kObjectX, x) ||
+        !number(f, level::kObjectY, y))
         return false;
     if (level::endsObjectList(static_cast<int>(bank), static_cast<int>(y)))
-        return f.fail(f.pathOf("y"),
-                      "0x1F in bank 7 makes the byte FF, which would end the list there");
+        return f.fail(f.pathOf("y"), std::string(level::kObjectEndsListText));
     const bool is4 = level::hasLengthByte(fourByteTable, objectSet, static_cast<int>(bank),
                                           static_cast<int>(type));
     const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
@@ -122,7 +128,7 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
         return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
     if (!is4 && f.has("length"))
         return f.fail(f.pathOf("length"), kind + " have no length byte");
-    if (is4 && !f.number("length", 0, 0xFF, length))
+    if (is4 && !number(f, level::kObjectLength, length))
         return false;
     out.bank = static_cast<uint8_t>(bank);
     out.type = static_cast<uint8_t>(type);
@@ -135,11 +141,11 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
 
 bool readEnemyRecord(FieldReader& f, level::Enemy& out) {
     int64_t type = 0, x = 0, y = 0;
-    if (!f.isObjectOf({"type", "x", "y"}) || !f.number("type", 0, 0xFF, type))
+    if (!f.isObjectOf({"type", "x", "y"}) || !number(f, level::kEnemyType, type))
         return false;
     if (level::endsEnemyList(static_cast<int>(type)))
-        return f.fail(f.pathOf("type"), "0xFF would end the list there");
-    if (!f.number("x", 0, 0xFF, x) || !f.number("y", 0, 0xFF, y))
+        return f.fail(f.pathOf("type"), std::string(level::kEnemyEndsListText));
+    if (!number(f, level::kEnemyX, x) || !number(f, level::kEnemyY, y))
         return false;
     out.type = static_cast<uint8_t>(type);
     out.column = static_cast<uint8_t>(x);
