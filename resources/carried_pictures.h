@@ -38,9 +38,13 @@ Picture makeMapSpriteSheet();
 // digit stands at (48, 194).
 Picture makeMapFrame();
 
-// Font, 128 x 128, in grey slots: 8 x 8 glyphs; the digits 0-9 in row y = 24,
+// Font, 128 x 128, in grey slots: 8 x 8 glyphs, white (slot 15) on black (slot 1),
+// each centred in its cell across and on its top row; the digits 0-9 in row y = 24,
 // digit d at x = 8d.
 Picture makeFont();
+// Where the font holds the glyph of c (a capital, a digit, x - ! ?): the top-left
+// corner of its cell; false for a character it has no glyph of.
+bool fontCell(char c, int& x, int& y);
 
 // Master palette picture, 32 x 8: NES colour n at (n mod 16, n / 16).
 Picture makeNesPalettePicture();

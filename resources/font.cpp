@@ -26,6 +26,16 @@ constexpr FontRow kRows[] = {
 
 } // namespace
 
+bool fontCell(char c, int& x, int& y) {
+    for (const FontRow& row : kRows)
+        if (const size_t at = row.chars.find(c); at != std::string_view::npos) {
+            x = static_cast<int>(at) * 8;
+            y = row.y;
+            return true;
+        }
+    return false;
+}
+
 Picture makeFont() {
     SlotCanvas canvas(128, 128, kBlack);
     for (const FontRow& row : kRows)

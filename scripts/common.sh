@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev
-    libxcb1-dev zlib1g-dev libpng-dev nlohmann-json3-dev)
+    libxcb1-dev zlib1g-dev libpng-dev nlohmann-json3-dev python3-dev pybind11-dev python3-pytest)
 
 install_missing() {
     local missing=()

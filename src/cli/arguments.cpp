@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "rom/hex.h"
+#include "rom/short_text.h"
 
 namespace smb3::cli {
 
@@ -24,7 +25,7 @@ std::string countFault(const usage::Command& command, const std::vector<std::str
     const size_t given = words.size();
     if (given < static_cast<size_t>(command.requiredArguments))
         return "missing " + std::string(command.arguments[given]);
-    return "extra argument '" + words[command.arguments.size()] + "'";
+    return "extra argument '" + rom::shortened(words[command.arguments.size()]) + "'";
 }
 
 } // namespace
@@ -46,7 +47,7 @@ std::optional<Arguments> parseArguments(const usage::Command& command,
         }
         const usage::Option* option = usage::findOption(command, w);
         if (!option) {
-            fault = "unknown option '" + w + "'";
+            fault = "unknown option '" + rom::shortened(w) + "'";
             return std::nullopt;
         }
         std::string value;
@@ -107,7 +108,7 @@ std::optional<int64_t> countOption(const Arguments& args, std::string_view optio
     fault = std::string(option) + " takes " +
             (bounded ? "a number from " + std::to_string(min) + " to " + std::to_string(max)
                      : std::string("a number")) +
-            ", not '" + *text + "'";
+            ", not '" + rom::shortened(*text) + "'";
     return value;
 }
 

@@ -2,8 +2,7 @@
 
 #include <iostream>
 
-#include "rom/rom_file.h"
-#include "rom/safe_write.h"
+#include "cli/image_check.h"
 
 namespace smb3::cli {
 
@@ -16,23 +15,12 @@ int refuse(std::string_view command, const std::string& why) {
     return 1;
 }
 
-std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string& error) {
-    rom::RomError readError;
-    auto file = rom::RomFile::open(path, &readError);
-    if (!file) {
-        error = readError.text;
-        return std::nullopt;
-    }
-    return file->bytes();
-}
-
-bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error) {
-    rom::FileOps system;
-    if (const auto failure = rom::replaceFile(out, bytes, system)) {
-        error = "nothing was written to '" + out + "': " + failure->text();
-        return false;
-    }
-    return true;
+int refuse(std::string_view command, const script::Failure& failure) {
+    if (failure.forceLifts)
+        passesFileCheck(command, failure.message, ImageUse::Read, false);
+    else
+        say(command, failure.message);
+    return 1;
 }
 
 } // namespace smb3::cli

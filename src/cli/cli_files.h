@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "script/failure.h"
 
 namespace smb3::cli {
 
@@ -13,10 +12,8 @@ void say(std::string_view command, const std::string& text);
 // Says why and returns 1, the exit status of a refused or failed operation.
 int refuse(std::string_view command, const std::string& why);
 
-// The whole file at `path`, or nothing with the reason in `error`.
-std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string& error);
-
-// Writes OUT whole or not at all, never half a file.
-bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error);
+// Says why a call of the scripting interface refused and returns 1; a refusal of the
+// file check ends with how to force it.
+int refuse(std::string_view command, const script::Failure& failure);
 
 } // namespace smb3::cli

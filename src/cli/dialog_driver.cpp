@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "cli/script_numbers.h"
 #include "gfx/png_writer.h"
+#include "rom/short_text.h"
 
 namespace smb3::cli {
 
@@ -53,7 +55,7 @@ bool DialogDriver::command(window::DialogModel& dialog, const std::vector<std::s
     else if (what == "shot")
         return shot(dialog, w);
     else
-        return fail("unknown dialog command '" + what + "'");
+        return fail("unknown dialog command '" + rom::shortened(what) + "'");
     return true;
 }
 
@@ -64,7 +66,7 @@ bool DialogDriver::set(window::DialogModel& dialog, const std::vector<std::strin
         return fail("dialog set needs CONTROL VALUE");
     window::Control* c = dialog.find(w[2]);
     if (!c)
-        return fail("the dialog has no control '" + w[2] + "'");
+        return fail("the dialog has no control '" + rom::shortened(w[2]) + "'");
     std::string value;
     for (size_t k = 3; k < w.size(); ++k)
         value += (k > 3 ? " " : "") + w[k];
@@ -74,7 +76,7 @@ bool DialogDriver::set(window::DialogModel& dialog, const std::vector<std::strin
         try {
             c->value = std::stoi(value);
         } catch (...) {
-            return fail("dialog set " + w[2] + ": '" + value + "' is not a number");
+            return fail("dialog set " + w[2] + ": '" + rom::shortened(value) + "' is not a number");
         }
         if (c->kind == ControlKind::List &&
             (c->value < 0 || c->value >= static_cast<int>(c->items.size())))
@@ -88,13 +90,14 @@ bool DialogDriver::set(window::DialogModel& dialog, const std::vector<std::strin
 
 bool DialogDriver::mouse(window::DialogModel& dialog, const std::vector<std::string>& w) {
     const std::string& what = w[1];
-    if (w.size() != 6)
+    long long button = 0;
+    double x = 0, y = 0;
+    std::string why;
+    if (w.size() != 6 || !parseInt(w[3], button))
         return fail("dialog " + what + " needs SURFACE BUTTON X Y");
-    try {
-        dialog.mouse(w[2], std::stoi(w[3]), std::stod(w[4]), std::stod(w[5]), what == "down");
-    } catch (...) {
-        return fail("dialog " + what + ": bad number");
-    }
+    if (!parseCoordinate(w[4], x, why) || !parseCoordinate(w[5], y, why))
+        return fail("dialog " + what + ": " + why);
+    dialog.mouse(w[2], static_cast<int>(button), x, y, what == "down");
     return true;
 }
 

@@ -8,22 +8,18 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/replay.h"
-#include "demo/demo_description.h"
 #include "rom/rom_file.h"
+#include "rom/short_text.h"
+#include "script/share_files.h"
 #include "usage/help_text.h"
 
 namespace smb3::cli {
 
 int makeDemo(const Arguments& args) {
-    const demo::DemoBuild build = demo::buildDemo();
-    std::string error;
-    const auto marks = demoFreeMarks(build, error);
-    if (!marks)
-        return refuse("make-demo", error);
     // Whole or not at all, as every other output: a file already there is replaced.
-    if (!writeOut(args.word(0), build.image, error))
-        return refuse("make-demo", error);
-    return writeFreeMarks("make-demo", args.word(0), *marks);
+    if (const auto refusal = script::makeDemo(args.word(0)))
+        return refuse("make-demo", *refusal);
+    return kExitOk;
 }
 
 int replay(const Arguments& args) {
@@ -57,10 +53,10 @@ int help(const std::vector<std::string>& words) {
         return kExitOk;
     }
     if (words.size() > 1)
-        return usageError("help", "extra argument '" + words[1] + "'");
+        return usageError("help", "extra argument '" + rom::shortened(words[1]) + "'");
     const usage::Command* command = usage::findCommand(words[0]);
     if (!command)
-        return usageError("help", "unknown command '" + words[0] + "'");
+        return usageError("help", "unknown command '" + rom::shortened(words[0]) + "'");
     std::cout << usage::commandHelp(*command);
     return kExitOk;
 }

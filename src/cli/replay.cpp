@@ -10,7 +10,9 @@
 #include "cli/arguments.h"
 #include "cli/palette_replay.h"
 #include "cli/replay_host.h"
+#include "cli/script_numbers.h"
 #include "gfx/png_writer.h"
+#include "rom/short_text.h"
 #include "shell/editor.h"
 #include "shell/profile_file.h"
 
@@ -30,26 +32,6 @@ std::string escapeBreaks(const std::string& text) {
             out += c;
     }
     return out;
-}
-
-bool parseInt(const std::string& text, long long& value) {
-    try {
-        size_t used = 0;
-        value = std::stoll(text, &used, 0);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-bool parseNumber(const std::string& text, double& value) {
-    try {
-        size_t used = 0;
-        value = std::stod(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
 }
 
 void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items) {
@@ -77,10 +59,15 @@ private:
         m_err << "smb3cli replay: " << message << "\n";
         return false;
     }
+    // The coordinates w[at] and w[at + 1]; false (said) for words that are no finite
+    // numbers.
+    bool coordinates(const Words& w, size_t at, double& x, double& y);
     bool key(const Words& w);
-    bool mouse(const Words& w, bool press);
-    bool down(const Words& w) { return mouse(w, true); }
-    bool move(const Words& w) { return mouse(w, false); }
+    enum class Mouse { Down, Move, Up };
+    bool mouse(const Words& w, Mouse what);
+    bool down(const Words& w) { return mouse(w, Mouse::Down); }
+    bool move(const Words& w) { return mouse(w, Mouse::Move); }
+    bool up(const Words& w) { return mouse(w, Mouse::Up); }
     bool menu(const Words& w);
     bool menuOpen(const Words& w);
     bool close(const Words& w);
@@ -111,16 +98,32 @@ private:
     bool m_finished = false;
 };
 
-bool Session::mouse(const std::vector<std::string>& w, bool press) {
+bool Session::coordinates(const Words& w, size_t at, double& x, double& y) {
+    std::string why;
+    if (!parseCoordinate(w[at], x, why) || !parseCoordinate(w[at + 1], y, why))
+        return fail(w[0] + ": " + why);
+    return true;
+}
+
+bool Session::mouse(const std::vector<std::string>& w, Mouse what) {
     long long button = 0, shift = 0;
     double x = 0, y = 0;
-    if (w.size() != 5 || !parseInt(w[1], button) || !parseInt(w[2], shift) ||
-        !parseNumber(w[3], x) || !parseNumber(w[4], y))
+    if (w.size() != 5 || !parseInt(w[1], button) || !parseInt(w[2], shift))
         return fail(w[0] + " needs BUTTON SHIFT X Y");
-    if (press)
-        m_editor.mouseDown(static_cast<int>(button), static_cast<int>(shift), x, y);
-    else
-        m_editor.mouseMove(static_cast<int>(button), static_cast<int>(shift), x, y);
+    if (!coordinates(w, 3, x, y))
+        return false;
+    const int b = static_cast<int>(button), s = static_cast<int>(shift);
+    switch (what) {
+    case Mouse::Down:
+        m_editor.mouseDown(b, s, x, y);
+        break;
+    case Mouse::Move:
+        m_editor.mouseMove(b, s, x, y);
+        break;
+    case Mouse::Up:
+        m_editor.mouseUp(b, s, x, y);
+        break;
+    }
     return true;
 }
 
@@ -140,11 +143,12 @@ bool Session::answer(const std::vector<std::string>& w) {
 bool Session::wheel(const std::vector<std::string>& w) {
     long long delta = 0, shift = 0;
     double x = 0, y = 0;
-    if (w.size() != 5 || !parseInt(w[1], delta) || !parseInt(w[2], shift) ||
-        !parseNumber(w[3], x) || !parseNumber(w[4], y))
+    if (w.size() != 5 || !parseInt(w[1], delta) || !parseInt(w[2], shift))
         return fail("wheel needs DELTA SHIFT X Y");
+    if (!coordinates(w, 3, x, y))
+        return false;
     if (delta < INT_MIN || delta > INT_MAX)
-        return fail("wheel: DELTA '" + w[1] + "' is out of range");
+        return fail("wheel: DELTA '" + rom::shortened(w[1]) + "' is out of range");
     m_editor.wheel(static_cast<int>(delta), static_cast<int>(shift), x, y);
     return true;
 }
@@ -157,8 +161,10 @@ bool Session::tool(const std::vector<std::string>& w) {
     if ((what == "down" || what == "move") && w.size() == 5) {
         long long button = 0;
         double x = 0, y = 0;
-        if (!parseInt(w[2], button) || !parseNumber(w[3], x) || !parseNumber(w[4], y))
+        if (!parseInt(w[2], button))
             return fail("tool " + what + " needs BUTTON X Y");
+        if (!coordinates(w, 3, x, y))
+            return false;
         window->mouse("Map", static_cast<int>(button), x, y, what == "down");
     } else if (what == "button" && w.size() == 3 && (w[2] == "Draw" || w[2] == "ReplaceAll")) {
         window->changed(w[2]);
@@ -185,8 +191,10 @@ bool Session::view(const Words& w) {
 
 bool Session::overview(const Words& w) {
     double x = 0, y = 0;
-    if (w.size() != 4 || w[1] != "down" || !parseNumber(w[2], x) || !parseNumber(w[3], y))
+    if (w.size() != 4 || w[1] != "down")
         return fail("overview needs down X Y");
+    if (!coordinates(w, 2, x, y))
+        return false;
     if (!m_editor.overviewShown())
         return fail("the overview is not shown");
     m_editor.overviewPress(x, y);
@@ -225,6 +233,17 @@ bool Session::print(const std::vector<std::string>& w) {
         m_out << "mode: " << m_editor.mode() << "\n";
         return true;
     }
+    if (w.size() == 2 && what == "status") {
+        m_out << "status: " << m_host.statusNote() << "\n";
+        return true;
+    }
+    if (w.size() == 3 && what == "tooltip") {
+        const shell::MenuItem* item = shell::findMenuItem(m_editor.menus(), w[2]);
+        if (!item || item->isSeparator())
+            return fail("print tooltip: no menu item is named '" + rom::shortened(w[2]) + "'");
+        m_out << "tooltip: " << item->tooltip << "\n";
+        return true;
+    }
     if (w.size() == 2 && what == "menu") {
         for (const auto& menu : m_editor.menus())
             printMenuItems(m_out, menu.items);
@@ -232,10 +251,6 @@ bool Session::print(const std::vector<std::string>& w) {
     }
     if (w.size() == 2 && what == "keys") {
         printKeys();
-        return true;
-    }
-    if (w.size() == 2 && what == "status") {
-        m_out << "status: " << m_host.status() << "\n";
         return true;
     }
     if (w.size() == 2 && what == "space") {
@@ -261,12 +276,13 @@ bool Session::print(const std::vector<std::string>& w) {
     for (size_t k = 2; k < w.size(); ++k) {
         long long v = 0;
         if (!parseInt(w[k], v))
-            return fail("print " + what + ": index '" + w[k] + "' is not a number");
+            return fail("print " + rom::shortened(what) + ": index '" + rom::shortened(w[k]) +
+                        "' is not a number");
         index.push_back(static_cast<int>(v));
     }
     const auto value = m_editor.stateValue(what, index);
     if (!value)
-        return fail("print: unknown name or index '" + what + "'");
+        return fail("print: unknown name or index '" + rom::shortened(what) + "'");
     m_out << what;
     for (int i : index)
         m_out << "[" << i << "]";
@@ -297,7 +313,7 @@ bool Session::menu(const Words& w) {
     if (w.size() != 2)
         return fail("menu needs the internal NAME of a menu item");
     if (!m_editor.menuCommand(w[1]))
-        return fail("menu: no menu item is named '" + w[1] + "'");
+        return fail("menu: no menu item is named '" + rom::shortened(w[1]) + "'");
     m_finished = m_editor.quitRequested();
     return true;
 }
@@ -348,29 +364,21 @@ bool Session::shot(const Words& w) {
 bool Session::run(const Words& w) {
     using Command = bool (Session::*)(const Words&);
     static const std::pair<std::string_view, Command> kCommands[] = {
-        {"key", &Session::key},
-        {"down", &Session::down},
-        {"move", &Session::move},
-        {"wheel", &Session::wheel},
-        {"menu", &Session::menu},
-        {"menuopen", &Session::menuOpen},
-        {"close", &Session::close},
-        {"answer", &Session::answer},
-        {"button", &Session::button},
-        {"file", &Session::file},
-        {"print", &Session::print},
-        {"tool", &Session::tool},
-        {"shot", &Session::shot},
-        {"view", &Session::view},
-        {"overview", &Session::overview},
-        {"palette", &Session::palette},
-        {"clipboard", &Session::clipboard},
+        {"key", &Session::key},           {"down", &Session::down},
+        {"move", &Session::move},         {"up", &Session::up},
+        {"wheel", &Session::wheel},       {"menu", &Session::menu},
+        {"menuopen", &Session::menuOpen}, {"close", &Session::close},
+        {"answer", &Session::answer},     {"button", &Session::button},
+        {"file", &Session::file},         {"print", &Session::print},
+        {"tool", &Session::tool},         {"shot", &Session::shot},
+        {"view", &Session::view},         {"overview", &Session::overview},
+        {"palette", &Session::palette},   {"clipboard", &Session::clipboard},
         {"free", &Session::free},
     };
     for (const auto& [name, command] : kCommands)
         if (w[0] == name)
             return (this->*command)(w);
-    return fail("unknown command '" + w[0] + "'");
+    return fail("unknown command '" + rom::shortened(w[0]) + "'");
 }
 
 // The script's command lines, blank lines and comments skipped.
@@ -410,7 +418,8 @@ int runSession(shell::Editor& editor, ReplayHost& host, const std::string& romPa
     std::string line;
     while (!session.finished() && lines.next(w, line)) {
         if (!session.run(w) || dialogs.failed()) {
-            err << "smb3cli replay: at line " << lines.number() << ": " << line << "\n";
+            err << "smb3cli replay: at line " << lines.number() << ": " << rom::shortened(line)
+                << "\n";
             return 1;
         }
     }

@@ -34,11 +34,15 @@ public:
         if (title == "Unexpected image" || title == shell::kSettingsNotWritten)
             m_err << "smb3cli replay: " << text << "\n";
         if (title == "Can't write file!" || title == "Can't write the test copy!" ||
-            title == shell::kSettingsNotWritten || text.ends_with("Nothing was written."))
+            title == "Can't save a copy!" || title == shell::kSettingsNotWritten ||
+            text.ends_with("Nothing was written."))
             ++m_refusedWrites;
     }
     // How many writes the editor reported it refused or could not make.
     int refusedWrites() const { return m_refusedWrites; }
+    // The status bar's note: the last one the editor gave, kept until the next.
+    void statusMessage(const std::string& text) override { m_statusNote = text; }
+    const std::string& statusNote() const { return m_statusNote; }
     // The question about unsaved edits takes the answer of the last `answer` command;
     // Discard before any, as scripts written before the question expect.
     shell::Answer askSaveChanges(const std::string& title, const std::string& text) override {
@@ -84,9 +88,6 @@ public:
             dialog.closeBox();
     }
     void setDialogDriver(DialogDriver* driver) { m_dialogs = driver; }
-    // The status bar's message: the last note the editor gave it ("" before any).
-    void statusMessage(const std::string& text) override { m_status = text; }
-    const std::string& status() const { return m_status; }
 
 private:
     std::ostream& m_out;
@@ -96,7 +97,7 @@ private:
     shell::Answer m_answer = shell::Answer::Discard;
     bool m_writeAnyway = false;
     std::optional<std::string> m_chosenFile;
-    std::string m_status;
+    std::string m_statusNote;
 };
 
 } // namespace smb3::cli

@@ -47,30 +47,6 @@ int listMarks(const std::string& imagePath) {
 
 } // namespace
 
-std::optional<space::FreeMarks> demoFreeMarks(const demo::DemoBuild& build, std::string& error) {
-    const rom::RomFile image = rom::RomFile::fromBytes(build.image);
-    const space::KnownLists known = knownListsOf(image);
-    space::FreeMarks marks;
-    for (const demo::PlacedRange& r : build.description.freeRanges) {
-        const space::ByteRange range{r.fileOfs, r.end() - 1};
-        if (const std::string why = space::markRefusal(range, image.size(), known); !why.empty()) {
-            error = "the demo's free mark is wrong: " + why;
-            return std::nullopt;
-        }
-        marks.add(range);
-    }
-    return marks;
-}
-
-int writeFreeMarks(std::string_view command, const std::string& imagePath,
-                   const space::FreeMarks& marks) {
-    rom::FileOps system;
-    const std::string path = space::freeFilePath(imagePath);
-    if (const auto failure = space::writeFreeFile(path, marks, system))
-        return refuse(command, rom::fileNamed(path) + " could not be written: " + *failure);
-    return kExitOk;
-}
-
 int spaceMap(const Arguments& args) {
     const auto image = readableImage("space", args.word(0), args.force());
     if (!image)

@@ -5,15 +5,13 @@
 #include "cli/commands.h"
 #include "cli/image_check.h"
 #include "level/four_byte_table.h"
-#include "rom/hex.h"
 #include "rom/image_file.h"
 #include "rom/same_file.h"
+#include "rom/short_text.h"
+#include "script/export_text.h"
+#include "script/share_files.h"
 #include "space/free_marks.h"
 #include "space/level_import.h"
-#include "textio/level_text.h"
-#include "textio/world_text.h"
-#include "worldmap/catalogues.h"
-#include "worldmap/world_map.h"
 
 namespace smb3::cli {
 
@@ -34,7 +32,8 @@ std::optional<int64_t> offsetOption(const Arguments& args, std::string_view opti
         return std::nullopt;
     const auto value = offsetValue(*text);
     if (!value)
-        fault = std::string(option) + " takes a file offset in hex, not '" + *text + "'";
+        fault = std::string(option) + " takes a file offset in hex, not '" + rom::shortened(*text) +
+                "'";
     return value;
 }
 
@@ -51,46 +50,17 @@ ExportOptions exportOptions(const Arguments& args, std::string& fault) {
     return o;
 }
 
-// The level behind map pointer I of a world, as entering it from the map finds it.
-std::optional<level::LevelAddress> pointerLevel(const rom::RomFile& file, int world,
-                                                int64_t pointer, std::string& error) {
-    worldmap::WorldMap m;
-    m.curWorld = world;
-    worldmap::readMapPointers(m, file);
-    if (pointer < 0 || pointer >= m.pointers.size()) {
-        error = "world " + std::to_string(world) + " has " + std::to_string(m.pointers.size()) +
-                " map pointers, so no pointer " + std::to_string(pointer);
-        return std::nullopt;
-    }
-    const auto i = static_cast<size_t>(pointer);
-    if (!worldmap::pointerLeadsToLevel(m, static_cast<int>(pointer))) {
-        error = "pointer " + std::to_string(pointer) + " of world " + std::to_string(world) +
-                " leads to no level: " + worldmap::whyNoLevel(m, static_cast<int>(pointer));
-        return std::nullopt;
-    }
-    return level::LevelAddress{m.pointers[i].objectOfs, m.pointers[i].enemyOfs,
-                               m.pointers[i].objectSet};
-}
-
-std::optional<std::string> exportText(const rom::RomFile& file, const ExportOptions& o,
-                                      std::string& error) {
-    level::FourByteTable fourByteTable{};
-    level::initFourByteTable(fourByteTable);
-    std::optional<level::LevelAddress> address;
+script::ExportForm exportForm(const ExportOptions& o) {
+    script::ExportForm form;
     if (o.levelForm()) {
-        address = level::LevelAddress{static_cast<int32_t>(*o.level),
-                                      static_cast<int32_t>(*o.enemies), static_cast<int>(*o.set)};
-    } else if (o.pointer) {
-        address = pointerLevel(file, static_cast<int>(*o.world), *o.pointer, error);
-        if (!address)
-            return std::nullopt;
+        form.level =
+            level::LevelAddress{static_cast<int32_t>(*o.level), static_cast<int32_t>(*o.enemies),
+                                static_cast<int>(*o.set)};
     } else {
-        worldmap::Catalogues names;
-        worldmap::fillSpriteNames(names);
-        worldmap::fillItemNames(names);
-        return textio::exportWorld(file, static_cast<int>(*o.world), names);
+        form.world = static_cast<int>(*o.world);
+        form.pointer = o.pointer;
     }
-    return textio::exportLevel(file, *address, fourByteTable, error);
+    return form;
 }
 
 } // namespace
@@ -106,11 +76,11 @@ int exportJson(const Arguments& args) {
     const auto file = readableImage("export", rom, args.force());
     if (!file)
         return kExitFailed;
-    std::string error;
-    const auto text = exportText(*file, o, error);
+    const auto text = script::exportText(*file, exportForm(o));
     if (!text)
-        return refuse("export", error);
-    if (!writeOut(out, std::vector<uint8_t>(text->begin(), text->end()), error))
+        return refuse("export", text.failure());
+    std::string error;
+    if (!script::writeOut(out, std::vector<uint8_t>(text->begin(), text->end()), error))
         return refuse("export", error);
     return kExitOk;
 }
@@ -118,7 +88,7 @@ int exportJson(const Arguments& args) {
 int importJson(const Arguments& args) {
     const std::string &rom = args.word(0), &jsonPath = args.word(1);
     std::string error;
-    const auto json = readBytes(jsonPath, error);
+    const auto json = script::readBytes(jsonPath, error);
     if (!json)
         return refuse("import", error);
     auto image = writableImage("import", rom, args.force());

@@ -16,8 +16,9 @@ constexpr window::LayoutRow kLayout[] = {
     {"ReplaceAll", window::ControlKind::Button, 128, 256, 128, 21, "Replace all"},
 };
 
+// Positions are rounded to whole pixels, held within game::kFarPixels.
 int px(double v) {
-    return static_cast<int>(std::lround(v));
+    return game::viewPixel(v);
 }
 
 } // namespace

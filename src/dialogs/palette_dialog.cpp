@@ -1,5 +1,7 @@
 #include "dialogs/palette_dialog.h"
 
+#include "game/view_size.h"
+
 #include "game/header_fields.h"
 #include "game/object_sets.h"
 
@@ -46,8 +48,9 @@ std::vector<std::string> paletteItems(int count) {
     return items;
 }
 
+// Positions are rounded to whole pixels, held within game::kFarPixels.
 int px(double v) {
-    return static_cast<int>(std::lround(v));
+    return game::viewPixel(v);
 }
 
 } // namespace

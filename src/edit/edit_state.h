@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "game/editing_modes.h"
 #include "game/view_size.h"
@@ -44,6 +46,8 @@ struct EditState {
     // The view's size in blocks in the mode shown: scroll limits, centring and the
     // view's edges that a drag follows go by it.
     game::ViewSize viewSize{};
+    // The view pixel under the mouse while it is over the view, else none.
+    std::optional<std::pair<int, int>> mouseAt{};
     // What gives a list more bytes than its room (none: the room is all there is).
     const level::RoomRule* roomRule = nullptr;
 };
@@ -60,10 +64,10 @@ struct KeyRequest {
         NoRoomForLengthByte,  // a retype was refused: say why, then redraw
         NoRoomForObject,      // a copy was refused: the object list is full
         NoRoomForEnemy,       // a copy was refused: the enemy list is full
+        NoRoomToPlace,        // the chosen kind was not placed: the mode's list is full
     };
     Kind kind = None;
     int world = 0;
-    int bytes = 0; // NoRoomFor...: the bytes (records and end byte) the list would need
 };
 
 // Key codes the handlers know (the platform's virtual-key codes).

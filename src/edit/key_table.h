@@ -39,13 +39,16 @@ enum class Mods {
 bool modsMatch(Mods mods, int shift);
 
 // One key of a mode: the handler runs `action` with `amount` (a step, a direction or a
-// mode); the keys window shows the keys, the modifiers and `does`.
+// mode); the keys window shows the keys, the modifiers and `does`. The undo step it
+// makes is named `step` (or `does` when it has none), a "*" in it standing for the
+// records acted on ("the object", "4 objects").
 struct KeyRow {
     KeyForms keys;
     Mods mods;
     const char* does;
     KeyRequest (*action)(EditState& s, int amount);
     int amount = 0;
+    const char* step = nullptr;
 };
 
 // The keys of one mode: its own rows, then the rows it shares with related modes,

@@ -26,15 +26,6 @@ KeyRequest nextArea(EditState&, int) {
     return {KeyRequest::NextArea};
 }
 
-// Esc: stops placing when a kind is chosen, else back to the world map.
-KeyRequest backToMap(EditState& s, int) {
-    if (s.levelView.placing.active) {
-        s.levelView.placing = {};
-        return {};
-    }
-    return {KeyRequest::ExitLevelAfterRedraw};
-}
-
 // Calls f with the list of the level mode and its selection, as showSelection picks
 // them.
 template <class F> KeyRequest withModeList(EditState& s, F f) {
@@ -44,16 +35,61 @@ template <class F> KeyRequest withModeList(EditState& s, F f) {
     return f(l.objects, l.objectSelection);
 }
 
-// Page Up/Down: the previous or next record, scrolled into view; nothing at the ends.
+// Esc: stops placing when a kind is chosen; else with several records selected keeps
+// the primary one alone; else back to the world map.
+KeyRequest backToMap(EditState& s, int) {
+    if (s.levelView.placing.active) {
+        s.levelView.placing = {};
+        return {};
+    }
+    RecordSelection& sel =
+        s.mode == kEnemyEditingMode ? s.lvl.enemySelection : s.lvl.objectSelection;
+    if (sel.count() > 1) {
+        sel.select(sel.primary);
+        return {};
+    }
+    return {KeyRequest::ExitLevelAfterRedraw};
+}
+
+// Page Up/Down: the previous or next record selected alone, scrolled into view; at the
+// ends the primary record alone.
 KeyRequest selectRecord(EditState& s, int d) {
     return withModeList(s, [&](auto& list, RecordSelection& sel) {
         const int before = sel.primary;
         if (!list.empty())
             moveWithin(sel.primary, d, list.size() - 1);
+        sel.select(sel.primary);
         if (sel.primary != before)
             showSelection(s);
         return KeyRequest{};
     });
+}
+
+// Shift+Page Up/Down: the previous or next record added to the selection as its primary
+// one, scrolled into view; nothing at the ends.
+KeyRequest extendSelection(EditState& s, int d) {
+    return withModeList(s, [&](auto& list, RecordSelection& sel) {
+        int next = sel.primary;
+        if (!list.empty())
+            moveWithin(next, d, list.size() - 1);
+        if (next != sel.primary) {
+            sel.extendTo(next);
+            showSelection(s);
+        }
+        return KeyRequest{};
+    });
+}
+
+// Return: one record of the chosen kind at the block under the mouse while it is over
+// the view, else at the view's centre block; nothing while no kind is chosen.
+KeyRequest placeHere(EditState& s, int) {
+    if (!s.levelView.placing.active)
+        return {};
+    const level::LevelView& v = s.levelView;
+    if (s.mouseAt)
+        return placeChosenKind(s, blockAt(s.mouseAt->first, v.scrollX),
+                               blockAt(s.mouseAt->second, v.scrollY));
+    return placeChosenKind(s, v.scrollX + s.viewSize.columns / 2, v.scrollY + s.viewSize.rows / 2);
 }
 
 // The keypad digits: every selected record a block along (none when one of them would
@@ -74,17 +110,6 @@ KeyRequest moveRecordX(EditState& s, int d) {
 
 KeyRequest moveRecordY(EditState& s, int d) {
     return moveRecords(s, 0, d);
-}
-
-// Ctrl+A: the whole list, the primary record kept.
-KeyRequest selectAll(EditState& s, int) {
-    return withModeList(s, [&](auto& list, RecordSelection& sel) {
-        RecordSelection::Set all;
-        for (int i = 0; i < list.size() && i < RecordSelection::kMaxIndices; ++i)
-            all.set(static_cast<size_t>(i));
-        sel.assign(all);
-        return KeyRequest{};
-    });
 }
 
 // Space: the other level mode, with its selection scrolled into view.
@@ -109,7 +134,7 @@ KeyRequest changeObjectType(EditState& s, int step) {
     if (level::endsObjectList(bank, l.objects[o].row))
         return {};
     if (!level::retypeObject(l, o, bank, v % 256, s.fourByteTable, s.roomRule))
-        return {KeyRequest::NoRoomForLengthByte, 0, level::listBytes(l.objects) + 1};
+        return {KeyRequest::NoRoomForLengthByte};
     return {};
 }
 
@@ -146,17 +171,20 @@ constexpr KeyRow kSharedLevelRows[]{
     {{kKeyUp},    Any,  "scroll a row up",               scrollRows, -1},
     {{kKeyDown},  Any,  "scroll a row down",             scrollRows, 1},
     {{kKeyB},     None, "go to the next area",           nextArea},
-    {{kKeyEsc},   Any,  "back to the world map",         backToMap},
+    {{kKeyEsc},   Any,  "stop placing, else select one of several, else back to the map",
+     backToMap},
     {{kKeyS},     Any,  "show or hide the level sheets", toggleSheets},
 };
 
 constexpr KeyRow kObjectRows[]{
-    {{kKeyPageUp},     Any,  "select the previous object",      selectRecord, -1},
-    {{kKeyPageDown},   Any,  "select the next object",          selectRecord, 1},
-    {kPad8Keys,        Any,  "move the object up",              moveRecordY, -1},
-    {kPad2Keys,        Any,  "move the object down",            moveRecordY, 1},
-    {kPad4Keys,        Any,  "move the object left",            moveRecordX, -1},
-    {kPad6Keys,        Any,  "move the object right",           moveRecordX, 1},
+    {{kKeyPageUp},     Shift, "add the previous object to the selection", extendSelection, -1},
+    {{kKeyPageDown},   Shift, "add the next object to the selection", extendSelection, 1},
+    {{kKeyPageUp},     Any,  "select the previous object alone", selectRecord, -1},
+    {{kKeyPageDown},   Any,  "select the next object alone",    selectRecord, 1},
+    {kPad8Keys,        Any,  "move the object up",              moveRecordY, -1, "move * up"},
+    {kPad2Keys,        Any,  "move the object down",            moveRecordY, 1, "move * down"},
+    {kPad4Keys,        Any,  "move the object left",            moveRecordX, -1, "move * left"},
+    {kPad6Keys,        Any,  "move the object right",           moveRecordX, 1, "move * right"},
     {kPadSubtractKeys, None, "previous object (bank and type)", changeObjectType, -1},
     {kPadAddKeys,      None, "next object",                     changeObjectType, 1},
     {kPadDivideKeys,   None, "object 16 back",                  changeObjectType, -16},
@@ -166,28 +194,36 @@ constexpr KeyRow kObjectRows[]{
     {kPadDivideKeys,   Held, "16 shorter (a 4-byte object)",    changeObjectLength, -16},
     {kPadMultiplyKeys, Held, "16 longer (a 4-byte object)",     changeObjectLength, 16},
     {{kKeySpace},      Any,  "Enemy Editing mode",              goToLevelMode, kEnemyEditingMode},
-    {{kKeyDelete},     Any,  "delete the object",               deleteSelected},
-    {{kKeyInsert},     Any,  "add a copy of the object after it", duplicateSelected},
-    {{kKeyD},          Ctrl, "add a copy, as Insert",           duplicateSelected},
+    {{kKeyDelete},     Any,  "delete the object",               deleteSelected, 0, "delete *"},
+    {{kKeyInsert},     Any,  "add a copy of the object after it", duplicateSelected, 0,
+     "duplicate *"},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",           duplicateSelected, 0, "duplicate *"},
     {{kKeyA},          Ctrl, "select every object",             selectAll},
+    {kEnterKeys,       Any,  "place the chosen kind under the mouse (else mid-view)", placeHere,
+     0, "place object"},
 };
 
 constexpr KeyRow kEnemyRows[]{
-    {{kKeyPageUp},     Any, "select the previous enemy", selectRecord, -1},
-    {{kKeyPageDown},   Any, "select the next enemy",     selectRecord, 1},
-    {kPad8Keys,        Any, "move the enemy up",         moveRecordY, -1},
-    {kPad2Keys,        Any, "move the enemy down",       moveRecordY, 1},
-    {kPad4Keys,        Any, "move the enemy left",       moveRecordX, -1},
-    {kPad6Keys,        Any, "move the enemy right",      moveRecordX, 1},
+    {{kKeyPageUp},     Shift, "add the previous enemy to the selection", extendSelection, -1},
+    {{kKeyPageDown},   Shift, "add the next enemy to the selection", extendSelection, 1},
+    {{kKeyPageUp},     Any, "select the previous enemy alone", selectRecord, -1},
+    {{kKeyPageDown},   Any, "select the next enemy alone", selectRecord, 1},
+    {kPad8Keys,        Any, "move the enemy up",         moveRecordY, -1, "move * up"},
+    {kPad2Keys,        Any, "move the enemy down",       moveRecordY, 1, "move * down"},
+    {kPad4Keys,        Any, "move the enemy left",       moveRecordX, -1, "move * left"},
+    {kPad6Keys,        Any, "move the enemy right",      moveRecordX, 1, "move * right"},
     {kPadSubtractKeys, Any, "previous enemy type",       changeEnemyType, -1},
     {kPadAddKeys,      Any, "next enemy type",           changeEnemyType, 1},
     {kPadDivideKeys,   Any, "enemy type 16 back",        changeEnemyType, -16},
     {kPadMultiplyKeys, Any, "enemy type 16 on",          changeEnemyType, 16},
     {{kKeySpace},      Any, "Object Editing mode",       goToLevelMode, kObjectEditingMode},
-    {{kKeyDelete},     Any, "delete the enemy",          deleteSelected},
-    {{kKeyInsert},     Any, "add a copy of the enemy after it", duplicateSelected},
-    {{kKeyD},          Ctrl, "add a copy, as Insert",    duplicateSelected},
+    {{kKeyDelete},     Any, "delete the enemy",          deleteSelected, 0, "delete *"},
+    {{kKeyInsert},     Any, "add a copy of the enemy after it", duplicateSelected, 0,
+     "duplicate *"},
+    {{kKeyD},          Ctrl, "add a copy, as Insert",    duplicateSelected, 0, "duplicate *"},
     {{kKeyA},          Ctrl, "select every enemy",       selectAll},
+    {kEnterKeys,       Any, "place the chosen kind under the mouse (else mid-view)", placeHere,
+     0, "place enemy"},
 };
 // clang-format on
 
@@ -195,6 +231,16 @@ constexpr ModeKeys kObjectKeys{kObjectRows, kSharedLevelRows};
 constexpr ModeKeys kEnemyKeys{kEnemyRows, kSharedLevelRows};
 
 } // namespace
+
+KeyRequest selectAll(EditState& s, int) {
+    return withModeList(s, [&](auto& list, RecordSelection& sel) {
+        RecordSelection::Set all;
+        for (int i = 0; i < list.size() && i < RecordSelection::kMaxIndices; ++i)
+            all.set(static_cast<size_t>(i));
+        sel.assign(all);
+        return KeyRequest{};
+    });
+}
 
 void scrollLevel(level::LevelView& v, int columns, int rows, game::ViewSize view) {
     moveWithin(v.scrollX, columns, level::maxScrollX(view.columns));
@@ -224,8 +270,7 @@ KeyRequest duplicateSelected(EditState& s, int) {
         return {};
     const level::ListKind list = enemies ? level::ListKind::Enemies : level::ListKind::Objects;
     if (!level::duplicateSelection(l, list, s.roomRule))
-        return {enemies ? KeyRequest::NoRoomForEnemy : KeyRequest::NoRoomForObject, 0,
-                level::bytesWithCopies(l, list)};
+        return {enemies ? KeyRequest::NoRoomForEnemy : KeyRequest::NoRoomForObject};
     showSelection(s);
     return {};
 }

@@ -24,4 +24,8 @@ void showSelection(EditState& s);
 KeyRequest deleteSelected(EditState& s, int = 0);
 KeyRequest duplicateSelected(EditState& s, int = 0);
 
+// Ctrl+A and the Edit menu's Select all: every record of the mode's list, the primary
+// one kept.
+KeyRequest selectAll(EditState& s, int = 0);
+
 } // namespace smb3::edit

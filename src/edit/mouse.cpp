@@ -17,7 +17,7 @@ namespace {
 
 // Mouse positions are rounded to whole pixels before any division.
 int px(double v) {
-    return static_cast<int>(std::lround(v));
+    return game::viewPixel(v);
 }
 
 // ---- map modes -------------------------------------------------------------
@@ -170,6 +170,7 @@ template <class List> bool hitRecords(EditState& s, const ModeList<List>& m, int
     const int hit = lastRecordAt(s, m, cx, cy);
     if (hit < 0)
         return false;
+    s.levelView.gesture.onGroup = m.selection.contains(hit) && m.selection.count() > 1;
     m.selection.press(hit);
     s.dragOfsX = m.list[hit].column - cx;
     s.dragOfsY = m.list[hit].row - cy;
@@ -205,9 +206,16 @@ void toggleRecordAt(EditState& s, int cx, int cy) {
     });
 }
 
-// A left click while a kind is chosen: one record of it on the clicked block, at the
-// end of the mode's list, selected alone.
-KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
+// The mode's list keeps only its primary record selected.
+void keepPrimaryOnly(EditState& s) {
+    withLevelList(s, [](const auto& m) { m.selection.select(m.selection.primary); });
+}
+
+} // namespace
+
+// One record of the chosen kind on block (cx, cy), at the end of the mode's list,
+// selected alone.
+KeyRequest placeChosenKind(EditState& s, int cx, int cy) {
     level::LevelState& l = s.lvl;
     const int column = std::clamp(cx, 0, level::kLastLevelColumn);
     const int row = std::clamp(cy, 0, level::kLastLevelRow);
@@ -215,15 +223,17 @@ KeyRequest placeRecordAt(EditState& s, int cx, int cy) {
     if (s.mode == kEnemyEditingMode) {
         const level::Enemy e{k.type, static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
         if (!level::appendRecords(l, std::span(&e, 1), s.roomRule))
-            return {KeyRequest::NoRoomForEnemy, 0, level::bytesWith(l.enemies, std::span(&e, 1))};
+            return {KeyRequest::NoRoomToPlace};
         return {};
     }
     const level::LevelObject o =
         level::makeObject(l.objectSet, s.fourByteTable, k.bank, k.type, k.length, column, row);
     if (!level::appendRecords(l, std::span(&o, 1), s.roomRule))
-        return {KeyRequest::NoRoomForObject, 0, level::bytesWith(l.objects, std::span(&o, 1))};
+        return {KeyRequest::NoRoomToPlace};
     return {};
 }
+
+namespace {
 
 KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
     int cx = 0, cy = 0;
@@ -236,7 +246,7 @@ KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
             return {};
         }
         if (button == kLeftButton)
-            return placeRecordAt(s, cx, cy);
+            return placeChosenKind(s, cx, cy);
     }
     if (button == kLeftButton && (shift & kCtrl)) {
         toggleRecordAt(s, cx, cy);
@@ -251,6 +261,8 @@ KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
         hit = hitEnemies(s, cx, cy) || hit;
     }
     g.kind = hit || button != kLeftButton ? level::LevelGesture::Drag : level::LevelGesture::Band;
+    if (g.kind == level::LevelGesture::Band)
+        keepPrimaryOnly(s); // a click on ground that holds no record
     return {};
 }
 
@@ -269,7 +281,8 @@ void followWithView(level::LevelView& v, const BlockRect& r, game::ViewSize view
 }
 
 // A band: every record of the mode's list whose own block lies in the rectangle from
-// the pressed block to (cx, cy), both included; a band holding none changes nothing.
+// the pressed block to (cx, cy), both included; a band holding none keeps the primary
+// record alone.
 void bandSelect(EditState& s, int cx, int cy) {
     const level::LevelGesture& g = s.levelView.gesture;
     const BlockRect band{std::min(g.column, cx), std::max(g.column, cx), std::min(g.row, cy),
@@ -279,7 +292,10 @@ void bandSelect(EditState& s, int cx, int cy) {
         for (int i = 0; i < m.list.size() && i < RecordSelection::kMaxIndices; ++i)
             if (band.contains(m.list[i].column, m.list[i].row))
                 inside.set(static_cast<size_t>(i));
-        m.selection.assign(inside);
+        if (inside.none())
+            m.selection.select(m.selection.primary);
+        else
+            m.selection.assign(inside);
     });
 }
 
@@ -288,11 +304,12 @@ void levelDrag(EditState& s, int x, int y) {
     level::LevelState& l = s.lvl;
     const int cx = blockAt(x, s.levelView.scrollX);
     const int cy = blockAt(y, s.levelView.scrollY);
-    if (s.levelView.gesture.kind == level::LevelGesture::Band) {
+    const level::LevelGesture& g = s.levelView.gesture;
+    if (g.kind == level::LevelGesture::Band) {
         bandSelect(s, cx, cy);
         return;
     }
-    if (s.levelView.gesture.kind != level::LevelGesture::Drag)
+    if (g.kind != level::LevelGesture::Drag)
         return;
     const int newX = std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn);
     const int newY = std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow);
@@ -350,11 +367,15 @@ constexpr ModeMouseHelp kMouseHelp[]{
     {kObjectEditingMode, {"Drag",              "move what the click selected"}},
     {kObjectEditingMode, {"Ctrl+click",        "add the object to the selection, or take it out"}},
     {kObjectEditingMode, {"Drag from no record", "select the objects in the band"}},
+    {kObjectEditingMode, {"Click in a group", "that object alone (a drag moves the group)"}},
+    {kObjectEditingMode, {"Click on no record", "only the primary object stays selected"}},
     {kObjectEditingMode, {"Click, a kind chosen", "place one there (right click stops)"}},
     {kEnemyEditingMode,  {"Click",             "select the enemy there (else the object)"}},
     {kEnemyEditingMode,  {"Drag",              "move what the click selected"}},
     {kEnemyEditingMode,  {"Ctrl+click",        "add the enemy to the selection, or take it out"}},
     {kEnemyEditingMode,  {"Drag from no record", "select the enemies in the band"}},
+    {kEnemyEditingMode, {"Click in a group", "that enemy alone (a drag moves the group)"}},
+    {kEnemyEditingMode, {"Click on no record", "only the primary enemy stays selected"}},
     {kEnemyEditingMode,  {"Click, a kind chosen", "place one there (right click stops)"}},
 };
 // clang-format on
@@ -390,6 +411,22 @@ void mouseMove(EditState& s, int button, int shift, double x, double y) {
         mapDrag(s, button, shift, px(x), px(y));
     else
         levelDrag(s, px(x), px(y));
+}
+
+void mouseUp(EditState& s, int button, int shift, double x, double y) {
+    (void)shift;
+    level::LevelGesture& g = s.levelView.gesture;
+    if (isMapMode(s.mode) || button != kLeftButton || g.kind != level::LevelGesture::Drag) {
+        g.kind = level::LevelGesture::None;
+        return;
+    }
+    int cx = 0, cy = 0;
+    pressBlock(s, px(x), px(y), cx, cy);
+    // A click on a record of a group, or a drag that brought the group back: that
+    // record alone.
+    if (g.onGroup && cx == g.column && cy == g.row)
+        keepPrimaryOnly(s);
+    g.kind = level::LevelGesture::None;
 }
 
 void limitLevelScroll(level::LevelView& v, game::ViewSize view) {

@@ -31,12 +31,14 @@ double OverviewModel::scale() const {
     return m_whole.width() > 0 ? static_cast<double>(m_width) / m_whole.width() : 1.0;
 }
 
+// Positions far outside the picture are taken as at game::kFarPixels; one that is no
+// number as at 0.
 int OverviewModel::wholeX(double x) const {
-    return static_cast<int>(std::floor(x / scale()));
+    return game::floorPixel(x / scale());
 }
 
 int OverviewModel::wholeY(double y) const {
-    return static_cast<int>(std::floor(y / scale()));
+    return game::floorPixel(y / scale());
 }
 
 // Each overview pixel takes the whole picture's pixel under its top-left corner. The

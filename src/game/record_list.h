@@ -58,9 +58,11 @@ private:
 
 // A record list of a level: the bytes the list had in the file when the level was
 // loaded, its end byte included, are the room its records may use. The image never
-// grows and no data moves.
+// grows and no data moves. A list read with as many records as a list may hold and no
+// end byte after them (`unended`, 0 or 1) had no room for one.
 template <class Record, int Capacity> struct RoomedList : RecordList<Record, Capacity> {
     int32_t room = 0;
+    int32_t unended = 0;
 
     bool operator==(const RoomedList&) const = default;
 };

@@ -65,6 +65,14 @@ struct RecordSelection {
         primary = i;
         others.reset(static_cast<size_t>(i));
     }
+    // Shift+Page Down (Up): record i joins the selection as its primary record; the
+    // records selected before stay.
+    void extendTo(int i) {
+        if (contains(i))
+            press(i);
+        else
+            toggle(i);
+    }
     // Ctrl+click: record i added as the primary one, or taken out when selected (the
     // last selected record stays).
     void toggle(int i) {

@@ -10,6 +10,8 @@ struct LevelAddress {
     int32_t objectOfs = 0;
     int32_t enemyOfs = 0;
     int objectSet = 0;
+
+    bool operator==(const LevelAddress&) const = default;
 };
 
 } // namespace smb3::level

@@ -14,6 +14,7 @@ namespace {
 void readEnemies(LevelState& lvl, const rom::RomFile& file) {
     lvl.enemies.clear();
     lvl.enemies.room = 0;
+    lvl.enemies.unended = 0;
     if (game::objectSetIs(lvl.objectSet, game::kWorldMapSet))
         return;
     const int64_t start = lvl.enemyOfs + 1;
@@ -28,10 +29,12 @@ void readEnemies(LevelState& lvl, const rom::RomFile& file) {
         p += Enemy::size();
     }
     lvl.enemies.room = static_cast<int>(p - start); // 255 records and no end byte
+    lvl.enemies.unended = 1;
 }
 
 void readObjects(LevelState& lvl, const FourByteTable& fourByteTable, const rom::RomFile& file) {
     lvl.objects.clear();
+    lvl.objects.unended = 0;
     const int64_t start = lvl.headerOfs + game::kHeaderBytes;
     int64_t p = start;
     while (lvl.objects.size() < kMaxRecords) {
@@ -52,13 +55,14 @@ void readObjects(LevelState& lvl, const FourByteTable& fourByteTable, const rom:
         p += o.size();
     }
     lvl.objects.room = static_cast<int>(p - start); // 255 records and no end byte
+    lvl.objects.unended = 1;
 }
 
 template <class List> int bytesOf(const List& list) {
-    int bytes = 1;
+    int bytes = 0;
     for (const auto& r : list)
         bytes += r.size();
-    return bytes;
+    return bytesFor(list, list.size(), bytes);
 }
 
 // Gives the record bytes of a list from `start` on and its end byte where the room

@@ -101,11 +101,14 @@ struct PlaceKind {
 };
 
 // What the last press in the level view started, for the moves while the button is
-// held: a drag of the selection, a band from block (column, row), or nothing.
+// held and the release: a drag of the selection, a band from block (column, row), or
+// nothing. A press on a record selected with others keeps the group for a drag; a
+// release on the pressed block (the group back where it was) selects that record alone.
 struct LevelGesture {
     enum Kind { None, Drag, Band };
     Kind kind = Drag;
     int column = 0, row = 0;
+    bool onGroup = false; // the press fell on a record selected with others
 
     bool operator==(const LevelGesture&) const = default;
 };
@@ -149,7 +152,15 @@ void sortEnemies(LevelState& lvl);
 // The writes of every record at the offset it was read from, in the order held.
 rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
-// The bytes a list's records take now, its end byte included.
+// The bytes a list of `count` records whose records take `recordBytes` needs in the
+// file: those and its end byte, which a list read with 255 records and no end byte
+// needs only while it holds fewer.
+template <class List> int bytesFor(const List& list, int count, int recordBytes) {
+    const bool endByte = !(list.unended && count >= kMaxRecords);
+    return recordBytes + (endByte ? 1 : 0);
+}
+
+// The bytes a list's records take now, its end byte included where it needs one.
 int listBytes(const ObjectList& list);
 int listBytes(const EnemyList& list);
 

@@ -52,10 +52,12 @@ template <class List> void deleteAll(List& list, RecordSelection& sel) {
 
 template <class List, class Record>
 int bytesWithAll(const List& list, std::span<const Record> records) {
-    int bytes = listBytes(list);
+    int recordBytes = 0;
+    for (const auto& r : list)
+        recordBytes += r.size();
     for (const Record& r : records)
-        bytes += r.size();
-    return bytes;
+        recordBytes += r.size();
+    return bytesFor(list, list.size() + static_cast<int>(records.size()), recordBytes);
 }
 
 template <class List> bool countHolds(const List& list, size_t more) {

@@ -7,6 +7,7 @@
 #include "game/editing_modes.h"
 #include "game/object_sets.h"
 #include "game/view_size.h"
+#include "levelview/enemy_labels.h"
 #include "levelview/level_view_parts.h"
 #include "rom/hex.h"
 
@@ -175,6 +176,9 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
                        rgb(255, 200, 200));
             describeEnemy(in, i, panel);
         }
+        if (in.labelFont && !a.offSurface(lvl))
+            drawEnemyLabel(lvl, *in.labelFont, a.left, a.top, a.right(), a.bottom(),
+                           L.enemies[i].type, in.enemyNames[L.enemies[i].type]);
     }
 }
 

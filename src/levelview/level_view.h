@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gfx/slot_pictures.h"
 #include "level/enemy_names.h"
 #include "level/footprints.h"
 #include "level/four_byte_table.h"
@@ -28,6 +29,8 @@ struct LevelDrawInput {
     const level::EnemyNames& enemyNames;
     int scrollX = 0; // the view's left column and top row in blocks; 0 for whole levels
     int scrollY = 0;
+    // "Enemy labels": the carried font each enemy's box is labelled in; none without.
+    const gfx::SlotPicture* labelFont = nullptr;
 };
 
 // drawLevel: draws the view of the level at scrollX/scrollY into `lvl`

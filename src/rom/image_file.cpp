@@ -129,10 +129,13 @@ bool ImageFile::write(const RomPatch& patch, const RomFile& known, RomError* err
     if (int64_t outside = 0; !current->holds(patch, &outside))
         return fail("Nothing was written to '" + m_path + "': offset 0x" + hex(outside) +
                     " lies outside the file.");
-    if (changedSince(known, *current, patch))
+    if (changedSince(known, *current, patch)) {
+        if (error)
+            error->changedOnDisk = true;
         return fail(fileNamed(m_path) +
                     " changed on disk since it was read: nothing was written. Reload to see "
                     "what it holds now.");
+    }
     RomFile next = *current;
     next.apply(patch);
     if (next.bytes() == current->bytes())

@@ -33,7 +33,8 @@ private:
 // Why an operation on the image failed; `text` is a sentence for the user.
 struct RomError {
     std::string text;
-    bool cantOpen = false; // the file could not be read at all
+    bool cantOpen = false;      // the file could not be read at all
+    bool changedOnDisk = false; // a write was refused: the bytes it replaces changed
 };
 
 // The largest file read: an image, a patch, a script or a text is far smaller.

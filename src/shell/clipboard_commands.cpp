@@ -1,12 +1,16 @@
+#include <type_traits>
+
 #include "edit/level_keys.h"
 #include "edit/mouse.h"
 #include "level/record_groups.h"
 #include "rom/hex.h"
 #include "shell/editor.h"
+#include "shell/record_names.h"
+#include "textio/json_value.h"
 #include "textio/record_text.h"
 
 // Cut, Copy and Paste of the Edit menu (the selected records as text on the clipboard),
-// Change to chosen kind, and the texts of placing and of the record under the mouse.
+// Change to chosen kind, and the texts of the room and of placing.
 namespace smb3::shell {
 
 bool Editor::copyRecords() {
@@ -28,9 +32,10 @@ bool Editor::copyRecords() {
 }
 
 void Editor::cutRecords() {
+    const std::string label = "cut " + recordsName(selectedCount(), enemiesOnScreen());
     if (!copyRecords())
         return;
-    removeSelected(enemiesOnScreen() ? "cut enemies" : "cut objects");
+    removeSelected(label);
 }
 
 // The block the pasted records' smallest column and row land on: the one under the
@@ -43,36 +48,109 @@ std::pair<int, int> Editor::pasteBlock() const {
             game::blockAt(m_window.hoverAt->second, v.scrollY)};
 }
 
+namespace {
+
+// Pasted text longer than this is refused before it is read: 255 records of the
+// longest form written by hand take far less.
+constexpr size_t kMaxPastedBytes = 1 << 20;
+
+std::string megabytes(size_t bytes) {
+    const double mb = static_cast<double>(bytes) / 1e6;
+    const int tenths = static_cast<int>(mb * 10 + 0.5);
+    if (tenths >= 100)
+        return std::to_string((tenths + 5) / 10) + " MB";
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+}
+
+std::string columnsAndRows(const textio::Overflow& over) {
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + (n == 1 ? one : many);
+    };
+    std::string out;
+    if (over.columns > 0)
+        out = "left by " + count(over.columns, " column", " columns");
+    if (over.rows > 0)
+        out += (out.empty() ? "up by " : " and up by ") + count(over.rows, " row", " rows");
+    return out;
+}
+
+} // namespace
+
+// Why records placed at the paste block would leave the level, and where to go instead.
+std::string Editor::pasteOutsideText(const textio::Overflow& over) const {
+    const bool mouse = m_window.hoverAt.has_value();
+    return std::string("Nothing was pasted: the records would fall outside the level: the "
+                       "group's top-left record goes to ") +
+           (mouse ? "the block under the mouse; move the mouse "
+                  : "the view's top-left block; scroll the view ") +
+           columnsAndRows(over) + ".";
+}
+
+// The records of the clipboard's text at the paste block, added to the mode's list; an
+// empty text in `error` when they were.
+template <class Records> bool Editor::pasteInto(Records records, std::string& error) {
+    const auto [column, row] = pasteBlock();
+    level::LevelState& l = m_doc.level();
+    const textio::Overflow over =
+        textio::placeOverflow(std::span(std::as_const(records)), column, row);
+    if (over.columns > 0 || over.rows > 0) {
+        error = pasteOutsideText(over);
+        return false;
+    }
+    textio::placeRecordsAt(std::span(records), column, row);
+    int bytes = 0;
+    for (const auto& r : records)
+        bytes += r.size();
+    constexpr bool enemies = std::is_same_v<typename Records::value_type, level::Enemy>;
+    const bool added = level::appendRecords(l, std::span(std::as_const(records)), &m_rooms);
+    if (!added)
+        error = noRoomText(enemies, static_cast<int>(records.size()), bytes);
+    return added;
+}
+
+// The records the clipboard's text holds for the mode's list, or why it holds none.
+std::optional<int> Editor::pasteClipboard(std::string& error) {
+    const std::string text = m_host.clipboardText();
+    if (text.size() > kMaxPastedBytes) {
+        error = "The clipboard holds " + megabytes(text.size()) +
+                " of text; a level's lists hold at most 255 records each.";
+        return std::nullopt;
+    }
+    std::string why;
+    const auto doc = textio::parseJson(text, &why);
+    if (!doc) {
+        error = "The clipboard holds no objects or enemies: copy records in the editor, or text "
+                "in the form `smb3cli export` writes.";
+        return std::nullopt;
+    }
+    bool pasted = false;
+    int count = 0;
+    if (enemiesOnScreen()) {
+        auto records = textio::readPastedEnemies(*doc, why);
+        count = records ? static_cast<int>(records->size()) : 0;
+        pasted = records && pasteInto(std::move(*records), error);
+    } else {
+        auto records =
+            textio::readPastedObjects(*doc, m_doc.level().objectSet, m_tables.fourByteTable, why);
+        count = records ? static_cast<int>(records->size()) : 0;
+        pasted = records && pasteInto(std::move(*records), error);
+    }
+    if (!why.empty())
+        error = "Nothing was pasted: " + why;
+    return pasted ? std::optional(count) : std::nullopt;
+}
+
 void Editor::pasteRecords() {
     if (game::isMapMode(m_window.mode))
         return;
-    level::LevelState& l = m_doc.level();
-    const bool enemies = enemiesOnScreen();
-    const std::string text = m_host.clipboardText();
-    std::string error;
-    const auto [column, row] = pasteBlock();
     const EventStart start = beginEvent();
-    bool added = false;
-    if (enemies) {
-        auto records = textio::readPastedEnemies(text, error);
-        if (records && !textio::placeRecordsAt(*records, column, row))
-            error = "a pasted enemy would fall outside the level";
-        else if (records && !(added = level::appendRecords(l, *records, &m_rooms)))
-            error = noRoomText(level::ListKind::Enemies,
-                               level::bytesWith(l.enemies, std::span(std::as_const(*records))));
-    } else {
-        auto records = textio::readPastedObjects(text, l.objectSet, m_tables.fourByteTable, error);
-        if (records && !textio::placeRecordsAt(*records, column, row))
-            error = "a pasted object would fall outside the level";
-        else if (records && !(added = level::appendRecords(l, *records, &m_rooms)))
-            error = noRoomText(level::ListKind::Objects,
-                               level::bytesWith(l.objects, std::span(std::as_const(*records))));
-    }
-    if (!added) {
-        m_host.showMessage("Can't paste", "Nothing was pasted: " + error, MessageIcon::Exclamation);
+    std::string error;
+    const std::optional<int> pasted = pasteClipboard(error);
+    if (!pasted) {
+        m_host.showMessage("Can't paste", error, MessageIcon::Exclamation);
         return;
     }
-    endEvent(start, enemies ? "paste enemies" : "paste objects");
+    endEvent(start, "paste " + recordsName(*pasted, enemiesOnScreen()));
     afterEvent();
     redraw();
 }
@@ -86,9 +164,8 @@ void Editor::applyChosenKind() {
     if (enemies ? !l.hasEnemies() : !l.hasObjects())
         return;
     const EventStart start = beginEvent();
-    const bool done =
-        enemies ? level::retypeEnemySelection(l, k.type)
-                : level::retypeSelection(l, k.bank, k.type, m_tables.fourByteTable, &m_rooms);
+    const bool done = enemies ? level::retypeEnemySelection(l, k.type)
+                              : level::retypeSelection(l, k.bank, k.type, m_tables.fourByteTable, &m_rooms);
     if (!done && !enemies && level::retypeEndsList(l, k.bank)) {
         m_host.showMessage("Can't change the kind",
                            "No record was changed: a selected object is on row 0x1F, and 0x1F in "
@@ -97,15 +174,18 @@ void Editor::applyChosenKind() {
         return;
     }
     if (!done) {
+        const std::vector<int> picked = l.objectSelection.indices(l.objects.size());
+        const auto added = std::count_if(picked.begin(), picked.end(),
+                                         [&](int i) { return !l.objects[i].hasLength; });
         m_host.showMessage(
             "No room",
-            "No record was changed: the length bytes do not fit: " +
-                noRoomText(level::ListKind::Objects,
-                           level::bytesRetyped(l, k.bank, k.type, m_tables.fourByteTable)),
+            noRoomText(false, static_cast<int>(added), static_cast<int>(added), "length byte"),
             MessageIcon::Exclamation);
         return;
     }
-    endEvent(start, enemies ? "change enemy type" : "change object type");
+    const int count = selectedCount();
+    endEvent(start, count == 1 ? (enemies ? "change enemy type" : "change object type")
+                               : "change the type of " + recordsName(count, enemies));
     afterEvent();
     redraw();
 }
@@ -116,7 +196,7 @@ void Editor::updateClipboardItems() {
     const bool any = enemiesOnScreen() ? l.hasEnemies() : l.hasObjects();
     findMenuItem(m_window.menus, "cut")->enabled = levelMode;
     findMenuItem(m_window.menus, "copy")->enabled = levelMode;
-    findMenuItem(m_window.menus, "paste")->enabled = levelMode;
+    findMenuItem(m_window.menus, "paste")->enabled = levelMode && m_host.clipboardHasText();
     findMenuItem(m_window.menus, "applykind")->enabled =
         levelMode && any && m_window.levelView.placing.active;
     findMenuItem(m_window.menus, "objpalette")->enabled = levelMode;
@@ -126,6 +206,17 @@ void Editor::updateClipboardItems() {
         levelMode ? std::vector<std::string>{} : std::vector<std::string>{"Ctrl+X"};
     findMenuItem(m_window.menus, "viewmapsprites")->shortcuts =
         levelMode ? std::vector<std::string>{} : std::vector<std::string>{"Ctrl+V"};
+}
+
+std::string Editor::selectedText() const {
+    const int count = selectedCount();
+    if (count < 2)
+        return "";
+    const level::LevelState& l = m_doc.level();
+    const bool enemies = enemiesOnScreen();
+    return std::to_string(count) + " of " +
+           std::to_string(enemies ? l.enemies.size() : l.objects.size()) +
+           (enemies ? " enemies" : " objects") + " selected";
 }
 
 std::string Editor::placingText() const {
@@ -138,6 +229,8 @@ std::string Editor::placingText() const {
     return "Click in the level to place " + what + " (Esc or right click stops)";
 }
 
+// The view's tooltip: the enemy under the mouse in Enemy Editing; in Object Editing
+// the object, then the enemy, each a line.
 std::string Editor::recordTip() const {
     if (game::isMapMode(m_window.mode) || !m_window.hoverAt)
         return "";
@@ -145,26 +238,26 @@ std::string Editor::recordTip() const {
     const int cx = game::blockAt(m_window.hoverAt->first, m_window.levelView.scrollX);
     const int cy = game::blockAt(m_window.hoverAt->second, m_window.levelView.scrollY);
     const edit::EditTables t = editTables();
-    int hit = -1;
-    if (enemiesOnScreen()) {
-        for (int i = 0; i < l.enemies.size(); ++i)
-            if (edit::enemyFootprint(l, t, i).contains(cx, cy))
-                hit = i;
-        if (hit < 0)
-            return "";
-        const int type = l.enemies[hit].type;
-        return "Enemy " + rom::decimalPad(hit + 1, 3) + ": " + rom::hexPadded(type, 2) + " " +
-               m_tables.enemyNames[type];
-    }
-    for (int i = 0; i < l.objects.size(); ++i)
+    int enemy = -1, object = -1;
+    for (int i = 0; i < l.enemies.size(); ++i)
+        if (edit::enemyFootprint(l, t, i).contains(cx, cy))
+            enemy = i;
+    for (int i = 0; i < l.objects.size() && !enemiesOnScreen(); ++i)
         if (edit::objectFootprint(l, t, i).contains(cx, cy))
-            hit = i;
-    if (hit < 0)
-        return "";
-    const level::LevelObject& o = l.objects[hit];
-    return "Object " + rom::decimalPad(hit + 1, 3) + ": bank " + std::to_string(o.bank) + " type " +
-           rom::hexPadded(o.type, 2) + ", " + std::to_string(o.size()) + " bytes" +
-           (o.hasLength ? ", length " + rom::hexPadded(o.length, 2) : "");
+            object = i;
+    std::string tip;
+    if (object >= 0) {
+        const level::LevelObject& o = l.objects[object];
+        tip = "Object " + rom::decimalPad(object + 1, 3) + ": bank " + std::to_string(o.bank) +
+              " type " + rom::hexPadded(o.type, 2) + ", " + std::to_string(o.size()) + " bytes" +
+              (o.hasLength ? ", length " + rom::hexPadded(o.length, 2) : "");
+    }
+    if (enemy >= 0) {
+        const int type = l.enemies[enemy].type;
+        tip += std::string(tip.empty() ? "" : "\n") + "Enemy " + rom::decimalPad(enemy + 1, 3) +
+               ": " + rom::hexPadded(type, 2) + " " + m_tables.enemyNames[type];
+    }
+    return tip;
 }
 
 } // namespace smb3::shell

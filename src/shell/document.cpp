@@ -51,13 +51,17 @@ bool Document::unexpectedWriteAllowed(const rom::RomFile& known) {
     return m_unexpectedWritesAllowed;
 }
 
-bool Document::writeRom(const rom::RomPatch& patch, const rom::RomFile& known) {
+bool Document::writeRom(const rom::RomPatch& patch, const rom::RomFile& known,
+                        rom::RomError* changedOnDisk) {
     if (!unexpectedWriteAllowed(known))
         return false;
     rom::RomError error;
     if (!m_image.write(patch, known, &error)) {
-        m_host.showMessage(error.cantOpen ? "Can't open file!" : "Can't write file!", error.text,
-                           MessageIcon::Critical);
+        if (changedOnDisk && error.changedOnDisk)
+            *changedOnDisk = error;
+        else
+            m_host.showMessage(error.cantOpen ? "Can't open file!" : "Can't write file!",
+                               error.text, MessageIcon::Critical);
         return false;
     }
     // The editor wrote these bytes itself: every image it keeps now expects them.
@@ -125,11 +129,11 @@ void Document::headerWritten(int32_t headerOfs) {
         m_levelSaved.header = m_level.header;
 }
 
-bool Document::saveWorld(const Place& here) {
+bool Document::saveWorld(const Place& here, rom::RomError* changedOnDisk) {
     const std::vector<uint8_t> before = worldContent(m_map);
     const rom::RomPatch patch = worldSaveWrites(m_map);
     recordSort(true, "sort map pointers for saving", before, here);
-    if (!writeRom(patch, m_worldBase))
+    if (!writeRom(patch, m_worldBase, changedOnDisk))
         return false;
     m_worldSaved = m_map;
     m_host.statusMessage("Saved World " + std::to_string(m_map.curWorld) + " to " +
@@ -138,13 +142,13 @@ bool Document::saveWorld(const Place& here) {
 }
 
 bool Document::saveLevel(const Place& here, const Place& worldHere,
-                         const level::FourByteTable& fourByteTable) {
+                         const level::FourByteTable& fourByteTable, rom::RomError* changedOnDisk) {
     const std::vector<uint8_t> before = levelContent(m_level);
     level::sortEnemies(m_level);
     recordSort(false, "sort enemies for saving", before, here);
     const space::LevelWrites writes =
         space::levelWrites(m_levelBase, fourByteTable, m_level, levelHome());
-    if (!writeRom(writes.patch, m_levelBase))
+    if (!writeRom(writes.patch, m_levelBase, changedOnDisk))
         return false;
     pointAtMoves(writes, here, worldHere);
     m_levelSaved = m_level;

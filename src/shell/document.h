@@ -48,10 +48,12 @@ public:
     std::optional<rom::RomFile> openRom() const { return readImage(m_image); }
     std::optional<rom::RomFile> readImage(const rom::ImageFile& image) const;
     // Writes a patch whole or not at all; `known` is the image as the editor read the
-    // bytes the patch replaces. Reports and writes nothing on failure. Into an image
-    // that fails the file check it writes only after the user said so, once for the
-    // image (a question whose default is Cancel).
-    bool writeRom(const rom::RomPatch& patch, const rom::RomFile& known);
+    // bytes the patch replaces. Reports and writes nothing on failure; with
+    // `changedOnDisk` given, a refusal because those bytes changed on disk is left to the
+    // caller to report, in it. Into an image that fails the file check it writes only
+    // after the user said so, once for the image (a question whose default is Cancel).
+    bool writeRom(const rom::RomPatch& patch, const rom::RomFile& known,
+                  rom::RomError* changedOnDisk = nullptr);
 
     // Another image, read whole as `file`: its palette sets, no level, and world 1 to
     // be read next (with readWorld).
@@ -83,13 +85,14 @@ public:
     // Save: the world's or the level's writes. When Save's sort changes the order of
     // the records in memory, the sort is a step of the model's history of its own, at
     // `here` (where the user is). False when the file could not be written.
-    bool saveWorld(const Place& here);
+    bool saveWorld(const Place& here, rom::RomError* changedOnDisk = nullptr);
     // A level whose lists moved is written at their new places, every known pointer to
     // the old ones pointed at them (space::levelWrites); the level's own header and the
     // world in memory then point there too, each a step of its history (the world's at
     // `worldHere`), and the status bar names what moved and what was rewritten.
     bool saveLevel(const Place& here, const Place& worldHere,
-                   const level::FourByteTable& fourByteTable);
+                   const level::FourByteTable& fourByteTable,
+                   rom::RomError* changedOnDisk = nullptr);
     // The writes of Save for a world made from `map`, whose records they sort.
     rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
 

@@ -1,6 +1,7 @@
 #include "edit/key_table.h"
 #include "shell/editor.h"
 #include "shell/model_snapshots.h"
+#include "shell/record_names.h"
 
 // Undo and redo: every edit of the model on screen becomes a step of its history.
 namespace smb3::shell {
@@ -50,10 +51,10 @@ std::string Editor::mouseStepLabel() const {
         return "move map pointer";
     case game::kMapSpritesMode:
         return "move map sprite";
-    case game::kObjectEditingMode:
-        return m_window.levelView.placing.active ? "place object" : "move object";
     default:
-        return m_window.levelView.placing.active ? "place enemy" : "move enemy";
+        if (m_window.levelView.placing.active)
+            return enemiesOnScreen() ? "place enemy" : "place object";
+        return "move " + recordsName(selectedCount(), enemiesOnScreen());
     }
 }
 
@@ -190,11 +191,16 @@ void Editor::updateEditMenu() {
     updateRecordItems();
 }
 
+// The key row's step, "*" naming the selected records of the mode's list.
 std::string Editor::keyStepLabel(int mode, int keyCode, int shift) const {
-    if (const edit::ModeKeys* keys = edit::keysOfMode(mode))
-        if (const edit::KeyRow* row = edit::findKeyRow(*keys, keyCode, shift))
-            return row->does;
-    return "edit";
+    const edit::ModeKeys* keys = edit::keysOfMode(mode);
+    const edit::KeyRow* row = keys ? edit::findKeyRow(*keys, keyCode, shift) : nullptr;
+    if (!row)
+        return "edit";
+    std::string label = row->step ? row->step : row->does;
+    if (const size_t star = label.find('*'); star != std::string::npos)
+        label.replace(star, 1, recordsName(std::max(1, selectedCount()), enemiesOnScreen(), true));
+    return label;
 }
 
 } // namespace smb3::shell

@@ -4,10 +4,25 @@
 #include "edit/mouse.h"
 #include "launch/emulator_command.h"
 #include "levelview/level_view.h"
+#include "levelview/placing_stamp.h"
 
 namespace smb3::shell {
 
 using namespace worldmap;
+
+namespace {
+
+// A position from the window or a script: false for one that is no finite number,
+// which no handler takes; else held within game::kFarPixels.
+bool takePosition(double& x, double& y) {
+    if (!game::isFiniteCoordinate(x) || !game::isFiniteCoordinate(y))
+        return false;
+    x = std::clamp(x, -game::kFarPixels, game::kFarPixels);
+    y = std::clamp(y, -game::kFarPixels, game::kFarPixels);
+    return true;
+}
+
+} // namespace
 
 Editor::Editor(Host& host, std::string settingsDir, std::shared_ptr<const ConstantTables> constants)
     : m_host(host), m_settingsDir(std::move(settingsDir)), m_doc(host),
@@ -26,7 +41,8 @@ edit::EditState Editor::editState() {
                            m_window.viewSheets, m_window.tool,
                            editTables(),        m_tables.fourByteTable,
                            m_window.dragOfsX,   m_window.dragOfsY,
-                           viewSize(),          &m_rooms};
+                           viewSize(),          m_window.hoverAt,
+                           &m_rooms};
 }
 
 void Editor::redraw() {
@@ -36,15 +52,36 @@ void Editor::redraw() {
                                                m_tables.names, m_mapGraphics},
                          m_window.view, m_window.panel);
     } else {
-        levelview::drawLevel(
-            levelview::LevelDrawInput{
-                m_doc.level(), m_window.mode, m_window.viewBg, m_window.viewSheets, true,
-                m_tables.objectSizes, m_tables.enemySizes, m_tables.fourByteTable, objPics(),
-                m_tables.objPal, m_tables.graphicSetBanks, levelGraphics(), m_tables.enemyNames,
-                m_window.levelView.scrollX, m_window.levelView.scrollY},
-            m_window.view, m_window.panel);
+        const levelview::LevelDrawInput in{m_doc.level(),
+                                           m_window.mode,
+                                           m_window.viewBg,
+                                           m_window.viewSheets,
+                                           true,
+                                           m_tables.objectSizes,
+                                           m_tables.enemySizes,
+                                           m_tables.fourByteTable,
+                                           objPics(),
+                                           m_tables.objPal,
+                                           m_tables.graphicSetBanks,
+                                           levelGraphics(),
+                                           m_tables.enemyNames,
+                                           m_window.levelView.scrollX,
+                                           m_window.levelView.scrollY,
+                                           m_settings.enemyLabels ? &m_mapGraphics.fontGrey
+                                                                  : nullptr};
+        levelview::drawLevel(in, m_window.view, m_window.panel);
+        drawStamp(in);
     }
     updateOverview();
+}
+
+// The chosen kind under the mouse, where a click would put it.
+void Editor::drawStamp(const levelview::LevelDrawInput& in) {
+    const level::LevelView& v = m_window.levelView;
+    if (!v.placing.active || !m_window.hoverAt)
+        return;
+    levelview::drawPlacingStamp(in, v.placing, game::blockAt(m_window.hoverAt->first, v.scrollX),
+                                game::blockAt(m_window.hoverAt->second, v.scrollY), m_window.view);
 }
 
 void Editor::setCaption(bool withLevel) {
@@ -96,6 +133,7 @@ void Editor::openLevelsMenu() {
 
 void Editor::keyDown(int keyCode, int shift) {
     endGesture();
+    updateClipboardItems(); // the clipboard may have changed outside the editor
     if (runShortcut(keyCode, shift))
         return;
     const EventStart start = beginEvent();
@@ -146,16 +184,17 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
         openAddressDialog(true);
         break;
     case edit::KeyRequest::NoRoomForLengthByte:
-        m_host.showMessage("No room",
-                           "An object of that type needs a fourth (length) byte: " +
-                               noRoomText(level::ListKind::Objects, request.bytes),
+        m_host.showMessage("No room", noRoomText(false, 1, 1, "length byte"),
                            MessageIcon::Exclamation);
         break;
+    case edit::KeyRequest::NoRoomToPlace:
+        noteNoRoomToPlace();
+        break;
     case edit::KeyRequest::NoRoomForObject:
-        showNoRoom(false, request.bytes);
+        showNoRoom(false);
         break;
     case edit::KeyRequest::NoRoomForEnemy:
-        showNoRoom(true, request.bytes);
+        showNoRoom(true);
         break;
     case edit::KeyRequest::None:
         break;
@@ -164,6 +203,8 @@ void Editor::applyKeyRequest(const edit::KeyRequest& request) {
 }
 
 void Editor::mouseDown(int button, int shift, double x, double y) {
+    if (!takePosition(x, y))
+        return;
     endGesture();
     beginGesture();
     auto state = editState();
@@ -178,9 +219,14 @@ void Editor::mouseDown(int button, int shift, double x, double y) {
 }
 
 void Editor::mouseMove(int button, int shift, double x, double y) {
+    if (!takePosition(x, y))
+        return;
+    const auto before = m_window.hoverAt;
     hover(x, y);
     if (button == 0) {
         endGesture(); // the button was let go
+        if (stampMoved(before))
+            redraw();
         return;
     }
     auto state = editState();
@@ -190,8 +236,39 @@ void Editor::mouseMove(int button, int shift, double x, double y) {
     redraw();
 }
 
+void Editor::mouseUp(int button, int shift, double x, double y) {
+    if (!takePosition(x, y))
+        return;
+    auto state = editState();
+    edit::mouseUp(state, button, shift, x, y);
+    recordGesture();
+    endGesture();
+    hover(x, y);
+    afterEvent();
+    redraw();
+}
+
+void Editor::mouseLeftView() {
+    const auto before = m_window.hoverAt;
+    m_window.hoverAt.reset();
+    if (stampMoved(before))
+        redraw();
+}
+
+// While placing, the stamp follows the mouse from block to block.
+bool Editor::stampMoved(const std::optional<std::pair<int, int>>& before) const {
+    if (!m_window.levelView.placing.active || game::isMapMode(m_window.mode))
+        return false;
+    const auto block = [](const std::optional<std::pair<int, int>>& at) {
+        return at ? std::optional(std::pair{game::blockAt(at->first), game::blockAt(at->second)})
+                  : std::nullopt;
+    };
+    return block(before) != block(m_window.hoverAt);
+}
+
 void Editor::wheel(int delta, int shift, double x, double y) {
-    if (x < 0 || y < 0 || x >= m_window.view.width() || y >= m_window.view.height())
+    if (!takePosition(x, y) || x < 0 || y < 0 || x >= m_window.view.width() ||
+        y >= m_window.view.height())
         return;
     const int notches = m_window.wheelNotches.add(delta);
     if (notches == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,6 +33,7 @@
 #include "shell/window_state.h"
 #include "space/free_edits.h"
 #include "space/space_map.h"
+#include "textio/record_text.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::shell {
@@ -68,8 +70,12 @@ public:
 
     // Events of the main window.
     void keyDown(int keyCode, int shift);
+    // Positions are view pixels; one that is no finite number is ignored, one far
+    // outside the view is taken as at game::kFarPixels.
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y); // button 0: hovering
+    void mouseUp(int button, int shift, double x, double y);
+    void mouseLeftView(); // the mouse is over the view no more
     // The wheel over the view: `delta` in eighths of a degree (120 a notch), x and y in
     // view pixels; a position outside the view does nothing.
     void wheel(int delta, int shift, double x, double y);
@@ -81,7 +87,11 @@ public:
     static std::span<const MenuCommand> menuTable();
     void openLevelsMenu(); // adapts "&Levels" before it drops down
     void save();           // the Save command and the "Save" button
-    void reload();         // the "Reload" button: what is on screen, read again
+    // "Save a copy as ...": the image as edited (the file with the writes Save would
+    // make) written whole to a file the user names; the image itself and its unsaved
+    // edits stay as they are. False when nothing was written.
+    bool saveCopyAs();
+    void reload(); // the "Reload" button: what is on screen, read again
     // Undo and redo act on the history of what is on screen: the world's in the map
     // modes, the level's in the level modes.
     void undo();
@@ -104,7 +114,8 @@ public:
         std::string file, modified, zoom, position, readOnly;
         // "Objects: 86 records, 261 of 264 bytes, 7,509 free in the bank" in the level modes
         std::string room;
-        std::string placing; // what a click in the level places, while a kind is chosen
+        std::string placing;  // what a click in the level places, while a kind is chosen
+        std::string selected; // "2 of 86 objects selected" while several are
     };
     StatusTexts status() const;
     // The status bar's room of the mode's list ("Enemies: 12 records, 37 of 40 bytes, 7,509
@@ -113,6 +124,7 @@ public:
     // mouse is over none.
     std::string roomText() const;
     std::string placingText() const;
+    std::string selectedText() const;
     std::string recordTip() const;
 
     // The object palette's choice: the kind a left click in the level places (bank and
@@ -121,12 +133,16 @@ public:
     void choosePlaceKind(int bank, int type);
     void setPlaceLength(int length);
     void stopPlacing();
-    // The object palette window while it is shown, else nullptr; its entries as the
-    // filter leaves them, in the window's order; its boxes.
+    // The object palette window while it is shown (checked, and hidden in the map
+    // modes), else nullptr; its entries as the filter leaves them, in the window's
+    // order; its boxes.
     const ObjectPaletteState* objectPalette() const {
-        return m_window.palette.visible ? &m_window.palette : nullptr;
+        return m_window.palette.visible && !game::isMapMode(m_window.mode) ? &m_window.palette
+                                                                           : nullptr;
     }
     std::vector<const levelview::PaletteEntry*> paletteEntries() const;
+    // The system clipboard changed: Paste follows whether it holds text.
+    void clipboardChanged() { updateClipboardItems(); }
     void setPaletteFilter(const std::string& filter);
     void setPaletteSize(int sizeDigit);
     void closeObjectPalette(); // its own close box
@@ -177,6 +193,10 @@ public:
     // their own, so that an emulator installed on the machine stays out of them.
     const std::string& emulatorSearchPath() const { return m_emulatorSearchPath; }
     void setEmulatorSearchPath(std::string path) { m_emulatorSearchPath = std::move(path); }
+    // How long an emulator may take to read its copy: a copy whose emulator still runs
+    // is removed at the end only once that long has passed since it started (10 s;
+    // tests shorten it).
+    void setCopyReadTime(std::chrono::milliseconds time) { m_copyReadTime = time; }
     const edit::MapToolState& mapTool() const { return m_window.tool; }
     // The map tool window's model while the window is shown, else nullptr.
     dialogs::MapToolModel* mapToolWindow() {
@@ -196,6 +216,14 @@ public:
     // much of it as the mode has: on a world map its columns (and always 15 rows).
     void setViewSize(int columns, int rows);
     game::ViewSize viewSize() const;
+    // The window's client area took that size (screen pixels), by the user's hand or
+    // restored (`byUser`: a zoom keeps it), or as the window's own fit: the view takes
+    // the room it leaves.
+    void clientResized(int width, int height, bool byUser);
+    // The client area the window takes at the zoom: the one the user gave it (as
+    // setViewSize gave it, in a replay), grown to the zoom's smallest window and cut to
+    // the screen.
+    WindowSize zoomedClientSize();
     // A scroll bar beside the view, in blocks: its position, its last position (0: the
     // whole extent is in view) and the blocks in view.
     struct ScrollRange {
@@ -239,6 +267,7 @@ public:
     // Reads the level at that address; if the image can't be read the level stays as it was.
     bool loadLevel(const level::LevelAddress& at);
     void redraw();
+    void drawStamp(const levelview::LevelDrawInput& in);
 
     // Whole-map and whole-level pictures for rendering to files.
     gfx::Surface renderWholeMap();
@@ -278,6 +307,7 @@ private:
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
     void hover(double x, double y);
+    bool stampMoved(const std::optional<std::pair<int, int>>& hoverBefore) const;
     std::string hoverText() const; // the tile or block under the mouse, or ""
 
     // Steps of the histories (edit_history.cpp).
@@ -315,13 +345,24 @@ private:
     bool askAbout(const std::string& what, bool (Editor::*saveIt)());
     bool saveWorld();
     bool saveLevel();
+    void offerCopy(const std::string& refusal);
     void deleteRecord();
     void duplicateRecord();
+    void selectAllRecords();
     void removeSelected(const std::string& label);
+    int selectedCount() const; // of the mode's list; 0 in the map modes
+    // The no-room message of a level list: `count` records that would add `bytes`; with
+    // the room in place (the free bytes after the list) and, when it can't move, the
+    // largest free part of its bank (room_commands.cpp).
+    std::string noRoomText(bool enemies, int count, int bytes, const char* part = nullptr) const;
+    void noteNoRoomToPlace();
     // Cut, Copy, Paste and Change to chosen kind (clipboard_commands.cpp).
     bool copyRecords();
     void cutRecords();
     void pasteRecords();
+    std::optional<int> pasteClipboard(std::string& error);
+    template <class Records> bool pasteInto(Records records, std::string& error);
+    std::string pasteOutsideText(const textio::Overflow& over) const;
     void applyChosenKind();
     void updateClipboardItems();
     void toggleObjectPalette();
@@ -329,11 +370,7 @@ private:
     void paletteChanged();
     std::pair<int, int> pasteBlock() const;
     bool canDuplicateRecord() const;
-    // The room of the level's lists (room_commands.cpp): why list `list` has no room for
-    // `bytes` and what makes room ("no room: 290 bytes needed, ... Delete records
-    // first, or mark free bytes in its bank (Free space)."); an edit's list said by name.
-    std::string noRoomText(level::ListKind list, int bytes) const;
-    void showNoRoom(bool enemies, int bytes);
+    void showNoRoom(bool enemies);
     void noteListMoves(); // an edit that moved a list says so in the status bar
     level::ListKind listOnScreen() const {
         return enemiesOnScreen() ? level::ListKind::Enemies : level::ListKind::Objects;
@@ -341,6 +378,7 @@ private:
     bool enemiesOnScreen() const { return m_window.mode == game::kEnemyEditingMode; }
     edit::EditState editState();
     void fitView(); // the view surface sized to viewSize(), the scroll limited to it
+    void fitViewRoom(int columns, int rows); // the view's room, held to the level's
     void updateOverview();
     void toggleOverview();
     // The level on screen drawn whole, as renderWholeLevel draws a level.
@@ -368,12 +406,17 @@ private:
     // Test in emulator, Emulator command and Export patch (share_commands.cpp).
     void testInEmulator();
     std::optional<std::string> writeTestCopy();
+    // The image as the user sees it: the file's bytes with the writes Save would make;
+    // nullopt (said under `failTitle`) when the file can't be read or they do not fit.
+    std::optional<rom::RomFile> editedImage(const std::string& failTitle);
     void removeTestCopies();
     void openEmulatorDialog();
     void openExportPatchDialog();
     bool exportPatch(const std::string& originalPath, const std::string& patchPath);
     bool writeHeader(const game::HeaderBytes& header);
     void setZoom(int zoom);
+    void chooseZoom(int zoom); // a zoom item
+    void fitZoomItems();
     void progress(int value);
     void colourLevel();
     objpics::ObjPicTable& objPics();
@@ -387,13 +430,15 @@ private:
     std::string m_settingsDir;
     Settings m_settings;
     Document m_doc; // the image, the models, their histories
-    // The copies Test in emulator made, one per image, each with the id of the last
-    // emulator started on it (0 when none started).
+    // The copies Test in emulator made, one per image, each with the last emulator
+    // started on it (pid 0 when none started) and when.
     struct TestCopy {
         std::string path;
         long emulatorPid = 0;
+        std::chrono::steady_clock::time_point started{};
     };
     std::vector<TestCopy> m_testCopies;
+    std::chrono::milliseconds m_copyReadTime{10000};
     std::string m_emulatorSearchPath;
     WindowState m_window; // the mode, views, menus and texts of the window
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/zoom_fit.h"
 
@@ -42,6 +43,15 @@ public:
     virtual bool confirmWrite(const std::string& title, const std::string& text) {
         (void)title, (void)text;
         return false;
+    }
+    // A message box with buttons that run commands besides its OK ("Save a copy as ...",
+    // "Reload"): the index of the one pressed, or -1 for OK or the close box. Without a
+    // window it is a message, and OK.
+    virtual int showMessageWithChoices(const std::string& title, const std::string& text,
+                                       MessageIcon icon, const std::vector<std::string>& choices) {
+        (void)choices;
+        showMessage(title, text, icon);
+        return -1;
     }
     // A short note for the status bar, shown for a few seconds ("Saved World 3 to ...").
     virtual void statusMessage(const std::string& text) { (void)text; }
@@ -104,6 +114,8 @@ public:
     // replay, a test) keeps the text itself.
     virtual std::string clipboardText() { return m_clipboard; }
     virtual void setClipboardText(const std::string& text) { m_clipboard = text; }
+    // Whether the clipboard holds any text, without reading it.
+    virtual bool clipboardHasText() { return !m_clipboard.empty(); }
 
     // The object palette's visibility, entries or choice changed: show the editor's
     // objectPalette() when there is one, hide it otherwise.

@@ -20,6 +20,7 @@ std::span<const MenuCommand> Editor::menuTable() {
     // parent, name, caption, shortcut, checkable, action
     static constexpr MenuCommand kRows[] = {
         {"Levels", "MSave", "&Save", "Ctrl+S", false, [](E e) { e.save(); }},
+        {"Levels", "savecopy", "Save a &copy as ...", "", false, [](E e) { e.saveCopyAs(); }},
         {"Levels", "openimage", "&Open image ...", "Ctrl+O", false, [](E e) { e.chooseImage(); }},
         {"Levels", "openrecent", "Open &recent", "", false, nullptr},
         // The places of the recent images' list; their captions are the files.
@@ -73,6 +74,8 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"Edit", "paste", "&Paste", "Ctrl+V", false, [](E e) { e.pasteRecords(); }},
         {"Edit", "applykind", "Change to chosen kind", "Ctrl+R", false,
          [](E e) { e.applyChosenKind(); }},
+        {"Edit", kSeparator, "", "", false, nullptr},
+        {"Edit", "selectall", "Select &all", "Ctrl+A", false, [](E e) { e.selectAllRecords(); }},
 
         {"Options", "viewmapsprites", "&View map sprites when not in Map Sprites mode", "Ctrl+V",
          true, [](E e) { e.toggleCheck("viewmapsprites", e.m_window.mapView.viewMapSprites); }},
@@ -83,14 +86,16 @@ std::span<const MenuCommand> Editor::menuTable() {
         {"Options", "objpalette", "Object &palette", "Ctrl+K", true,
          [](E e) { e.toggleObjectPalette(); }},
         {"Options", "overview", "&Overview", "Ctrl+W", true, [](E e) { e.toggleOverview(); }},
+        {"Options", "enemylabels", "Enemy &labels", "", true,
+         [](E e) { e.toggleCheck("enemylabels", e.m_settings.enemyLabels); }},
         {"Options", "askunsaved", "Ask before discarding unsaved edits", "", true,
          [](E e) { e.toggleCheck("askunsaved", e.m_settings.askUnsaved); }},
         {"Options", kSeparator, "", "", false, nullptr},
         {"Options", "zoom", "&Zoom", "", false, nullptr},
-        {"zoom", "zoom1", "&1x", "Ctrl+1", true, [](E e) { e.setZoom(1); }},
-        {"zoom", "zoom2", "&2x", "Ctrl+2", true, [](E e) { e.setZoom(2); }},
-        {"zoom", "zoom3", "&3x", "Ctrl+3", true, [](E e) { e.setZoom(3); }},
-        {"zoom", "zoom4", "&4x", "Ctrl+4", true, [](E e) { e.setZoom(4); }},
+        {"zoom", "zoom1", "&1x", "Ctrl+1", true, [](E e) { e.chooseZoom(1); }},
+        {"zoom", "zoom2", "&2x", "Ctrl+2", true, [](E e) { e.chooseZoom(2); }},
+        {"zoom", "zoom3", "&3x", "Ctrl+3", true, [](E e) { e.chooseZoom(3); }},
+        {"zoom", "zoom4", "&4x", "Ctrl+4", true, [](E e) { e.chooseZoom(4); }},
         {"Options", kSeparator, "", "", false, nullptr},
         {"Options", "emulatorcmd", "&Emulator command ...", "", false,
          [](E e) { e.openEmulatorDialog(); }},
@@ -185,6 +190,8 @@ bool Editor::runShortcut(int keyCode, int shift) {
                 menuCommand(std::string(row.name));
                 return true;
             }
+            if (!item->tooltip.empty())
+                m_host.statusMessage(item->tooltip); // why the key does nothing
             swallowed = swallowed || ((shift & (edit::kCtrl | edit::kAlt)) != 0 &&
                                       !edit::bindsWithCtrl(m_window.mode, keyCode, shift));
         }
@@ -199,20 +206,54 @@ void Editor::toggleCheck(const std::string& name, bool& flag) {
     redraw();
 }
 
+// A new zoom keeps the window's size: the view shows more or fewer blocks.
 void Editor::setZoom(int zoom) {
     m_settings.zoom = std::clamp(zoom, 1, m_window.fittingZoom);
     for (int z = 1; z <= kMaxZoom; ++z)
         findMenuItem(m_window.menus, "zoom" + std::to_string(z))->checked = z == m_settings.zoom;
+    const WindowSize client = zoomedClientSize();
+    const game::ViewSize room = viewRoomFor(client.width, client.height, m_settings.zoom);
+    fitViewRoom(room.columns, room.rows);
+}
+
+void Editor::chooseZoom(int zoom) {
+    setZoom(zoom);
+    redraw();
 }
 
 void Editor::fitZoomToScreen() {
+    const int before = m_settings.zoom;
+    fitZoomItems();
+    if (m_settings.zoom != before)
+        redraw();
+}
+
+// A zoom too large for the screen is disabled, and its item says why.
+void Editor::fitZoomItems() {
     const std::optional<WindowRoom> room = m_host.windowRoom();
     m_window.fittingZoom = room ? largestFittingZoom(*room) : kMaxZoom;
-    for (int zoom = 1; zoom <= kMaxZoom; ++zoom)
-        findMenuItem(m_window.menus, "zoom" + std::to_string(zoom))->enabled =
-            zoom <= m_window.fittingZoom;
+    for (int zoom = 1; zoom <= kMaxZoom; ++zoom) {
+        MenuItem* item = findMenuItem(m_window.menus, "zoom" + std::to_string(zoom));
+        item->enabled = zoom <= m_window.fittingZoom;
+        item->tooltip = item->enabled ? "" : zoomTooLargeText(*room, zoom);
+    }
     if (m_settings.zoom > m_window.fittingZoom)
         setZoom(m_window.fittingZoom);
+}
+
+WindowSize Editor::zoomedClientSize() {
+    const int zoom = m_settings.zoom;
+    WindowSize wanted = m_window.wantedClient;
+    if (wanted.width <= 0 || wanted.height <= 0) {
+        const ClientLayout at = layoutClient(m_window.viewRoom, zoom);
+        wanted = {at.width, at.height};
+    }
+    const WindowSize smallest{kSmallestClientWidth * zoom, kSmallestClientHeight * zoom};
+    const std::optional<WindowRoom> room = m_host.windowRoom();
+    if (!room)
+        return {std::max(wanted.width, smallest.width), std::max(wanted.height, smallest.height)};
+    return fitWindowSize(wanted, smallest, {room->availableWidth, room->availableHeight},
+                         room->fixedWidth, room->fixedHeight);
 }
 
 void Editor::toggleMapTool() {

@@ -38,6 +38,7 @@ struct MenuItem {
     bool checked = false;
     bool enabled = true;
     bool visible = true; // a place of a list that holds nothing now is hidden
+    std::string tooltip; // why a disabled item can't be chosen, where that says more
     std::vector<MenuItem> submenu;
 
     bool isSeparator() const { return name.empty(); }

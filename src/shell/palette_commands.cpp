@@ -63,15 +63,13 @@ std::vector<const levelview::PaletteEntry*> Editor::paletteEntries() const {
     return levelview::filterEntries(m_window.palette.entries, m_window.palette.filter);
 }
 
-// After every event: a new mode stops placing; a shown palette follows the level, its
-// object set and the mode.
+// After every event: a new mode stops placing and shows or hides the palette (hidden
+// in the map modes); a shown palette follows the level, its object set and the mode.
 void Editor::syncObjectPalette() {
     if (m_window.mode != m_window.paletteMode) {
         m_window.paletteMode = m_window.mode;
-        if (m_window.levelView.placing.active) {
-            m_window.levelView.placing = {};
-            paletteChanged();
-        }
+        m_window.levelView.placing = {};
+        paletteChanged();
     }
     ObjectPaletteState& p = m_window.palette;
     if (!p.visible || game::isMapMode(m_window.mode))

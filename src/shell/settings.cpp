@@ -62,6 +62,7 @@ Settings readSettings(const std::string& file) {
     const std::string ask = ini.value("Options", "AskUnsaved");
     s.askUnsaved = ask.empty() || leadingNumber(ask) != 0;
     s.zoom = static_cast<int>(std::clamp(leadingNumber(ini.value("Options", "Zoom")), 1LL, 4LL));
+    s.enemyLabels = leadingNumber(ini.value("Options", "EnemyLabels")) != 0;
     for (size_t i = 0; i < kRecentImages; ++i)
         if (std::string recent = ini.value("Load", recentKey(i)); !recent.empty())
             s.recentImages.push_back(std::move(recent));
@@ -83,6 +84,7 @@ std::optional<std::string> writeSettings(const std::string& file, const Settings
         entries.push_back({"Options", "WindowWidth", formatNumber(s.windowWidth)});
         entries.push_back({"Options", "WindowHeight", formatNumber(s.windowHeight)});
     }
+    entries.push_back({"Options", "EnemyLabels", formatNumber(s.enemyLabels ? -1 : 0)});
     // Every place is written, an empty one too, so that no older entry outlives the list.
     for (size_t i = 0; i < kRecentImages; ++i)
         entries.push_back(

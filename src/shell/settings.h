@@ -17,6 +17,7 @@ struct Settings {
     bool viewLevelBackg = false;
     int zoom = 1;                // 1-4
     bool askUnsaved = true;      // "Options"/"AskUnsaved": ask before dropping unsaved edits
+    bool enemyLabels = false;    // "Options"/"EnemyLabels": each enemy's type and name shown
     std::string emulatorCommand; // "Options"/"Emulator"; empty: a known emulator on the PATH
     // "Options"/"WindowWidth" and "WindowHeight": the main window's size in screen
     // pixels as it was last; 0 when none is kept (nor written).

@@ -77,18 +77,19 @@ void Editor::testInEmulator() {
                                           launch::argumentsFor(*command, *copy), &error, &started);
     for (TestCopy& made : m_testCopies)
         if (made.path == *copy)
-            made.emulatorPid = started;
-    if (!ok)
+            made = {*copy, started, std::chrono::steady_clock::now()};
+    if (!ok) {
         m_host.showMessage("Can't start the emulator!",
                            "The emulator command \"" + m_settings.emulatorCommand + "\": " + error +
                                kHowToSetEmulator,
                            MessageIcon::Exclamation);
+        return;
+    }
+    m_host.statusMessage("Started " + fs::path(command->programPath).filename().string() + " on " +
+                         *copy + " (removed when the editor quits)");
 }
 
-// The image as the user sees it, unsaved edits included, in the image's copy (made
-// again): the file's bytes with what Save would write applied. The image itself is
-// not written.
-std::optional<std::string> Editor::writeTestCopy() {
+std::optional<rom::RomFile> Editor::editedImage(const std::string& failTitle) {
     auto image = m_doc.openRom();
     if (!image)
         return std::nullopt;
@@ -97,13 +98,22 @@ std::optional<std::string> Editor::writeTestCopy() {
     const rom::RomPatch edits = saveWrites(map, level, *image);
     int64_t outside = 0;
     if (!image->holds(edits, &outside)) {
-        m_host.showMessage("Can't write the test copy!",
+        m_host.showMessage(failTitle,
                            "Offset 0x" + rom::hex(outside) +
                                " of the edits lies outside the image, so no copy was made.",
                            MessageIcon::Critical);
         return std::nullopt;
     }
     image->apply(edits);
+    return image;
+}
+
+// The image as the user sees it, unsaved edits included, in the image's copy (made
+// again). The image itself is not written.
+std::optional<std::string> Editor::writeTestCopy() {
+    auto image = editedImage("Can't write the test copy!");
+    if (!image)
+        return std::nullopt;
     // The copy keeps the image's name: emulators name their save files after it.
     const auto folder = copyFolder(m_doc.image().path());
     const std::string copy =
@@ -122,17 +132,47 @@ std::optional<std::string> Editor::writeTestCopy() {
     return copy;
 }
 
-// When the editor ends: each copy goes with its folder, unless the emulator started on
-// it still runs; the next test run of that image replaces it.
+// When the editor ends: each copy goes with its folder, also while the emulator started
+// on it still runs, once it has had the time to read it; one started just now keeps its
+// copy (the next test run of that image replaces it). What other programs put in the
+// folder stays, and the folder with it.
 void Editor::removeTestCopies() {
+    const auto now = std::chrono::steady_clock::now();
     for (const TestCopy& made : m_testCopies) {
-        if (launch::stillRuns(static_cast<pid_t>(made.emulatorPid)))
+        if (launch::stillRuns(static_cast<pid_t>(made.emulatorPid)) &&
+            now - made.started < m_copyReadTime)
             continue;
         std::error_code ec;
         fs::remove(made.path, ec);
         fs::remove(fs::path(made.path).parent_path(), ec); // only when nothing else is in it
     }
     m_testCopies.clear();
+}
+
+bool Editor::saveCopyAs() {
+    const std::string& imagePath = m_doc.image().path();
+    const fs::path image(imagePath);
+    const std::string beside =
+        (image.parent_path() / (image.stem().string() + "-copy" + image.extension().string()))
+            .string();
+    const auto path =
+        m_host.chooseFile({"Save a copy as", beside, "NES images (*.nes);;All files (*)", true});
+    if (!path || path->empty())
+        return false;
+    auto refuse = [this](const std::string& text) {
+        m_host.showMessage("Can't save a copy!", text, MessageIcon::Exclamation);
+        return false;
+    };
+    if (rom::sameFile(*path, imagePath))
+        return refuse("'" + *path + "' is the image itself: a copy goes to another file.");
+    const auto edited = editedImage("Can't save a copy!");
+    if (!edited)
+        return false;
+    if (const auto failure = rom::replaceFile(*path, edited->bytes(), *m_doc.image().ops()))
+        return refuse("Nothing was written to '" + *path + "': " + failure->text() + ".");
+    m_host.statusMessage("Saved a copy with the edits to " + *path + "; " + fileNameOf(imagePath) +
+                         " is as it was");
+    return true;
 }
 
 void Editor::openEmulatorDialog() {

@@ -59,8 +59,9 @@ bool Editor::startup(const std::optional<std::string>& romPath, bool readOnlyUse
     findMenuItem(m_window.menus, "viewmapsprites")->checked = m_window.mapView.viewMapSprites;
     findMenuItem(m_window.menus, "viewlvlbg")->checked = m_window.viewBg;
     findMenuItem(m_window.menus, "askunsaved")->checked = m_settings.askUnsaved;
+    findMenuItem(m_window.menus, "enemylabels")->checked = m_settings.enemyLabels;
     setZoom(m_settings.zoom);
-    fitZoomToScreen();
+    fitZoomItems();
     buildTables();
     m_window.mapView.countHeader = true;
     if (!loadWorld()) {

@@ -35,13 +35,36 @@ bool Editor::confirmDiscard(Drop what) {
 // the user is; for the world while a level is shown, to the mode Esc goes back to.
 bool Editor::saveWorld() {
     const int mode = game::isMapMode(m_window.mode) ? m_window.mode : game::kMapPointersMode;
-    return m_doc.saveWorld(worldPlace(mode, m_doc.map(), m_window.mapView));
+    rom::RomError changed;
+    if (m_doc.saveWorld(worldPlace(mode, m_doc.map(), m_window.mapView), &changed))
+        return true;
+    if (changed.changedOnDisk)
+        offerCopy(changed.text);
+    return false;
 }
 
 bool Editor::saveLevel() {
-    return m_doc.saveLevel(levelPlace(m_window.mode, m_doc.level(), m_window.levelView),
-                           worldPlace(game::kMapPointersMode, m_doc.map(), m_window.mapView),
-                           m_tables.fourByteTable);
+    rom::RomError changed;
+    if (m_doc.saveLevel(levelPlace(m_window.mode, m_doc.level(), m_window.levelView),
+                        worldPlace(game::kMapPointersMode, m_doc.map(), m_window.mapView),
+                        m_tables.fourByteTable, &changed))
+        return true;
+    if (changed.changedOnDisk)
+        offerCopy(changed.text);
+    return false;
+}
+
+// Save was refused because another program changed the file: the edits can still go
+// to another file, or the file be read again.
+void Editor::offerCopy(const std::string& refusal) {
+    const int choice = m_host.showMessageWithChoices(
+        "Can't write file!",
+        refusal + " Save a copy as ... writes the edits to another file and keeps them here.",
+        MessageIcon::Critical, {"Save a copy as ...", "Reload"});
+    if (choice == 0)
+        saveCopyAs();
+    else if (choice == 1)
+        reload();
 }
 
 void Editor::save() {
@@ -116,7 +139,8 @@ Editor::StatusTexts Editor::status() const {
             hoverText(),
             readOnly() ? "Read-only" : "",
             roomText(),
-            placingText()};
+            placingText(),
+            selectedText()};
 }
 
 } // namespace smb3::shell

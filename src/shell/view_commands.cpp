@@ -9,9 +9,23 @@ namespace smb3::shell {
 using game::kBlockPixels;
 
 void Editor::setViewSize(int columns, int rows) {
+    fitViewRoom(columns, rows);
+    const ClientLayout at = layoutClient(m_window.viewRoom, m_settings.zoom);
+    m_window.wantedClient = {at.width, at.height};
+    redraw();
+}
+
+void Editor::clientResized(int width, int height, bool byUser) {
+    if (byUser)
+        m_window.wantedClient = {width, height};
+    const game::ViewSize room = viewRoomFor(width, height, m_settings.zoom);
+    fitViewRoom(room.columns, room.rows);
+    redraw();
+}
+
+void Editor::fitViewRoom(int columns, int rows) {
     m_window.viewRoom = {std::clamp(columns, game::kGameViewColumns, level::kLevelColumns),
                          std::clamp(rows, game::kGameViewRows, level::kLevelRows)};
-    redraw();
 }
 
 game::ViewSize Editor::viewSize() const {
@@ -79,7 +93,7 @@ void Editor::setOverviewWidth(int width) {
 }
 
 void Editor::overviewPress(double x, double y) {
-    if (!m_window.overviewShown)
+    if (!m_window.overviewShown || !game::isFiniteCoordinate(x) || !game::isFiniteCoordinate(y))
         return;
     auto state = editState();
     edit::overviewPress(state, m_window.overview, x, y);

@@ -14,6 +14,7 @@
 #include "level/level_data.h"
 #include "levelview/object_palette.h"
 #include "mapview/map_view.h"
+#include "shell/client_layout.h"
 #include "shell/menus.h"
 #include "shell/zoom_fit.h"
 
@@ -59,6 +60,9 @@ struct WindowState {
     // The view's size in blocks that the window's room asks for; the view shows as much
     // of it as the mode's extent has (Editor::viewSize).
     game::ViewSize viewRoom;
+    // The client area the user gave the window (screen pixels; 0 x 0 before one is
+    // known): a zoom keeps it as far as the zoom's smallest window and the screen let.
+    WindowSize wantedClient;
     gfx::Surface view{kViewWidth, kViewHeight};
     // The overview tool window, and what its picture was last drawn from.
     bool overviewShown = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace smb3::shell {
 
 constexpr int kMaxZoom = 4;
@@ -16,5 +18,9 @@ struct WindowRoom {
 // The largest zoom from 1 to kMaxZoom at which the window fits the available area;
 // 1 when not even that fits.
 int largestFittingZoom(const WindowRoom& room);
+
+// Why `zoom` does not fit: "4x needs 1024 × 960 for the view; the screen has room for
+// 976 × 944" (the game's view at that zoom, and what the screen leaves it).
+std::string zoomTooLargeText(const WindowRoom& room, int zoom);
 
 } // namespace smb3::shell

@@ -123,19 +123,22 @@ std::string LevelRoom::whyItStays(ListKind list) const {
 }
 
 std::string LevelRoom::refusal(const LevelState& lvl, ListKind list, int bytes) const {
-    std::string out = "no room: " + bytesText(bytes) + " needed, " +
-                      groupedNumber(roomInPlace(lvl, list)) + " in place";
+    return "no room: " + bytesText(bytes) + " needed, " + groupedNumber(roomInPlace(lvl, list)) +
+           " in place" + elsewhereText(lvl, list, bytes);
+}
+
+std::string LevelRoom::elsewhereText(const LevelState& lvl, ListKind list, int bytes) const {
     if (const std::string why = whyItStays(list); !why.empty())
-        return out + "; " + why;
+        return "; " + why;
     const std::string bank = rangeText(*spaceOf(list).bank);
     std::optional<ByteRange> largest;
     for (const ByteRange& part : freeFor(lvl, list, false))
         if (!largest || part.size() > largest->size())
             largest = part;
     if (!largest)
-        return out + ", no free part in the bank " + bank;
-    out += ", largest free part of the bank " + bank + " is " + bytesText(largest->size()) +
-           " at " + rom::hexText(largest->first, 1);
+        return ", no free part in the bank " + bank;
+    std::string out = ", largest free part of the bank " + bank + " is " +
+                      bytesText(largest->size()) + " at " + rom::hexText(largest->first, 1);
     // A part as large as the records alone would look as though it fits.
     if (largest->size() >= bytes)
         out += ", and a move takes " + groupedNumber(bytes + level::leadBytes(list)) +

@@ -28,6 +28,10 @@ public:
     // "no room: 290 bytes needed, 271 in place, largest free part of the bank
     // 0x1E010-0x2000F is 128 bytes at 0x1FF00".
     std::string refusal(const level::LevelState& lvl, ListKind list, int bytes) const override;
+    // Why the list could not move to hold `bytes`, as the end of a refusal: ", largest free
+    // part of the bank 0x1E010-0x2000F is 128 bytes at 0x1FF00", ", no free part in the
+    // bank ...", or "; " and why it never moves.
+    std::string elsewhereText(const level::LevelState& lvl, ListKind list, int bytes) const;
 
     // The bytes (records and end byte) the list may take where it is: its room and the
     // free bytes after it.

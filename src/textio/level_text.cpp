@@ -70,34 +70,34 @@ std::string headerInWords(const LevelState& l) {
 }
 
 std::optional<UnendedList> unendedList(const LevelState& lvl) {
-    if (level::listBytes(lvl.objects) > lvl.objects.room)
+    if (lvl.objects.unended)
         return UnendedList{"objects", "the level's object list has no end byte in the image"};
-    if (!game::objectSetIs(lvl.objectSet, game::kWorldMapSet) &&
-        3 * lvl.enemies.size() + 1 > lvl.enemies.room)
+    if (!game::objectSetIs(lvl.objectSet, game::kWorldMapSet) && lvl.enemies.unended)
         return UnendedList{"enemies", "the level's enemy list has no end byte in the image"};
     return std::nullopt;
+}
+
+std::string unreadableLevel(const rom::RomFile& file, const level::LevelAddress& address) {
+    const int64_t size = file.size();
+    if (address.objectSet < 0 || address.objectSet > 15)
+        return "object set " + std::to_string(address.objectSet) + " is not one of 0 to 15";
+    if (address.objectOfs < 0 || address.objectOfs + game::kHeaderBytes > size)
+        return "the level header at " + hexText(address.objectOfs, 5) +
+               " lies outside the image (" + std::to_string(size) + " bytes)";
+    const bool readsEnemyOffset = !game::objectSetIs(address.objectSet, game::kWorldMapSet) &&
+                                  !game::objectSetIs(address.objectSet, game::kMushroomSet);
+    if (readsEnemyOffset && (address.enemyOfs < 0 || address.enemyOfs >= size))
+        return "the enemy block at " + hexText(address.enemyOfs, 5) + " lies outside the image (" +
+               std::to_string(size) + " bytes)";
+    return "";
 }
 
 std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
                                        const level::FourByteTable& fourByteTable,
                                        std::string& error) {
-    const int64_t size = file.size();
-    if (address.objectSet < 0 || address.objectSet > 15) {
-        error = "object set " + std::to_string(address.objectSet) + " is not one of 0 to 15";
+    error = unreadableLevel(file, address);
+    if (!error.empty())
         return std::nullopt;
-    }
-    if (address.objectOfs < 0 || address.objectOfs + game::kHeaderBytes > size) {
-        error = "the level header at " + hexText(address.objectOfs, 5) +
-                " lies outside the image (" + std::to_string(size) + " bytes)";
-        return std::nullopt;
-    }
-    const bool readsEnemyOffset = !game::objectSetIs(address.objectSet, game::kWorldMapSet) &&
-                                  !game::objectSetIs(address.objectSet, game::kMushroomSet);
-    if (readsEnemyOffset && (address.enemyOfs < 0 || address.enemyOfs >= size)) {
-        error = "the enemy block at " + hexText(address.enemyOfs, 5) + " lies outside the image (" +
-                std::to_string(size) + " bytes)";
-        return std::nullopt;
-    }
     const LevelState lvl = loadLevel(file, address, fourByteTable);
     if (const auto unended = unendedList(lvl)) {
         error = unended->why + ", so its text could not be imported";

@@ -28,11 +28,15 @@ struct UnendedList {
 // Export and import refuse such a level alike.
 std::optional<UnendedList> unendedList(const level::LevelState& lvl);
 
+// Why the level at that address can't be read whole: its object set is not 0-15, or
+// its header or (for a set that reads one there) its enemy block lies outside the
+// image. "" when it can.
+std::string unreadableLevel(const rom::RomFile& file, const level::LevelAddress& address);
+
 // The level at that address as the image holds it, as JSON text: "objectOffset",
 // "enemyOffset", "objectSet", "header" (9 bytes), "headerText", then "objects" and
-// "enemies" one record a line. nullopt with `error` set when the address lies
-// outside the image, the object set is not 0-15 or a list has no end byte in the
-// image (unendedList), which import would refuse.
+// "enemies" one record a line. nullopt with `error` set when the level is unreadable
+// or a list has no end byte in the image (unendedList), which import would refuse.
 std::optional<std::string> exportLevel(const rom::RomFile& file, const level::LevelAddress& address,
                                        const level::FourByteTable& fourByteTable,
                                        std::string& error);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "game/object_sets.h"
+#include "level/record_fields.h"
 #include "textio/json_value.h"
 #include "textio/text_lists.h"
 
@@ -18,6 +19,11 @@ const std::initializer_list<std::string_view> kObjectFields = {"bank", "type", "
 // Every top-level field a pasted text may hold: those of a copy and of an export.
 const std::initializer_list<std::string_view> kPastedFields = {
     "objectOffset", "enemyOffset", "objectSet", "header", "headerText", "objects", "enemies"};
+
+// A field of a record, read within the values the image can hold in it.
+bool number(FieldReader& f, const game::FieldRange& range, int64_t& out) {
+    return f.number(range.name, range.min, range.max, out);
+}
 
 std::string quotedHex(int64_t value, int digits) {
     return "\"" + hexText(value, digits) + "\"";
@@ -53,18 +59,33 @@ std::optional<std::vector<Record>> readList(const JsonValue& doc, std::string_vi
     return out;
 }
 
+template <class Record> Overflow overflowAt(std::span<const Record> records, int column, int row) {
+    Overflow out;
+    if (records.empty())
+        return out;
+    int minColumn = 255, minRow = 255, maxColumn = 0, maxRow = 0;
+    for (const Record& r : records) {
+        minColumn = std::min<int>(minColumn, r.column);
+        minRow = std::min<int>(minRow, r.row);
+        maxColumn = std::max<int>(maxColumn, r.column);
+        maxRow = std::max<int>(maxRow, r.row);
+    }
+    out.columns = std::max(0, maxColumn - minColumn + column - level::kLastLevelColumn);
+    out.rows = std::max(0, maxRow - minRow + row - level::kLastLevelRow);
+    return out;
+}
+
 template <class Record> bool placeAt(std::span<Record> records, int column, int row) {
     if (records.empty())
         return true;
+    const Overflow over = overflowAt(std::span<const Record>(records), column, row);
+    if (over.columns > 0 || over.rows > 0)
+        return false;
     int minColumn = 255, minRow = 255;
     for (const Record& r : records) {
         minColumn = std::min<int>(minColumn, r.column);
         minRow = std::min<int>(minRow, r.row);
     }
-    for (const Record& r : records)
-        if (r.column - minColumn + column > level::kLastLevelColumn ||
-            r.row - minRow + row > level::kLastLevelRow)
-            return false;
     for (Record& r : records) {
         r.column = static_cast<uint8_t>(r.column - minColumn + column);
         r.row = static_cast<uint8_t>(r.row - minRow + row);
@@ -92,12 +113,12 @@ std::string enemyRecordLine(const level::Enemy& e) {
 bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable& fourByteTable,
                       level::LevelObject& out) {
     int64_t bank = 0, type = 0, x = 0, y = 0, length = 0;
-    if (!f.isObjectOf(kObjectFields) || !f.number("bank", 0, 7, bank) ||
-        !f.number("type", 0, 0xFF, type) || !f.number("x", 0, 0xFF, x) || !f.number("y", 0, 31, y))
+    if (!f.isObjectOf(kObjectFields) || !number(f, level::kObjectBank, bank) ||
+        !number(f, level::kObjectType, type) || !number(f, level::kObjectX, x) ||
+        !number(f, level::kObjectY, y))
         return false;
     if (level::endsObjectList(static_cast<int>(bank), static_cast<int>(y)))
-        return f.fail(f.pathOf("y"),
-                      "0x1F in bank 7 makes the byte FF, which would end the list there");
+        return f.fail(f.pathOf("y"), std::string(level::kObjectEndsListText));
     const bool is4 = level::hasLengthByte(fourByteTable, objectSet, static_cast<int>(bank),
                                           static_cast<int>(type));
     const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
@@ -107,7 +128,7 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
         return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
     if (!is4 && f.has("length"))
         return f.fail(f.pathOf("length"), kind + " have no length byte");
-    if (is4 && !f.number("length", 0, 0xFF, length))
+    if (is4 && !number(f, level::kObjectLength, length))
         return false;
     out.bank = static_cast<uint8_t>(bank);
     out.type = static_cast<uint8_t>(type);
@@ -120,11 +141,11 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
 
 bool readEnemyRecord(FieldReader& f, level::Enemy& out) {
     int64_t type = 0, x = 0, y = 0;
-    if (!f.isObjectOf({"type", "x", "y"}) || !f.number("type", 0, 0xFF, type))
+    if (!f.isObjectOf({"type", "x", "y"}) || !number(f, level::kEnemyType, type))
         return false;
     if (level::endsEnemyList(static_cast<int>(type)))
-        return f.fail(f.pathOf("type"), "0xFF would end the list there");
-    if (!f.number("x", 0, 0xFF, x) || !f.number("y", 0, 0xFF, y))
+        return f.fail(f.pathOf("type"), std::string(level::kEnemyEndsListText));
+    if (!number(f, level::kEnemyX, x) || !number(f, level::kEnemyY, y))
         return false;
     out.type = static_cast<uint8_t>(type);
     out.column = static_cast<uint8_t>(x);
@@ -153,7 +174,21 @@ readPastedObjects(std::string_view text, int objectSet, const level::FourByteTab
     const auto doc = parseJson(text, &error);
     if (!doc)
         return std::nullopt;
-    FieldReader top(*doc, "", error);
+    return readPastedObjects(*doc, objectSet, fourByteTable, error);
+}
+
+std::optional<std::vector<level::Enemy>> readPastedEnemies(std::string_view text,
+                                                           std::string& error) {
+    const auto doc = parseJson(text, &error);
+    if (!doc)
+        return std::nullopt;
+    return readPastedEnemies(*doc, error);
+}
+
+std::optional<std::vector<level::LevelObject>>
+readPastedObjects(const JsonValue& doc, int objectSet, const level::FourByteTable& fourByteTable,
+                  std::string& error) {
+    FieldReader top(doc, "", error);
     int64_t set = game::objectSetNumber(objectSet);
     if (top.has("objectSet") && !top.number("objectSet", 0, 15, set))
         return std::nullopt;
@@ -163,18 +198,15 @@ readPastedObjects(std::string_view text, int objectSet, const level::FourByteTab
                                   std::to_string(game::objectSetNumber(objectSet)));
         return std::nullopt;
     }
-    return readList<level::LevelObject>(*doc, "objects", error,
+    return readList<level::LevelObject>(doc, "objects", error,
                                         [&](FieldReader& f, level::LevelObject& o) {
                                             return readObjectRecord(f, objectSet, fourByteTable, o);
                                         });
 }
 
-std::optional<std::vector<level::Enemy>> readPastedEnemies(std::string_view text,
+std::optional<std::vector<level::Enemy>> readPastedEnemies(const JsonValue& doc,
                                                            std::string& error) {
-    const auto doc = parseJson(text, &error);
-    if (!doc)
-        return std::nullopt;
-    return readList<level::Enemy>(*doc, "enemies", error, readEnemyRecord);
+    return readList<level::Enemy>(doc, "enemies", error, readEnemyRecord);
 }
 
 bool placeRecordsAt(std::span<level::LevelObject> records, int column, int row) {
@@ -183,6 +215,14 @@ bool placeRecordsAt(std::span<level::LevelObject> records, int column, int row) 
 
 bool placeRecordsAt(std::span<level::Enemy> records, int column, int row) {
     return placeAt(records, column, row);
+}
+
+Overflow placeOverflow(std::span<const level::LevelObject> records, int column, int row) {
+    return overflowAt(records, column, row);
+}
+
+Overflow placeOverflow(std::span<const level::Enemy> records, int column, int row) {
+    return overflowAt(records, column, row);
 }
 
 } // namespace smb3::textio

@@ -37,11 +37,25 @@ readPastedObjects(std::string_view text, int objectSet, const level::FourByteTab
                   std::string& error);
 std::optional<std::vector<level::Enemy>> readPastedEnemies(std::string_view text,
                                                            std::string& error);
+// The same for text already read as JSON.
+std::optional<std::vector<level::LevelObject>>
+readPastedObjects(const JsonValue& doc, int objectSet, const level::FourByteTable& fourByteTable,
+                  std::string& error);
+std::optional<std::vector<level::Enemy>> readPastedEnemies(const JsonValue& doc,
+                                                           std::string& error);
 
 // Moves records so that their smallest column and smallest row land on (column, row),
 // keeping their places relative to each other. False, changing nothing, when one would
 // fall outside the level (columns 0-255, rows 0-26).
 bool placeRecordsAt(std::span<level::LevelObject> records, int column, int row);
 bool placeRecordsAt(std::span<level::Enemy> records, int column, int row);
+
+// How far records placed so would reach past the level's last column and row (0 where
+// they do not).
+struct Overflow {
+    int columns = 0, rows = 0;
+};
+Overflow placeOverflow(std::span<const level::LevelObject> records, int column, int row);
+Overflow placeOverflow(std::span<const level::Enemy> records, int column, int row);
 
 } // namespace smb3::textio

@@ -1,6 +1,7 @@
 #include "textio/text_fields.h"
 
 #include "rom/hex.h"
+#include "rom/short_text.h"
 
 namespace smb3::textio {
 
@@ -36,14 +37,14 @@ bool readWholeNumber(const JsonValue& v, int64_t& out, std::string& why) {
     if (v.kind == JsonValue::Kind::Number) {
         if (parseDecimal(v.text, out))
             return true;
-        why = v.text + " is no whole number";
+        why = rom::shortened(v.text) + " is no whole number";
         return false;
     }
     if (v.kind == JsonValue::Kind::String) {
         const std::string& t = v.text;
         if (rom::hasHexPrefix(t) && parseHex(std::string_view(t).substr(2), out))
             return true;
-        why = jsonQuoted(t) + " is no hex number like \"0x1F\"";
+        why = jsonQuoted(rom::shortened(t)) + " is no hex number like \"0x1F\"";
         return false;
     }
     why = "a number (\"0x1F\" or 31) should be here";
@@ -53,8 +54,10 @@ bool readWholeNumber(const JsonValue& v, int64_t& out, std::string& why) {
 FieldReader::FieldReader(const JsonValue& object, std::string path, std::string& error)
     : m_object(object), m_path(std::move(path)), m_error(error) {}
 
+// A name the text gave (an unknown field's) may be of any length: it is cut short.
 std::string FieldReader::pathOf(std::string_view name) const {
-    return m_path.empty() ? std::string(name) : m_path + "." + std::string(name);
+    const std::string shown = rom::shortened(name);
+    return m_path.empty() ? shown : m_path + "." + shown;
 }
 
 std::string FieldReader::pathOf(std::string_view name, size_t index) const {
@@ -72,8 +75,9 @@ void FieldReader::noteShown(std::string_view name, std::string_view expected, co
     const JsonValue* v = m_object.member(name);
     if (!notes || !v || (v->kind == JsonValue::Kind::String && v->text == expected))
         return;
-    const std::string given =
-        v->kind == JsonValue::Kind::String ? jsonQuoted(v->text) : "a value that is no text";
+    const std::string given = v->kind == JsonValue::Kind::String
+                                  ? jsonQuoted(rom::shortened(v->text))
+                                  : "a value that is no text";
     notes->push_back(pathOf(name) + ": " + given + " does not name " + of + " (" +
                      jsonQuoted(expected) + "); names are only shown, never imported");
 }

@@ -5,6 +5,7 @@
 #include "rom/offsets.h"
 #include "textio/text_fields.h"
 #include "textio/text_lists.h"
+#include "worldmap/map_record_fields.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::textio {
@@ -114,18 +115,21 @@ bool readPointer(FieldReader& f, WorldMap& m, int i, std::vector<std::string>* n
             {"row", "column", "objectSet", "objectSetName", "objectOffset", "enemyOffset"}) ||
         !f.number("row", 0, 0xFF, row))
         return false;
-    if (row > 13 && row < 0xFE)
+    if (row > worldmap::kPointerRow.max && row < 256 + worldmap::kPointerRow.min)
         return f.fail(f.pathOf("row"), hexText(row, 2) + " is no pointer row (0x00 to 0x0D, or "
                                                          "0xFE and 0xFF above the map)");
-    if (!f.number("column", 0, 0xFF, column) || !f.number("objectSet", 0, 15, set))
+    using worldmap::kPointerColumn, worldmap::kPointerObjectSet;
+    if (!f.number("column", kPointerColumn.min, kPointerColumn.max, column) ||
+        !f.number("objectSet", kPointerObjectSet.min, kPointerObjectSet.max, set))
         return false;
     const game::ObjectSetInfo& info = game::objectSet(static_cast<int>(set));
     const std::string bank =
         "the bank of object set " + std::to_string(set) + " (" + std::string(info.name) + ")";
-    if (!f.offset("objectOffset", rom::objectPointerToFile(0, static_cast<int>(set)),
-                  rom::objectPointerToFile(0xFFFF, static_cast<int>(set)), bank, objectOfs) ||
-        !f.offset("enemyOffset", rom::enemyPointerToFile(0), rom::enemyPointerToFile(0xFFFF),
-                  "what an enemy pointer reaches", enemyOfs))
+    const game::FieldRange objects = worldmap::pointerObjectsRange(static_cast<int>(set));
+    const game::FieldRange enemies = worldmap::pointerEnemiesRange();
+    if (!f.offset("objectOffset", objects.min, objects.max, bank, objectOfs) ||
+        !f.offset("enemyOffset", enemies.min, enemies.max, "what an enemy pointer reaches",
+                  enemyOfs))
         return false;
     f.noteShown("objectSetName", info.name, "objectSet " + std::to_string(set), notes);
     m.pointers[i].row = static_cast<int8_t>(row >= 0xFE ? row - 256 : row);
@@ -138,9 +142,12 @@ bool readPointer(FieldReader& f, WorldMap& m, int i, std::vector<std::string>* n
 
 bool readSprite(FieldReader& f, WorldMap& m, int i, const ShownNames& names) {
     int64_t x = 0, y = 0, type = 0, item = 0;
+    auto number = [&](const game::FieldRange& range, int64_t& out) {
+        return f.number(range.name, range.min, range.max, out);
+    };
     if (!f.isObjectOf({"x", "y", "type", "typeName", "item", "itemName"}) ||
-        !f.number("x", 0, 0xFFFF, x) || !f.number("y", 0, 0xFF, y) ||
-        !f.number("type", 0, 0xFF, type) || !f.number("item", 0, 0xFF, item))
+        !number(worldmap::kSpriteX, x) || !number(worldmap::kSpriteY, y) ||
+        !number(worldmap::kSpriteType, type) || !number(worldmap::kSpriteItem, item))
         return false;
     f.noteShown("typeName", names.catalogues.spriteNames[static_cast<size_t>(type)],
                 "type " + hexText(type, 2), names.notes);

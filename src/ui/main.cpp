@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "rom/short_text.h"
 #include "shell/profile_file.h"
 #include "ui/run_editor.h"
 #include "usage/help_text.h"
@@ -32,9 +33,9 @@ std::optional<int> printedOnly(int argc, char** argv) {
 // out of it; empty when it names at most one image.
 std::string usageFault(const QStringList& args) {
     if (args.size() > 2)
-        return "extra argument '" + args[2].toStdString() + "'";
+        return "extra argument '" + smb3::rom::shortened(args[2].toStdString()) + "'";
     if (args.size() == 2 && args[1].size() > 1 && args[1].startsWith('-'))
-        return "unknown option '" + args[1].toStdString() + "'";
+        return "unknown option '" + smb3::rom::shortened(args[1].toStdString()) + "'";
     return "";
 }
 

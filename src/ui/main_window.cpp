@@ -1,8 +1,10 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -74,7 +76,7 @@ QPushButton* makeButton(const QString& text, QWidget* parent) {
 bool looksAlike(const shell::MenuItem& a, const shell::MenuItem& b) {
     return a.name == b.name && a.caption == b.caption && a.shortcuts == b.shortcuts &&
            a.checkable == b.checkable && a.checked == b.checked && a.enabled == b.enabled &&
-           a.visible == b.visible;
+           a.visible == b.visible && a.tooltip == b.tooltip;
 }
 
 } // namespace
@@ -96,9 +98,9 @@ QString labelText(const std::string& text) {
     return QString::fromStdString(out);
 }
 
-MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
+MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor), m_host(host) {
     auto* central = new KeyTarget([this](QKeyEvent* e) { handleKey(e); }, this);
-    central->onResize([this] { clientResized(); });
+    central->onResize([this] { clientResized(true); });
     m_central = central;
     setCentralWidget(m_central);
 
@@ -109,6 +111,14 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     });
     m_view->onMove([this](int button, int shift, double x, double y) {
         m_editor.mouseMove(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onRelease([this](int button, int shift, double x, double y) {
+        m_editor.mouseUp(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onLeave([this] {
+        m_editor.mouseLeftView();
         afterCommand();
     });
     m_view->onWheel([this](int delta, int shift, double x, double y) {
@@ -141,6 +151,10 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor) {
     makeScrollBars();
 
     buildMenus();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        m_editor.clipboardChanged();
+        syncMenus();
+    });
     // The window is no smaller than the client area of the game's view at the zoom.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     m_goneWatch = new WindowGoneWatch(*this, [this] { windowGone(); });
@@ -207,12 +221,13 @@ void MainWindow::syncMenus() {
         action.setText(QString::fromStdString(item->caption));
         // A disabled item keeps its shortcut in the menu: the user sees what it will be.
         action.setEnabled(item->enabled);
+        action.setToolTip(QString::fromStdString(item->tooltip)); // none: the caption
         syncShortcuts(action, *item);
         action.setVisible(item->visible);
         if (item->checkable)
             action.setChecked(item->checked);
-        m_shownItems[i] = {item->name,    item->caption, item->shortcuts, item->checkable,
-                           item->checked, item->enabled, item->visible,   {}};
+        m_shownItems[i] = *item;
+        m_shownItems[i].submenu.clear(); // only the item itself is compared
     }
 }
 
@@ -226,6 +241,12 @@ void MainWindow::applyZoom(int zoom) {
     m_reload->setFont(font);
     sizeForZoom(); // the window takes its new size now, not at the next event
     m_editor.mainWindowResized();
+    m_host.placeObjectPalette(); // beside the window as it now stands
+}
+
+void MainWindow::takeKeys() {
+    activateWindow();
+    m_central->setFocus(Qt::OtherFocusReason);
 }
 
 shell::WindowRoom MainWindow::roomOnScreen() const {

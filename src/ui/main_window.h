@@ -38,6 +38,8 @@ public:
 
     // Shows what the editor holds now: view, panel, caption, menu items and zoom.
     void refresh();
+    // The keys go to the main window again (after a click in a tool window).
+    void takeKeys();
 
     ViewWidget* view() const { return m_view; }
     QLabel* panelLabel(int index) const { return m_labels.at(index); }
@@ -78,11 +80,11 @@ private:
     void windowGone();
     // The resizable client area (main_window_size.cpp).
     void makeScrollBars();
-    void clientResized();
+    void clientResized(bool byUser);
     void layoutClient();
     void syncScrollBars();
     void scrollBarMoved();
-    void setClientSize(QSize size);
+    void setClientSize(QSize size, bool byUser);
     QSize fittedClientSize(QSize wanted) const; // as large as the screen has room for
     void sizeForZoom();
     void restoreWindowSize();
@@ -90,6 +92,7 @@ private:
     void placeOverview();
 
     shell::Editor& m_editor;
+    QtHost& m_host;
     QWidget* m_central = nullptr;
     ViewWidget* m_view = nullptr;
     std::array<QLabel*, 4> m_labels{};

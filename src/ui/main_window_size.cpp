@@ -51,15 +51,15 @@ void MainWindow::makeScrollBars() {
         connect(bar, &QScrollBar::valueChanged, this, [this] { scrollBarMoved(); });
 }
 
-// The view takes the room the client area has for it, in whole blocks of the zoom.
-void MainWindow::clientResized() {
+// The view takes the room the client area has for it, in whole blocks of the zoom; a
+// size the user gave is the one the zooms keep.
+void MainWindow::clientResized(bool byUser) {
     if (m_sizing || m_zoom == 0)
         return;
-    const game::ViewSize room = shell::viewRoomFor(m_central->width(), m_central->height(), m_zoom);
-    if (room == m_editor.window().viewRoom)
-        return;
-    m_editor.setViewSize(room.columns, room.rows);
-    refresh();
+    const game::ViewSize before = m_editor.window().viewRoom;
+    m_editor.clientResized(m_central->width(), m_central->height(), byUser);
+    if (m_editor.window().viewRoom != before)
+        refresh();
 }
 
 void MainWindow::layoutClient() {
@@ -85,7 +85,7 @@ void MainWindow::scrollBarMoved() {
 
 // The window takes the size of that client area plus its bars at once, and can then be
 // made larger (or smaller, down to the game's view) again.
-void MainWindow::setClientSize(QSize size) {
+void MainWindow::setClientSize(QSize size, bool byUser) {
     m_sizing = true;
     m_central->setFixedSize(size);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -97,7 +97,7 @@ void MainWindow::setClientSize(QSize size) {
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     layout()->activate();
     m_sizing = false;
-    clientResized();
+    clientResized(byUser);
 }
 
 QSize MainWindow::fittedClientSize(QSize wanted) const {
@@ -111,10 +111,11 @@ QSize MainWindow::fittedClientSize(QSize wanted) const {
     return {fitted.width, fitted.height};
 }
 
-// A new zoom keeps the view's blocks, as far as the screen has room for them.
+// A new zoom keeps the window's size, as far as the zoom's smallest window and the
+// screen let it.
 void MainWindow::sizeForZoom() {
-    const shell::ClientLayout at = shell::layoutClient(m_editor.viewSize(), m_zoom);
-    setClientSize(fittedClientSize({at.width, at.height}));
+    const shell::WindowSize client = m_editor.zoomedClientSize();
+    setClientSize({client.width, client.height}, false);
 }
 
 // The size kept from the last run, made smaller where it does not fit the screen.
@@ -123,7 +124,7 @@ void MainWindow::restoreWindowSize() {
     if (width <= 0 || height <= 0)
         return;
     const QSize bars = size() - m_central->size();
-    setClientSize(fittedClientSize(QSize(width, height) - bars));
+    setClientSize(fittedClientSize(QSize(width, height) - bars), true);
 }
 
 void MainWindow::syncOverview() {

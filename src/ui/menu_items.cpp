@@ -14,6 +14,7 @@ QList<QKeySequence> shortcutsOf(const shell::MenuItem& item) {
 
 void addMenuItems(QMenu& menu, const std::vector<shell::MenuItem>& items,
                   const MenuActionMade& made) {
+    menu.setToolTipsVisible(true); // an item's tooltip says why it is off
     for (const shell::MenuItem& item : items) {
         if (item.isSeparator()) {
             menu.addSeparator();

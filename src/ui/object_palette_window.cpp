@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -43,22 +44,23 @@ QIcon pictureIcon(const gfx::Surface& s) {
 ObjectPaletteWindow::ObjectPaletteWindow(shell::Editor& editor, std::function<void()> onUse,
                                          QWidget* parent)
     : QWidget(parent, Qt::Tool), m_editor(editor), m_onUse(std::move(onUse)),
-      m_filter(new QLineEdit(this)), m_size(hexBox(15, 1, this)), m_length(hexBox(255, 2, this)),
-      m_list(new QListWidget(this)) {
+      m_form(new QFormLayout), m_filter(new QLineEdit(this)), m_size(hexBox(15, 1, this)),
+      m_length(hexBox(255, 2, this)), m_list(new QListWidget(this)) {
     setWindowTitle("Object palette");
     setAttribute(Qt::WA_ShowWithoutActivating);
-    auto* form = new QFormLayout;
-    form->addRow("Filter", m_filter);
-    form->addRow("Size (types 10-FF)", m_size);
-    form->addRow("Length (4-byte kinds)", m_length);
+    m_form->addRow("Filter", m_filter);
+    m_form->addRow("Size (types 10-FF)", m_size);
+    m_form->addRow("Length (4-byte kinds)", m_length);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(m_form);
     layout->addWidget(m_list);
-    m_list->setViewMode(QListView::IconMode);
-    m_list->setIconSize(QSize(kIconPixels, kIconPixels));
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMovement(QListView::Static);
-    m_list->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the entries and the arrow keys move in them; a click chooses one and
+    // leaves the keys with the main window.
+    m_list->setFocusPolicy(Qt::TabFocus);
+    m_list->installEventFilter(this);
+    showAsEnemies(false);
     resize(360, 480);
     connect(m_filter, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_editor.setPaletteFilter(text.toStdString());
@@ -78,7 +80,29 @@ ObjectPaletteWindow::ObjectPaletteWindow(shell::Editor& editor, std::function<vo
         }
     });
     connect(m_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { entryClicked(m_list->row(item)); });
+            [this](QListWidgetItem* item) { entryChosen(m_list->row(item)); });
+}
+
+// Objects are pictures in a grid; enemies have none, and a row each shows their whole
+// name. The size and length boxes are for objects only.
+void ObjectPaletteWindow::showAsEnemies(bool enemies) {
+    m_list->setViewMode(enemies ? QListView::ListMode : QListView::IconMode);
+    m_list->setIconSize(enemies ? QSize() : QSize(kIconPixels, kIconPixels));
+    m_list->setWordWrap(!enemies);
+    m_list->setMovement(QListView::Static);
+    m_form->setRowVisible(m_size, !enemies);
+    m_form->setRowVisible(m_length, !enemies);
+}
+
+bool ObjectPaletteWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            entryChosen(m_list->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ObjectPaletteWindow::refresh() {
@@ -88,9 +112,12 @@ void ObjectPaletteWindow::refresh() {
     m_refreshing = true;
     m_size->setValue(p->sizeDigit);
     m_length->setValue(p->length);
+    const int current = m_list->currentRow();
     m_list->clear();
     const level::PlaceKind& chosen = m_editor.levelView().placing;
-    for (const levelview::PaletteEntry* e : m_editor.paletteEntries()) {
+    const auto entries = m_editor.paletteEntries();
+    showAsEnemies(!entries.empty() && entries.front()->enemy);
+    for (const levelview::PaletteEntry* e : entries) {
         auto* item =
             new QListWidgetItem(pictureIcon(e->picture), QString::fromStdString(e->label), m_list);
         item->setToolTip(QString::fromStdString(e->tip));
@@ -99,15 +126,19 @@ void ObjectPaletteWindow::refresh() {
         if (chosen.active && chosen.bank == e->bank && chosen.type == e->type)
             item->setSelected(true);
     }
+    if (current >= 0 && current < m_list->count())
+        m_list->setCurrentRow(current, QItemSelectionModel::NoUpdate);
     m_refreshing = false;
 }
 
-void ObjectPaletteWindow::entryClicked(int row) {
+void ObjectPaletteWindow::entryChosen(int row) {
     const QListWidgetItem* item = m_list->item(row);
     if (!item)
         return;
     m_editor.choosePlaceKind(item->data(kBankRole).toInt(), item->data(kTypeRole).toInt());
     m_onUse();
+    if (m_keysBack)
+        m_keysBack(); // Delete, Ctrl+Z, Esc act in the level again
 }
 
 void ObjectPaletteWindow::closeEvent(QCloseEvent* event) {

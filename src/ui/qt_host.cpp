@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -60,6 +61,22 @@ void QtHost::showMessage(const std::string& title, const std::string& text,
     QMessageBox box(boxIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Ok, m_main);
     box.exec();
+}
+
+int QtHost::showMessageWithChoices(const std::string& title, const std::string& text,
+                                   shell::MessageIcon icon,
+                                   const std::vector<std::string>& choices) {
+    QMessageBox box(boxIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, m_main);
+    std::vector<QPushButton*> buttons;
+    for (const std::string& choice : choices)
+        buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::ActionRole));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return static_cast<int>(i);
+    return -1;
 }
 
 shell::Answer QtHost::askSaveChanges(const std::string& title, const std::string& text) {
@@ -231,8 +248,18 @@ void QtHost::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+bool QtHost::clipboardHasText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
 ObjectPaletteWindow* QtHost::objectPaletteWindow() const {
     return m_palette;
+}
+
+void QtHost::placeObjectPalette() {
+    if (m_palette && m_main && m_palette->isVisible())
+        placeToolBeside(*m_palette, *m_main);
 }
 
 // Shown beside the main window while the editor has a palette, made on first need.
@@ -251,6 +278,11 @@ void QtHost::objectPaletteChanged() {
                     m_main->refresh();
             },
             m_main);
+        // As a click in the Map objects window does.
+        m_palette->onKeysBack([this] {
+            if (m_main)
+                m_main->takeKeys();
+        });
         if (m_main)
             placeToolBeside(*m_palette, *m_main);
     }

@@ -33,6 +33,9 @@ public:
 
     void showMessage(const std::string& title, const std::string& text,
                      shell::MessageIcon icon) override;
+    int showMessageWithChoices(const std::string& title, const std::string& text,
+                               shell::MessageIcon icon,
+                               const std::vector<std::string>& choices) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     shell::Answer askSaveChanges(const std::string& title, const std::string& text) override;
@@ -65,9 +68,12 @@ public:
 
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
+    bool clipboardHasText() override;
     void objectPaletteChanged() override;
     // The object palette window while the editor shows it, else nullptr.
     ObjectPaletteWindow* objectPaletteWindow() const;
+    // A shown palette moves beside the main window again (after a zoom).
+    void placeObjectPalette();
 
 private:
     void dropMapTool();

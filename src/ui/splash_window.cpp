@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/scaling.h"
+
 namespace smb3::ui {
 
 namespace {
@@ -28,11 +30,12 @@ private:
     const SplashWindow& m_splash;
 };
 
-QLabel* arialLabel(const QString& text, int pointSize, bool bold, QWidget* parent) {
+// Both texts are in the regular face of the panel's Arial, the version at the panel's
+// own size: the fonts the window loads for its labels anyway (another face or size
+// costs a visible part of the start-up).
+QLabel* arialLabel(const QString& text, int zoom, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    QFont font("Arial", pointSize);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(scaledFont(editorFont(), zoom));
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -44,8 +47,8 @@ SplashWindow::SplashWindow(const std::string& versionText)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
       m_bar(kBarWidth, kBarHeight, QImage::Format_RGB32) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_title = arialLabel("The SMB3 Level Vintrope", 16, true, this);
-    m_version = arialLabel(QString::fromStdString(versionText), 9, false, this);
+    m_title = arialLabel("The SMB3 Level Vintrope", 2, this);
+    m_version = arialLabel(QString::fromStdString(versionText), 1, this);
     m_barWidget = new BarWidget(*this);
 
     auto* layout = new QVBoxLayout(this);

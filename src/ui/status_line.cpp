@@ -19,7 +19,7 @@ QLabel* addLabel(QStatusBar* bar) {
 StatusLine::StatusLine(QWidget* parent)
     : QStatusBar(parent), m_file(addLabel(this)), m_readOnly(addLabel(this)),
       m_modified(addLabel(this)), m_zoom(addLabel(this)), m_position(addLabel(this)),
-      m_room(addLabel(this)), m_placing(addLabel(this)) {
+      m_room(addLabel(this)), m_selected(addLabel(this)), m_placing(addLabel(this)) {
     setSizeGripEnabled(false);
     // The room line grows with the free bytes of the bank: in a narrow window it is cut
     // rather than widening the window.
@@ -33,6 +33,8 @@ void StatusLine::show(const shell::Editor::StatusTexts& texts) {
     m_zoom->setText(QString::fromStdString(texts.zoom));
     m_position->setText(QString::fromStdString(texts.position));
     m_room->setText(QString::fromStdString(texts.room));
+    m_selected->setText(QString::fromStdString(texts.selected));
+    m_selected->setVisible(!texts.selected.empty());
     m_placing->setText(QString::fromStdString(texts.placing));
 }
 

@@ -11,8 +11,8 @@ namespace smb3::ui {
 // The status bar under the main window: the image's file name, "Read-only" for an image
 // opened read-only, "Modified" while there
 // are unsaved edits, the zoom, the tile or block under the mouse, the room of the level
-// mode's list and what a click places, with room at the
-// left for a short note ("Saved World 3 to demo.nes").
+// mode's list, how many of it are selected (while several are) and what a click places,
+// with room at the left for a short note ("Saved World 3 to demo.nes").
 class StatusLine : public QStatusBar {
 public:
     explicit StatusLine(QWidget* parent);
@@ -26,6 +26,7 @@ public:
     QLabel* zoomLabel() const { return m_zoom; }
     QLabel* positionLabel() const { return m_position; }
     QLabel* roomLabel() const { return m_room; }
+    QLabel* selectedLabel() const { return m_selected; }
     QLabel* placingLabel() const { return m_placing; }
 
 private:
@@ -35,6 +36,7 @@ private:
     QLabel* m_zoom;
     QLabel* m_position;
     QLabel* m_room;
+    QLabel* m_selected;
     QLabel* m_placing;
 };
 

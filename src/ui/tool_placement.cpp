@@ -68,6 +68,10 @@ void placeToolBeside(QWidget& tool, const QWidget& main) {
             }
         }
     }
+    // A side with room for only part of it: a window that can take another size is cut
+    // to that part, so that it covers none of the main window.
+    if (placed.size() != wanted && tool.minimumSize() != tool.maximumSize())
+        tool.resize((placed.size() - margins).expandedTo(tool.minimumSizeHint()));
     tool.move(placed.topLeft()); // the frame's position, for a window
 }
 

@@ -100,6 +100,17 @@ void ViewWidget::mouseMoveEvent(QMouseEvent* event) {
     deliver(m_move, buttonSet(event->buttons()), event);
 }
 
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    // The button that went up.
+    deliver(m_release, buttonSet(event->button()), event);
+}
+
+void ViewWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (m_leave)
+        m_leave();
+}
+
 void ViewWidget::wheelEvent(QWheelEvent* event) {
     event->accept();
     if (!m_wheel)
@@ -115,7 +126,7 @@ void ViewWidget::deliver(const MouseHandler& handler, int button, QMouseEvent* e
     event->accept();
     if (!handler)
         return;
-    const QPointF pos = event->position() / m_zoom;
+    const QPointF pos = event->position() / std::max(m_zoom, 1);
     handler(button, modifierSet(event->modifiers()), pos.x(), pos.y());
 }
 

@@ -37,13 +37,18 @@ public:
     int zoom() const { return m_zoom; }
     void onPress(MouseHandler handler) { m_press = std::move(handler); }
     void onMove(MouseHandler handler) { m_move = std::move(handler); }
+    void onRelease(MouseHandler handler) { m_release = std::move(handler); }
     void onWheel(WheelHandler handler) { m_wheel = std::move(handler); }
+    // The mouse left the widget (no button held).
+    void onLeave(std::function<void()> handler) { m_leave = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void deliver(const MouseHandler& handler, int button, QMouseEvent* event);
@@ -66,7 +71,9 @@ private:
     int m_stride = 0;
     MouseHandler m_press;
     MouseHandler m_move;
+    MouseHandler m_release;
     WheelHandler m_wheel;
+    std::function<void()> m_leave;
 };
 
 } // namespace smb3::ui

@@ -271,10 +271,6 @@ struct AddressFixture {
           }) {}
 };
 
-bool operator==(const LevelAddress& a, const LevelAddress& b) {
-    return a.objectOfs == b.objectOfs && a.enemyOfs == b.enemyOfs && a.objectSet == b.objectSet;
-}
-
 constexpr LevelAddress kPlainLevel = {0x1E123, 0xC500, 1};
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(KeysText, EachModeHasItsTitleKeysAndMouse) {
         {3,
          "Enemy Editing mode\n\n",
          {"Keypad /", "[", "enemy type 16 back"},
-         {"Esc", "", "back to the world map"},
+         {"Esc", "", "stop placing, else select one of several, else back to the map"},
          {"Click", "", "select the enemy there (else the object)"}},
     };
     for (const Case& c : cases) {

@@ -2,13 +2,28 @@ cmake_minimum_required(VERSION 3.20)
 # Runs every example of examples/ on a fresh demo image, in a folder of its own that
 # also holds original.nes, a copy of the image before: each replay script must exit 0
 # with nothing on standard error and print exactly its .out file; each shell script
-# (given smb3cli) must exit 0.
+# (given smb3cli) must exit 0; each Python script of examples/python/ (given the image,
+# and a folder for export_levels) must exit 0, say nothing on standard error and print
+# exactly its .out file. PYTHON, with PYTHONPATH holding the module (and the sanitizer
+# runtimes of PYTHON_PRELOAD loaded first), runs them when given.
 file(GLOB replays ${EXAMPLES}/*.replay)
 file(GLOB scripts ${EXAMPLES}/*.sh)
+set(pythons "")
+if(PYTHON)
+  file(GLOB pythons ${EXAMPLES}/python/*.py)
+  if(NOT pythons)
+    message(FATAL_ERROR "no Python examples in ${EXAMPLES}/python")
+  endif()
+endif()
 if(NOT replays OR NOT scripts)
   message(FATAL_ERROR "no examples in ${EXAMPLES}")
 endif()
-foreach(example ${replays} ${scripts})
+set(args_export_levels levels)
+set(python_env PYTHONPATH=${PYTHONPATH} PYTHONDONTWRITEBYTECODE=1)
+if(PYTHON_PRELOAD)
+  list(APPEND python_env LD_PRELOAD=${PYTHON_PRELOAD} ASAN_OPTIONS=detect_leaks=0)
+endif()
+foreach(example ${replays} ${scripts} ${pythons})
   get_filename_component(name ${example} NAME_WE)
   set(dir ${WORK}/${name})
   file(REMOVE_RECURSE ${dir})
@@ -20,6 +35,12 @@ foreach(example ${replays} ${scripts})
     execute_process(COMMAND ${SMB3CLI} replay demo.nes ${example} WORKING_DIRECTORY ${dir}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
     file(READ ${EXAMPLES}/${name}.out wanted)
+  elseif(example MATCHES "\\.py$")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${python_env}
+                            ${PYTHON} ${example} demo.nes ${args_${name}}
+                    WORKING_DIRECTORY ${dir}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+    file(READ ${EXAMPLES}/python/${name}.out wanted)
   else()
     execute_process(COMMAND sh ${example} demo.nes ${SMB3CLI} WORKING_DIRECTORY ${dir}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)

@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.20)
 # Installs the build into a temporary root (DESTDIR) as a packager would, and checks
 # what lands there: the programs, the man pages, the bash completion, the desktop
-# entry that opens .nes images and its icons. The installed smb3cli runs, and its
-# completion completes.
+# entry that opens .nes images and its icons, the Python module and its stubs. The
+# installed smb3cli runs, the module imports, and the completion completes.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${WORK}/root
                         ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -19,6 +19,9 @@ if(WITH_QT)
     list(APPEND wanted share/icons/hicolor/${size}x${size}/apps/smb3edit.png)
   endforeach()
 endif()
+if(PYTHON_MODULE)
+  list(APPEND wanted ${PYTHON_DIR}/${PYTHON_MODULE} ${PYTHON_DIR}/smb3.pyi)
+endif()
 file(GLOB_RECURSE found RELATIVE ${R} ${R}/*)
 list(SORT found)
 list(SORT wanted)
@@ -29,6 +32,20 @@ endif()
 execute_process(COMMAND ${R}/bin/smb3cli --version OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^smb3cli [0-9]+\\.[0-9]+\\.[0-9]+\n$")
   message(FATAL_ERROR "the installed smb3cli --version gave ${rc}: ${out}")
+endif()
+
+# The installed module imports where the system's Python looks for the prefix's modules.
+if(PYTHON_MODULE)
+  set(preload "")
+  if(PYTHON_PRELOAD)
+    set(preload LD_PRELOAD=${PYTHON_PRELOAD} ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${R}/${PYTHON_DIR} ${preload}
+                          ${PYTHON} -c "import smb3; print(smb3.__version__)"
+                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\n$")
+    message(FATAL_ERROR "the installed smb3 module gave ${rc}: ${out}")
+  endif()
 endif()
 
 if(WITH_QT)

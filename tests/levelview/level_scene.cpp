@@ -102,9 +102,9 @@ int LevelScene::enemy(int type, int x, int y) {
 
 void LevelScene::draw() {
     colourLevelSheets(graphics, lvl, banks, pal, nesColours, view);
-    const LevelDrawInput in{lvl,         mode,       viewBg,        viewSheets, showSelection,
-                            objectSizes, enemySizes, fourByteTable, objPic,     objPal,
-                            banks,       graphics,   enemyNames,    scrollX,    scrollY};
+    const LevelDrawInput in{
+        lvl,    mode,   viewBg, viewSheets, showSelection, objectSizes, enemySizes, fourByteTable,
+        objPic, objPal, banks,  graphics,   enemyNames,    scrollX,     scrollY,    labelFont};
     drawLevel(in, view, panel);
 }
 

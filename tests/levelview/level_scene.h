@@ -40,7 +40,8 @@ struct LevelScene {
     int mode = 2;
     bool viewBg = false;
     bool viewSheets = false;
-    bool showSelection = false; // on only where a test looks at the selection
+    bool showSelection = false;                  // on only where a test looks at the selection
+    const gfx::SlotPicture* labelFont = nullptr; // "Enemy labels" off
     level::ObjectFootprints objectSizes;
     level::EnemyFootprints enemySizes;
     level::FourByteTable fourByteTable{};

@@ -37,7 +37,9 @@ struct BusyListsFixture : EditorFixture {
         assertUnchangedOutside(written, image(), {{first, first + count}});
     }
     bool reenter() {
-        editor->keyDown(edit::kKeyEsc, 0);
+        // Esc with several records selected keeps one: then it leaves.
+        for (int k = 0; k < 2 && !game::isMapMode(editor->mode()); ++k)
+            editor->keyDown(edit::kKeyEsc, 0);
         return enterLevel(level);
     }
 };

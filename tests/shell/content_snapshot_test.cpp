@@ -94,12 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{"object length", [](LevelState& l) { l.objects[1].length = 8; }},
                     LevelCase{"object size", [](LevelState& l) { l.objects[0].hasLength = true; }},
                     LevelCase{"object room", [](LevelState& l) { l.objects.room = 16; }},
+                    LevelCase{"object list unended", [](LevelState& l) { l.objects.unended = 1; }},
                     LevelCase{"object count", [](LevelState& l) { l.objects.erase(0); }},
                     LevelCase{"object added", [](LevelState& l) { l.objects.push({}); }},
                     LevelCase{"enemy type", [](LevelState& l) { l.enemies[1].type = 0x6D; }},
                     LevelCase{"enemy column", [](LevelState& l) { l.enemies[1].column = 34; }},
                     LevelCase{"enemy row", [](LevelState& l) { l.enemies[1].row = 10; }},
                     LevelCase{"enemy room", [](LevelState& l) { l.enemies.room = 13; }},
+                    LevelCase{"enemy list unended", [](LevelState& l) { l.enemies.unended = 1; }},
                     LevelCase{"enemy count", [](LevelState& l) { l.enemies.erase(1); }}),
     caseName<testing::TestParamInfo<LevelCase>>);
 

@@ -47,6 +47,16 @@ public:
                      shell::MessageIcon icon) override {
         messages.push_back({title, text, icon});
     }
+    // A message with buttons besides OK: noted with them, answered `choose` (-1: OK).
+    std::vector<std::vector<std::string>> choicesOffered;
+    int choose = -1;
+    int showMessageWithChoices(const std::string& title, const std::string& text,
+                               shell::MessageIcon icon,
+                               const std::vector<std::string>& choices) override {
+        messages.push_back({title, text, icon});
+        choicesOffered.push_back(choices);
+        return choose;
+    }
     std::optional<std::string> inputBox(const std::string&, const std::string&,
                                         const std::string& defaultText) override {
         ++inputBoxes;

@@ -92,6 +92,9 @@ void send(shell::Editor& e, const Input& input) {
     case Input::Drag:
         e.mouseMove(input.code, input.shift, input.x, input.y);
         break;
+    case Input::Release:
+        e.mouseUp(input.code, input.shift, input.x, input.y);
+        break;
     }
 }
 

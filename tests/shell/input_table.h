@@ -8,9 +8,10 @@
 
 namespace smb3::test {
 
-// One event of the main window. A drag is a mouse move with buttons held.
+// One event of the main window. A drag is a mouse move with buttons held; a release
+// names the button that went up.
 struct Input {
-    enum Kind { Key, Press, Drag };
+    enum Kind { Key, Press, Drag, Release };
     Kind kind;
     int code; // key code, or the buttons
     int shift = 0;
@@ -25,6 +26,9 @@ inline Input press(int buttons, int shift, double x, double y) {
 }
 inline Input drag(int buttons, int shift, double x, double y) {
     return {Input::Drag, buttons, shift, x, y};
+}
+inline Input release(int button, int shift, double x, double y) {
+    return {Input::Release, button, shift, x, y};
 }
 
 // Brings the editor from the world map into `mode`: the level modes enter the level

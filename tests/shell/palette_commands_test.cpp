@@ -77,18 +77,21 @@ TEST(Placing, ClicksAddRecordsOfEachSizeThatSaveWritesInPlace) {
                                  {{f.objectOfs, f.objectOfs + 8}, {f.enemyOfs, f.enemyOfs + 4}});
 }
 
-TEST(Placing, WithoutRoomNothingIsAddedAndTheMessageSaysTheBytes) {
+// No message box: the status bar says it, and placing goes on.
+TEST(Placing, WithoutRoomNothingIsAddedAndTheStatusBarSaysTheBytes) {
     BusyListsFixture f;
     auto& e = *f.editor;
     scrollHome(e);
-    e.choosePlaceKind(2, 0x5F);
+    e.choosePlaceKind(2, 0x60);
     clickBlock(e, 1, 2);
+    clickBlock(e, 2, 2);
     EXPECT_EQ(f.value("lvlObjCount"), 3);
-    ASSERT_EQ(f.host.messages.size(), 1u);
-    EXPECT_EQ(f.host.messages[0].text,
-              "No object was added: no room: 14 bytes needed, 11 in place, no free part in the "
-              "bank 0x1E010-0x2000F. Delete records first, or mark free bytes in its bank (Free "
-              "space).");
+    EXPECT_TRUE(f.host.messages.empty());
+    ASSERT_EQ(f.host.notes.size(), 2u);
+    EXPECT_EQ(f.host.notes[1], "No room: this object needs 4 bytes; the list has 0 free of its "
+                               "11, no free part in the bank 0x1E010-0x2000F. Delete records "
+                               "first, or mark free bytes in its bank (Free space).");
+    EXPECT_NE(e.status().placing, "");
     EXPECT_FALSE(e.levelHistory().canUndo());
 }
 
@@ -203,7 +206,7 @@ TEST(Clipboard, CopyCutAndPasteWithinTheLevel) {
     e.keyDown('X', kCtrl); // cut: both go
     EXPECT_EQ(e.mode(), game::kObjectEditingMode);
     EXPECT_EQ(f.value("lvlObjCount"), 1);
-    EXPECT_EQ(e.levelHistory().nextUndo().label, "cut objects");
+    EXPECT_EQ(e.levelHistory().nextUndo().label, "cut 2 objects");
     scrollHome(e);
     e.mouseMove(0, 0, 16 * 10 + 8, 16 * 14 + 8); // over block (10, 14)
     e.keyDown('V', kCtrl);
@@ -233,17 +236,36 @@ TEST(Clipboard, PasteIsRefusedWholeWithItsReason) {
         const char* message;
     };
     const Case cases[] = {
-        {"no JSON", "hello", 0, 0, "Nothing was pasted: line 1, column 1: "},
+        {"no JSON", "hello", 0, 0,
+         "The clipboard holds no objects or enemies: copy records in the editor, or text in the "
+         "form `smb3cli export` writes."},
         {"another object set",
          "{\"objectSet\": \"0xE\", \"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}]}",
          0, 0, "Nothing was pasted: objectSet: the objects are of object set 14, this level's"},
         {"outside the level",
          "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}, "
          "{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 3}]}",
-         3, 25, "Nothing was pasted: a pasted object would fall outside the level"},
+         3, 25,
+         "Nothing was pasted: the records would fall outside the level: the group's top-left "
+         "record goes to the block under the mouse; move the mouse up by 1 row."},
+        {"outside by columns and rows",
+         "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}, "
+         "{\"bank\": 1, \"type\": 5, \"x\": 250, \"y\": 4}]}",
+         10, 25,
+         "Nothing was pasted: the records would fall outside the level: the group's top-left "
+         "record goes to the block under the mouse; move the mouse left by 4 columns and up by "
+         "2 rows."},
         {"no room", "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}]}", 0, 0,
-         "Nothing was pasted: no room: 14 bytes needed, 11 in place, no free part in the bank "
-         "0x1E010-0x2000F. Delete records first, or mark free bytes in its bank (Free space)."},
+         "No room: this object needs 3 bytes; the list has 0 free of its 11, no free part in the "
+         "bank 0x1E010-0x2000F. Delete records first, or mark free bytes in its bank (Free "
+         "space)."},
+        {"no room for two",
+         "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}, "
+         "{\"bank\": 1, \"type\": 5, \"x\": 2, \"y\": 1}]}",
+         0, 0,
+         "No room: these 2 objects need 6 bytes; the list has 0 free of its 11, no free part in "
+         "the bank 0x1E010-0x2000F. Delete records first, or mark free bytes in its bank (Free "
+         "space)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,4 +335,121 @@ TEST(Clipboard, CopiedObjectsPasteIntoAnotherLevelOfTheSameSet) {
     EXPECT_EQ(f.value("lvlObjCount"), 0);
     e.redo();
     EXPECT_EQ(f.value("lvlObjCount"), 1);
+}
+
+// Return places the chosen kind at the block under the mouse while it is over the view,
+// else at the view's centre block; without a kind it does nothing.
+TEST(Placing, ReturnPlacesUnderTheMouseElseMidView) {
+    struct Case {
+        const char* name;
+        bool mouseOverView;
+        int column, row; // where the record lands
+    };
+    const Case cases[] = {
+        {"the mouse over the view's block (3, 2)", true, 13, 4},
+        {"the mouse gone from the view: the centre of 16 x 15 blocks at (10, 2)", false, 18, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BusyListsFixture f;
+        auto& e = *f.editor;
+        e.keyDown(kKeyA, kCtrl);
+        e.keyDown(kKeyDelete, 0);
+        e.levelView().scrollX = 10;
+        e.levelView().scrollY = 2;
+        e.keyDown(kKeyEnter, 0); // no kind chosen yet
+        EXPECT_EQ(f.value("lvlObjCount"), 0);
+        e.choosePlaceKind(1, 0x05);
+        e.mouseMove(0, 0, 16 * 3 + 8, 16 * 2 + 8);
+        if (!c.mouseOverView)
+            e.mouseLeftView();
+        e.keyDown(kKeyEnter, 0);
+        ASSERT_EQ(f.value("lvlObjCount"), 1);
+        EXPECT_EQ(f.value("objX", {0}), c.column);
+        EXPECT_EQ(f.value("objY", {0}), c.row);
+        EXPECT_EQ(f.value("objBank", {0}), 1);
+        EXPECT_EQ(f.value("objType", {0}), 0x05);
+        EXPECT_EQ(e.levelHistory().nextUndo().label, "place object");
+        EXPECT_NE(e.status().placing, ""); // placing goes on
+    }
+}
+
+TEST(Placing, ReturnWithoutRoomSaysSoInTheStatusBar) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    e.keyDown(kKeySpace, 0);
+    e.choosePlaceKind(0, 0x72);
+    e.keyDown(kKeyEnter, 0);
+    EXPECT_EQ(f.value("lvlEnemyCount"), 3);
+    EXPECT_TRUE(f.host.messages.empty());
+    ASSERT_FALSE(f.host.notes.empty());
+    EXPECT_EQ(f.host.notes.back(), "No room: this enemy needs 3 bytes; the list has 0 free of its "
+                                   "10, no free part in the bank 0xC010-0xE00F. Delete records "
+                                   "first, or mark free bytes in its bank (Free space).");
+}
+
+// Paste lands under the mouse only while it is over the view: once it has left, at the
+// view's top-left block.
+TEST(Clipboard, PasteAfterTheMouseLeftTheViewGoesToItsTopLeftBlock) {
+    struct Case {
+        const char* name;
+        bool left;
+        int column, row;
+    };
+    const Case cases[] = {{"over the view", false, 5, 9}, {"left the view", true, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BusyListsFixture f;
+        auto& e = *f.editor;
+        e.keyDown(kKeyA, kCtrl);
+        e.keyDown(kKeyDelete, 0);
+        e.host().setClipboardText(
+            "{\"objects\": [{\"bank\": \"0x1\", \"type\": \"0x05\", \"x\": \"0x20\", \"y\": "
+            "\"0x10\"}]}");
+        e.levelView().scrollX = 2;
+        e.levelView().scrollY = 3;
+        e.mouseMove(0, 0, 16 * 3 + 8, 16 * 6 + 8); // over block (5, 9)
+        if (c.left)
+            e.mouseLeftView();
+        e.keyDown('V', kCtrl);
+        ASSERT_EQ(f.value("lvlObjCount"), 1);
+        EXPECT_EQ(f.value("objX", {0}), c.column);
+        EXPECT_EQ(f.value("objY", {0}), c.row);
+        EXPECT_EQ(e.levelHistory().nextUndo().label, "paste object");
+    }
+}
+
+TEST(Clipboard, PasteRefusesTextOverAMebibyteAndIsOffWithoutText) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    e.host().setClipboardText("");
+    e.keyDown(kKeyRight, 0);
+    EXPECT_FALSE(f.item("paste").enabled);
+    e.keyDown('V', kCtrl); // swallowed: the item is off
+    EXPECT_TRUE(f.host.messages.empty());
+
+    e.host().setClipboardText(std::string(1048577, ' '));
+    e.keyDown('V', kCtrl);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].title, "Can't paste");
+    EXPECT_EQ(f.host.messages[0].text, "The clipboard holds 1.0 MB of text; a level's lists hold "
+                                       "at most 255 records each.");
+    e.host().setClipboardText(std::string(59000000, ' '));
+    e.menuCommand("paste");
+    EXPECT_EQ(f.host.messages.back().text, "The clipboard holds 59 MB of text; a level's lists "
+                                           "hold at most 255 records each.");
+    EXPECT_EQ(f.value("lvlObjCount"), 3);
+}
+
+// A value of a megabyte is quoted short, so that the message stays a line.
+TEST(Clipboard, AnOffendingValueIsQuotedAtMostSixtyCharactersLong) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    e.host().setClipboardText("{\"objects\": [{\"bank\": \"0x" + std::string(1000000, '7') +
+                              "\", \"type\": 5, \"x\": 1, \"y\": 1}]}");
+    e.menuCommand("paste");
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text, "Nothing was pasted: objects[0].bank: \"0x" +
+                                           std::string(58, '7') +
+                                           "\u2026\" is no hex number like \"0x1F\"");
 }

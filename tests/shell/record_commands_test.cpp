@@ -31,9 +31,9 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].title, "No room");
     EXPECT_EQ(f.host.messages[0].text,
-              "No object was added: no room: 10 bytes needed, 7 in place, no free part in the "
-              "bank 0x1E010-0x2000F. Delete records first, or mark free bytes in its bank (Free "
-              "space).");
+              "No room: this object needs 3 bytes; the list has 0 free of its 7, no free part in "
+              "the bank 0x1E010-0x2000F. Delete records first, or mark free bytes in its bank "
+              "(Free space).");
 }
 
 TEST(RecordCommands, ACopyGoesRightAfterItsRecordOneBlockRightAndIsSelected) {
@@ -101,4 +101,42 @@ TEST(RecordCommands, TheEditItemsFollowTheModeAndWhatTheyCanDo) {
     e.keyDown(kKeyEsc, 0);
     EXPECT_FALSE(f.item("delrecord").enabled);
     EXPECT_FALSE(f.item("duprecord").enabled);
+}
+
+// Menu items and undo steps name the records a command acts on.
+TEST(RecordCommands, ItemsAndStepsNameGroups) {
+    BusyListsFixture f;
+    auto& e = *f.editor;
+    e.level().objectSelection.select(0);
+    e.keyDown(kKeyRight, 0);
+    EXPECT_EQ(f.item("delrecord").caption, "&Delete object");
+    EXPECT_EQ(f.item("selectall").caption, "Select &all");
+    EXPECT_TRUE(f.item("selectall").enabled);
+    e.menuCommand("selectall");
+    EXPECT_EQ(f.item("delrecord").caption, "&Delete 3 objects");
+    EXPECT_EQ(f.item("duprecord").caption, "D&uplicate 3 objects");
+    EXPECT_EQ(e.status().selected, "3 of 3 objects selected");
+    e.keyDown(kKeyPad6, 0);
+    EXPECT_EQ(f.item("undo").caption, "&Undo move 3 objects right");
+    // A drag of the group: the press on a selected record keeps it.
+    e.levelView().scrollX = 0;
+    e.levelView().scrollY = 0;
+    e.mouseDown(kLeftButton, 0, 16 * 4 + 8, 16 * 5 + 8); // A, now at (4, 5)
+    e.mouseMove(kLeftButton, 0, 16 * 5 + 8, 16 * 5 + 8);
+    EXPECT_EQ(f.item("undo").caption, "&Undo move 3 objects");
+    e.menuCommand("delrecord");
+    EXPECT_EQ(f.item("undo").caption, "&Undo delete 3 objects");
+    EXPECT_EQ(e.status().room, "Objects: 0 records, 1 of 11 bytes, 0 free in the bank");
+    e.menuCommand("undo");
+    e.keyDown(kKeyPageDown, 0);
+    e.keyDown(kKeyDelete, 0); // B alone, the shortcut of the menu item
+    EXPECT_EQ(f.item("undo").caption, "&Undo delete object");
+    EXPECT_EQ(e.status().room, "Objects: 2 records, 7 of 11 bytes, 0 free in the bank");
+    e.keyDown(kKeyPageDown, 0);
+    e.keyDown(kKeyDelete, 0);
+    EXPECT_EQ(e.status().room, "Objects: 1 record, 4 of 11 bytes, 0 free in the bank");
+    EXPECT_EQ(e.status().selected, "");
+    // The map modes: nothing to select.
+    e.keyDown(kKeyEsc, 0);
+    EXPECT_FALSE(f.item("selectall").enabled);
 }

@@ -60,3 +60,33 @@ TEST(RecordSizes, AThreeByteRecordTakesAFreedByteWithALengthOfZero) {
     EXPECT_EQ(f.value("objType", {1}), 0x5F);
     EXPECT_EQ(f.value("objX", {2}), 0x05);
 }
+
+// The bytes from 0x10 of the demo image are 255 enemy records of zeros with no end byte
+// after them: read as a level's enemies, used and room agree, and a cut of all of them
+// pastes back whole.
+TEST(RecordSizes, AListReadWithoutAnEndByteTakesAllItsRecordsBack) {
+    test::EditorFixture f;
+    shell::Editor& e = f.start();
+    f.host.onDialog = [](window::DialogModel& d) {
+        d.find("ad1")->text = "10";
+        d.changed("ad1");
+        d.ok();
+    };
+    e.menuCommand("enterlevelspec"); // world 1's first level, its enemies read from 0x10
+    e.keyDown(edit::kKeySpace, 0);
+    ASSERT_EQ(f.value("lvlEnemyCount"), 255);
+    EXPECT_EQ(f.value("lvlEnemyRoom"), 765);
+    EXPECT_EQ(f.value("lvlEnemyUsed"), 765);
+    EXPECT_EQ(e.status().room, "Enemies: 255 records, 765 of 765 bytes, 0 free in the bank");
+    e.keyDown(edit::kKeyA, edit::kCtrl);
+    e.keyDown('X', edit::kCtrl);
+    EXPECT_EQ(f.value("lvlEnemyCount"), 0);
+    EXPECT_EQ(f.value("lvlEnemyUsed"), 1); // an empty list needs its end byte
+    e.keyDown('V', edit::kCtrl);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.value("lvlEnemyCount"), 255);
+    EXPECT_EQ(f.value("lvlEnemyUsed"), 765);
+    e.keyDown(edit::kKeyPageUp, 0); // the pasted records stay selected: one of them alone
+    e.keyDown(edit::kKeyDelete, 0); // fewer than 255 need it again
+    EXPECT_EQ(f.value("lvlEnemyUsed"), 763);
+}

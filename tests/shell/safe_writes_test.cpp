@@ -34,9 +34,47 @@ TEST(SafeWrites, SaveRefusesToOverwriteAWorldThatChangedOnDisk) {
     e.world().tiles[0][0] ^= 0x02;
     e.save();
     ASSERT_EQ(f.host.messages.size(), 1u);
-    EXPECT_EQ(f.host.messages[0].text, "File '" + f.romPath +
-                                           "' changed on disk since it was read: nothing was "
-                                           "written. Reload to see what it holds now.");
+    EXPECT_EQ(f.host.messages[0].text,
+              "File '" + f.romPath +
+                  "' changed on disk since it was read: nothing was written. Reload to see what "
+                  "it holds now. Save a copy as ... writes the edits to another file and keeps "
+                  "them here.");
+    ASSERT_EQ(f.host.choicesOffered.size(), 1u);
+    EXPECT_EQ(f.host.choicesOffered[0], (std::vector<std::string>{"Save a copy as ...", "Reload"}));
+    EXPECT_EQ(f.image(), changed);
+}
+
+// The edits of a refused Save go to another file whole; the image and the edits in
+// the editor stay as they were.
+TEST(SafeWrites, SaveACopyAsAfterARefusedSaveKeepsTheEditsAndTheImage) {
+    EditorFixture f;
+    auto& e = f.start();
+    auto changed = f.image();
+    changed[test::kWorldLayoutOfs[1]] ^= 0x01;
+    test::writeFile(f.romPath, changed);
+    e.world().tiles[0][0] ^= 0x02;
+    const std::string copy = f.dir.file("copy.nes");
+    f.host.chosenFile = copy;
+    f.host.choose = 0; // "Save a copy as ..."
+    e.save();
+    ASSERT_EQ(f.host.fileChoices.size(), 1u);
+    EXPECT_EQ(f.host.fileChoices[0].title, "Save a copy as");
+    EXPECT_TRUE(f.host.fileChoices[0].forSaving);
+    EXPECT_EQ(f.image(), changed);
+    // The world as edited: its layout over the other program's square.
+    auto expected = changed;
+    expected[test::kWorldLayoutOfs[1]] ^= 0x01 ^ 0x02;
+    EXPECT_EQ(test::readFile(copy), expected);
+    EXPECT_TRUE(e.worldModified());
+    ASSERT_FALSE(f.host.notes.empty());
+    EXPECT_EQ(f.host.notes.back(),
+              "Saved a copy with the edits to " + copy + "; demo.nes is as it was");
+
+    // From the menu too; never over the image itself.
+    f.host.chosenFile = f.romPath;
+    EXPECT_TRUE(e.menuCommand("savecopy"));
+    EXPECT_EQ(f.host.messages.back().text,
+              "'" + f.romPath + "' is the image itself: a copy goes to another file.");
     EXPECT_EQ(f.image(), changed);
 }
 

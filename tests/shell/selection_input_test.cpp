@@ -59,7 +59,20 @@ Input pressAt(int column, int row, int shift = 0) {
 Input dragTo(int column, int row) {
     return drag(kLeftButton, 0, 16 * column + 8, 16 * (row - 12) + 8);
 }
+Input releaseAt(int column, int row) {
+    return release(kLeftButton, 0, 16 * column + 8, 16 * (row - 12) + 8);
+}
+// A press and a release on one block.
+std::vector<Input> clickAt(int column, int row) {
+    return {pressAt(column, row), releaseAt(column, row)};
+}
+std::vector<Input> then(std::vector<Input> a, const std::vector<Input>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 const Input kCtrlA = key(kKeyA, kCtrl);
+const Input kShiftPageDown = key(kKeyPageDown, kShift);
+const Input kShiftPageUp = key(kKeyPageUp, kShift);
 
 } // namespace
 
@@ -220,5 +233,109 @@ TEST(SelectionKeyTable, GroupMovesDeletesAndCopies) {
          {0, 1},
          1,
          {{"lvlObjCount", {}, 2}}},
+    });
+}
+
+// After Ctrl+A a click, a band or a key makes the selection one record again, and the
+// keys make a group (selection counts and indices after each).
+TEST(SelectionShrinkTable, ReleasesEmptyGroundPageKeysAndEsc) {
+    runSelectionCases({
+        {"a click on a record of the group selects it alone",
+         kObjects,
+         then({kCtrlA}, clickAt(5, 20)),
+         {1},
+         1,
+         {{"objX", {1}, 4}}},
+        {"a click on an enemy of the group, in enemy mode",
+         kEnemies,
+         then({kCtrlA}, clickAt(6, 20)),
+         {1},
+         1,
+         {}},
+        {"a drag of the group released on another block keeps the group",
+         kObjects,
+         {kCtrlA, pressAt(5, 20), dragTo(6, 20), releaseAt(6, 20)},
+         {0, 1, 2},
+         1,
+         {{"objX", {0}, 3}, {"objX", {1}, 5}, {"objX", {2}, 9}}},
+        {"a drag that brings the group back is a click",
+         kObjects,
+         {kCtrlA, pressAt(5, 20), dragTo(7, 21), dragTo(5, 20), releaseAt(5, 20)},
+         {1},
+         1,
+         {{"objX", {0}, 2}, {"objY", {0}, 14}}},
+        {"a release after ctrl+click keeps both",
+         kObjects,
+         then(clickAt(2, 14), {pressAt(5, 20, kCtrl), releaseAt(5, 20)}),
+         {0, 1},
+         1,
+         {}},
+        {"a click on empty ground keeps the primary record",
+         kObjects,
+         then({kCtrlA}, clickAt(12, 12)),
+         {0},
+         0,
+         {}},
+        {"a click on empty ground after ctrl+clicks",
+         kObjects,
+         then(then(clickAt(2, 14), {pressAt(8, 24, kCtrl), releaseAt(8, 24)}), clickAt(12, 12)),
+         {2},
+         2,
+         {}},
+        {"a band that holds no record keeps the primary record",
+         kObjects,
+         {kCtrlA, pressAt(12, 12), dragTo(14, 13), releaseAt(14, 13)},
+         {0},
+         0,
+         {}},
+        {"a band that held records and holds none again",
+         kObjects,
+         {pressAt(0, 12), dragTo(9, 25), dragTo(1, 13)},
+         {0},
+         0,
+         {}},
+        {"page down selects the next record alone",
+         kObjects,
+         {kCtrlA, key(kKeyPageDown)},
+         {1},
+         1,
+         {}},
+        {"page up at the first record: it alone", kEnemies, {kCtrlA, key(kKeyPageUp)}, {0}, 0, {}},
+        {"shift+page down adds the next, as the primary record",
+         kObjects,
+         {kShiftPageDown, kShiftPageDown},
+         {0, 1, 2},
+         2,
+         {}},
+        {"shift+page down at the end adds nothing",
+         kEnemies,
+         {kShiftPageDown, kShiftPageDown, kShiftPageDown},
+         {0, 1},
+         1,
+         {}},
+        {"shift+page up adds the previous",
+         kObjects,
+         then(clickAt(8, 24), {kShiftPageUp}),
+         {1, 2},
+         1,
+         {}},
+        {"a group made with the keys is deleted whole",
+         kObjects,
+         {kShiftPageDown, key(kKeyDelete)},
+         {0},
+         0,
+         {{"lvlObjCount", {}, 1}, {"objX", {0}, 8}}},
+        {"esc with several selected keeps the primary record and the level",
+         kObjects,
+         then(clickAt(8, 24), {kCtrlA, key(kKeyEsc)}),
+         {2},
+         2,
+         {{"mode", {}, kObjects}}},
+        {"esc with one selected leaves the level",
+         kObjects,
+         {kCtrlA, key(kKeyEsc), key(kKeyEsc)},
+         {0}, // the level's selection as it was left
+         0,
+         {{"mode", {}, game::kMapPointersMode}}},
     });
 }

@@ -72,11 +72,22 @@ std::vector<std::string> copiesIn(const std::string& dir) {
 
 } // namespace
 
-TEST(TestInEmulator, KeepsOneCopyPerImageAndRemovesItAtTheEndUnlessTheEmulatorRuns) {
-    for (const bool emulatorRuns : {false, true}) {
-        SCOPED_TRACE(emulatorRuns ? "the emulator still runs" : "the emulator ended");
+// An emulator that still runs keeps its copy only while it may not have read it yet.
+TEST(TestInEmulator, KeepsOneCopyPerImageAndRemovesItAtTheEndOnceTheEmulatorReadIt) {
+    struct Case {
+        const char* name;
+        bool emulatorRuns;
+        int readTimeMs;
+        bool kept;
+    };
+    for (const Case c : {Case{"the emulator ended", false, 10000, false},
+                         Case{"the emulator runs and had the time to read it", true, 0, false},
+                         Case{"the emulator was started just now", true, 10000, true}}) {
+        SCOPED_TRACE(c.name);
+        const bool emulatorRuns = c.emulatorRuns;
         EditorFixture f;
         auto& e = f.start();
+        e.setCopyReadTime(std::chrono::milliseconds(c.readTimeMs));
         const VariableFor temp("TMPDIR", f.dir.path());
         const std::string dir = emulatorDir(f);
         setEmulatorCommand(f, writeWaitingEmulator(dir, emulatorRuns));
@@ -102,8 +113,11 @@ TEST(TestInEmulator, KeepsOneCopyPerImageAndRemovesItAtTheEndUnlessTheEmulatorRu
         if (!emulatorRuns)
             for (int i = 0; i < 2000 && launch::stillRuns(std::stoi(pid[0])); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_FALSE(f.host.notes.empty());
+        EXPECT_EQ(f.host.notes.back(),
+                  "Started emu on " + copies[0] + " (removed when the editor quits)");
         f.editor.reset();
-        EXPECT_EQ(copiesIn(f.dir.path()), emulatorRuns
+        EXPECT_EQ(copiesIn(f.dir.path()), c.kept
                                               ? (std::vector<std::string>{name, name + "/demo.nes"})
                                               : std::vector<std::string>{});
         test::writeFile(dir + "/go", {});

@@ -79,3 +79,56 @@ TEST(ZoomFit, ASavedZoomTooLargeForTheScreenIsLoweredAtStartUpAndOnAnotherScreen
     editor.close();
     EXPECT_EQ(shell::readProfileString(f.settingsDir + "Tarnek.ini", "Options", "Zoom"), "2");
 }
+
+// A zoom keeps the client area the user gave the window: the view shows more or fewer
+// whole blocks; the window grows only to the zoom's smallest and shrinks only to the
+// screen, and a round trip of zooms gives it back.
+TEST(ZoomFit, AZoomKeepsTheWindowsSizeAndARoundTripGivesItBack) {
+    test::EditorFixture f;
+    f.host.room = screenOf(1920, 1040); // room up to 3x
+    shell::Editor& e = f.start();
+    ASSERT_TRUE(f.enterLevel(f.demo.description.busiestLevel));
+    e.clientResized(1000, 600, true);
+    struct Step {
+        const char* item;
+        int width, height; // the client area at that zoom
+        int columns, rows;
+    };
+    const Step steps[] = {
+        {"zoom2", 1000, 600, 21, 17}, // (1000 - 2 x 153) / 32, (600 - 2 x 15) / 32
+        {"zoom3", 1227, 765, 16, 15}, // grown to 3x's smallest window
+        {"zoom1", 1000, 600, 52, 27}, // back as the user left it
+        {"zoom2", 1000, 600, 21, 17},
+    };
+    EXPECT_EQ(e.viewSize(), (game::ViewSize{52, 27}));
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.item);
+        e.menuCommand(s.item);
+        EXPECT_EQ(e.zoomedClientSize(), (shell::WindowSize{s.width, s.height}));
+        EXPECT_EQ(e.viewSize(), (game::ViewSize{s.columns, s.rows}));
+        EXPECT_EQ(e.view().width(), 16 * s.columns);
+    }
+    // Larger than the screen: cut to what its free area leaves beside the frame.
+    e.clientResized(3000, 2000, true);
+    EXPECT_EQ(e.zoomedClientSize(), (shell::WindowSize{1912, 980}));
+}
+
+// A zoom that does not fit says why, on its item and when its key is pressed.
+TEST(ZoomFit, ADisabledZoomSaysWhy) {
+    test::EditorFixture f;
+    f.host.room = screenOf(1366, 728);
+    shell::Editor& e = f.start();
+    EXPECT_EQ(f.item("zoom2").tooltip, "");
+    EXPECT_EQ(f.item("zoom3").tooltip,
+              "3x needs 768 \u00D7 720 for the view; the screen has room for 899 \u00D7 623");
+    EXPECT_EQ(f.item("zoom4").tooltip,
+              "4x needs 1024 \u00D7 960 for the view; the screen has room for 746 \u00D7 608");
+    e.keyDown('4', edit::kCtrl);
+    EXPECT_EQ(e.zoom(), 1);
+    ASSERT_FALSE(f.host.notes.empty());
+    EXPECT_EQ(f.host.notes.back(), f.item("zoom4").tooltip);
+    // On a larger screen every zoom fits and none says anything.
+    f.host.room = screenOf(2560, 1400);
+    e.fitZoomToScreen();
+    EXPECT_EQ(f.item("zoom4").tooltip, "");
+}

@@ -74,3 +74,34 @@ TEST(ShownNames, AnUnchangedExportAndAnEditedNumberWithItsNameGiveNoNote) {
 
 } // namespace
 } // namespace smb3::textio::test
+
+namespace smb3::textio::test {
+namespace {
+
+// A name, a field name or a number of a megabyte is quoted short in the fault and the
+// note, so that neither becomes a megabyte line.
+TEST(ShownNames, LongValuesAreQuotedAtMostSixtyCharactersLong) {
+    TextFixture f;
+    const std::string exported = f.level(plainLevel());
+    const std::string longName = std::string(1000000, 'N');
+    const std::string cut = std::string(60, 'N') + "\u2026";
+    const auto noteOf = [&](const std::string& text) {
+        const auto notes = notesOf(f, text);
+        return notes.empty() ? std::string() : notes[0];
+    };
+    const std::string field = "\"headerText\": \"";
+    const size_t name = exported.find(field);
+    ASSERT_NE(name, std::string::npos);
+    const size_t start = name + field.size();
+    std::string renamed = exported;
+    renamed.replace(start, exported.find('"', start) - start, longName);
+    EXPECT_EQ(noteOf(renamed).rfind("headerText: \"" + cut + "\" does not name", 0), 0u)
+        << noteOf(renamed).substr(0, 200);
+
+    std::string unknownField = exported;
+    unknownField.insert(1, "\"" + longName + "\": 1, ");
+    EXPECT_EQ(f.import(unknownField), cut + ": no such field here");
+}
+
+} // namespace
+} // namespace smb3::textio::test

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 
 #include "ui/object_palette_window.h"
@@ -101,6 +103,141 @@ TEST_F(ObjectPaletteWindowTest, CtrlCCtrlXAndCtrlVReachTheClipboardInALevel) {
     EXPECT_FALSE(s.window->action("viewmapsprites")->isChecked());
     EXPECT_TRUE(s.window->action("exitlevelM")->shortcut().isEmpty());
     EXPECT_EQ(s.window->action("cut")->shortcut().toString().toStdString(), "Ctrl+X");
+}
+
+// The keys to the widget with the focus, as a keyboard gives them.
+void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key, modifiers);
+}
+
+QListWidgetItem* itemNamed(QListWidget& list, const QString& text) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->text() == text)
+            return list.item(i);
+    return nullptr;
+}
+
+// After a click in the filter box the keys type there; a click on an entry gives them
+// back to the main window, where Delete deletes and Esc stops placing.
+TEST_F(ObjectPaletteWindowTest, AClickOnAnEntryGivesTheKeysBackToTheMainWindow) {
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    palette->activateWindow();
+    QTest::mouseClick(palette->filterBox(), Qt::LeftButton);
+    ASSERT_TRUE(keysGoTo(*palette));
+    typeKey(Qt::Key_1);
+    EXPECT_EQ(palette->filterBox()->text().toStdString(), "1");
+    QListWidget* list = palette->list();
+    QListWidgetItem* entry = itemNamed(*list, "1 12");
+    ASSERT_NE(entry, nullptr);
+    list->scrollToItem(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+    EXPECT_TRUE(s.editor.levelView().placing.active);
+    ASSERT_TRUE(keysGoTo(*s.window));
+    const long long count = s.value("lvlObjCount");
+    typeKey(Qt::Key_Delete);
+    EXPECT_EQ(s.value("lvlObjCount"), count - 1);
+    typeKey(Qt::Key_Escape);
+    EXPECT_FALSE(s.editor.levelView().placing.active);
+    EXPECT_EQ(s.editor.mode(), 2);
+}
+
+// Tab reaches the entries, the arrow keys move in them and Return chooses; the keys
+// then act in the level, where Return places one mid-view.
+TEST_F(ObjectPaletteWindowTest, TheEntriesAreReachedAndChosenFromTheKeyboard) {
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    palette->activateWindow();
+    palette->filterBox()->setFocus();
+    ASSERT_TRUE(keysGoTo(*palette));
+    for (int tab = 0; tab < 3 && QApplication::focusWidget() != palette->list(); ++tab)
+        typeKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), palette->list());
+    typeKey(Qt::Key_Home);
+    typeKey(Qt::Key_Right);
+    const auto entries = s.editor.paletteEntries();
+    ASSERT_GT(entries.size(), 1u);
+    typeKey(Qt::Key_Return);
+    const level::PlaceKind& k = s.editor.levelView().placing;
+    EXPECT_TRUE(k.active);
+    EXPECT_EQ(k.bank, entries[1]->bank);
+    EXPECT_EQ(k.type, entries[1]->type);
+    ASSERT_TRUE(keysGoTo(*s.window));
+    const long long count = s.value("lvlObjCount");
+    typeKey(Qt::Key_Delete); // room for one more
+    typeKey(Qt::Key_Return);
+    EXPECT_EQ(s.value("lvlObjCount"), count);
+    EXPECT_EQ(s.value("objType", {static_cast<int>(count) - 1}), entries[1]->type);
+}
+
+TEST_F(ObjectPaletteWindowTest, TheEnemyPaletteListsARowEachWithoutTheObjectBoxes) {
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 3);
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->list()->viewMode(), QListView::ListMode);
+    EXPECT_FALSE(palette->sizeBox()->isVisible());
+    EXPECT_FALSE(palette->lengthBox()->isVisible());
+    ASSERT_GT(palette->list()->count(), 0x26);
+    EXPECT_EQ(palette->list()->item(0x26)->text().toStdString(),
+              "26 " + s.editor.tables().enemyNames[0x26]);
+    // Back on the map the palette goes, and comes back in the level.
+    s.key(Qt::Key_Escape);
+    EXPECT_FALSE(palette->isVisible());
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 2);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(palette->sizeBox()->isVisible());
+}
+
+// Beside the main window on the side with room, clear of it, its frame on the screen:
+// on the laptop's screen at 2x and on the large one at 4x.
+TEST_F(ObjectPaletteWindowTest, OpensBesideTheMainWindowOnASmallAndALargeScreen) {
+    struct Case {
+        const char* screen;
+        const char* zoom;
+    };
+    for (const Case c : {Case{"small", "zoom2"}, Case{"large", "zoom4"}}) {
+        SCOPED_TRACE(c.screen);
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == c.screen)
+                s.window->setScreen(screen);
+        const QRect area = s.window->screen()->availableGeometry();
+        s.window->move(area.topLeft());
+        s.window->action(c.zoom)->trigger();
+        if (!s.host.objectPaletteWindow() || !s.host.objectPaletteWindow()->isVisible())
+            s.key(Qt::Key_K, Qt::ControlModifier);
+        ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+        ASSERT_NE(palette, nullptr);
+        ASSERT_TRUE(palette->isVisible());
+        EXPECT_FALSE(palette->frameGeometry().intersects(s.window->frameGeometry()));
+        EXPECT_TRUE(area.contains(palette->frameGeometry()));
+        EXPECT_GE(palette->frameGeometry().top(), area.top());
+        EXPECT_GE(palette->frameGeometry().left(), s.window->frameGeometry().right());
+    }
+}
+
+// At 3x the status bar says how many are selected, its label wide enough for the text.
+TEST_F(ObjectPaletteWindowTest, TheSelectedCountIsVisibleAtThreeTimes) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == "large")
+            s.window->setScreen(screen);
+    s.window->action("zoom3")->trigger();
+    ASSERT_EQ(s.editor.zoom(), 3);
+    s.editor.level().objectSelection.toggle(1);
+    s.window->action("selectall")->trigger();
+    const std::string count = std::to_string(s.value("lvlObjCount"));
+    QLabel* label = status().selectedLabel();
+    EXPECT_EQ(label->text().toStdString(), count + " of " + count + " objects selected");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    s.key(Qt::Key_Escape);
+    EXPECT_FALSE(label->isVisible());
 }
 
 } // namespace

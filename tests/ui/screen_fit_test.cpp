@@ -47,6 +47,26 @@ TEST_F(ScreenFitTest, OnlyZoomsThatFitTheScreenCanBeChosen) {
     EXPECT_LE(w.frameGeometry().height(), w.screen()->availableGeometry().height());
 }
 
+// A zoom keeps the window's size where it is larger than the zoom's smallest window; a
+// round trip gives it back. A zoom the screen has no room for says why.
+TEST_F(ScreenFitTest, AZoomKeepsTheWindowsSizeAndADisabledOneSaysWhy) {
+    MainWindow& w = *s.window;
+    EXPECT_EQ(w.action("zoom3")->toolTip().toStdString().rfind("3x needs 768 \u00D7 720 for the "
+                                                               "view; the screen has room for ",
+                                                               0),
+              0u);
+    w.setScreen(screenNamed("large"));
+    const QSize bars = w.size() - w.centralWidget()->size();
+    w.resize(QSize(1500, 800) + bars);
+    ASSERT_EQ(w.centralWidget()->size(), QSize(1500, 800));
+    w.action("zoom2")->trigger();
+    EXPECT_EQ(w.centralWidget()->size(), QSize(1500, 800));
+    w.action("zoom4")->trigger(); // 4x's smallest is larger
+    EXPECT_EQ(w.centralWidget()->size(), QSize(1636, 1020));
+    w.action("zoom1")->trigger();
+    EXPECT_EQ(w.centralWidget()->size(), QSize(1500, 800));
+}
+
 TEST(ScreenFit, ASavedZoomThatDoesNotFitIsLoweredAtStartUp) {
     Session s;
     ASSERT_TRUE(shell::writeProfileString(s.settingsPath(), "Options", "Zoom", " 4"));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "rom/rom_file.h"
+#include "script/failure.h"
+#include "script/values.h"
+#include "worldmap/world_map.h"
+
+namespace smb3::script {
+
+// World `number` (1-9) of the image, as the editor loads it.
+worldmap::WorldMap loadWorldMap(const rom::RomFile& image, int number);
+
+// World `number` as a value; a Value failure for a number outside 1-9.
+Result<World> readWorld(const rom::RomFile& image, int number);
+
+// The writes that put `world` back into `image` as Save writes a world (its layout in
+// the squares the image's layout covers, its sprites, its pointers sorted by screen,
+// row and column). The world must keep the image's number of screens, pointers and
+// sprites (a Room failure otherwise); a Value failure names the first field at fault.
+Result<rom::RomPatch> worldWrites(const rom::RomFile& image, const World& world);
+
+} // namespace smb3::script

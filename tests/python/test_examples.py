@@ -1,0 +1,43 @@
+"""The example scripts of examples/python/ on images made to show what they are for."""
+
+import importlib.util
+import os
+
+import smb3
+from conftest import write_bytes
+
+
+def example(name):
+    path = os.path.join(os.environ["SMB3_EXAMPLES"], "python", f"{name}.py")
+    spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def test_the_checker_lists_a_level_whose_objects_run_past_their_bank(demo, capsys):
+    img = smb3.Image.open(demo)
+    w = img.world(1)
+    w.pointers[0].objects = 0x20000  # 16 bytes before the end of the Plain bank
+    img.put(w)
+    img.save()
+    # A header and records without an end byte before the bank's end: the game reads on
+    # into the next bank, whose first byte is no end byte either.
+    write_bytes(demo, 0x20000, [0x00] * 9 + [0x14, 0x03, 0x00] * 2 + [0x14])
+    assert example("check_banks").main(demo) == 1
+    lines = capsys.readouterr().out.splitlines()
+    assert lines[0].startswith("(1, 0): objects at 0x20000 run ")
+    assert lines[0].endswith(" bytes past their bank")
+    assert lines[-1] == "24 levels checked, 1 lists past their bank"
+
+
+def test_the_randomizer_keeps_every_enemy_in_its_footprint_class(demo):
+    before = {tuple(lvl.offsets): lvl.enemies for _, lvl in smb3.Image.open(demo).levels()}
+    example("randomize_enemies").main(demo, seed=7)
+    changed = 0
+    for _, lvl in smb3.Image.open(demo).levels():
+        for old, new in zip(before[tuple(lvl.offsets)], lvl.enemies):
+            assert (old.x, old.y) == (new.x, new.y)
+            assert smb3.enemy_footprint(old.type) == smb3.enemy_footprint(new.type)
+            changed += old.type != new.type
+    assert changed > 0
