@@ -75,9 +75,9 @@ Refusal takeRoom(level::LevelState& state, level::ListKind kind, const space::Le
         return std::nullopt;
     const int count = enemies ? state.enemies.size() : state.objects.size();
     return fail(FailureKind::Room,
-                std::string(enemies ? "enemies" : "objects") + ": No room: " +
-                    shell::recordsName(count, enemies) + " need " + std::to_string(bytes) +
-                    " bytes with the end byte; the list of the level at " +
+                std::string(enemies ? "enemies" : "objects") +
+                    ": No room: " + shell::recordsName(count, enemies) + " need " +
+                    std::to_string(bytes) + " bytes with the end byte; the list of the level at " +
                     rom::hexText(home.objectOfs, 5) + " has " +
                     std::to_string(room.roomInPlace(state, kind)) + " in place" +
                     room.elsewhereText(state, kind, bytes) +
@@ -139,8 +139,7 @@ Result<LevelPut> levelWrites(const rom::RomFile& image, const Level& lvl,
     }
     state->header = lvl.header;
     level::sortEnemies(*state);
-    space::LevelWrites writes =
-        space::levelWrites(image, tables().fourByteTable, *state, home);
+    space::LevelWrites writes = space::levelWrites(image, tables().fourByteTable, *state, home);
     return LevelPut{std::move(writes.patch), writes.text()};
 }
 

@@ -164,8 +164,9 @@ void Editor::applyChosenKind() {
     if (enemies ? !l.hasEnemies() : !l.hasObjects())
         return;
     const EventStart start = beginEvent();
-    const bool done = enemies ? level::retypeEnemySelection(l, k.type)
-                              : level::retypeSelection(l, k.bank, k.type, m_tables.fourByteTable, &m_rooms);
+    const bool done =
+        enemies ? level::retypeEnemySelection(l, k.type)
+                : level::retypeSelection(l, k.bank, k.type, m_tables.fourByteTable, &m_rooms);
     if (!done && !enemies && level::retypeEndsList(l, k.bank)) {
         m_host.showMessage("Can't change the kind",
                            "No record was changed: a selected object is on row 0x1F, and 0x1F in "

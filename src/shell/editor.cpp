@@ -35,13 +35,20 @@ Editor::~Editor() {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{m_window.mode,       m_doc.map(),
-                           m_window.mapView,    m_doc.level(),
-                           m_window.levelView,  m_window.curTile,
-                           m_window.viewSheets, m_window.tool,
-                           editTables(),        m_tables.fourByteTable,
-                           m_window.dragOfsX,   m_window.dragOfsY,
-                           viewSize(),          m_window.hoverAt,
+    return edit::EditState{m_window.mode,
+                           m_doc.map(),
+                           m_window.mapView,
+                           m_doc.level(),
+                           m_window.levelView,
+                           m_window.curTile,
+                           m_window.viewSheets,
+                           m_window.tool,
+                           editTables(),
+                           m_tables.fourByteTable,
+                           m_window.dragOfsX,
+                           m_window.dragOfsY,
+                           viewSize(),
+                           m_window.hoverAt,
                            &m_rooms};
 }
 

@@ -31,8 +31,8 @@ std::string noRoomMessage(const NoRoom& what) {
         subject = "the " + std::string(what.part) + (one ? " of " : "s of ") + subject;
     return "No room: " + subject + (one ? " needs " : " need ") + bytesText(what.bytes) +
            "; the list has " + std::to_string(what.freeBytes) + " free of its " +
-           std::to_string(what.roomBytes) + what.elsewhere +
-           ". Delete records first" + kOtherRoom + ".";
+           std::to_string(what.roomBytes) + what.elsewhere + ". Delete records first" + kOtherRoom +
+           ".";
 }
 
 } // namespace smb3::shell
