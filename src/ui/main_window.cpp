@@ -152,6 +152,7 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor), 
 
     buildMenus();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        m_host.clipboardChanged();
         m_editor.clipboardChanged();
         syncMenus();
     });

@@ -246,11 +246,16 @@ std::string QtHost::clipboardText() {
 
 void QtHost::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    m_clipboardKnown = false;
 }
 
 bool QtHost::clipboardHasText() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
+    if (!m_clipboardKnown) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        m_clipboardHasText = data && data->hasText();
+        m_clipboardKnown = true;
+    }
+    return m_clipboardHasText;
 }
 
 ObjectPaletteWindow* QtHost::objectPaletteWindow() const {

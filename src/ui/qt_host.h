@@ -68,7 +68,11 @@ public:
 
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
+    // Whether the system clipboard holds text, asked of it once after each change:
+    // on X every question is a round trip to the server, and the editor asks after
+    // every event.
     bool clipboardHasText() override;
+    void clipboardChanged() { m_clipboardKnown = false; }
     void objectPaletteChanged() override;
     // The object palette window while the editor shows it, else nullptr.
     ObjectPaletteWindow* objectPaletteWindow() const;
@@ -83,6 +87,8 @@ private:
     MainWindow* m_main = nullptr;
     QWidget* m_view = nullptr;
     shell::Editor* m_editor = nullptr;
+    bool m_clipboardKnown = false;
+    bool m_clipboardHasText = false;
     std::unique_ptr<SplashWindow> m_splash;
     std::chrono::steady_clock::time_point m_splashShown; // when the bar was last shown
     // A child of the main window; it may go with it.
