@@ -13,6 +13,8 @@
 
 namespace smb3::level {
 
+class RoomRule; // level/list_room.h: how a list gets more bytes than its room
+
 constexpr int kMaxRecords = 255;
 constexpr int kLevelRows = 27; // rows 0-26 of a level
 constexpr int kLastLevelRow = kLevelRows - 1;
@@ -169,7 +171,6 @@ int listBytes(const EnemyList& list);
 // becomes a 4-byte one takes one byte of the list's room, with a length of 0. False,
 // changing nothing, when there is no room for that byte (the list's room, or what
 // `rule` gives).
-class RoomRule;
 bool retypeObject(LevelState& lvl, int o, int bank, int type, const FourByteTable& fourByteTable,
                   const RoomRule* rule = nullptr);
 

@@ -127,6 +127,15 @@ bool roomForCopies(const LevelState& lvl, ListKind kind, const List& list,
     return !copies.empty() && roomForAll(lvl, kind, list, std::span(std::as_const(copies)), rule);
 }
 
+// The bytes the objects would take with every selected one of bank and type.
+int bytesRetyped(const LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable) {
+    const bool hasLength = hasLengthByte(fourByteTable, lvl.objectSet, bank, type);
+    int bytes = listBytes(lvl.objects);
+    for (int i : lvl.objectSelection.indices(lvl.objects.size()))
+        bytes += (hasLength ? 1 : 0) - (lvl.objects[i].hasLength ? 1 : 0);
+    return bytes;
+}
+
 } // namespace
 
 bool moveSelection(ObjectList& list, const RecordSelection& sel, int dx, int dy) {
@@ -162,22 +171,6 @@ bool roomToDuplicate(const LevelState& lvl, ListKind list, const RoomRule* rule)
     return roomForCopies(lvl, list, lvl.objects, lvl.objectSelection, rule);
 }
 
-int bytesWithCopies(const LevelState& lvl, ListKind list) {
-    if (list == ListKind::Enemies) {
-        const auto copies = selectedRecords(lvl.enemies, lvl.enemySelection);
-        return bytesWithAll(lvl.enemies, std::span(std::as_const(copies)));
-    }
-    const auto copies = selectedRecords(lvl.objects, lvl.objectSelection);
-    return bytesWithAll(lvl.objects, std::span(std::as_const(copies)));
-}
-
-int bytesWith(const ObjectList& list, std::span<const LevelObject> records) {
-    return bytesWithAll(list, records);
-}
-int bytesWith(const EnemyList& list, std::span<const Enemy> records) {
-    return bytesWithAll(list, records);
-}
-
 bool appendRecords(LevelState& lvl, std::span<const LevelObject> records, const RoomRule* rule) {
     return appendAll(lvl, ListKind::Objects, lvl.objects, lvl.objectSelection, records, rule);
 }
@@ -208,14 +201,6 @@ bool retypeEndsList(const LevelState& lvl, int bank) {
     const std::vector<int> picked = lvl.objectSelection.indices(lvl.objects.size());
     return std::any_of(picked.begin(), picked.end(),
                        [&](int i) { return endsObjectList(bank, lvl.objects[i].row); });
-}
-
-int bytesRetyped(const LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable) {
-    const bool hasLength = hasLengthByte(fourByteTable, lvl.objectSet, bank, type);
-    int bytes = listBytes(lvl.objects);
-    for (int i : lvl.objectSelection.indices(lvl.objects.size()))
-        bytes += (hasLength ? 1 : 0) - (lvl.objects[i].hasLength ? 1 : 0);
-    return bytes;
 }
 
 bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable,

@@ -44,10 +44,6 @@ bool appendRecords(LevelState& lvl, std::span<const LevelObject> records,
                    const RoomRule* rule = nullptr);
 bool appendRecords(LevelState& lvl, std::span<const Enemy> records, const RoomRule* rule = nullptr);
 
-// The bytes a list would take with `records` added.
-int bytesWith(const ObjectList& list, std::span<const LevelObject> records);
-int bytesWith(const EnemyList& list, std::span<const Enemy> records);
-
 // Whether the list has room for `records` more (bytes and a count of 255).
 bool roomFor(const LevelState& lvl, std::span<const LevelObject> records,
              const RoomRule* rule = nullptr);
@@ -65,9 +61,6 @@ template <class List> auto selectedRecords(const List& list, const game::RecordS
 // for a copy of each.
 bool roomToDuplicate(const LevelState& lvl, ListKind list, const RoomRule* rule = nullptr);
 
-// The bytes `list` would take with copies of its selected records.
-int bytesWithCopies(const LevelState& lvl, ListKind list);
-
 // A new object of bank and type at (column, row): it has a length byte, `length`, when
 // its kind has one in `objectSet`.
 LevelObject makeObject(int objectSet, const FourByteTable& fourByteTable, int bank, int type,
@@ -79,8 +72,6 @@ LevelObject makeObject(int objectSet, const FourByteTable& fourByteTable, int ba
 // (bank 7 at row 31).
 bool retypeSelection(LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable,
                      const RoomRule* rule = nullptr);
-// The bytes the objects would take with every selected one of bank and type.
-int bytesRetyped(const LevelState& lvl, int bank, int type, const FourByteTable& fourByteTable);
 // Whether `bank` would make a selected object end the list: one of them is on row 31.
 bool retypeEndsList(const LevelState& lvl, int bank);
 // Every selected enemy takes type (not FF).

@@ -118,10 +118,10 @@ public:
         std::string selected; // "2 of 86 objects selected" while several are
     };
     StatusTexts status() const;
-    // The status bar's room of the mode's list ("Enemies: 12 records, 37 of 40 bytes, 7,509
-    // free in the bank": used of its room in place), "" in the map modes; the placing note; the
-    // view's tooltip over a record ("Object 003: bank 0 type C2, 4 bytes, length 03"), "" when the
-    // mouse is over none.
+    // The status bar's room of the mode's list ("Enemies: 12 records, 37 of 40 bytes,
+    // 7,509 free in the bank": used of its room in place), "" in the map modes; the placing
+    // note; the view's tooltip over a record ("Object 003: bank 0 type C2, 4 bytes, length
+    // 03"), "" when the mouse is over none.
     std::string roomText() const;
     std::string placingText() const;
     std::string selectedText() const;
@@ -351,9 +351,10 @@ private:
     void selectAllRecords();
     void removeSelected(const std::string& label);
     int selectedCount() const; // of the mode's list; 0 in the map modes
-    // The no-room message of a level list: `count` records that would add `bytes`; with
-    // the room in place (the free bytes after the list) and, when it can't move, the
-    // largest free part of its bank (room_commands.cpp).
+    // The no-room message of a level list: `count` records that would add `bytes`; its
+    // room is the room in place (the list's bytes and the free bytes after them), and it
+    // says why the list could not move (the largest free part of its bank, or why it
+    // never moves).
     std::string noRoomText(bool enemies, int count, int bytes, const char* part = nullptr) const;
     void noteNoRoomToPlace();
     // Cut, Copy, Paste and Change to chosen kind (clipboard_commands.cpp).
