@@ -8,6 +8,14 @@ namespace smb3::usage {
 
 namespace {
 
+// "  smb3cli NAME FORM", a line for each form of the command.
+std::string usageLines(const Command& command) {
+    std::string out;
+    for (std::string_view form : command.forms)
+        out += "  smb3cli " + std::string(command.name) + " " + std::string(form) + "\n";
+    return out;
+}
+
 std::string optionHead(const Option& o) {
     return std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
 }
@@ -62,20 +70,11 @@ std::string versionLine(std::string_view program) {
     return std::string(program) + " " + kProgramVersion;
 }
 
-std::string usageLines(const Command& command) {
-    std::string out;
-    for (std::string_view form : command.forms)
-        out += "smb3cli " + std::string(command.name) + (form.empty() ? "" : " ") +
-               std::string(form) + "\n";
-    return out;
-}
-
 std::string programHelp() {
     std::string out = versionLine("smb3cli") +
                       ": the command line of the SMB3 level and world map editor\n\nUsage:\n";
     for (const Command& c : commands())
-        for (std::string_view form : c.forms)
-            out += "  smb3cli " + std::string(c.name) + " " + std::string(form) + "\n";
+        out += usageLines(c);
     out += "  smb3cli --help | -h\n  smb3cli --version\n\nCommands:\n";
     for (const Command& c : commands())
         out += hanging(std::string(c.name), c.summary, 14);
@@ -88,9 +87,7 @@ std::string programHelp() {
 }
 
 std::string commandHelp(const Command& command) {
-    std::string out = "Usage:\n";
-    for (std::string_view form : command.forms)
-        out += "  smb3cli " + std::string(command.name) + " " + std::string(form) + "\n";
+    std::string out = "Usage:\n" + usageLines(command);
     out += "\n" + wrapped(command.description, 0);
     if (!command.options.empty())
         out += "\nOptions:\n" + optionLines(command.options);

@@ -10,9 +10,6 @@ namespace smb3::usage {
 // "smb3cli 1.2.3": what --version prints for that program.
 std::string versionLine(std::string_view program);
 
-// The usage lines of a command: "smb3cli render ROM --world N ...", one a form.
-std::string usageLines(const Command& command);
-
 // What smb3cli --help prints: every command's usage, what each does, the exit status.
 std::string programHelp();
 // What smb3cli COMMAND --help prints: its usage, what it does, its options.
