@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "demo/demo_description.h"
-#include "level/four_byte_table.h"
 #include "rom/rom_file.h"
+#include "script/tables.h"
 #include "space/known_lists.h"
 #include "space/space_map.h"
 
@@ -14,8 +14,7 @@ using namespace smb3;
 static void BuildSpaceMap(benchmark::State& state) {
     const demo::DemoBuild build = demo::buildDemo();
     const rom::RomFile image = rom::RomFile::fromBytes(build.image);
-    level::FourByteTable fourByteTable{};
-    level::initFourByteTable(fourByteTable);
+    const level::FourByteTable& fourByteTable = script::tables().fourByteTable;
     space::FreeMarks marks;
     for (const demo::PlacedRange& r : build.description.freeRanges)
         marks.add({r.fileOfs, r.end() - 1});

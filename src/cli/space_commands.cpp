@@ -5,7 +5,7 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/image_check.h"
-#include "level/four_byte_table.h"
+#include "script/tables.h"
 #include "space/free_edits.h"
 #include "space/free_marks.h"
 #include "space/known_lists.h"
@@ -16,9 +16,7 @@ namespace smb3::cli {
 namespace {
 
 space::KnownLists knownListsOf(const rom::RomFile& image) {
-    level::FourByteTable fourByteTable{};
-    level::initFourByteTable(fourByteTable);
-    return space::findKnownLists(image, fourByteTable);
+    return space::findKnownLists(image, script::tables().fourByteTable);
 }
 
 // FROM and TO of "add FROM TO" / "remove FROM TO": hex, with or without 0x.

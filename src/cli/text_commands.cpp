@@ -4,12 +4,12 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/image_check.h"
-#include "level/four_byte_table.h"
 #include "rom/image_file.h"
 #include "rom/same_file.h"
 #include "rom/short_text.h"
 #include "script/export_text.h"
 #include "script/share_files.h"
+#include "script/tables.h"
 #include "space/free_marks.h"
 #include "space/level_import.h"
 
@@ -98,15 +98,14 @@ int importJson(const Arguments& args) {
     const auto file = image->read(&readError);
     if (!file)
         return refuse("import", readError.text);
-    level::FourByteTable fourByteTable{};
-    level::initFourByteTable(fourByteTable);
     // A free-space file that is not such JSON marks nothing: lists keep their room.
     const space::FreeFileRead free = space::readFreeFile(space::freeFilePath(rom), *image->ops());
     if (!free.sound())
         say("import", free.fault + "; nothing counts as free");
     const std::string text(json->begin(), json->end());
     std::vector<std::string> notes;
-    const auto writes = space::importText(text, *file, fourByteTable, free.marks, error, &notes);
+    const auto writes =
+        space::importText(text, *file, script::tables().fourByteTable, free.marks, error, &notes);
     if (!writes)
         return refuse("import", "'" + jsonPath + "': " + error);
     rom::RomError writeError;
