@@ -44,6 +44,35 @@ void printMenuItems(std::ostream& out, const std::vector<shell::MenuItem>& items
     }
 }
 
+// Every visible menu item, submenus after their item.
+void printMenus(std::ostream& out, shell::Editor& e) {
+    for (const auto& menu : e.menus())
+        printMenuItems(out, menu.items);
+}
+
+void printSpace(std::ostream& out, shell::Editor& e) {
+    for (const std::string& line : e.spaceLines())
+        out << "space: " << line << "\n";
+}
+
+// The four labels beside the view, "t0: " to "t3: ".
+void printPanel(std::ostream& out, shell::Editor& e) {
+    for (int i = 0; i < 4; ++i)
+        out << "t" << i << ": " << escapeBreaks(e.panel()[i]) << "\n";
+}
+
+void printOverview(std::ostream& out, shell::Editor& e) {
+    const edit::OverviewModel& o = e.overview();
+    out << "overview: visible " << int(e.overviewShown()) << " | scale " << o.scale() << " | width "
+        << o.width() << " | height " << o.height() << "\n";
+}
+
+void printMapTool(std::ostream& out, shell::Editor& e) {
+    out << "mapToolTile: " << int(e.mapTool().mapToolTile) << "\n"
+        << "mapToolMode: " << int(e.mapTool().mapToolMode) << "\n"
+        << "toolVisible: " << int(e.mapTool().visible) << "\n";
+}
+
 class Session {
 public:
     Session(shell::Editor& editor, ReplayHost& host, std::ostream& out, std::ostream& err)
@@ -80,7 +109,12 @@ private:
     bool view(const Words& w);
     bool overview(const Words& w);
     bool free(const Words& w);
-    bool print(const std::vector<std::string>& w);
+    bool print(const Words& w);
+    // print WORD for a word that names a part of the window (the panel, the menus, the
+    // space map, ...); false for any other word.
+    bool printPart(const std::string& what);
+    bool printTooltip(const std::string& name);
+    bool printStateValue(const Words& w);
     bool palette(const Words& w) {
         std::string error;
         return paletteCommand(m_editor, w, error) || fail(error);
@@ -216,62 +250,51 @@ bool Session::free(const Words& w) {
     return true;
 }
 
-bool Session::print(const std::vector<std::string>& w) {
+bool Session::print(const Words& w) {
     if (w.size() < 2)
         return fail("print needs a NAME");
-    const std::string& what = w[1];
-    if (w.size() == 2 && what == "panel") {
-        for (int i = 0; i < 4; ++i)
-            m_out << "t" << i << ": " << escapeBreaks(m_editor.panel()[i]) << "\n";
+    if (w.size() == 2 && printPart(w[1]))
         return true;
-    }
-    if (w.size() == 2 && what == "caption") {
+    if (w.size() == 3 && w[1] == "tooltip")
+        return printTooltip(w[2]);
+    return printStateValue(w);
+}
+
+bool Session::printPart(const std::string& what) {
+    if (what == "caption")
         m_out << "caption: " << m_editor.caption() << "\n";
-        return true;
-    }
-    if (w.size() == 2 && what == "mode") {
+    else if (what == "mode")
         m_out << "mode: " << m_editor.mode() << "\n";
-        return true;
-    }
-    if (w.size() == 2 && what == "status") {
+    else if (what == "status")
         m_out << "status: " << m_host.statusNote() << "\n";
-        return true;
-    }
-    if (w.size() == 3 && what == "tooltip") {
-        const shell::MenuItem* item = shell::findMenuItem(m_editor.menus(), w[2]);
-        if (!item || item->isSeparator())
-            return fail("print tooltip: no menu item is named '" + rom::shortened(w[2]) + "'");
-        m_out << "tooltip: " << item->tooltip << "\n";
-        return true;
-    }
-    if (w.size() == 2 && what == "menu") {
-        for (const auto& menu : m_editor.menus())
-            printMenuItems(m_out, menu.items);
-        return true;
-    }
-    if (w.size() == 2 && what == "keys") {
+    else if (what == "panel")
+        printPanel(m_out, m_editor);
+    else if (what == "menu")
+        printMenus(m_out, m_editor);
+    else if (what == "keys")
         printKeys();
-        return true;
-    }
-    if (w.size() == 2 && what == "space") {
-        for (const std::string& line : m_editor.spaceLines())
-            m_out << "space: " << line << "\n";
-        return true;
-    }
-    if (w.size() == 2 && what == "overview") {
-        const edit::OverviewModel& o = m_editor.overview();
-        m_out << "overview: visible " << int(m_editor.overviewShown()) << " | scale " << o.scale()
-              << " | width " << o.width() << " | height " << o.height() << "\n";
-        return true;
-    }
-    if (w.size() == 2 && printPaletteParts(m_editor, what, m_out))
-        return true;
-    if (w.size() == 2 && what == "tool") {
-        m_out << "mapToolTile: " << int(m_editor.mapTool().mapToolTile) << "\n"
-              << "mapToolMode: " << int(m_editor.mapTool().mapToolMode) << "\n"
-              << "toolVisible: " << int(m_editor.mapTool().visible) << "\n";
-        return true;
-    }
+    else if (what == "space")
+        printSpace(m_out, m_editor);
+    else if (what == "overview")
+        printOverview(m_out, m_editor);
+    else if (what == "tool")
+        printMapTool(m_out, m_editor);
+    else
+        return printPaletteParts(m_editor, what, m_out);
+    return true;
+}
+
+bool Session::printTooltip(const std::string& name) {
+    const shell::MenuItem* item = shell::findMenuItem(m_editor.menus(), name);
+    if (!item || item->isSeparator())
+        return fail("print tooltip: no menu item is named '" + rom::shortened(name) + "'");
+    m_out << "tooltip: " << item->tooltip << "\n";
+    return true;
+}
+
+// print NAME [I [J]]: a named value of the editor's state.
+bool Session::printStateValue(const Words& w) {
+    const std::string& what = w[1];
     std::vector<int> index;
     for (size_t k = 2; k < w.size(); ++k) {
         long long v = 0;
