@@ -64,6 +64,29 @@ void addNames(py::module_& m) {
             return script::enemyName(static_cast<int>(type));
         },
         "type"_a, "The name of enemy type 0x00-0xFF, as the editor shows it.");
+    m.def(
+        "object_set_name",
+        [](int64_t objectSet) {
+            python::check(script::checkField(script::kObjectSetRange, objectSet));
+            return std::string(script::objectSetName(static_cast<int>(objectSet)));
+        },
+        "object_set"_a, "The name of object set 0-15 ('Plain').");
+    m.def(
+        "record_size",
+        [](int64_t objectSet, int64_t bank, int64_t type) {
+            python::check(script::checkField(script::kObjectSetRange, objectSet));
+            python::check(script::checkField(level::kObjectBank, bank));
+            python::check(script::checkField(level::kObjectType, type));
+            return script::recordSize(static_cast<int>(objectSet), static_cast<int>(bank),
+                                      static_cast<int>(type));
+        },
+        "object_set"_a, "bank"_a, "type"_a,
+        "The bytes an object record of that bank and type takes in object set `object_set`: "
+        "4 for a kind with a length byte, else 3.");
+}
+
+// smb3.Footprint and smb3.enemy_footprint: the blocks an enemy covers.
+void addFootprints(py::module_& m) {
     py::class_<level::Footprint>(m, "Footprint",
                                  "The blocks a record covers, counted from its own block: width "
                                  "columns from it to the right and left more to its left, height "
@@ -97,25 +120,6 @@ void addNames(py::module_& m) {
         "type"_a,
         "The blocks an enemy of type 0x00-0xFF covers around its own (an smb3.Footprint), "
         "as the editor outlines it.");
-    m.def(
-        "object_set_name",
-        [](int64_t objectSet) {
-            python::check(script::checkField(script::kObjectSetRange, objectSet));
-            return std::string(script::objectSetName(static_cast<int>(objectSet)));
-        },
-        "object_set"_a, "The name of object set 0-15 ('Plain').");
-    m.def(
-        "record_size",
-        [](int64_t objectSet, int64_t bank, int64_t type) {
-            python::check(script::checkField(script::kObjectSetRange, objectSet));
-            python::check(script::checkField(level::kObjectBank, bank));
-            python::check(script::checkField(level::kObjectType, type));
-            return script::recordSize(static_cast<int>(objectSet), static_cast<int>(bank),
-                                      static_cast<int>(type));
-        },
-        "object_set"_a, "bank"_a, "type"_a,
-        "The bytes an object record of that bank and type takes in object set `object_set`: "
-        "4 for a kind with a length byte, else 3.");
 }
 
 void addBanks(py::module_& m) {
@@ -160,5 +164,6 @@ PYBIND11_MODULE(smb3, m) {
     python::addImage(m);
     addFiles(m);
     addNames(m);
+    addFootprints(m);
     addBanks(m);
 }
