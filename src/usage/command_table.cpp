@@ -140,8 +140,11 @@ constexpr std::array<Command, 11> kCommands{{
      kExportArguments, 2, kExportOptions},
     {"import", kImportForms, "write an exported world or level back into the image",
      "Writes the world or level of FILE.json back into ROM in place. A world keeps its "
-     "number of screens, pointers and sprites, a level's lists their room; anything else is "
-     "refused, naming the first offending field, and nothing is written. Names beside the "
+     "number of screens, pointers and sprites. A level's lists take the bytes they have, "
+     "then the bytes ROM.free.json marks free after them, or move to the smallest free part "
+     "of their bank that holds them, every known pointer to them rewritten; what moved is "
+     "printed on standard output. Anything else is refused, naming the first offending "
+     "field, and nothing is written. Names beside the "
      "numbers (headerText, objectSetName, typeName, itemName) are only shown, never "
      "imported: one that disagrees with its number is noted on standard error.",
      kImportArguments, 2, kImportOptions},

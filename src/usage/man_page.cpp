@@ -73,8 +73,9 @@ std::string cliManPage() {
            synopsis() + ".SH DESCRIPTION\n" +
            roff("smb3cli works on iNES images of Super Mario Bros. 3 without a window: it makes "
                 "a demo image, prints and draws worlds and levels, replays scripted editor "
-                "sessions, makes and applies patches, and exports worlds and levels as JSON "
-                "text and imports them back. Every write lands whole or not at all. An image "
+                "sessions, makes and applies patches, exports worlds and levels as JSON text "
+                "and imports them back, and shows and marks the free bytes of each bank. "
+                "Every write lands whole or not at all. An image "
                 "that fails the file check (no iNES header, or not 393,232 bytes long) is "
                 "refused unless --force is given. Every message on standard error starts with "
                 "\"smb3cli COMMAND: \". Every command takes --help (or -h) for its usage.") +
