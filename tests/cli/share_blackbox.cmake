@@ -1,6 +1,7 @@
 # Runs smb3cli patch, apply, export and import as a user would, on demo images.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/blackbox_steps.cmake)
 
 function(run)
   execute_process(COMMAND ${SMB3CLI} ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err
@@ -23,14 +24,6 @@ function(usage_error wanted)
   execute_process(COMMAND ${SMB3CLI} ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 2 OR NOT err MATCHES "^smb3cli [a-z-]+: ${wanted}[^\n]*\n$")
     message(FATAL_ERROR "smb3cli ${ARGN}: expected status 2 and '${wanted}', got ${rc}: ${err}")
-  endif()
-endfunction()
-
-function(same_file a b)
-  file(SHA256 ${a} ha)
-  file(SHA256 ${b} hb)
-  if(NOT ha STREQUAL hb)
-    message(FATAL_ERROR "${a} and ${b} differ")
   endif()
 endfunction()
 

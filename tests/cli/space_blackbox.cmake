@@ -4,16 +4,8 @@ cmake_minimum_required(VERSION 3.20)
 # and the file check with --force.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/blackbox_steps.cmake)
 set(W ${WORK})
-
-macro(smb3cli)
-  execute_process(COMMAND ${SMB3CLI} ${ARGN} WORKING_DIRECTORY ${W} RESULT_VARIABLE rc
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-endmacro()
-
-function(fail what)
-  message(FATAL_ERROR "${what}: status ${rc}\nout: ${out}\nerr: ${err}")
-endfunction()
 
 set(D ${W}/x.nes)
 set(F ${W}/x.nes.free.json)

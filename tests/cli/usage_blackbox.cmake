@@ -4,26 +4,9 @@ cmake_minimum_required(VERSION 3.20)
 # an image (status 1, nothing written) with --force to go on all the same.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/blackbox_steps.cmake)
 set(W ${WORK})
 set(ENV{XDG_CONFIG_HOME} ${W}/config)
-
-# Runs smb3cli in WORK; sets rc, out and err in the caller.
-macro(smb3cli)
-  execute_process(COMMAND ${SMB3CLI} ${ARGN} WORKING_DIRECTORY ${W} RESULT_VARIABLE rc
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-endmacro()
-
-function(fail what)
-  message(FATAL_ERROR "${what}: status ${rc}\nout: ${out}\nerr: ${err}")
-endfunction()
-
-function(same_file a b)
-  file(SHA256 ${a} ha)
-  file(SHA256 ${b} hb)
-  if(NOT ha STREQUAL hb)
-    message(FATAL_ERROR "${a} and ${b} differ")
-  endif()
-endfunction()
 
 # --- Help and version -------------------------------------------------------------
 set(commands make-demo info render replay patch apply export import space free help)
