@@ -109,7 +109,7 @@ std::optional<int64_t> countOption(const Arguments& args, std::string_view optio
             (bounded ? "a number from " + std::to_string(min) + " to " + std::to_string(max)
                      : std::string("a number")) +
             ", not '" + rom::shortened(*text) + "'";
-    return value;
+    return std::nullopt;
 }
 
 } // namespace smb3::cli

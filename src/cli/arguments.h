@@ -55,8 +55,8 @@ int usageError(std::string_view command, const std::string& text);
 std::optional<int64_t> countValue(std::string_view text);
 std::optional<int64_t> offsetValue(std::string_view text);
 
-// The value of a counting option from `min` to `max`: nullopt when it was not given;
-// a usage fault in `fault` when it is no such number.
+// The value of a counting option from `min` to `max`: nullopt when it was not given,
+// and with a usage fault in `fault` when it is no such number.
 std::optional<int64_t> countOption(const Arguments& args, std::string_view option, int64_t min,
                                    int64_t max, std::string& fault);
 
