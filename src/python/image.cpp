@@ -22,9 +22,7 @@ script::ExportForm exportForm(std::optional<int> world, std::optional<int64_t> p
                               std::optional<int32_t> objects, std::optional<int32_t> enemies,
                               std::optional<int> objectSet) {
     const bool levelForm = objects || enemies || objectSet;
-    if (levelForm && (world || pointer || !objects || !enemies || !objectSet))
-        throw py::value_error("give world (and pointer), or objects, enemies and object_set");
-    if (!levelForm && !world)
+    if (levelForm ? world || pointer || !objects || !enemies || !objectSet : !world)
         throw py::value_error("give world (and pointer), or objects, enemies and object_set");
     script::ExportForm form;
     if (levelForm)
