@@ -107,7 +107,7 @@ bool DialogDriver::press(window::DialogModel& dialog, const std::vector<std::str
         return fail("dialog press needs BUTTON");
     const window::Control* c = dialog.find(w[2]);
     if (!c || c->kind != ControlKind::Button)
-        return fail("the dialog has no button '" + w[2] + "'");
+        return fail("the dialog has no button '" + rom::shortened(w[2]) + "'");
     if (w[2] == "OK")
         dialog.ok();
     else if (w[2] == "Cancel")

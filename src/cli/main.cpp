@@ -100,6 +100,6 @@ int main(int argc, char** argv) {
     if (!command)
         return cli::usageError("",
                                (first.starts_with("-") ? "unknown option '" : "unknown command '") +
-                                   first + "' (smb3cli --help lists the commands)");
+                                   rom::shortened(first) + "' (smb3cli --help lists the commands)");
     return cli::runCommand(*command, std::vector<std::string>(all.begin() + 1, all.end()));
 }

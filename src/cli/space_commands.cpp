@@ -5,6 +5,7 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/image_check.h"
+#include "rom/short_text.h"
 #include "script/tables.h"
 #include "space/free_edits.h"
 #include "space/free_marks.h"
@@ -26,7 +27,7 @@ std::optional<space::ByteRange> rangeWords(const Arguments& args, std::string& f
         ends[k] = offsetValue(args.word(2 + k));
         if (!ends[k] || *ends[k] > INT32_MAX) {
             fault = std::string(k == 0 ? "FROM" : "TO") + " takes a file offset in hex, not '" +
-                    args.word(2 + k) + "'";
+                    rom::shortened(args.word(2 + k)) + "'";
             return std::nullopt;
         }
     }
