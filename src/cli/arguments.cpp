@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include <cstdint>
 #include <iostream>
 
 #include "rom/hex.h"
@@ -92,8 +93,11 @@ std::optional<int64_t> countValue(std::string_view t) {
     return rom::hasHexPrefix(t) ? rom::parseDigits(t.substr(2), 16, 8) : rom::parseDigits(t, 10, 8);
 }
 
-std::optional<int64_t> offsetValue(std::string_view t) {
-    return rom::parseDigits(rom::hasHexPrefix(t) ? t.substr(2) : t, 16, 8);
+std::optional<int32_t> offsetValue(std::string_view t) {
+    const auto value = rom::parseDigits(rom::hasHexPrefix(t) ? t.substr(2) : t, 16, 8);
+    if (!value || *value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int32_t>(*value);
 }
 
 std::optional<int64_t> countOption(const Arguments& args, std::string_view option, int64_t min,

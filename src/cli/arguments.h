@@ -50,10 +50,10 @@ bool asksForHelp(const std::vector<std::string>& words);
 // Prints "smb3cli COMMAND: TEXT" on standard error and returns kExitUsage.
 int usageError(std::string_view command, const std::string& text);
 
-// The number an option gives, as the commands write them: a world, pointer or
-// object set in decimal (or hex after "0x"); a file offset in hex, "0x" or not.
+// The number a word gives, as the commands write them: a world, pointer or object set
+// in decimal (or hex after "0x"); a file offset in hex, "0x" or not, at most 0x7FFFFFFF.
 std::optional<int64_t> countValue(std::string_view text);
-std::optional<int64_t> offsetValue(std::string_view text);
+std::optional<int32_t> offsetValue(std::string_view text);
 
 // The value of a counting option from `min` to `max`: nullopt when it was not given,
 // and with a usage fault in `fault` when it is no such number.

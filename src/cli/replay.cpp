@@ -238,15 +238,15 @@ bool Session::overview(const Words& w) {
 // free add FROM TO, free remove FROM TO: the free-space file changed as the Free space
 // window changes it.
 bool Session::free(const Words& w) {
-    std::optional<int64_t> from, to;
+    std::optional<int32_t> from, to;
     if (w.size() == 4) {
         from = offsetValue(w[2]);
         to = offsetValue(w[3]);
     }
-    if (!from || !to || *from > INT32_MAX || *to > INT32_MAX || (w[1] != "add" && w[1] != "remove"))
+    if (!from || !to || (w[1] != "add" && w[1] != "remove"))
         return fail("free needs add FROM TO or remove FROM TO (file offsets in hex)");
     m_editor.editFreeMarks(w[1] == "add" ? space::FreeEdit::Mark : space::FreeEdit::Unmark,
-                           {{static_cast<int32_t>(*from), static_cast<int32_t>(*to)}});
+                           {{*from, *to}});
     return true;
 }
 

@@ -22,16 +22,16 @@ space::KnownLists knownListsOf(const rom::RomFile& image) {
 
 // FROM and TO of "add FROM TO" / "remove FROM TO": hex, with or without 0x.
 std::optional<space::ByteRange> rangeWords(const Arguments& args, std::string& fault) {
-    std::optional<int64_t> ends[2];
+    std::optional<int32_t> ends[2];
     for (size_t k = 0; k < 2; ++k) {
         ends[k] = offsetValue(args.word(2 + k));
-        if (!ends[k] || *ends[k] > INT32_MAX) {
+        if (!ends[k]) {
             fault = std::string(k == 0 ? "FROM" : "TO") + " takes a file offset in hex, not '" +
                     rom::shortened(args.word(2 + k)) + "'";
             return std::nullopt;
         }
     }
-    return space::ByteRange{static_cast<int32_t>(*ends[0]), static_cast<int32_t>(*ends[1])};
+    return space::ByteRange{*ends[0], *ends[1]};
 }
 
 int listMarks(const std::string& imagePath) {

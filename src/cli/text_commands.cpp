@@ -18,14 +18,15 @@ namespace smb3::cli {
 namespace {
 
 struct ExportOptions {
-    std::optional<int64_t> world, pointer, level, enemies, set;
+    std::optional<int64_t> world, pointer, set;
+    std::optional<int32_t> level, enemies; // file offsets
 
     bool worldForm() const { return world && !level && !enemies && !set; }
     bool levelForm() const { return level && enemies && set && !world && !pointer; }
 };
 
 // An offset option: hex, with or without "0x".
-std::optional<int64_t> offsetOption(const Arguments& args, std::string_view option,
+std::optional<int32_t> offsetOption(const Arguments& args, std::string_view option,
                                     std::string& fault) {
     const auto text = args.value(option);
     if (!text || !fault.empty())
@@ -53,9 +54,7 @@ ExportOptions exportOptions(const Arguments& args, std::string& fault) {
 script::ExportForm exportForm(const ExportOptions& o) {
     script::ExportForm form;
     if (o.levelForm()) {
-        form.level =
-            level::LevelAddress{static_cast<int32_t>(*o.level), static_cast<int32_t>(*o.enemies),
-                                static_cast<int>(*o.set)};
+        form.level = level::LevelAddress{*o.level, *o.enemies, static_cast<int>(*o.set)};
     } else {
         form.world = static_cast<int>(*o.world);
         form.pointer = o.pointer;
