@@ -80,6 +80,7 @@ set(cases
   "patch@${D}@${D}|smb3cli patch: missing OUT.ips\\|OUT.bps"
   "apply@${D}@--json@a@b|smb3cli apply: unknown option '--json'"
   "export@${D}@--level@XYZ@--enemies@1@--set@1@${W}/o.json|smb3cli export: --level takes a file offset in hex, not 'XYZ'"
+  "export@${D}@--level@80000010@--enemies@1@--set@1@${W}/o.json|smb3cli export: --level takes a file offset in hex, not '80000010'"
   "import@${D}|smb3cli import: missing FILE.json"
   "help@nothing|smb3cli help: unknown command 'nothing'"
 )
