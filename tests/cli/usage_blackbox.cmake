@@ -62,9 +62,12 @@ if(NOT (rc EQUAL 0))
   fail("make-demo")
 endif()
 set(D ${W}/demo.nes)
+string(REPEAT "x" 100 long_word)
+string(REPEAT "x" 60 shortened)
 set(cases
   "|smb3cli: no command given"
   "frobnicate|smb3cli: unknown command 'frobnicate'"
+  "${long_word}|smb3cli: unknown command '${shortened}…'"
   "--frob|smb3cli: unknown option '--frob'"
   "render@${D}@--wrold@1@${W}/o.png|smb3cli render: unknown option '--wrold'"
   "render@${D}@--world@1|smb3cli render: missing OUT.png"
