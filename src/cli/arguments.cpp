@@ -1,7 +1,6 @@
 #include "cli/arguments.h"
 
 #include <cstdint>
-#include <iostream>
 
 #include "rom/hex.h"
 #include "rom/short_text.h"
@@ -82,11 +81,6 @@ bool asksForHelp(const std::vector<std::string>& words) {
             return true;
     }
     return false;
-}
-
-int usageError(std::string_view command, const std::string& text) {
-    std::cerr << "smb3cli" << (command.empty() ? "" : " ") << command << ": " << text << "\n";
-    return kExitUsage;
 }
 
 std::optional<int64_t> countValue(std::string_view t) {

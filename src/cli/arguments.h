@@ -11,11 +11,6 @@
 
 namespace smb3::cli {
 
-// The exit status of smb3cli.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1; // refused or failed, with a message
-inline constexpr int kExitUsage = 2;  // the command line is wrong
-
 // The words after the command, sorted by the command's entry in the command table:
 // its options (with their values) and the other words in their order.
 class Arguments {
@@ -46,9 +41,6 @@ std::optional<Arguments> parseArguments(const usage::Command& command,
 
 // True when a word of the command line asks for help (--help or -h, before any "--").
 bool asksForHelp(const std::vector<std::string>& words);
-
-// Prints "smb3cli COMMAND: TEXT" on standard error and returns kExitUsage.
-int usageError(std::string_view command, const std::string& text);
 
 // The number a word gives, as the commands write them: a world, pointer or object set
 // in decimal (or hex after "0x"); a file offset in hex, "0x" or not, at most 0x7FFFFFFF.

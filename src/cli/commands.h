@@ -1,11 +1,12 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "cli/messages.h"
 
 namespace smb3::cli {
 
 // The commands of smb3cli, each given its words as its entry in the command table
-// sorted them. Each returns the exit status.
+// sorted them. Each returns the exit status (kExitOk, kExitFailed, kExitUsage).
 int makeDemo(const Arguments& args);
 int info(const Arguments& args);
 int render(const Arguments& args);

@@ -1,6 +1,6 @@
 #include "cli/image_check.h"
 
-#include "cli/cli_files.h"
+#include "cli/messages.h"
 
 namespace smb3::cli {
 

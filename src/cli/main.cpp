@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/cli_files.h"
 #include "cli/commands.h"
+#include "cli/messages.h"
 #include "cli/replay.h"
 #include "rom/rom_file.h"
 #include "rom/short_text.h"

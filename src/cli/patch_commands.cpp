@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/image_check.h"
+#include "cli/messages.h"
 #include "script/share_files.h"
 
 namespace smb3::cli {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/cli_files.h"
+#include "cli/messages.h"
 #include "shell/host.h"
 
 namespace smb3::cli {

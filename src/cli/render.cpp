@@ -2,9 +2,9 @@
 #include <memory>
 #include <optional>
 
-#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/image_check.h"
+#include "cli/messages.h"
 #include "script/picture.h"
 
 namespace smb3::cli {

@@ -2,9 +2,9 @@
 #include <iostream>
 #include <optional>
 
-#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/image_check.h"
+#include "cli/messages.h"
 #include "rom/short_text.h"
 #include "script/tables.h"
 #include "space/free_edits.h"

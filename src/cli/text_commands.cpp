@@ -1,9 +1,9 @@
 #include <iostream>
 #include <optional>
 
-#include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "cli/image_check.h"
+#include "cli/messages.h"
 #include "rom/image_file.h"
 #include "rom/same_file.h"
 #include "rom/short_text.h"

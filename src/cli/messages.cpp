@@ -1,4 +1,4 @@
-#include "cli/cli_files.h"
+#include "cli/messages.h"
 
 #include <iostream>
 
@@ -12,7 +12,12 @@ void say(std::string_view command, const std::string& text) {
 
 int refuse(std::string_view command, const std::string& why) {
     say(command, why);
-    return 1;
+    return kExitFailed;
+}
+
+int usageError(std::string_view command, const std::string& text) {
+    std::cerr << "smb3cli" << (command.empty() ? "" : " ") << command << ": " << text << "\n";
+    return kExitUsage;
 }
 
 int refuse(std::string_view command, const script::Failure& failure) {
@@ -20,7 +25,7 @@ int refuse(std::string_view command, const script::Failure& failure) {
         passesFileCheck(command, failure.message, ImageUse::Read, false);
     else
         say(command, failure.message);
-    return 1;
+    return kExitFailed;
 }
 
 } // namespace smb3::cli
