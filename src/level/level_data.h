@@ -9,6 +9,7 @@
 #include "game/record_selection.h"
 #include "game/view_size.h"
 #include "level/four_byte_table.h"
+#include "level/level_address.h"
 #include "rom/rom_file.h"
 
 namespace smb3::level {
@@ -143,6 +144,13 @@ struct LevelState : LevelContent {
 // Entries at and beyond the counts are cleared; selections reset to 0.
 void readLevelRecords(LevelState& lvl, const FourByteTable& fourByteTable,
                       const rom::RomFile& file);
+// The level at `at` as the image holds it: readLevelRecords on a new LevelState.
+LevelState readLevelAt(const rom::RomFile& file, const LevelAddress& at,
+                       const FourByteTable& fourByteTable);
+
+// The 9 header bytes at file offset `ofs`, and their writes there.
+game::HeaderBytes readHeader(const rom::RomFile& file, int64_t ofs);
+void putHeader(rom::RomPatch& patch, int64_t ofs, const game::HeaderBytes& header);
 
 // levelSaveWrites's writes: sorts the enemies by column in memory (stable adjacent
 // exchange), then gives each list's records in their sizes one after another from the

@@ -19,15 +19,6 @@ namespace smb3::script {
 
 namespace {
 
-level::LevelState loadState(const rom::RomFile& image, const level::LevelAddress& at) {
-    level::LevelState state;
-    state.headerOfs = at.objectOfs;
-    state.enemyOfs = at.enemyOfs;
-    state.objectSet = at.objectSet;
-    level::readLevelRecords(state, tables().fourByteTable, image);
-    return state;
-}
-
 // The state read from the image where `at` lies, for its room; a Level failure when it
 // can't be read or put back whole.
 Result<level::LevelState> placeOf(const rom::RomFile& image, const level::LevelAddress& at) {
@@ -35,7 +26,7 @@ Result<level::LevelState> placeOf(const rom::RomFile& image, const level::LevelA
         return *fault;
     if (const std::string why = textio::unreadableLevel(image, at); !why.empty())
         return fail(FailureKind::Level, why);
-    level::LevelState state = loadState(image, at);
+    level::LevelState state = level::readLevelAt(image, at, tables().fourByteTable);
     if (const auto unended = textio::unendedList(state))
         return fail(FailureKind::Level, "the level at " + rom::hexText(at.objectOfs, 5) + ": " +
                                             unended->why + ", so it can't be put back");

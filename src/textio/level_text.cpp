@@ -17,16 +17,6 @@ namespace {
 
 using level::LevelState;
 
-LevelState loadLevel(const rom::RomFile& file, const level::LevelAddress& a,
-                     const level::FourByteTable& fourByteTable) {
-    LevelState lvl;
-    lvl.headerOfs = a.objectOfs;
-    lvl.enemyOfs = a.enemyOfs;
-    lvl.objectSet = a.objectSet;
-    level::readLevelRecords(lvl, fourByteTable, file);
-    return lvl;
-}
-
 std::string quotedHex(int64_t value, int digits) {
     return "\"" + hexText(value, digits) + "\"";
 }
@@ -98,7 +88,7 @@ std::optional<std::string> exportLevel(const rom::RomFile& file, const level::Le
     error = unreadableLevel(file, address);
     if (!error.empty())
         return std::nullopt;
-    const LevelState lvl = loadLevel(file, address, fourByteTable);
+    const LevelState lvl = level::readLevelAt(file, address, fourByteTable);
     if (const auto unended = unendedList(lvl)) {
         error = unended->why + ", so its text could not be imported";
         return std::nullopt;
@@ -239,7 +229,7 @@ std::optional<ImportedLevel> readImportedLevel(const JsonValue& doc, const rom::
     level::LevelAddress address;
     if (!readAddress(top, file.size(), address))
         return std::nullopt;
-    ImportedLevel out{loadLevel(file, address, fourByteTable), address};
+    ImportedLevel out{level::readLevelAt(file, address, fourByteTable), address};
     LevelReader reader(top, out.level, fourByteTable, error, rule);
     if (!reader.header())
         return std::nullopt;
@@ -261,8 +251,7 @@ std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFil
         return std::nullopt;
     const LevelState& lvl = imported->level;
     rom::RomPatch patch;
-    for (int k = 0; k < game::kHeaderBytes; ++k)
-        patch.put8(lvl.headerOfs + k, lvl.header[static_cast<size_t>(k)]);
+    level::putHeader(patch, lvl.headerOfs, lvl.header);
     // The records in the text's order, each list's end byte after them.
     patch.append(level::levelRecordWrites(lvl));
     return patch;
