@@ -60,14 +60,13 @@ template <class List, class Record> void fill(List& list, const std::vector<Reco
 // The list's room made to hold its records by the editor's rule, or a Room failure.
 Refusal takeRoom(level::LevelState& state, level::ListKind kind, const space::LevelRoom& room,
                  const level::LevelAddress& home) {
-    const bool enemies = kind == level::ListKind::Enemies;
-    const int bytes = enemies ? level::listBytes(state.enemies) : level::listBytes(state.objects);
+    const int bytes = level::listBytes(state, kind);
     if (level::takeRoom(state, kind, bytes, &room))
         return std::nullopt;
-    const int count = enemies ? state.enemies.size() : state.objects.size();
+    const bool enemies = kind == level::ListKind::Enemies;
     return fail(FailureKind::Room,
-                std::string(enemies ? "enemies" : "objects") +
-                    ": No room: " + shell::recordsName(count, enemies) + " need " +
+                space::kindName(kind) + ": No room: " +
+                    shell::recordsName(level::recordCount(state, kind), enemies) + " need " +
                     std::to_string(bytes) + " bytes with the end byte; the list of the level at " +
                     rom::hexText(home.objectOfs, 5) + " has " +
                     std::to_string(room.roomInPlace(state, kind)) + " in place" +

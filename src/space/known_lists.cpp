@@ -37,6 +37,10 @@ std::string kindName(ListKind kind) {
     return kind == ListKind::Objects ? "objects" : "enemies";
 }
 
+std::string kindTitle(ListKind kind) {
+    return kind == ListKind::Objects ? "Objects" : "Enemies";
+}
+
 std::string KnownList::text() const {
     std::string out = kindName(kind) + " " + referrersText(referrers);
     if (fixed)

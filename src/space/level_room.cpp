@@ -9,10 +9,6 @@ using level::LevelState;
 
 namespace {
 
-std::string listName(ListKind list) {
-    return list == ListKind::Objects ? "Objects" : "Enemies";
-}
-
 std::string bytesText(int64_t n) {
     return groupedNumber(n) + (n == 1 ? " byte" : " bytes");
 }
@@ -147,10 +143,9 @@ std::string LevelRoom::elsewhereText(const LevelState& lvl, ListKind list, int b
 }
 
 std::string LevelRoom::roomLine(const LevelState& lvl, ListKind list) const {
-    const int records = list == ListKind::Objects ? lvl.objects.size() : lvl.enemies.size();
-    const int used =
-        list == ListKind::Objects ? level::listBytes(lvl.objects) : level::listBytes(lvl.enemies);
-    std::string out = listName(list) + ": " + groupedNumber(records) +
+    const int records = level::recordCount(lvl, list);
+    const int used = level::listBytes(lvl, list);
+    std::string out = kindTitle(list) + ": " + groupedNumber(records) +
                       (records == 1 ? " record, " : " records, ") + groupedNumber(used) + " of " +
                       bytesText(roomInPlace(lvl, list));
     if (spaceOf(list).bank)
@@ -160,9 +155,8 @@ std::string LevelRoom::roomLine(const LevelState& lvl, ListKind list) const {
 
 std::string LevelRoom::moveNote(const LevelState& lvl, ListKind list) const {
     const int32_t room = roomInPlace(lvl, list);
-    const int used =
-        list == ListKind::Objects ? level::listBytes(lvl.objects) : level::listBytes(lvl.enemies);
-    return listName(list) + " will move to " + rom::hexText(level::offsetOf(lvl, list), 1) +
+    const int used = level::listBytes(lvl, list);
+    return kindTitle(list) + " will move to " + rom::hexText(level::offsetOf(lvl, list), 1) +
            " on Save: " + bytesText(room) + ", " + groupedNumber(used) + " + " +
            groupedNumber(room - used) + " free";
 }

@@ -77,8 +77,8 @@ std::vector<ListMove> movesOf(const LevelState& lvl, const level::LevelAddress& 
 } // namespace
 
 std::string ListMove::text() const {
-    std::string out = std::string(kind == ListKind::Objects ? "Objects" : "Enemies") + " moved " +
-                      rom::hexText(from, 1) + " \u2192 " + rom::hexText(to, 1) + "; rewrote ";
+    std::string out = kindTitle(kind) + " moved " + rom::hexText(from, 1) + " \u2192 " +
+                      rom::hexText(to, 1) + "; rewrote ";
     return out + (rewritten.empty() ? "no pointer" : referrersText(rewritten));
 }
 
