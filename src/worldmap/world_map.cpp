@@ -192,7 +192,7 @@ rom::RomPatch pointerRecordWrites(const WorldMap& map) {
 }
 
 bool pointerLeadsToLevel(const WorldMap& map, int i) {
-    return map.curWorld != kWorldCount && game::objectSet(map.pointers[i].objectSet).hasLevels;
+    return whyNoLevel(map, i).empty();
 }
 
 std::string whyNoLevel(const WorldMap& map, int i) {
