@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rom/offsets.h"
+
 namespace smb3::space {
 
 // A run of bytes of the image, file offsets `first` to `last`, both included.
@@ -35,7 +37,7 @@ int32_t byteCount(const RangeSet& a);
 
 // An 8 KB bank of the image: bank n holds file offsets 0x10 + 0x2000 n to
 // 0x10 + 0x2000 n + 0x1FFF. The iNES header before bank 0 is in none.
-constexpr int32_t kBankBytes = 0x2000;
+using rom::kBankBytes;
 ByteRange bankRange(int bank);
 // The bank that holds file offset `ofs`; nullopt inside the iNES header or before it.
 std::optional<int> bankOf(int32_t ofs);
