@@ -118,11 +118,6 @@ void sortEnemies(LevelState& lvl) {
                      [](const Enemy& a, const Enemy& b) { return a.column < b.column; });
 }
 
-rom::RomPatch levelSaveWrites(LevelState& lvl) {
-    sortEnemies(lvl);
-    return levelRecordWrites(lvl);
-}
-
 rom::RomPatch levelRecordWrites(const LevelState& lvl) {
     rom::RomPatch patch;
     putList(patch, lvl.enemyOfs + 1, lvl.enemies, [&](int64_t p, const Enemy& e) {

@@ -152,14 +152,12 @@ LevelState readLevelAt(const rom::RomFile& file, const LevelAddress& at,
 game::HeaderBytes readHeader(const rom::RomFile& file, int64_t ofs);
 void putHeader(rom::RomPatch& patch, int64_t ofs, const game::HeaderBytes& header);
 
-// levelSaveWrites's writes: sorts the enemies by column in memory (stable adjacent
-// exchange), then gives each list's records in their sizes one after another from the
-// list's start, then its end byte where the list's room holds it. Bytes after the end
-// byte stay as they are.
-rom::RomPatch levelSaveWrites(LevelState& lvl);
-// Save's sort alone: the enemies by column, those of one column in their order.
+// Save's sort: the enemies by column in memory, those of one column in their order
+// (a stable adjacent exchange).
 void sortEnemies(LevelState& lvl);
-// The writes of every record at the offset it was read from, in the order held.
+// The writes of every record in the order held: each list's records in their sizes
+// one after another from the list's start, then its end byte where the list's room
+// holds it. Bytes after the end byte stay as they are.
 rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
 // The bytes a list of `count` records whose records take `recordBytes` needs in the
