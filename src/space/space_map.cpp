@@ -93,16 +93,6 @@ int32_t SpaceMap::freeBytesFrom(int32_t ofs) const {
     return 0;
 }
 
-std::vector<const KnownList*> SpaceMap::listsOverlapping(const ByteRange& r) const {
-    std::vector<const KnownList*> out;
-    for (const KnownList& l : m_known.lists)
-        if (l.range().overlaps(r))
-            out.push_back(&l);
-    std::sort(out.begin(), out.end(),
-              [](const KnownList* a, const KnownList* b) { return a->ofs < b->ofs; });
-    return out;
-}
-
 std::string SpaceMap::bankLine(const BankSpace& b) const {
     return "bank " + rangeText(b.range) + ": " + plural(static_cast<int>(b.lists.size()), "list") +
            " " + std::to_string(byteCount(b.listBytes)) + " bytes, free " +
