@@ -72,12 +72,8 @@ RangeSet LevelRoom::freeFor(const LevelState& lvl, ListKind list, bool withOwn) 
 }
 
 int32_t LevelRoom::roomInPlace(const LevelState& lvl, ListKind list) const {
-    const int32_t room = level::roomOf(lvl, list);
     const int32_t end = claimOf(lvl, list).last + 1;
-    for (const ByteRange& part : freeFor(lvl, list, false))
-        if (part.contains(end))
-            return room + (part.last - end + 1);
-    return room;
+    return level::roomOf(lvl, list) + bytesFrom(freeFor(lvl, list, false), end);
 }
 
 std::optional<int32_t> LevelRoom::moveTarget(const LevelState& lvl, ListKind list,
@@ -127,10 +123,7 @@ std::string LevelRoom::elsewhereText(const LevelState& lvl, ListKind list, int b
     if (const std::string why = whyItStays(list); !why.empty())
         return "; " + why;
     const std::string bank = rangeText(*spaceOf(list).bank);
-    std::optional<ByteRange> largest;
-    for (const ByteRange& part : freeFor(lvl, list, false))
-        if (!largest || part.size() > largest->size())
-            largest = part;
+    const std::optional<ByteRange> largest = largestRange(freeFor(lvl, list, false));
     if (!largest)
         return ", no free part in the bank " + bank;
     std::string out = ", largest free part of the bank " + bank + " is " +

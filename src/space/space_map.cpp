@@ -76,21 +76,12 @@ RangeSet SpaceMap::freeParts(int bank) const {
 }
 
 std::optional<ByteRange> SpaceMap::largestFreePart(int bank) const {
-    std::optional<ByteRange> best;
-    for (const ByteRange& r : freeParts(bank))
-        if (!best || r.size() > best->size())
-            best = r;
-    return best;
+    return largestRange(freeParts(bank));
 }
 
 int32_t SpaceMap::freeBytesFrom(int32_t ofs) const {
     const std::optional<int> n = bankOf(ofs);
-    if (!n)
-        return 0;
-    for (const ByteRange& r : freeParts(*n))
-        if (r.contains(ofs))
-            return r.last - ofs + 1;
-    return 0;
+    return n ? bytesFrom(freeParts(*n), ofs) : 0;
 }
 
 std::string SpaceMap::bankLine(const BankSpace& b) const {
