@@ -6,6 +6,7 @@
 namespace smb3::space {
 
 using level::LevelState;
+using rom::groupedNumber;
 
 namespace {
 
@@ -27,13 +28,6 @@ RangeSet freeIn(const SpaceMap& map, const ByteRange& bank) {
 ByteRange claimOf(const LevelState& lvl, ListKind list) {
     const int32_t ofs = level::offsetOf(lvl, list);
     return {ofs, ofs + level::leadBytes(list) + level::roomOf(lvl, list) - 1};
-}
-
-std::string groupedNumber(int64_t n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return (n < 0 ? "-" : "") + digits;
 }
 
 LevelRoom::LevelRoom(const SpaceMap& map, const level::LevelAddress& home) {
