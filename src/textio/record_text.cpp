@@ -128,13 +128,9 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
         return f.fail(f.pathOf("y"), std::string(level::kObjectEndsListText));
     const bool is4 = level::hasLengthByte(fourByteTable, objectSet, static_cast<int>(bank),
                                           static_cast<int>(type));
-    const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
-                             hexText(type, 2) + " in object set " +
-                             std::to_string(game::objectSetNumber(objectSet));
-    if (is4 && !f.has("length"))
-        return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
-    if (!is4 && f.has("length"))
-        return f.fail(f.pathOf("length"), kind + " have no length byte");
+    if (is4 != f.has("length"))
+        return f.fail(f.pathOf("length"), level::lengthByteFault(objectSet, static_cast<int>(bank),
+                                                                 static_cast<int>(type), is4));
     if (is4 && !number(f, level::kObjectLength, length))
         return false;
     out.bank = static_cast<uint8_t>(bank);
