@@ -125,7 +125,6 @@ public:
         const JsonValue* list = m_top.array("objects", -1);
         if (!list)
             return false;
-        const int room = m_lvl.objects.room;
         m_lvl.objects.resize(0);
         int used = 1; // the end byte
         for (size_t i = 0; i < list->items.size(); ++i) {
@@ -136,7 +135,7 @@ public:
             if (!object(f, static_cast<int>(i)))
                 return false;
             used += m_lvl.objects[i].hasLength ? 4 : 3;
-            if (used > room && !fits(level::ListKind::Objects, used))
+            if (!level::hasRoom(m_lvl, level::ListKind::Objects, used, m_rule))
                 return m_top.fail(path, "doesn't fit: " + whyNot(level::ListKind::Objects, used));
             m_lvl.objects.resize(static_cast<int>(i) + 1);
         }
@@ -147,7 +146,6 @@ public:
         const JsonValue* list = m_top.array("enemies", -1);
         if (!list)
             return false;
-        const int room = m_lvl.enemies.room;
         if (game::objectSetIs(m_lvl.objectSet, game::kWorldMapSet))
             return list->items.empty() ||
                    m_top.fail("enemies", "levels of object set 0 have no enemy list");
@@ -158,7 +156,7 @@ public:
             if (i >= level::kMaxRecords)
                 return m_top.fail(path, "a level holds at most 255 enemies");
             const int used = level::Enemy::size() * static_cast<int>(i + 1) + 1;
-            if (used > room && !fits(level::ListKind::Enemies, used))
+            if (!level::hasRoom(m_lvl, level::ListKind::Enemies, used, m_rule))
                 return m_top.fail(path, "doesn't fit: " + whyNot(level::ListKind::Enemies, used));
             if (!enemy(f, static_cast<int>(i)))
                 return false;
@@ -169,9 +167,6 @@ public:
     }
 
 private:
-    bool fits(level::ListKind list, int bytes) const {
-        return m_rule && m_rule->canGrow(m_lvl, list, bytes);
-    }
     std::string whyNot(level::ListKind list, int bytes) const {
         if (m_rule)
             return m_rule->refusal(m_lvl, list, bytes);
