@@ -9,14 +9,12 @@ namespace smb3::demo {
 
 namespace {
 
-constexpr int32_t kBankBytes = 0x2000;
-
 int bankOf(int32_t fileOfs) {
-    return (fileOfs - rom::kInesHeaderBytes) / kBankBytes;
+    return (fileOfs - rom::kInesHeaderBytes) / rom::kBankBytes;
 }
 
 int32_t bankEnd(int bank) { // one past its last byte
-    return rom::kInesHeaderBytes + kBankBytes * (bank + 1);
+    return rom::kInesHeaderBytes + rom::kBankBytes * (bank + 1);
 }
 
 // One past the last byte of every level list, by bank: object data (header, records,

@@ -145,7 +145,7 @@ void setNextArea(game::HeaderBytes& h, const DemoLevel& next) {
 void placeOne(const LevelPlan& plan, const ParsedLevel& parsed, SpaceMap& space,
               std::map<int32_t, Region>& banks, Region& enemies, DemoLevel& out) {
     const int32_t bankStart = rom::objectPointerToFile(0xA000, plan.objectSet);
-    auto bank = banks.try_emplace(bankStart, bankStart, bankStart + 0x2000).first;
+    auto bank = banks.try_emplace(bankStart, bankStart, bankStart + rom::kBankBytes).first;
     out.headerOfs =
         bank->second.take(space, std::string(plan.name) + " objects", objectDataSize(parsed));
     out.objectEndOfs = out.headerOfs + objectDataSize(parsed) - 1;

@@ -85,21 +85,37 @@ void readLevelRecords(LevelState& lvl, const FourByteTable& fourByteTable,
     if (game::objectSetIs(lvl.objectSet, game::kMushroomSet))
         lvl.enemyOfs = game::kMushroomEnemyOfs;
     readEnemies(lvl, file);
-    for (int k = 0; k < game::kHeaderBytes; ++k)
-        lvl.header[static_cast<size_t>(k)] = file.read8(lvl.headerOfs + k);
+    lvl.header = readHeader(file, lvl.headerOfs);
     readObjects(lvl, fourByteTable, file);
     lvl.objectSelection.select(0);
     lvl.enemySelection.select(0);
 }
 
+LevelState readLevelAt(const rom::RomFile& file, const LevelAddress& at,
+                       const FourByteTable& fourByteTable) {
+    LevelState lvl;
+    lvl.headerOfs = at.objectOfs;
+    lvl.enemyOfs = at.enemyOfs;
+    lvl.objectSet = at.objectSet;
+    readLevelRecords(lvl, fourByteTable, file);
+    return lvl;
+}
+
+game::HeaderBytes readHeader(const rom::RomFile& file, int64_t ofs) {
+    game::HeaderBytes header{};
+    for (int k = 0; k < game::kHeaderBytes; ++k)
+        header[static_cast<size_t>(k)] = file.read8(ofs + k);
+    return header;
+}
+
+void putHeader(rom::RomPatch& patch, int64_t ofs, const game::HeaderBytes& header) {
+    for (int k = 0; k < game::kHeaderBytes; ++k)
+        patch.put8(ofs + k, header[static_cast<size_t>(k)]);
+}
+
 void sortEnemies(LevelState& lvl) {
     std::stable_sort(lvl.enemies.begin(), lvl.enemies.end(),
                      [](const Enemy& a, const Enemy& b) { return a.column < b.column; });
-}
-
-rom::RomPatch levelSaveWrites(LevelState& lvl) {
-    sortEnemies(lvl);
-    return levelRecordWrites(lvl);
 }
 
 rom::RomPatch levelRecordWrites(const LevelState& lvl) {

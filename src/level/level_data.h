@@ -9,6 +9,7 @@
 #include "game/record_selection.h"
 #include "game/view_size.h"
 #include "level/four_byte_table.h"
+#include "level/level_address.h"
 #include "rom/rom_file.h"
 
 namespace smb3::level {
@@ -143,15 +144,20 @@ struct LevelState : LevelContent {
 // Entries at and beyond the counts are cleared; selections reset to 0.
 void readLevelRecords(LevelState& lvl, const FourByteTable& fourByteTable,
                       const rom::RomFile& file);
+// The level at `at` as the image holds it: readLevelRecords on a new LevelState.
+LevelState readLevelAt(const rom::RomFile& file, const LevelAddress& at,
+                       const FourByteTable& fourByteTable);
 
-// levelSaveWrites's writes: sorts the enemies by column in memory (stable adjacent
-// exchange), then gives each list's records in their sizes one after another from the
-// list's start, then its end byte where the list's room holds it. Bytes after the end
-// byte stay as they are.
-rom::RomPatch levelSaveWrites(LevelState& lvl);
-// Save's sort alone: the enemies by column, those of one column in their order.
+// The 9 header bytes at file offset `ofs`, and their writes there.
+game::HeaderBytes readHeader(const rom::RomFile& file, int64_t ofs);
+void putHeader(rom::RomPatch& patch, int64_t ofs, const game::HeaderBytes& header);
+
+// Save's sort: the enemies by column in memory, those of one column in their order
+// (a stable adjacent exchange).
 void sortEnemies(LevelState& lvl);
-// The writes of every record at the offset it was read from, in the order held.
+// The writes of every record in the order held: each list's records in their sizes
+// one after another from the list's start, then its end byte where the list's room
+// holds it. Bytes after the end byte stay as they are.
 rom::RomPatch levelRecordWrites(const LevelState& lvl);
 
 // The bytes a list of `count` records whose records take `recordBytes` needs in the

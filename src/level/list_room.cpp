@@ -10,6 +10,14 @@ int32_t offsetOf(const LevelState& lvl, ListKind list) {
     return list == ListKind::Objects ? lvl.headerOfs : lvl.enemyOfs;
 }
 
+int recordCount(const LevelState& lvl, ListKind list) {
+    return list == ListKind::Objects ? lvl.objects.size() : lvl.enemies.size();
+}
+
+int listBytes(const LevelState& lvl, ListKind list) {
+    return list == ListKind::Objects ? listBytes(lvl.objects) : listBytes(lvl.enemies);
+}
+
 bool hasRoom(const LevelState& lvl, ListKind list, int bytes, const RoomRule* rule) {
     return bytes <= roomOf(lvl, list) || (rule && rule->canGrow(lvl, list, bytes));
 }

@@ -19,6 +19,9 @@ constexpr int leadBytes(ListKind list) {
 // A list's room (records and end byte) and its file offset.
 int roomOf(const LevelState& lvl, ListKind list);
 int32_t offsetOf(const LevelState& lvl, ListKind list);
+// A list's records, and the bytes they take now with the end byte (listBytes).
+int recordCount(const LevelState& lvl, ListKind list);
+int listBytes(const LevelState& lvl, ListKind list);
 
 // How a list of a level gets more bytes than its room holds. An edit that needs them
 // asks first and takes them only when the whole edit can be made. The editor's rule

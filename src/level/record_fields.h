@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/field_range.h"
@@ -25,5 +26,10 @@ inline constexpr game::FieldRange kEnemyY{"y", 0, 0xFF};
 inline constexpr std::string_view kObjectEndsListText =
     "0x1F in bank 7 makes the byte FF, which would end the list there";
 inline constexpr std::string_view kEnemyEndsListText = "0xFF would end the list there";
+
+// Why an object record's length byte is wrong for its kind in object set `objectSet`:
+// "missing: objects of bank 0 type 0xC2 in object set 1 have a length byte" when the
+// kind has one (`kindHasLength`), "objects of ... have no length byte" when not.
+std::string lengthByteFault(int objectSet, int bank, int type, bool kindHasLength);
 
 } // namespace smb3::level

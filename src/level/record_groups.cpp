@@ -71,11 +71,19 @@ bool roomForAll(const LevelState& lvl, ListKind kind, const List& list,
            hasRoom(lvl, kind, bytesWithAll(list, records), rule);
 }
 
+// Makes the list's room hold `records` more as roomForAll asks; false, changing
+// nothing, when it can't.
+template <class List, class Record>
+bool takeRoomForAll(LevelState& lvl, ListKind kind, const List& list,
+                    std::span<const Record> records, const RoomRule* rule) {
+    return countHolds(list, records.size()) &&
+           takeRoom(lvl, kind, bytesWithAll(list, records), rule);
+}
+
 template <class List, class Record>
 bool appendAll(LevelState& lvl, ListKind kind, List& list, RecordSelection& sel,
                std::span<const Record> records, const RoomRule* rule) {
-    if (records.empty() || !countHolds(list, records.size()) ||
-        !takeRoom(lvl, kind, bytesWithAll(list, records), rule))
+    if (records.empty() || !takeRoomForAll(lvl, kind, list, records, rule))
         return false;
     RecordSelection::Set made;
     for (const Record& r : records) {
@@ -113,8 +121,7 @@ template <class List>
 bool duplicateAll(LevelState& lvl, ListKind kind, List& list, RecordSelection& sel,
                   const RoomRule* rule) {
     const auto copies = selectedRecords(list, sel);
-    if (copies.empty() || !countHolds(list, copies.size()) ||
-        !takeRoom(lvl, kind, bytesWithAll(list, std::span(std::as_const(copies))), rule))
+    if (copies.empty() || !takeRoomForAll(lvl, kind, list, std::span(std::as_const(copies)), rule))
         return false;
     insertCopies(list, sel);
     return true;

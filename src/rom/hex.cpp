@@ -1,6 +1,7 @@
 #include "rom/hex.h"
 
 #include <charconv>
+#include <cstddef>
 
 namespace smb3::rom {
 
@@ -87,6 +88,13 @@ std::string decimalPad(int value, int digits) {
     while (static_cast<int>(s.size()) < digits)
         s.insert(s.begin(), '0');
     return s;
+}
+
+std::string groupedNumber(int64_t n) {
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return (n < 0 ? "-" : "") + digits;
 }
 
 } // namespace smb3::rom

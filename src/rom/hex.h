@@ -35,4 +35,7 @@ bool hasHexPrefix(std::string_view text);
 // A decimal number padded with leading zeros to `digits`.
 std::string decimalPad(int value, int digits);
 
+// A decimal number with its thousands set apart by commas: "7,509".
+std::string groupedNumber(int64_t n);
+
 } // namespace smb3::rom

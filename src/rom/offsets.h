@@ -24,6 +24,8 @@ const OffsetTables& offsetTables();
 // The iNES header before the program data: file offsets count it; the game's own
 // addresses, and offsets shown without the header, do not.
 constexpr int32_t kInesHeaderBytes = 16;
+// The program data lies in banks of 8 KB, the first right after the iNES header.
+constexpr int32_t kBankBytes = 0x2000;
 
 constexpr int32_t kMapSpritePointerBase = 0x16020; // five 16-byte pointer tables
 constexpr int32_t kPaletteSetsOfs = 0x36BE2;

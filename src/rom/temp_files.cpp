@@ -72,15 +72,14 @@ std::optional<double> processStart(pid_t pid) {
         return std::nullopt;
     std::istringstream fields(line.substr(close + 1));
     std::string field;
-    for (int k = 3; k <= 22 && fields >> field; ++k)
-        if (k == 22) {
-            const auto boot = bootTime();
-            const long ticks = sysconf(_SC_CLK_TCK);
-            if (!boot || ticks <= 0 || !allOf(field, "0123456789"))
-                return std::nullopt;
-            return *boot + std::stod(field) / static_cast<double>(ticks);
-        }
-    return std::nullopt;
+    for (int k = 3; k <= 22; ++k)
+        if (!(fields >> field))
+            return std::nullopt;
+    const auto boot = bootTime();
+    const long ticks = sysconf(_SC_CLK_TCK);
+    if (!boot || ticks <= 0 || !allOf(field, "0123456789"))
+        return std::nullopt;
+    return *boot + std::stod(field) / static_cast<double>(ticks);
 }
 
 double modifiedAt(const struct stat& info) {

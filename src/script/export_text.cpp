@@ -3,10 +3,10 @@
 #include "script/level_values.h"
 #include "script/record_checks.h"
 #include "script/tables.h"
-#include "script/world_values.h"
 #include "textio/level_text.h"
 #include "textio/world_text.h"
 #include "worldmap/catalogues.h"
+#include "worldmap/world_map.h"
 
 namespace smb3::script {
 
@@ -30,7 +30,8 @@ Result<std::string> exportText(const rom::RomFile& image, const ExportForm& form
             return *fault;
         if (!form.pointer)
             return worldText(image, form.world);
-        auto pointed = pointerLevelAddress(loadWorldMap(image, form.world), *form.pointer);
+        auto pointed =
+            pointerLevelAddress(worldmap::readWorldMap(image, form.world), *form.pointer);
         if (!pointed)
             return pointed.failure();
         address = *pointed;

@@ -49,7 +49,7 @@ Result<World> Image::world(int number) const {
 Result<Level> Image::level(int world, int64_t pointer) const {
     if (auto fault = checkField(kWorldRange, world))
         return *fault;
-    auto address = pointerLevelAddress(loadWorldMap(m_bytes, world), pointer);
+    auto address = pointerLevelAddress(worldmap::readWorldMap(m_bytes, world), pointer);
     if (!address)
         return address.failure();
     return readLevel(m_bytes, *address);

@@ -19,15 +19,6 @@ namespace smb3::script {
 
 namespace {
 
-level::LevelState loadState(const rom::RomFile& image, const level::LevelAddress& at) {
-    level::LevelState state;
-    state.headerOfs = at.objectOfs;
-    state.enemyOfs = at.enemyOfs;
-    state.objectSet = at.objectSet;
-    level::readLevelRecords(state, tables().fourByteTable, image);
-    return state;
-}
-
 // The state read from the image where `at` lies, for its room; a Level failure when it
 // can't be read or put back whole.
 Result<level::LevelState> placeOf(const rom::RomFile& image, const level::LevelAddress& at) {
@@ -35,7 +26,7 @@ Result<level::LevelState> placeOf(const rom::RomFile& image, const level::LevelA
         return *fault;
     if (const std::string why = textio::unreadableLevel(image, at); !why.empty())
         return fail(FailureKind::Level, why);
-    level::LevelState state = loadState(image, at);
+    level::LevelState state = level::readLevelAt(image, at, tables().fourByteTable);
     if (const auto unended = textio::unendedList(state))
         return fail(FailureKind::Level, "the level at " + rom::hexText(at.objectOfs, 5) + ": " +
                                             unended->why + ", so it can't be put back");
@@ -69,14 +60,13 @@ template <class List, class Record> void fill(List& list, const std::vector<Reco
 // The list's room made to hold its records by the editor's rule, or a Room failure.
 Refusal takeRoom(level::LevelState& state, level::ListKind kind, const space::LevelRoom& room,
                  const level::LevelAddress& home) {
-    const bool enemies = kind == level::ListKind::Enemies;
-    const int bytes = enemies ? level::listBytes(state.enemies) : level::listBytes(state.objects);
+    const int bytes = level::listBytes(state, kind);
     if (level::takeRoom(state, kind, bytes, &room))
         return std::nullopt;
-    const int count = enemies ? state.enemies.size() : state.objects.size();
+    const bool enemies = kind == level::ListKind::Enemies;
     return fail(FailureKind::Room,
-                std::string(enemies ? "enemies" : "objects") +
-                    ": No room: " + shell::recordsName(count, enemies) + " need " +
+                space::kindName(kind) + ": No room: " +
+                    shell::recordsName(level::recordCount(state, kind), enemies) + " need " +
                     std::to_string(bytes) + " bytes with the end byte; the list of the level at " +
                     rom::hexText(home.objectOfs, 5) + " has " +
                     std::to_string(room.roomInPlace(state, kind)) + " in place" +

@@ -1,7 +1,6 @@
 #include "script/record_checks.h"
 
 #include "level/record_fields.h"
-#include "rom/hex.h"
 #include "script/tables.h"
 #include "worldmap/map_record_fields.h"
 
@@ -40,11 +39,7 @@ Refusal checkObject(const level::LevelObject& o, int objectSet, const std::strin
     const bool is4 = recordSize(objectSet, o.bank, o.type) == 4;
     if (is4 == o.hasLength)
         return std::nullopt;
-    const std::string kind = "objects of bank " + std::to_string(o.bank) + " type " +
-                             rom::hexText(o.type, 2) + " in object set " +
-                             std::to_string(objectSet) + (is4 ? " have" : " have no");
-    return faultAt(path, "length",
-                   is4 ? "missing: " + kind + " a length byte" : kind + " length byte");
+    return faultAt(path, "length", level::lengthByteFault(objectSet, o.bank, o.type, is4));
 }
 
 Refusal checkEnemy(const level::Enemy& e, const std::string& path) {

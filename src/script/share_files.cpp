@@ -3,6 +3,7 @@
 #include "demo/demo_description.h"
 #include "demo/demo_image.h"
 #include "patch/patch_format.h"
+#include "rom/hex.h"
 #include "rom/image_file.h"
 #include "rom/rom_file.h"
 #include "rom/safe_write.h"
@@ -63,14 +64,6 @@ Result<space::FreeMarks> demoFreeMarks(const demo::DemoBuild& build) {
         marks.add(range);
     }
     return marks;
-}
-
-// Thousands set apart by commas: "16,842,749".
-std::string grouped(uint64_t n) {
-    std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return digits;
 }
 
 } // namespace
@@ -147,8 +140,9 @@ Refusal applyPatch(const std::string& originalPath, const std::string& patchPath
     // Every command reads at most this much: a larger image could never be opened again.
     if (result->size() > static_cast<size_t>(rom::kMaxReadSize))
         return fail(FailureKind::Patch,
-                    "'" + patchPath + "' makes an image of " + grouped(result->size()) +
-                        " bytes, larger than the " + grouped(rom::kMaxReadSize) +
+                    "'" + patchPath + "' makes an image of " +
+                        rom::groupedNumber(static_cast<int64_t>(result->size())) +
+                        " bytes, larger than the " + rom::groupedNumber(rom::kMaxReadSize) +
                         " bytes (16 MiB) every command reads: nothing was written");
     return written(out, *result);
 }

@@ -9,10 +9,6 @@ namespace smb3::script {
 
 namespace {
 
-int spriteCount(const worldmap::WorldMap& m) {
-    return m.hasSprites() ? worldmap::kSpriteSlots : 0;
-}
-
 Failure countFault(const worldmap::WorldMap& m, const char* field, size_t image, size_t given) {
     return fail(FailureKind::Room, std::string(field) + ": world " + std::to_string(m.curWorld) +
                                        " of the image has " + std::to_string(image) + ", not " +
@@ -42,8 +38,8 @@ Refusal takeRecords(const World& world, worldmap::WorldMap& m) {
     if (world.pointers.size() != static_cast<size_t>(m.pointers.size()))
         return countFault(m, "pointers", static_cast<size_t>(m.pointers.size()),
                           world.pointers.size());
-    if (world.sprites.size() != static_cast<size_t>(spriteCount(m)))
-        return countFault(m, "sprites", static_cast<size_t>(spriteCount(m)), world.sprites.size());
+    if (world.sprites.size() != static_cast<size_t>(m.spriteCount()))
+        return countFault(m, "sprites", static_cast<size_t>(m.spriteCount()), world.sprites.size());
     for (size_t i = 0; i < world.pointers.size(); ++i) {
         if (auto fault = checkPointer(world.pointers[i], "pointers[" + std::to_string(i) + "]"))
             return fault;
@@ -55,18 +51,10 @@ Refusal takeRecords(const World& world, worldmap::WorldMap& m) {
 
 } // namespace
 
-worldmap::WorldMap loadWorldMap(const rom::RomFile& image, int number) {
-    worldmap::WorldMap m;
-    m.curWorld = number;
-    worldmap::readMapLayout(m, image);
-    worldmap::readMapPointers(m, image);
-    return m;
-}
-
 Result<World> readWorld(const rom::RomFile& image, int number) {
     if (auto fault = checkField(kWorldRange, number))
         return *fault;
-    const worldmap::WorldMap m = loadWorldMap(image, number);
+    const worldmap::WorldMap m = worldmap::readWorldMap(image, number);
     World w;
     w.number = number;
     w.screens = m.screens();
@@ -74,14 +62,14 @@ Result<World> readWorld(const rom::RomFile& image, int number) {
         w.tiles[static_cast<size_t>(r)].assign(m.tiles[r].begin(),
                                                m.tiles[r].begin() + m.mapWidthColumns());
     w.pointers.assign(m.pointers.begin(), m.pointers.end());
-    w.sprites.assign(m.sprites.begin(), m.sprites.begin() + spriteCount(m));
+    w.sprites.assign(m.sprites.begin(), m.sprites.begin() + m.spriteCount());
     return w;
 }
 
 Result<rom::RomPatch> worldWrites(const rom::RomFile& image, const World& world) {
     if (auto fault = checkField(kWorldRange, world.number))
         return *fault;
-    worldmap::WorldMap m = loadWorldMap(image, world.number);
+    worldmap::WorldMap m = worldmap::readWorldMap(image, world.number);
     if (world.screens != m.screens())
         return countFault(m, "screens", static_cast<size_t>(m.screens()),
                           static_cast<size_t>(std::max(world.screens, 0)));

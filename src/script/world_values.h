@@ -7,9 +7,6 @@
 
 namespace smb3::script {
 
-// World `number` (1-9) of the image, as the editor loads it.
-worldmap::WorldMap loadWorldMap(const rom::RomFile& image, int number);
-
 // World `number` as a value; a Value failure for a number outside 1-9.
 Result<World> readWorld(const rom::RomFile& image, int number);
 

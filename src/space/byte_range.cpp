@@ -69,6 +69,21 @@ int32_t byteCount(const RangeSet& a) {
     return n;
 }
 
+std::optional<ByteRange> largestRange(const RangeSet& a) {
+    std::optional<ByteRange> best;
+    for (const ByteRange& r : a)
+        if (!best || r.size() > best->size())
+            best = r;
+    return best;
+}
+
+int32_t bytesFrom(const RangeSet& a, int32_t ofs) {
+    for (const ByteRange& r : a)
+        if (r.contains(ofs))
+            return r.last - ofs + 1;
+    return 0;
+}
+
 ByteRange bankRange(int bank) {
     const int32_t first = rom::kInesHeaderBytes + kBankBytes * bank;
     return {first, first + kBankBytes - 1};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rom/offsets.h"
+
 namespace smb3::space {
 
 // A run of bytes of the image, file offsets `first` to `last`, both included.
@@ -32,10 +34,14 @@ RangeSet without(const RangeSet& a, const RangeSet& b);
 // The bytes of `a` inside `r`.
 RangeSet within(const RangeSet& a, const ByteRange& r);
 int32_t byteCount(const RangeSet& a);
+// The largest range of `a`, the lowest on a tie; nullopt when `a` is empty.
+std::optional<ByteRange> largestRange(const RangeSet& a);
+// The bytes of `a` from `ofs` on without a gap: 0 when `ofs` is in none of its ranges.
+int32_t bytesFrom(const RangeSet& a, int32_t ofs);
 
 // An 8 KB bank of the image: bank n holds file offsets 0x10 + 0x2000 n to
 // 0x10 + 0x2000 n + 0x1FFF. The iNES header before bank 0 is in none.
-constexpr int32_t kBankBytes = 0x2000;
+using rom::kBankBytes;
 ByteRange bankRange(int bank);
 // The bank that holds file offset `ofs`; nullopt inside the iNES header or before it.
 std::optional<int> bankOf(int32_t ofs);

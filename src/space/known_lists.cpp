@@ -37,6 +37,10 @@ std::string kindName(ListKind kind) {
     return kind == ListKind::Objects ? "objects" : "enemies";
 }
 
+std::string kindTitle(ListKind kind) {
+    return kind == ListKind::Objects ? "Objects" : "Enemies";
+}
+
 std::string KnownList::text() const {
     std::string out = kindName(kind) + " " + referrersText(referrers);
     if (fixed)
@@ -200,9 +204,7 @@ void Walk::follow(const Address& at) {
 // The level that header bytes 0-3 and the object set of byte 6 point at; none when the
 // words are both zero or the object set has no levels.
 std::optional<Walk::Address> Walk::nextAreaOf(int32_t headerOfs) const {
-    game::HeaderBytes h{};
-    for (int k = 0; k < game::kHeaderBytes; ++k)
-        h[static_cast<size_t>(k)] = m_image.read8(headerOfs + k);
+    const game::HeaderBytes h = level::readHeader(m_image, headerOfs);
     using game::HeaderField;
     const int objects = game::headerField(h, HeaderField::NextObjects);
     const int enemies = game::headerField(h, HeaderField::NextEnemies);

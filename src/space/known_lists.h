@@ -32,8 +32,9 @@ std::string referrersText(const std::vector<Referrer>& referrers);
 
 using level::ListKind;
 
-// "objects", "enemies".
+// "objects", "enemies"; kindTitle at the start of a sentence: "Objects", "Enemies".
 std::string kindName(ListKind kind);
+std::string kindTitle(ListKind kind);
 
 // A list the game reads, as the known pointers reach it: a level's object data (its
 // 9-byte header, records in the sizes their types give, end byte) or its enemy data

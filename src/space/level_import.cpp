@@ -18,7 +18,7 @@ std::optional<ImportWrites> importText(std::string_view json, const rom::RomFile
     if (!doc)
         return std::nullopt;
     if (!doc->member("objectOffset")) {
-        auto patch = textio::importText(json, file, fourByteTable, error, notes);
+        auto patch = textio::importText(*doc, file, fourByteTable, error, notes);
         if (!patch)
             return std::nullopt;
         return ImportWrites{std::move(*patch), ""};

@@ -6,12 +6,9 @@
 namespace smb3::space {
 
 using level::LevelState;
+using rom::groupedNumber;
 
 namespace {
-
-std::string listName(ListKind list) {
-    return list == ListKind::Objects ? "Objects" : "Enemies";
-}
 
 std::string bytesText(int64_t n) {
     return groupedNumber(n) + (n == 1 ? " byte" : " bytes");
@@ -31,13 +28,6 @@ RangeSet freeIn(const SpaceMap& map, const ByteRange& bank) {
 ByteRange claimOf(const LevelState& lvl, ListKind list) {
     const int32_t ofs = level::offsetOf(lvl, list);
     return {ofs, ofs + level::leadBytes(list) + level::roomOf(lvl, list) - 1};
-}
-
-std::string groupedNumber(int64_t n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return (n < 0 ? "-" : "") + digits;
 }
 
 LevelRoom::LevelRoom(const SpaceMap& map, const level::LevelAddress& home) {
@@ -76,12 +66,8 @@ RangeSet LevelRoom::freeFor(const LevelState& lvl, ListKind list, bool withOwn) 
 }
 
 int32_t LevelRoom::roomInPlace(const LevelState& lvl, ListKind list) const {
-    const int32_t room = level::roomOf(lvl, list);
     const int32_t end = claimOf(lvl, list).last + 1;
-    for (const ByteRange& part : freeFor(lvl, list, false))
-        if (part.contains(end))
-            return room + (part.last - end + 1);
-    return room;
+    return level::roomOf(lvl, list) + bytesFrom(freeFor(lvl, list, false), end);
 }
 
 std::optional<int32_t> LevelRoom::moveTarget(const LevelState& lvl, ListKind list,
@@ -131,10 +117,7 @@ std::string LevelRoom::elsewhereText(const LevelState& lvl, ListKind list, int b
     if (const std::string why = whyItStays(list); !why.empty())
         return "; " + why;
     const std::string bank = rangeText(*spaceOf(list).bank);
-    std::optional<ByteRange> largest;
-    for (const ByteRange& part : freeFor(lvl, list, false))
-        if (!largest || part.size() > largest->size())
-            largest = part;
+    const std::optional<ByteRange> largest = largestRange(freeFor(lvl, list, false));
     if (!largest)
         return ", no free part in the bank " + bank;
     std::string out = ", largest free part of the bank " + bank + " is " +
@@ -147,10 +130,9 @@ std::string LevelRoom::elsewhereText(const LevelState& lvl, ListKind list, int b
 }
 
 std::string LevelRoom::roomLine(const LevelState& lvl, ListKind list) const {
-    const int records = list == ListKind::Objects ? lvl.objects.size() : lvl.enemies.size();
-    const int used =
-        list == ListKind::Objects ? level::listBytes(lvl.objects) : level::listBytes(lvl.enemies);
-    std::string out = listName(list) + ": " + groupedNumber(records) +
+    const int records = level::recordCount(lvl, list);
+    const int used = level::listBytes(lvl, list);
+    std::string out = kindTitle(list) + ": " + groupedNumber(records) +
                       (records == 1 ? " record, " : " records, ") + groupedNumber(used) + " of " +
                       bytesText(roomInPlace(lvl, list));
     if (spaceOf(list).bank)
@@ -160,9 +142,8 @@ std::string LevelRoom::roomLine(const LevelState& lvl, ListKind list) const {
 
 std::string LevelRoom::moveNote(const LevelState& lvl, ListKind list) const {
     const int32_t room = roomInPlace(lvl, list);
-    const int used =
-        list == ListKind::Objects ? level::listBytes(lvl.objects) : level::listBytes(lvl.enemies);
-    return listName(list) + " will move to " + rom::hexText(level::offsetOf(lvl, list), 1) +
+    const int used = level::listBytes(lvl, list);
+    return kindTitle(list) + " will move to " + rom::hexText(level::offsetOf(lvl, list), 1) +
            " on Save: " + bytesText(room) + ", " + groupedNumber(used) + " + " +
            groupedNumber(room - used) + " free";
 }

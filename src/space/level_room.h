@@ -72,7 +72,4 @@ private:
 // The bytes list `list` of `lvl` takes at its place: its header or lead byte and its room.
 ByteRange claimOf(const level::LevelState& lvl, ListKind list);
 
-// "7,509".
-std::string groupedNumber(int64_t n);
-
 } // namespace smb3::space

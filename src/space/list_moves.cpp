@@ -24,13 +24,6 @@ uint16_t wordFor(ListKind kind, int32_t to, int objectSet) {
     return static_cast<uint16_t>(cpu & 0xFFFF);
 }
 
-game::HeaderBytes headerAt(const rom::RomFile& image, int32_t ofs) {
-    game::HeaderBytes h{};
-    for (int k = 0; k < game::kHeaderBytes; ++k)
-        h[static_cast<size_t>(k)] = image.read8(ofs + k);
-    return h;
-}
-
 HeaderField nextAreaField(ListKind kind) {
     return kind == ListKind::Objects ? HeaderField::NextObjects : HeaderField::NextEnemies;
 }
@@ -59,7 +52,7 @@ public:
             return;
         }
         const int set =
-            game::headerField(headerAt(m_image, r.headerOfs), HeaderField::NextObjectSet);
+            game::headerField(level::readHeader(m_image, r.headerOfs), HeaderField::NextObjectSet);
         m_out.patch.put16(r.headerOfs + game::headerFieldPlace(nextAreaField(move.kind)).byte,
                           wordFor(move.kind, move.to, set));
         move.rewritten.push_back(r);
@@ -84,8 +77,8 @@ std::vector<ListMove> movesOf(const LevelState& lvl, const level::LevelAddress& 
 } // namespace
 
 std::string ListMove::text() const {
-    std::string out = std::string(kind == ListKind::Objects ? "Objects" : "Enemies") + " moved " +
-                      rom::hexText(from, 1) + " \u2192 " + rom::hexText(to, 1) + "; rewrote ";
+    std::string out = kindTitle(kind) + " moved " + rom::hexText(from, 1) + " \u2192 " +
+                      rom::hexText(to, 1) + "; rewrote ";
     return out + (rewritten.empty() ? "no pointer" : referrersText(rewritten));
 }
 
@@ -112,9 +105,8 @@ LevelWrites levelWrites(const rom::RomFile& image, const level::FourByteTable& f
         }
     }
     const bool objectsMoved = lvl.headerOfs != home.objectOfs;
-    if (objectsMoved || out.header != headerAt(image, lvl.headerOfs))
-        for (int k = 0; k < game::kHeaderBytes; ++k)
-            out.patch.put8(lvl.headerOfs + k, out.header[static_cast<size_t>(k)]);
+    if (objectsMoved || out.header != level::readHeader(image, lvl.headerOfs))
+        level::putHeader(out.patch, lvl.headerOfs, out.header);
     if (hasEnemyList(lvl.objectSet) && lvl.enemyOfs != home.enemyOfs)
         out.patch.put8(lvl.enemyOfs, image.read8(home.enemyOfs)); // the lead byte goes along
     out.patch.append(level::levelRecordWrites(lvl));

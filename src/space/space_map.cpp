@@ -76,31 +76,12 @@ RangeSet SpaceMap::freeParts(int bank) const {
 }
 
 std::optional<ByteRange> SpaceMap::largestFreePart(int bank) const {
-    std::optional<ByteRange> best;
-    for (const ByteRange& r : freeParts(bank))
-        if (!best || r.size() > best->size())
-            best = r;
-    return best;
+    return largestRange(freeParts(bank));
 }
 
 int32_t SpaceMap::freeBytesFrom(int32_t ofs) const {
     const std::optional<int> n = bankOf(ofs);
-    if (!n)
-        return 0;
-    for (const ByteRange& r : freeParts(*n))
-        if (r.contains(ofs))
-            return r.last - ofs + 1;
-    return 0;
-}
-
-std::vector<const KnownList*> SpaceMap::listsOverlapping(const ByteRange& r) const {
-    std::vector<const KnownList*> out;
-    for (const KnownList& l : m_known.lists)
-        if (l.range().overlaps(r))
-            out.push_back(&l);
-    std::sort(out.begin(), out.end(),
-              [](const KnownList* a, const KnownList* b) { return a->ofs < b->ofs; });
-    return out;
+    return n ? bytesFrom(freeParts(*n), ofs) : 0;
 }
 
 std::string SpaceMap::bankLine(const BankSpace& b) const {

@@ -52,8 +52,6 @@ public:
     std::optional<ByteRange> largestFreePart(int bank) const;
     // The free bytes from `ofs` on without a gap: 0 when `ofs` is not free.
     int32_t freeBytesFrom(int32_t ofs) const;
-    // The known lists that hold a byte of `r`, in offset order.
-    std::vector<const KnownList*> listsOverlapping(const ByteRange& r) const;
 
     // What `smb3cli space` prints: per bank "bank 0x1E010-0x2000F: 4 lists 427 bytes,
     // free 256, unclaimed 7509", then a line a range ("  0x1F000-0x1F0FF free"); then a

@@ -17,16 +17,6 @@ namespace {
 
 using level::LevelState;
 
-LevelState loadLevel(const rom::RomFile& file, const level::LevelAddress& a,
-                     const level::FourByteTable& fourByteTable) {
-    LevelState lvl;
-    lvl.headerOfs = a.objectOfs;
-    lvl.enemyOfs = a.enemyOfs;
-    lvl.objectSet = a.objectSet;
-    level::readLevelRecords(lvl, fourByteTable, file);
-    return lvl;
-}
-
 std::string quotedHex(int64_t value, int digits) {
     return "\"" + hexText(value, digits) + "\"";
 }
@@ -98,7 +88,7 @@ std::optional<std::string> exportLevel(const rom::RomFile& file, const level::Le
     error = unreadableLevel(file, address);
     if (!error.empty())
         return std::nullopt;
-    const LevelState lvl = loadLevel(file, address, fourByteTable);
+    const LevelState lvl = level::readLevelAt(file, address, fourByteTable);
     if (const auto unended = unendedList(lvl)) {
         error = unended->why + ", so its text could not be imported";
         return std::nullopt;
@@ -135,7 +125,6 @@ public:
         const JsonValue* list = m_top.array("objects", -1);
         if (!list)
             return false;
-        const int room = m_lvl.objects.room;
         m_lvl.objects.resize(0);
         int used = 1; // the end byte
         for (size_t i = 0; i < list->items.size(); ++i) {
@@ -146,7 +135,7 @@ public:
             if (!object(f, static_cast<int>(i)))
                 return false;
             used += m_lvl.objects[i].hasLength ? 4 : 3;
-            if (used > room && !fits(level::ListKind::Objects, used))
+            if (!level::hasRoom(m_lvl, level::ListKind::Objects, used, m_rule))
                 return m_top.fail(path, "doesn't fit: " + whyNot(level::ListKind::Objects, used));
             m_lvl.objects.resize(static_cast<int>(i) + 1);
         }
@@ -157,7 +146,6 @@ public:
         const JsonValue* list = m_top.array("enemies", -1);
         if (!list)
             return false;
-        const int room = m_lvl.enemies.room;
         if (game::objectSetIs(m_lvl.objectSet, game::kWorldMapSet))
             return list->items.empty() ||
                    m_top.fail("enemies", "levels of object set 0 have no enemy list");
@@ -168,7 +156,7 @@ public:
             if (i >= level::kMaxRecords)
                 return m_top.fail(path, "a level holds at most 255 enemies");
             const int used = level::Enemy::size() * static_cast<int>(i + 1) + 1;
-            if (used > room && !fits(level::ListKind::Enemies, used))
+            if (!level::hasRoom(m_lvl, level::ListKind::Enemies, used, m_rule))
                 return m_top.fail(path, "doesn't fit: " + whyNot(level::ListKind::Enemies, used));
             if (!enemy(f, static_cast<int>(i)))
                 return false;
@@ -179,9 +167,6 @@ public:
     }
 
 private:
-    bool fits(level::ListKind list, int bytes) const {
-        return m_rule && m_rule->canGrow(m_lvl, list, bytes);
-    }
     std::string whyNot(level::ListKind list, int bytes) const {
         if (m_rule)
             return m_rule->refusal(m_lvl, list, bytes);
@@ -239,7 +224,7 @@ std::optional<ImportedLevel> readImportedLevel(const JsonValue& doc, const rom::
     level::LevelAddress address;
     if (!readAddress(top, file.size(), address))
         return std::nullopt;
-    ImportedLevel out{loadLevel(file, address, fourByteTable), address};
+    ImportedLevel out{level::readLevelAt(file, address, fourByteTable), address};
     LevelReader reader(top, out.level, fourByteTable, error, rule);
     if (!reader.header())
         return std::nullopt;
@@ -261,8 +246,7 @@ std::optional<rom::RomPatch> importLevel(const JsonValue& doc, const rom::RomFil
         return std::nullopt;
     const LevelState& lvl = imported->level;
     rom::RomPatch patch;
-    for (int k = 0; k < game::kHeaderBytes; ++k)
-        patch.put8(lvl.headerOfs + k, lvl.header[static_cast<size_t>(k)]);
+    level::putHeader(patch, lvl.headerOfs, lvl.header);
     // The records in the text's order, each list's end byte after them.
     patch.append(level::levelRecordWrites(lvl));
     return patch;

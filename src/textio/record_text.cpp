@@ -59,36 +59,43 @@ std::optional<std::vector<Record>> readList(const JsonValue& doc, std::string_vi
     return out;
 }
 
-template <class Record> Overflow overflowAt(std::span<const Record> records, int column, int row) {
-    Overflow out;
-    if (records.empty())
-        return out;
+// The smallest and largest column and row of records (none: 255, 255, 0, 0).
+struct Bounds {
     int minColumn = 255, minRow = 255, maxColumn = 0, maxRow = 0;
+};
+
+template <class Record> Bounds boundsOf(std::span<const Record> records) {
+    Bounds b;
     for (const Record& r : records) {
-        minColumn = std::min<int>(minColumn, r.column);
-        minRow = std::min<int>(minRow, r.row);
-        maxColumn = std::max<int>(maxColumn, r.column);
-        maxRow = std::max<int>(maxRow, r.row);
+        b.minColumn = std::min<int>(b.minColumn, r.column);
+        b.minRow = std::min<int>(b.minRow, r.row);
+        b.maxColumn = std::max<int>(b.maxColumn, r.column);
+        b.maxRow = std::max<int>(b.maxRow, r.row);
     }
-    out.columns = std::max(0, maxColumn - minColumn + column - level::kLastLevelColumn);
-    out.rows = std::max(0, maxRow - minRow + row - level::kLastLevelRow);
-    return out;
+    return b;
+}
+
+Overflow overflowOf(const Bounds& b, int column, int row) {
+    return {std::max(0, b.maxColumn - b.minColumn + column - level::kLastLevelColumn),
+            std::max(0, b.maxRow - b.minRow + row - level::kLastLevelRow)};
+}
+
+template <class Record> Overflow overflowAt(std::span<const Record> records, int column, int row) {
+    if (records.empty())
+        return {};
+    return overflowOf(boundsOf(records), column, row);
 }
 
 template <class Record> bool placeAt(std::span<Record> records, int column, int row) {
     if (records.empty())
         return true;
-    const Overflow over = overflowAt(std::span<const Record>(records), column, row);
+    const Bounds b = boundsOf(std::span<const Record>(records));
+    const Overflow over = overflowOf(b, column, row);
     if (over.columns > 0 || over.rows > 0)
         return false;
-    int minColumn = 255, minRow = 255;
-    for (const Record& r : records) {
-        minColumn = std::min<int>(minColumn, r.column);
-        minRow = std::min<int>(minRow, r.row);
-    }
     for (Record& r : records) {
-        r.column = static_cast<uint8_t>(r.column - minColumn + column);
-        r.row = static_cast<uint8_t>(r.row - minRow + row);
+        r.column = static_cast<uint8_t>(r.column - b.minColumn + column);
+        r.row = static_cast<uint8_t>(r.row - b.minRow + row);
     }
     return true;
 }
@@ -121,13 +128,9 @@ bool readObjectRecord(FieldReader& f, int objectSet, const level::FourByteTable&
         return f.fail(f.pathOf("y"), std::string(level::kObjectEndsListText));
     const bool is4 = level::hasLengthByte(fourByteTable, objectSet, static_cast<int>(bank),
                                           static_cast<int>(type));
-    const std::string kind = "objects of bank " + std::to_string(bank) + " type " +
-                             hexText(type, 2) + " in object set " +
-                             std::to_string(game::objectSetNumber(objectSet));
-    if (is4 && !f.has("length"))
-        return f.fail(f.pathOf("length"), "missing: " + kind + " have a length byte");
-    if (!is4 && f.has("length"))
-        return f.fail(f.pathOf("length"), kind + " have no length byte");
+    if (is4 != f.has("length"))
+        return f.fail(f.pathOf("length"), level::lengthByteFault(objectSet, static_cast<int>(bank),
+                                                                 static_cast<int>(type), is4));
     if (is4 && !number(f, level::kObjectLength, length))
         return false;
     out.bank = static_cast<uint8_t>(bank);

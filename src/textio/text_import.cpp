@@ -12,10 +12,16 @@ std::optional<rom::RomPatch> importText(std::string_view json, const rom::RomFil
     const auto doc = parseJson(json, &error);
     if (!doc)
         return std::nullopt;
-    if (doc->member("world"))
-        return importWorld(*doc, file, error, notes);
-    if (doc->member("objectOffset"))
-        return importLevel(*doc, file, fourByteTable, error, notes);
+    return importText(*doc, file, fourByteTable, error, notes);
+}
+
+std::optional<rom::RomPatch> importText(const JsonValue& doc, const rom::RomFile& file,
+                                        const level::FourByteTable& fourByteTable,
+                                        std::string& error, std::vector<std::string>* notes) {
+    if (doc.member("world"))
+        return importWorld(doc, file, error, notes);
+    if (doc.member("objectOffset"))
+        return importLevel(doc, file, fourByteTable, error, notes);
     error = "the file holds neither a world (a \"world\" field) nor a level (an "
             "\"objectOffset\" field)";
     return std::nullopt;

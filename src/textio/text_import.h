@@ -7,6 +7,7 @@
 
 #include "level/four_byte_table.h"
 #include "rom/rom_file.h"
+#include "textio/json_value.h"
 
 namespace smb3::textio {
 
@@ -16,6 +17,11 @@ namespace smb3::textio {
 // objectSetName, typeName, itemName) is only shown and never imported; each one that
 // does not name its number adds a line to `notes` (when given).
 std::optional<rom::RomPatch> importText(std::string_view json, const rom::RomFile& file,
+                                        const level::FourByteTable& fourByteTable,
+                                        std::string& error,
+                                        std::vector<std::string>* notes = nullptr);
+// The same for text already read as JSON.
+std::optional<rom::RomPatch> importText(const JsonValue& doc, const rom::RomFile& file,
                                         const level::FourByteTable& fourByteTable,
                                         std::string& error,
                                         std::vector<std::string>* notes = nullptr);

@@ -13,20 +13,7 @@ namespace smb3::textio {
 namespace {
 
 using worldmap::kMapRows;
-using worldmap::kSpriteSlots;
 using worldmap::WorldMap;
-
-int spriteCountOf(const WorldMap& m) {
-    return m.hasSprites() ? kSpriteSlots : 0;
-}
-
-WorldMap loadWorld(const rom::RomFile& file, int world) {
-    WorldMap m;
-    m.curWorld = world;
-    worldmap::readMapLayout(m, file);
-    worldmap::readMapPointers(m, file);
-    return m;
-}
 
 std::string layoutText(const WorldMap& m) {
     std::vector<std::string> screens;
@@ -63,11 +50,11 @@ std::string spriteLine(const WorldMap& m, int i, const worldmap::Catalogues& nam
 } // namespace
 
 std::string exportWorld(const rom::RomFile& file, int world, const worldmap::Catalogues& names) {
-    const WorldMap m = loadWorld(file, world);
+    const WorldMap m = worldmap::readWorldMap(file, world);
     std::vector<std::string> pointers, sprites;
     for (int i = 0; i < m.pointers.size(); ++i)
         pointers.push_back(pointerLine(m, i));
-    for (int i = 0; i < spriteCountOf(m); ++i)
+    for (int i = 0; i < m.spriteCount(); ++i)
         sprites.push_back(spriteLine(m, i, names));
     return "{\n  \"world\": " + std::to_string(world) +
            ",\n  \"screens\": " + std::to_string(m.screens()) +
@@ -195,7 +182,7 @@ std::optional<rom::RomPatch> importWorld(const JsonValue& doc, const rom::RomFil
     if (!top.isObjectOf({"world", "screens", "layout", "pointers", "sprites"}) ||
         !top.number("world", 1, 9, world))
         return std::nullopt;
-    WorldMap m = loadWorld(file, static_cast<int>(world));
+    WorldMap m = worldmap::readWorldMap(file, static_cast<int>(world));
     ShownNames names;
     names.notes = notes;
     if (notes) {
@@ -206,7 +193,7 @@ std::optional<rom::RomPatch> importWorld(const JsonValue& doc, const rom::RomFil
         checkCounts(top, m) && readLayout(top, m) &&
         readEach(top, "pointers", m.pointers.size(), error,
                  [&](FieldReader& f, int i) { return readPointer(f, m, i, notes); }) &&
-        readEach(top, "sprites", spriteCountOf(m), error,
+        readEach(top, "sprites", m.spriteCount(), error,
                  [&](FieldReader& f, int i) { return readSprite(f, m, i, names); });
     if (!read)
         return std::nullopt;

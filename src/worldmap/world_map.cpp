@@ -130,6 +130,14 @@ void readMapPointers(WorldMap& map, const rom::RomFile& file) {
     map.pointerSelection.select(0);
 }
 
+WorldMap readWorldMap(const rom::RomFile& file, int world) {
+    WorldMap map;
+    map.curWorld = world;
+    readMapLayout(map, file);
+    readMapPointers(map, file);
+    return map;
+}
+
 rom::RomPatch mapSaveWrites(const WorldMap& map, const rom::RomFile& file) {
     rom::RomPatch patch;
     const int start = rom::offsetTables().worldLayoutOfs[map.curWorld];
@@ -184,7 +192,7 @@ rom::RomPatch pointerRecordWrites(const WorldMap& map) {
 }
 
 bool pointerLeadsToLevel(const WorldMap& map, int i) {
-    return map.curWorld != kWorldCount && game::objectSet(map.pointers[i].objectSet).hasLevels;
+    return whyNoLevel(map, i).empty();
 }
 
 std::string whyNoLevel(const WorldMap& map, int i) {

@@ -83,6 +83,8 @@ struct WorldMap : WorldContent {
         return mapWidthColumns() > viewColumns ? mapWidthColumns() - viewColumns : 0;
     }
     bool hasSprites() const { return curWorld >= 1 && curWorld <= kSpriteWorlds; }
+    // The sprite slots the world uses: all of them in worlds 1-8, none in world 9.
+    int spriteCount() const { return hasSprites() ? kSpriteSlots : 0; }
     bool operator==(const WorldMap&) const = default;
 };
 
@@ -105,6 +107,8 @@ int32_t spriteTablePointerOfs(int table, int world);
 // first), the sprites of worlds 1-8 and maxScroll. Resets both selections.
 void readMapLayout(WorldMap& map, const rom::RomFile& file);
 void readMapPointers(WorldMap& map, const rom::RomFile& file);
+// World `world` (1-9) as the image holds it: both steps on a new WorldMap.
+WorldMap readWorldMap(const rom::RomFile& file, int world);
 
 // The writes of the Save command in the map modes. pointerSaveWrites sorts the records
 // in memory first (by screen, row, column).

@@ -2,6 +2,7 @@
 
 #include "rom/hex.h"
 
+using smb3::rom::groupedNumber;
 using smb3::rom::hexPadded;
 using smb3::rom::hexValue;
 
@@ -66,4 +67,11 @@ TEST(HexText, PutsZeroXBeforeThePaddedDigits) {
     EXPECT_EQ(smb3::rom::hexText(0x5, 1), "0x5");
     EXPECT_EQ(smb3::rom::hexText(0xFE, 5), "0x000FE");
     EXPECT_EQ(smb3::rom::hexText(0xCBF43926, 8), "0xCBF43926");
+}
+
+TEST(NumberText, NumbersAreGroupedByThousands) {
+    EXPECT_EQ(groupedNumber(0), "0");
+    EXPECT_EQ(groupedNumber(999), "999");
+    EXPECT_EQ(groupedNumber(7509), "7,509");
+    EXPECT_EQ(groupedNumber(1234567), "1,234,567");
 }

@@ -157,12 +157,5 @@ TEST(LevelRoom, ObjectSet7sEnemiesGrowOnlyInPlaceAndAListNoPointerReachesNeverMo
               "it can't move");
 }
 
-TEST(LevelRoom, NumbersAreGroupedByThousands) {
-    EXPECT_EQ(groupedNumber(0), "0");
-    EXPECT_EQ(groupedNumber(999), "999");
-    EXPECT_EQ(groupedNumber(7509), "7,509");
-    EXPECT_EQ(groupedNumber(1234567), "1,234,567");
-}
-
 } // namespace
 } // namespace smb3::space

@@ -90,12 +90,7 @@ private:
 
 // The level at `at` as the editor reads it from `image`.
 inline level::LevelState levelAt(const rom::RomFile& image, const level::LevelAddress& at) {
-    level::LevelState lvl;
-    lvl.headerOfs = at.objectOfs;
-    lvl.enemyOfs = at.enemyOfs;
-    lvl.objectSet = at.objectSet;
-    level::readLevelRecords(lvl, fourByteTable(), image);
-    return lvl;
+    return level::readLevelAt(image, at, fourByteTable());
 }
 
 inline Referrer mapPointer(int world, int pointer) {
