@@ -267,7 +267,6 @@ public:
     // Reads the level at that address; if the image can't be read the level stays as it was.
     bool loadLevel(const level::LevelAddress& at);
     void redraw();
-    void drawStamp(const levelview::LevelDrawInput& in);
 
     // Whole-map and whole-level pictures for rendering to files.
     gfx::Surface renderWholeMap();
@@ -300,13 +299,13 @@ private:
     void showAbout();
     std::optional<std::string> askForImage();
     void buildTables();
-    void takeGreys(const ConstantTables& c);
-    // Runs the command a key or a press asks for; the view is drawn anew once it has run.
     void takeGreys(StartupTables&& c);
+    // Runs the command a key or a press asks for; the view is drawn anew once it has run.
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
     void hover(double x, double y);
+    void drawStamp(const levelview::LevelDrawInput& in);
     bool stampMoved(const std::optional<std::pair<int, int>>& hoverBefore) const;
     std::string hoverText() const; // the tile or block under the mouse, or ""
 
