@@ -78,4 +78,10 @@ void hatchedBox(gfx::Surface& s, int x1, int y1, int x2, int y2, gfx::Rgb colour
 // Every object of the level, in record order, each over the earlier ones.
 void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, gfx::Surface& lvl);
 
+// What draws the objects of `lone` (a level of a record or two, not the one edited) with
+// the tables and pictures of `in`, the view's first block at (scrollX, scrollY): Object
+// Editing without background, sheets, selection or labels.
+LevelDrawInput loneLevelInput(const LevelDrawInput& in, const level::LevelState& lone,
+                              int scrollX = 0, int scrollY = 0);
+
 } // namespace smb3::levelview
