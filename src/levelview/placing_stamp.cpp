@@ -29,9 +29,7 @@ void drawObjectStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int
 
 void drawEnemyStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int column, int row,
                     gfx::Surface& view) {
-    const level::Footprint& f = in.enemySizes[kind.type];
-    const BlockArea a{viewX(in, column - f.left), viewY(in, row - f.top), f.left + f.width,
-                      f.top + f.height};
+    const BlockArea a = enemyArea(in, kind.type, column, row);
     if (a.offSurface(view))
         return;
     hatchedBox(view, a.left, a.top, a.right(), a.bottom(), kStampOutline, gfx::rgb(128, 100, 128));
