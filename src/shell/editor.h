@@ -305,6 +305,10 @@ private:
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
     void hover(double x, double y);
+    // What the level view reads to draw `lvl` with the editor's tables and pictures: as a
+    // whole level is drawn (Object Editing, no background, sheets, selection or scroll);
+    // callers set what else they show.
+    levelview::LevelDrawInput levelDrawInput(const level::LevelState& lvl);
     void drawStamp(const levelview::LevelDrawInput& in);
     bool stampMoved(const std::optional<std::pair<int, int>>& hoverBefore) const;
     std::string hoverText() const; // the tile or block under the mouse, or ""
