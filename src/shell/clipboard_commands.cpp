@@ -41,11 +41,7 @@ void Editor::cutRecords() {
 // The block the pasted records' smallest column and row land on: the one under the
 // mouse, or the view's top-left block when the mouse is not over the view.
 std::pair<int, int> Editor::pasteBlock() const {
-    const level::LevelView& v = m_window.levelView;
-    if (!m_window.hoverAt)
-        return {v.scrollX, v.scrollY};
-    return {game::blockAt(m_window.hoverAt->first, v.scrollX),
-            game::blockAt(m_window.hoverAt->second, v.scrollY)};
+    return hoverBlock().value_or(std::pair{m_window.levelView.scrollX, m_window.levelView.scrollY});
 }
 
 namespace {
@@ -233,11 +229,11 @@ std::string Editor::placingText() const {
 // The view's tooltip: the enemy under the mouse in Enemy Editing; in Object Editing
 // the object, then the enemy, each a line.
 std::string Editor::recordTip() const {
-    if (game::isMapMode(m_window.mode) || !m_window.hoverAt)
+    const auto at = hoverBlock();
+    if (game::isMapMode(m_window.mode) || !at)
         return "";
     const level::LevelState& l = m_doc.level();
-    const int cx = game::blockAt(m_window.hoverAt->first, m_window.levelView.scrollX);
-    const int cy = game::blockAt(m_window.hoverAt->second, m_window.levelView.scrollY);
+    const auto [cx, cy] = *at;
     const edit::EditTables t = editTables();
     int enemy = -1, object = -1;
     for (int i = 0; i < l.enemies.size(); ++i)

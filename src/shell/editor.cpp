@@ -91,11 +91,10 @@ levelview::LevelDrawInput Editor::levelDrawInput(const level::LevelState& lvl) {
 
 // The chosen kind under the mouse, where a click would put it.
 void Editor::drawStamp(const levelview::LevelDrawInput& in) {
-    const level::LevelView& v = m_window.levelView;
-    if (!v.placing.active || !m_window.hoverAt)
-        return;
-    levelview::drawPlacingStamp(in, v.placing, game::blockAt(m_window.hoverAt->first, v.scrollX),
-                                game::blockAt(m_window.hoverAt->second, v.scrollY), m_window.view);
+    const level::PlaceKind& kind = m_window.levelView.placing;
+    const auto at = hoverBlock();
+    if (kind.active && at)
+        levelview::drawPlacingStamp(in, kind, at->first, at->second, m_window.view);
 }
 
 void Editor::setCaption(bool withLevel) {

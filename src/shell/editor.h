@@ -305,6 +305,8 @@ private:
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
     void hover(double x, double y);
+    // The level block under the mouse while it is over the view, the scroll added.
+    std::optional<std::pair<int, int>> hoverBlock() const;
     // What the level view reads to draw `lvl` with the editor's tables and pictures: as a
     // whole level is drawn (Object Editing, no background, sheets, selection or scroll);
     // callers set what else they show.

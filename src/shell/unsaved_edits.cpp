@@ -114,6 +114,14 @@ void Editor::hover(double x, double y) {
         m_window.hoverAt = std::pair{static_cast<int>(x), static_cast<int>(y)};
 }
 
+std::optional<std::pair<int, int>> Editor::hoverBlock() const {
+    if (!m_window.hoverAt)
+        return std::nullopt;
+    const level::LevelView& v = m_window.levelView;
+    return std::pair{game::blockAt(m_window.hoverAt->first, v.scrollX),
+                     game::blockAt(m_window.hoverAt->second, v.scrollY)};
+}
+
 // Made from what the view shows now, so that it follows every change of view (a level
 // entered or left, another world, a scroll) without a move of the mouse.
 std::string Editor::hoverText() const {
@@ -127,8 +135,7 @@ std::string Editor::hoverText() const {
                    rom::hexPadded(m_doc.map().tiles[row][column], 2);
         return "";
     }
-    const int column = game::blockAt(px, m_window.levelView.scrollX),
-              row = game::blockAt(py, m_window.levelView.scrollY);
+    const auto [column, row] = *hoverBlock();
     return "Block " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2);
 }
 
