@@ -211,9 +211,8 @@ std::string Editor::selectedText() const {
         return "";
     const level::LevelState& l = m_doc.level();
     const bool enemies = enemiesOnScreen();
-    return std::to_string(count) + " of " +
-           std::to_string(enemies ? l.enemies.size() : l.objects.size()) +
-           (enemies ? " enemies" : " objects") + " selected";
+    const int listed = enemies ? l.enemies.size() : l.objects.size();
+    return std::to_string(count) + " of " + recordsName(listed, enemies) + " selected";
 }
 
 std::string Editor::placingText() const {
