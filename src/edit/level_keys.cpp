@@ -42,13 +42,12 @@ KeyRequest backToMap(EditState& s, int) {
         s.levelView.placing = {};
         return {};
     }
-    RecordSelection& sel =
-        s.mode == kEnemyEditingMode ? s.lvl.enemySelection : s.lvl.objectSelection;
-    if (sel.count() > 1) {
+    return withModeList(s, [](auto&, RecordSelection& sel) {
+        if (sel.count() < 2)
+            return KeyRequest{KeyRequest::ExitLevelAfterRedraw};
         sel.select(sel.primary);
-        return {};
-    }
-    return {KeyRequest::ExitLevelAfterRedraw};
+        return KeyRequest{};
+    });
 }
 
 // Page Up/Down: the previous or next record selected alone, scrolled into view; at the
