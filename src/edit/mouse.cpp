@@ -368,8 +368,8 @@ constexpr ModeMouseHelp kMouseHelp[]{
     {kEnemyEditingMode,  {"Drag",              "move what the click selected"}},
     {kEnemyEditingMode,  {"Ctrl+click",        "add the enemy to the selection, or take it out"}},
     {kEnemyEditingMode,  {"Drag from no record", "select the enemies in the band"}},
-    {kEnemyEditingMode, {"Click in a group", "that enemy alone (a drag moves the group)"}},
-    {kEnemyEditingMode, {"Click on no record", "only the primary enemy stays selected"}},
+    {kEnemyEditingMode,  {"Click in a group", "that enemy alone (a drag moves the group)"}},
+    {kEnemyEditingMode,  {"Click on no record", "only the primary enemy stays selected"}},
     {kEnemyEditingMode,  {"Click, a kind chosen", "place one there (right click stops)"}},
 };
 // clang-format on
