@@ -1,10 +1,10 @@
 #include "edit/mouse.h"
-#include "game/object_sets.h"
 
 #include <algorithm>
 #include <span>
 
 #include "edit/map_keys.h"
+#include "game/object_sets.h"
 #include "level/record_groups.h"
 
 namespace smb3::edit {
