@@ -85,9 +85,9 @@ KeyRequest placeHere(EditState& s, int) {
     if (!s.levelView.placing.active)
         return {};
     const level::LevelView& v = s.levelView;
-    if (s.mouseAt)
-        return placeChosenKind(s, blockAt(s.mouseAt->first, v.scrollX),
-                               blockAt(s.mouseAt->second, v.scrollY));
+    if (s.hoverAt)
+        return placeChosenKind(s, blockAt(s.hoverAt->first, v.scrollX),
+                               blockAt(s.hoverAt->second, v.scrollY));
     return placeChosenKind(s, v.scrollX + s.viewSize.columns / 2, v.scrollY + s.viewSize.rows / 2);
 }
 
