@@ -304,15 +304,17 @@ private:
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
-    void hover(double x, double y);
-    // The level block under the mouse while it is over the view, the scroll added.
-    std::optional<std::pair<int, int>> hoverBlock() const;
     // What the level view reads to draw `lvl` with the editor's tables and pictures: as a
     // whole level is drawn (Object Editing, no background, sheets, selection or scroll);
     // callers set what else they show.
     levelview::LevelDrawInput levelDrawInput(const level::LevelState& lvl);
     void drawStamp(const levelview::LevelDrawInput& in);
     bool stampMoved(const std::optional<std::pair<int, int>>& hoverBefore) const;
+
+    // The mouse over the view (status_texts.cpp).
+    void hover(double x, double y);
+    // The level block under the mouse while it is over the view, the scroll added.
+    std::optional<std::pair<int, int>> hoverBlock() const;
     std::string hoverText() const; // the tile or block under the mouse, or ""
 
     // Steps of the histories (edit_history.cpp).
