@@ -1,8 +1,8 @@
 #include "dialogs/address_dialog.h"
-#include "game/object_sets.h"
-#include "rom/offsets.h"
 
+#include "game/object_sets.h"
 #include "rom/hex.h"
+#include "rom/offsets.h"
 
 namespace smb3::dialogs {
 
@@ -91,8 +91,8 @@ int32_t AddressDialog::objectFileOffset() const {
 }
 
 int32_t AddressDialog::enemyFileOffset() const {
-    const int64_t v = int64_t{rom::hexValue(find("ad1")->text)} - m_headerBytesShown + 0x100000;
-    return static_cast<int32_t>(((v % 0x10000) + 0x10000) % 0x10000 + rom::kInesHeaderBytes);
+    const int64_t v = int64_t{rom::hexValue(find("ad1")->text)} - m_headerBytesShown;
+    return static_cast<int32_t>(low16(v) + rom::kInesHeaderBytes);
 }
 
 void AddressDialog::ok() {

@@ -1,8 +1,8 @@
 #include "dialogs/header_dialog.h"
-#include "game/object_sets.h"
 
 #include <algorithm>
 
+#include "game/object_sets.h"
 #include "rom/hex.h"
 
 namespace smb3::dialogs {

@@ -1,7 +1,5 @@
 #include "dialogs/map_tool.h"
 
-#include <cmath>
-
 #include "game/view_size.h"
 
 namespace smb3::dialogs {
@@ -15,11 +13,6 @@ constexpr window::LayoutRow kLayout[] = {
     {"Draw", window::ControlKind::Button, 0, 256, 129, 21, "Draw"},
     {"ReplaceAll", window::ControlKind::Button, 128, 256, 128, 21, "Replace all"},
 };
-
-// Positions are rounded to whole pixels, held within game::kFarPixels.
-int px(double v) {
-    return game::viewPixel(v);
-}
 
 } // namespace
 
@@ -62,7 +55,7 @@ void MapToolModel::setSheet(const gfx::Surface& mapSheet) {
 
 void MapToolModel::mouse(const std::string& surface, int button, double x, double y, bool press) {
     if (surface == "Map" && (press || button == 1))
-        pick(px(x), px(y));
+        pick(game::viewPixel(x), game::viewPixel(y));
 }
 
 // A drag can leave the palette: above, below or left of it nothing is picked. Right of

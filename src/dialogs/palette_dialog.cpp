@@ -1,13 +1,10 @@
 #include "dialogs/palette_dialog.h"
 
-#include "game/view_size.h"
+#include <algorithm>
 
 #include "game/header_fields.h"
 #include "game/object_sets.h"
-
-#include <algorithm>
-#include <cmath>
-
+#include "game/view_size.h"
 #include "rom/hex.h"
 
 namespace smb3::dialogs {
@@ -46,11 +43,6 @@ std::vector<std::string> paletteItems(int count) {
     for (int i = 0; i < count; ++i)
         items.push_back("Palette " + std::to_string(i));
     return items;
-}
-
-// Positions are rounded to whole pixels, held within game::kFarPixels.
-int px(double v) {
-    return game::viewPixel(v);
 }
 
 } // namespace
@@ -145,9 +137,9 @@ void PaletteDialog::drawColourChoice() {
 
 void PaletteDialog::mouse(const std::string& surface, int button, double x, double y, bool press) {
     if (surface == "pals2" && (press || button == 1))
-        pick(px(x), px(y));
+        pick(game::viewPixel(x), game::viewPixel(y));
     else if (press && (surface == "pals0" || surface == "pals1"))
-        setSlot(surface == "pals1", px(x), px(y));
+        setSlot(surface == "pals1", game::viewPixel(x), game::viewPixel(y));
 }
 
 // A drag may leave the picker: positions above, below or left of it are ignored, so

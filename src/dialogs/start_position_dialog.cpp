@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/view_size.h"
+#include "mapview/map_view.h"
 #include "rom/hex.h"
 
 namespace smb3::dialogs {
@@ -93,13 +94,9 @@ void StartPositionDialog::drawSprites() {
         const int type = m.sprites[static_cast<size_t>(i)].type;
         if (type < 1 || type > 16)
             continue;
-        const int x = m.sprites[static_cast<size_t>(i)].xPixels,
-                  y = m.sprites[static_cast<size_t>(i)].yPixels - 7;
-        const int sx = (type - 1) * kBlockPixels;
-        m_lvl.blit(m_src.graphics.spriteGrey, sx, kBlockPixels, kBlockPixels, kBlockPixels, x, y,
-                   gfx::Blit::And);
-        m_lvl.blit(m_src.graphics.spriteSheet, sx, 0, kBlockPixels, kBlockPixels, x, y,
-                   gfx::Blit::Or);
+        mapview::drawSpritePicture(m_lvl, m_src.graphics, type,
+                                   m.sprites[static_cast<size_t>(i)].xPixels,
+                                   m.sprites[static_cast<size_t>(i)].yPixels - 7);
     }
 }
 

@@ -47,7 +47,7 @@ struct EditState {
     // view's edges that a drag follows go by it.
     game::ViewSize viewSize{};
     // The view pixel under the mouse while it is over the view, else none.
-    std::optional<std::pair<int, int>> mouseAt{};
+    std::optional<std::pair<int, int>> hoverAt{};
     // What gives a list more bytes than its room (none: the room is all there is).
     const level::RoomRule* roomRule = nullptr;
 };

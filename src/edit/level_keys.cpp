@@ -42,13 +42,12 @@ KeyRequest backToMap(EditState& s, int) {
         s.levelView.placing = {};
         return {};
     }
-    RecordSelection& sel =
-        s.mode == kEnemyEditingMode ? s.lvl.enemySelection : s.lvl.objectSelection;
-    if (sel.count() > 1) {
+    return withModeList(s, [](auto&, RecordSelection& sel) {
+        if (sel.count() < 2)
+            return KeyRequest{KeyRequest::ExitLevelAfterRedraw};
         sel.select(sel.primary);
-        return {};
-    }
-    return {KeyRequest::ExitLevelAfterRedraw};
+        return KeyRequest{};
+    });
 }
 
 // Page Up/Down: the previous or next record selected alone, scrolled into view; at the
@@ -86,9 +85,9 @@ KeyRequest placeHere(EditState& s, int) {
     if (!s.levelView.placing.active)
         return {};
     const level::LevelView& v = s.levelView;
-    if (s.mouseAt)
-        return placeChosenKind(s, blockAt(s.mouseAt->first, v.scrollX),
-                               blockAt(s.mouseAt->second, v.scrollY));
+    if (s.hoverAt)
+        return placeChosenKind(s, blockAt(s.hoverAt->first, v.scrollX),
+                               blockAt(s.hoverAt->second, v.scrollY));
     return placeChosenKind(s, v.scrollX + s.viewSize.columns / 2, v.scrollY + s.viewSize.rows / 2);
 }
 

@@ -1,11 +1,10 @@
 #include "edit/mouse.h"
-#include "game/object_sets.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "edit/map_keys.h"
+#include "game/object_sets.h"
 #include "level/record_groups.h"
 
 namespace smb3::edit {
@@ -14,11 +13,6 @@ using namespace game;
 using namespace worldmap;
 
 namespace {
-
-// Mouse positions are rounded to whole pixels before any division.
-int px(double v) {
-    return game::viewPixel(v);
-}
 
 // ---- map modes -------------------------------------------------------------
 
@@ -374,8 +368,8 @@ constexpr ModeMouseHelp kMouseHelp[]{
     {kEnemyEditingMode,  {"Drag",              "move what the click selected"}},
     {kEnemyEditingMode,  {"Ctrl+click",        "add the enemy to the selection, or take it out"}},
     {kEnemyEditingMode,  {"Drag from no record", "select the enemies in the band"}},
-    {kEnemyEditingMode, {"Click in a group", "that enemy alone (a drag moves the group)"}},
-    {kEnemyEditingMode, {"Click on no record", "only the primary enemy stays selected"}},
+    {kEnemyEditingMode,  {"Click in a group", "that enemy alone (a drag moves the group)"}},
+    {kEnemyEditingMode,  {"Click on no record", "only the primary enemy stays selected"}},
     {kEnemyEditingMode,  {"Click, a kind chosen", "place one there (right click stops)"}},
 };
 // clang-format on
@@ -397,10 +391,11 @@ BlockRect enemyFootprint(const level::LevelState& l, const EditTables& t, int i)
     return {x - f.left, x + f.width - 1, y - f.top, y + f.height - 1};
 }
 
+// Mouse positions are rounded to whole pixels before any division.
 KeyRequest mouseDown(EditState& s, int button, int shift, double x, double y) {
     if (!isMapMode(s.mode))
-        return levelPress(s, button, shift, px(x), px(y));
-    mapPress(s, button, shift, px(x), px(y));
+        return levelPress(s, button, shift, viewPixel(x), viewPixel(y));
+    mapPress(s, button, shift, viewPixel(x), viewPixel(y));
     return {};
 }
 
@@ -408,9 +403,9 @@ void mouseMove(EditState& s, int button, int shift, double x, double y) {
     if (button == 0)
         return;
     if (isMapMode(s.mode))
-        mapDrag(s, button, shift, px(x), px(y));
+        mapDrag(s, button, shift, viewPixel(x), viewPixel(y));
     else
-        levelDrag(s, px(x), px(y));
+        levelDrag(s, viewPixel(x), viewPixel(y));
 }
 
 void mouseUp(EditState& s, int button, int shift, double x, double y) {
@@ -421,7 +416,7 @@ void mouseUp(EditState& s, int button, int shift, double x, double y) {
         return;
     }
     int cx = 0, cy = 0;
-    pressBlock(s, px(x), px(y), cx, cy);
+    pressBlock(s, viewPixel(x), viewPixel(y), cx, cy);
     // A click on a record of a group, or a drag that brought the group back: that
     // record alone.
     if (g.onGroup && cx == g.column && cy == g.row)

@@ -16,12 +16,22 @@ constexpr int kWhiteSlot = 15; // the glyphs' slot in the font picture
 constexpr gfx::Rgb kInk = gfx::rgb(255, 255, 255);
 constexpr gfx::Rgb kPlate = gfx::rgb(0, 0, 0);
 
+// How far drawLine goes on after c: its glyph (or a blank's gap) and a column.
+int advance(char c) {
+    return (c == ' ' ? kSpaceWidth : resources::glyphWidth(c)) + 1;
+}
+
 // The width of a text as drawLine draws it.
 int lineWidth(std::string_view text) {
     int w = 0;
     for (char c : text)
-        w += (c == ' ' ? kSpaceWidth : resources::glyphWidth(c)) + 1;
+        w += advance(c);
     return std::max(0, w - 1);
+}
+
+bool inFont(char c) {
+    int cellX = 0, cellY = 0;
+    return resources::fontCell(c, cellX, cellY);
 }
 
 // The glyph of c from the font picture, its top-left at (x, y), within the clip.
@@ -54,7 +64,7 @@ void drawLine(gfx::Surface& s, const gfx::SlotPicture& font, std::string_view te
     for (char c : text) {
         if (c != ' ')
             drawGlyph(s, font, c, x, y, clip);
-        x += (c == ' ' ? kSpaceWidth : resources::glyphWidth(c)) + 1;
+        x += advance(c);
     }
 }
 
@@ -62,10 +72,9 @@ void drawLine(gfx::Surface& s, const gfx::SlotPicture& font, std::string_view te
 
 EnemyLabelText enemyLabelText(int type, std::string_view name, int widthPixels) {
     EnemyLabelText out{rom::hexPadded(type, 2), ""};
-    int dummyX = 0, dummyY = 0;
     for (char c : name) {
         const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const bool drawn = up == ' ' || resources::fontCell(up, dummyX, dummyY);
+        const bool drawn = up == ' ' || inFont(up);
         if (!drawn || (up == ' ' && (out.name.empty() || out.name.back() == ' ')))
             continue;
         if (lineWidth(out.name + up) > widthPixels)

@@ -1,9 +1,9 @@
 #include "levelview/level_colours.h"
-#include "game/header_fields.h"
-
-#include "game/object_sets.h"
 
 #include <cstddef>
+
+#include "game/header_fields.h"
+#include "game/object_sets.h"
 
 namespace smb3::levelview {
 

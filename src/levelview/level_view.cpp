@@ -162,9 +162,7 @@ void drawEnemies(const LevelDrawInput& in, Surface& lvl, window::PanelTexts& pan
     const level::LevelState& L = in.lvl;
     const bool showSelected = in.showSelection && in.mode == game::kEnemyEditingMode;
     for (int i = 0; i < L.enemies.size(); ++i) {
-        const level::Footprint& f = in.enemySizes[L.enemies[i].type];
-        const BlockArea a{viewX(in, L.enemies[i].column - f.left),
-                          viewY(in, L.enemies[i].row - f.top), f.left + f.width, f.top + f.height};
+        const BlockArea a = enemyArea(in, L.enemies[i].type, L.enemies[i].column, L.enemies[i].row);
         if (!a.offSurface(lvl))
             hatchedBox(lvl, a.left, a.top, a.right(), a.bottom(), rgb(255, 0, 0),
                        rgb(128, 100, 128));

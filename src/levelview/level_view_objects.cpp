@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/editing_modes.h"
 #include "game/object_sets.h"
 #include "levelview/level_view_parts.h"
 
@@ -241,6 +242,25 @@ void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, Surface& lv
         else
             drawThreeByte(in, tiles, lvl, i);
     }
+}
+
+LevelDrawInput loneLevelInput(const LevelDrawInput& in, const level::LevelState& lone, int scrollX,
+                              int scrollY) {
+    return {lone,
+            game::kObjectEditingMode,
+            false,
+            false,
+            false,
+            in.objectSizes,
+            in.enemySizes,
+            in.fourByteTable,
+            in.objPic,
+            in.objPal,
+            in.graphicSetBanks,
+            in.graphics,
+            in.enemyNames,
+            scrollX,
+            scrollY};
 }
 
 } // namespace smb3::levelview

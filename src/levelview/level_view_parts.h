@@ -71,11 +71,23 @@ inline int viewY(const LevelDrawInput& in, int row) {
     return (row - in.scrollY) * kBlockPixels;
 }
 
+// The blocks an enemy of that type on block (column, row) covers: its footprint.
+inline BlockArea enemyArea(const LevelDrawInput& in, int type, int column, int row) {
+    const level::Footprint& f = in.enemySizes[type];
+    return {viewX(in, column - f.left), viewY(in, row - f.top), f.left + f.width, f.top + f.height};
+}
+
 // Outline with both corners drawn, over a diagonal cross-hatch in `fill` whose gaps
 // keep what was drawn before.
 void hatchedBox(gfx::Surface& s, int x1, int y1, int x2, int y2, gfx::Rgb colour, gfx::Rgb fill);
 
 // Every object of the level, in record order, each over the earlier ones.
 void drawObjects(const LevelDrawInput& in, const TilePainter& tiles, gfx::Surface& lvl);
+
+// What draws the objects of `lone` (a level of a record or two, not the one edited) with
+// the tables and pictures of `in`, the view's first block at (scrollX, scrollY): Object
+// Editing without background, sheets, selection or labels.
+LevelDrawInput loneLevelInput(const LevelDrawInput& in, const level::LevelState& lone,
+                              int scrollX = 0, int scrollY = 0);
 
 } // namespace smb3::levelview

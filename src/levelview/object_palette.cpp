@@ -4,7 +4,7 @@
 #include <cctype>
 #include <memory>
 
-#include "game/editing_modes.h"
+#include "level/record_groups.h"
 #include "levelview/level_view_parts.h"
 #include "rom/hex.h"
 
@@ -44,16 +44,13 @@ struct LoneRecord {
     bool take(const LevelDrawInput& level, int bank, int type, int length) {
         lvl.objectSet = level.lvl.objectSet;
         lvl.header = level.lvl.header;
-        level::LevelObject o;
-        o.bank = static_cast<uint8_t>(bank);
-        o.type = static_cast<uint8_t>(type);
-        o.hasLength = level::hasLengthByte(level.fourByteTable, level.lvl.objectSet, bank, type);
-        o.length = o.hasLength ? static_cast<uint8_t>(length) : 0;
+        const level::LevelObject o =
+            level::makeObject(level.lvl.objectSet, level.fourByteTable, bank, type, length, 0, 0);
         if (lvl.objects.empty())
             lvl.objects.push(o);
         else
             lvl.objects[0] = o;
-        area = objectArea(inputFor(level), 0);
+        area = objectArea(loneLevelInput(level, lvl), 0);
         // The record's own block lies right and down of the area's corner by as much
         // as the footprint reaches left and up of it.
         lvl.objects[0].column = static_cast<uint8_t>(-area.left / kBlockPixels);
@@ -62,28 +59,13 @@ struct LoneRecord {
                     holdsTile(level.objPic, bank, type, o.hasLength, area.rows, area.columns);
         return drawsTile;
     }
-    LevelDrawInput inputFor(const LevelDrawInput& in) const {
-        return {lvl,
-                game::kObjectEditingMode,
-                false,
-                false,
-                false,
-                in.objectSizes,
-                in.enemySizes,
-                in.fourByteTable,
-                in.objPic,
-                in.objPal,
-                in.graphicSetBanks,
-                in.graphics,
-                in.enemyNames};
-    }
     // The view's own object drawing, on a surface cleared to the background.
     gfx::Surface draw(const LevelDrawInput& level, gfx::Rgb background) const {
         const int columns = std::clamp(area.columns, 1, kPictureMaxBlocks);
         const int rows = std::clamp(area.rows, 1, kPictureMaxBlocks);
         gfx::Surface picture(columns * kBlockPixels, rows * kBlockPixels, background);
         picture.setBackground(background);
-        const LevelDrawInput in = inputFor(level);
+        const LevelDrawInput in = loneLevelInput(level, lvl);
         drawObjects(in, TilePainter(in, picture), picture);
         return picture;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/editing_modes.h"
+#include "level/record_groups.h"
 #include "levelview/enemy_labels.h"
 #include "levelview/level_view_parts.h"
 
@@ -13,41 +14,14 @@ namespace {
 
 constexpr gfx::Rgb kStampOutline = gfx::rgb(255, 255, 0);
 
-// A copy of the level's input that reads `lone` instead of the level.
-LevelDrawInput inputFor(const LevelDrawInput& in, const level::LevelState& lone) {
-    LevelDrawInput out{lone,
-                       in.mode,
-                       false,
-                       false,
-                       false,
-                       in.objectSizes,
-                       in.enemySizes,
-                       in.fourByteTable,
-                       in.objPic,
-                       in.objPal,
-                       in.graphicSetBanks,
-                       in.graphics,
-                       in.enemyNames,
-                       in.scrollX,
-                       in.scrollY,
-                       in.labelFont};
-    return out;
-}
-
 void drawObjectStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int column, int row,
                      gfx::Surface& view) {
     auto lone = std::make_unique<level::LevelState>();
     lone->objectSet = in.lvl.objectSet;
     lone->header = in.lvl.header;
-    level::LevelObject o;
-    o.bank = kind.bank;
-    o.type = kind.type;
-    o.column = static_cast<uint8_t>(column);
-    o.row = static_cast<uint8_t>(row);
-    o.hasLength = level::hasLengthByte(in.fourByteTable, in.lvl.objectSet, kind.bank, kind.type);
-    o.length = o.hasLength ? kind.length : 0;
-    lone->objects.push(o);
-    const LevelDrawInput stamp = inputFor(in, *lone);
+    lone->objects.push(level::makeObject(in.lvl.objectSet, in.fourByteTable, kind.bank, kind.type,
+                                         kind.length, column, row));
+    const LevelDrawInput stamp = loneLevelInput(in, *lone, in.scrollX, in.scrollY);
     drawObjects(stamp, TilePainter(stamp, view), view);
     const BlockArea a = objectArea(stamp, 0);
     view.rectOutline(a.left, a.top, a.right(), a.bottom(), kStampOutline);
@@ -55,9 +29,7 @@ void drawObjectStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int
 
 void drawEnemyStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int column, int row,
                     gfx::Surface& view) {
-    const level::Footprint& f = in.enemySizes[kind.type];
-    const BlockArea a{viewX(in, column - f.left), viewY(in, row - f.top), f.left + f.width,
-                      f.top + f.height};
+    const BlockArea a = enemyArea(in, kind.type, column, row);
     if (a.offSurface(view))
         return;
     hatchedBox(view, a.left, a.top, a.right(), a.bottom(), kStampOutline, gfx::rgb(128, 100, 128));

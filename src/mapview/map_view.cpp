@@ -20,6 +20,14 @@ void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner) {
     s.rectOutline(x + 1, y + 1, x + last - 1, y + last - 1, inner);
 }
 
+// A type's picture is one square of the sheets: its mask from the second row of the
+// grey sheet, then its colours.
+void drawSpritePicture(gfx::Surface& s, const MapGraphics& g, int type, int x, int y) {
+    const int sheetX = (type - 1) * kBlockPixels;
+    s.blit(g.spriteGrey, sheetX, kBlockPixels, kBlockPixels, kBlockPixels, x, y, gfx::Blit::And);
+    s.blit(g.spriteSheet, sheetX, 0, kBlockPixels, kBlockPixels, x, y, gfx::Blit::Or);
+}
+
 namespace {
 
 // The map's columns from `first` on, `count` of them, from the surface's left edge.
@@ -49,12 +57,7 @@ void drawSpritePictures(const WorldMap& m, const MapGraphics& g, int first, gfx:
             continue;
         const int x = m.sprites[i].xPixels - kBlockPixels * first;
         const int y = m.sprites[i].yPixels - kSpriteYBias;
-        // A type's picture is one square of the sheets: its mask from the second row of
-        // the grey sheet, then its colours.
-        const int sheetX = (type - 1) * kBlockPixels;
-        s.blit(g.spriteGrey, sheetX, kBlockPixels, kBlockPixels, kBlockPixels, x, y,
-               gfx::Blit::And);
-        s.blit(g.spriteSheet, sheetX, 0, kBlockPixels, kBlockPixels, x, y, gfx::Blit::Or);
+        drawSpritePicture(s, g, type, x, y);
         drawn(x, y);
     }
 }

@@ -45,4 +45,7 @@ gfx::Surface drawWholeMap(const worldmap::WorldMap& map, const MapGraphics& grap
 // A pair of outlines around the 16 x 16 square at (x, y).
 void drawFrame(gfx::Surface& s, int x, int y, gfx::Rgb outer, gfx::Rgb inner);
 
+// The picture of a map sprite of `type` (1-16) with its top-left at (x, y).
+void drawSpritePicture(gfx::Surface& s, const MapGraphics& g, int type, int x, int y);
+
 } // namespace smb3::mapview

@@ -1,16 +1,13 @@
 #include <type_traits>
 
-#include "edit/level_keys.h"
-#include "edit/mouse.h"
 #include "level/record_groups.h"
-#include "rom/hex.h"
 #include "shell/editor.h"
 #include "shell/record_names.h"
 #include "textio/json_value.h"
 #include "textio/record_text.h"
 
 // Cut, Copy and Paste of the Edit menu (the selected records as text on the clipboard),
-// Change to chosen kind, and the texts of the room and of placing.
+// and Change to chosen kind.
 namespace smb3::shell {
 
 bool Editor::copyRecords() {
@@ -41,11 +38,7 @@ void Editor::cutRecords() {
 // The block the pasted records' smallest column and row land on: the one under the
 // mouse, or the view's top-left block when the mouse is not over the view.
 std::pair<int, int> Editor::pasteBlock() const {
-    const level::LevelView& v = m_window.levelView;
-    if (!m_window.hoverAt)
-        return {v.scrollX, v.scrollY};
-    return {game::blockAt(m_window.hoverAt->first, v.scrollX),
-            game::blockAt(m_window.hoverAt->second, v.scrollY)};
+    return hoverBlock().value_or(std::pair{m_window.levelView.scrollX, m_window.levelView.scrollY});
 }
 
 namespace {
@@ -207,58 +200,6 @@ void Editor::updateClipboardItems() {
         levelMode ? std::vector<std::string>{} : std::vector<std::string>{"Ctrl+X"};
     findMenuItem(m_window.menus, "viewmapsprites")->shortcuts =
         levelMode ? std::vector<std::string>{} : std::vector<std::string>{"Ctrl+V"};
-}
-
-std::string Editor::selectedText() const {
-    const int count = selectedCount();
-    if (count < 2)
-        return "";
-    const level::LevelState& l = m_doc.level();
-    const bool enemies = enemiesOnScreen();
-    return std::to_string(count) + " of " +
-           std::to_string(enemies ? l.enemies.size() : l.objects.size()) +
-           (enemies ? " enemies" : " objects") + " selected";
-}
-
-std::string Editor::placingText() const {
-    const level::PlaceKind& k = m_window.levelView.placing;
-    if (game::isMapMode(m_window.mode) || !k.active)
-        return "";
-    const std::string what =
-        enemiesOnScreen() ? "enemy " + rom::hexPadded(k.type, 2) + " " + m_tables.enemyNames[k.type]
-                          : "bank " + std::to_string(k.bank) + " type " + rom::hexPadded(k.type, 2);
-    return "Click in the level to place " + what + " (Esc or right click stops)";
-}
-
-// The view's tooltip: the enemy under the mouse in Enemy Editing; in Object Editing
-// the object, then the enemy, each a line.
-std::string Editor::recordTip() const {
-    if (game::isMapMode(m_window.mode) || !m_window.hoverAt)
-        return "";
-    const level::LevelState& l = m_doc.level();
-    const int cx = game::blockAt(m_window.hoverAt->first, m_window.levelView.scrollX);
-    const int cy = game::blockAt(m_window.hoverAt->second, m_window.levelView.scrollY);
-    const edit::EditTables t = editTables();
-    int enemy = -1, object = -1;
-    for (int i = 0; i < l.enemies.size(); ++i)
-        if (edit::enemyFootprint(l, t, i).contains(cx, cy))
-            enemy = i;
-    for (int i = 0; i < l.objects.size() && !enemiesOnScreen(); ++i)
-        if (edit::objectFootprint(l, t, i).contains(cx, cy))
-            object = i;
-    std::string tip;
-    if (object >= 0) {
-        const level::LevelObject& o = l.objects[object];
-        tip = "Object " + rom::decimalPad(object + 1, 3) + ": bank " + std::to_string(o.bank) +
-              " type " + rom::hexPadded(o.type, 2) + ", " + std::to_string(o.size()) + " bytes" +
-              (o.hasLength ? ", length " + rom::hexPadded(o.length, 2) : "");
-    }
-    if (enemy >= 0) {
-        const int type = l.enemies[enemy].type;
-        tip += std::string(tip.empty() ? "" : "\n") + "Enemy " + rom::decimalPad(enemy + 1, 3) +
-               ": " + rom::hexPadded(type, 2) + " " + m_tables.enemyNames[type];
-    }
-    return tip;
 }
 
 } // namespace smb3::shell

@@ -132,7 +132,7 @@ void Document::headerWritten(int32_t headerOfs) {
 bool Document::saveWorld(const Place& here, rom::RomError* changedOnDisk) {
     const std::vector<uint8_t> before = worldContent(m_map);
     const rom::RomPatch patch = worldSaveWrites(m_map);
-    recordSort(true, "sort map pointers for saving", before, here);
+    recordSaveStep(true, "sort map pointers for saving", before, here);
     if (!writeRom(patch, m_worldBase, changedOnDisk))
         return false;
     m_worldSaved = m_map;
@@ -145,7 +145,7 @@ bool Document::saveLevel(const Place& here, const Place& worldHere,
                          const level::FourByteTable& fourByteTable, rom::RomError* changedOnDisk) {
     const std::vector<uint8_t> before = levelContent(m_level);
     level::sortEnemies(m_level);
-    recordSort(false, "sort enemies for saving", before, here);
+    recordSaveStep(false, "sort enemies for saving", before, here);
     const space::LevelWrites writes =
         space::levelWrites(m_levelBase, fourByteTable, m_level, levelHome());
     if (!writeRom(writes.patch, m_levelBase, changedOnDisk))
@@ -167,12 +167,12 @@ void Document::pointAtMoves(const space::LevelWrites& writes, const Place& here,
     if (writes.header != m_level.header) {
         const std::vector<uint8_t> before = levelContent(m_level);
         m_level.header = writes.header;
-        recordSort(false, "point the next area at the moved lists", before, here);
+        recordSaveStep(false, "point the next area at the moved lists", before, here);
     }
     const std::vector<uint8_t> before = worldContent(m_map);
     if (space::pointAtMoves(m_map, writes.moves)) {
         space::pointAtMoves(m_worldSaved, writes.moves);
-        recordSort(true, "point map pointers at the moved lists", before, worldHere);
+        recordSaveStep(true, "point map pointers at the moved lists", before, worldHere);
     }
 }
 
@@ -183,12 +183,13 @@ rom::RomPatch Document::worldSaveWrites(WorldMap& map) const {
     return patch;
 }
 
-// Save may reorder records in memory (pointers by screen, enemies by column): the
-// sort is then a step of its own, and Undo gives the order back before the edits. A
-// step undone before Save can still be redone: it is made to lead from the sorted
-// records to where it led (those records unsorted again, as it left them).
-void Document::recordSort(bool onMap, const std::string& label, const std::vector<uint8_t>& before,
-                          const Place& here) {
+// Save may change the records in memory: it sorts them (pointers by screen, enemies by
+// column) and points them at lists it moved. Each such change is then a step of its
+// own, and Undo gives the old records back before the edits. A step undone before Save
+// can still be redone: it is made to lead from the changed records to where it led
+// (those records as it left them).
+void Document::recordSaveStep(bool onMap, const std::string& label,
+                              const std::vector<uint8_t>& before, const Place& here) {
     const std::vector<uint8_t> after = content(onMap);
     if (before == after)
         return;

@@ -132,8 +132,8 @@ public:
 private:
     bool unexpectedWriteAllowed(const rom::RomFile& known);
     void pointAtMoves(const space::LevelWrites& writes, const Place& here, const Place& worldHere);
-    void recordSort(bool onMap, const std::string& label, const std::vector<uint8_t>& before,
-                    const Place& here);
+    void recordSaveStep(bool onMap, const std::string& label, const std::vector<uint8_t>& before,
+                        const Place& here);
     void noteDroppedSteps(History& history);
 
     Host& m_host;

@@ -173,10 +173,7 @@ void Editor::pushFileStep(const std::string& label, FileChange change,
 }
 
 void Editor::pushFileStep(const std::string& label, FileChange change) {
-    const Place here = placeOnScreen();
-    m_doc.pushStep(game::isMapMode(m_window.mode),
-                   Step{label, ByteDiff(), here, here, std::move(change)});
-    updateEditMenu();
+    pushFileStep(label, std::move(change), contentOnScreen(), placeOnScreen());
 }
 
 // The undo and redo items name their step; the record items follow the mode.

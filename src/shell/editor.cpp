@@ -59,36 +59,42 @@ void Editor::redraw() {
                                                m_tables.names, m_mapGraphics},
                          m_window.view, m_window.panel);
     } else {
-        const levelview::LevelDrawInput in{m_doc.level(),
-                                           m_window.mode,
-                                           m_window.viewBg,
-                                           m_window.viewSheets,
-                                           true,
-                                           m_tables.objectSizes,
-                                           m_tables.enemySizes,
-                                           m_tables.fourByteTable,
-                                           objPics(),
-                                           m_tables.objPal,
-                                           m_tables.graphicSetBanks,
-                                           levelGraphics(),
-                                           m_tables.enemyNames,
-                                           m_window.levelView.scrollX,
-                                           m_window.levelView.scrollY,
-                                           m_settings.enemyLabels ? &m_mapGraphics.fontGrey
-                                                                  : nullptr};
+        levelview::LevelDrawInput in = levelDrawInput(m_doc.level());
+        in.mode = m_window.mode;
+        in.viewBg = m_window.viewBg;
+        in.viewSheets = m_window.viewSheets;
+        in.showSelection = true;
+        in.scrollX = m_window.levelView.scrollX;
+        in.scrollY = m_window.levelView.scrollY;
+        in.labelFont = m_settings.enemyLabels ? &m_mapGraphics.fontGrey : nullptr;
         levelview::drawLevel(in, m_window.view, m_window.panel);
         drawStamp(in);
     }
     updateOverview();
 }
 
+levelview::LevelDrawInput Editor::levelDrawInput(const level::LevelState& lvl) {
+    return {lvl,
+            game::kObjectEditingMode,
+            false,
+            false,
+            false,
+            m_tables.objectSizes,
+            m_tables.enemySizes,
+            m_tables.fourByteTable,
+            objPics(),
+            m_tables.objPal,
+            m_tables.graphicSetBanks,
+            levelGraphics(),
+            m_tables.enemyNames};
+}
+
 // The chosen kind under the mouse, where a click would put it.
 void Editor::drawStamp(const levelview::LevelDrawInput& in) {
-    const level::LevelView& v = m_window.levelView;
-    if (!v.placing.active || !m_window.hoverAt)
-        return;
-    levelview::drawPlacingStamp(in, v.placing, game::blockAt(m_window.hoverAt->first, v.scrollX),
-                                game::blockAt(m_window.hoverAt->second, v.scrollY), m_window.view);
+    const level::PlaceKind& kind = m_window.levelView.placing;
+    const auto at = hoverBlock();
+    if (kind.active && at)
+        levelview::drawPlacingStamp(in, kind, at->first, at->second, m_window.view);
 }
 
 void Editor::setCaption(bool withLevel) {

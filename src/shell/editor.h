@@ -267,7 +267,6 @@ public:
     // Reads the level at that address; if the image can't be read the level stays as it was.
     bool loadLevel(const level::LevelAddress& at);
     void redraw();
-    void drawStamp(const levelview::LevelDrawInput& in);
 
     // Whole-map and whole-level pictures for rendering to files.
     gfx::Surface renderWholeMap();
@@ -300,14 +299,22 @@ private:
     void showAbout();
     std::optional<std::string> askForImage();
     void buildTables();
-    void takeGreys(const ConstantTables& c);
-    // Runs the command a key or a press asks for; the view is drawn anew once it has run.
     void takeGreys(StartupTables&& c);
+    // Runs the command a key or a press asks for; the view is drawn anew once it has run.
     void applyKeyRequest(const edit::KeyRequest& request);
     bool runShortcut(int keyCode, int shift);
     void afterEvent();
-    void hover(double x, double y);
+    // What the level view reads to draw `lvl` with the editor's tables and pictures: as a
+    // whole level is drawn (Object Editing, no background, sheets, selection or scroll);
+    // callers set what else they show.
+    levelview::LevelDrawInput levelDrawInput(const level::LevelState& lvl);
+    void drawStamp(const levelview::LevelDrawInput& in);
     bool stampMoved(const std::optional<std::pair<int, int>>& hoverBefore) const;
+
+    // The mouse over the view (status_texts.cpp).
+    void hover(double x, double y);
+    // The level block under the mouse while it is over the view, the scroll added.
+    std::optional<std::pair<int, int>> hoverBlock() const;
     std::string hoverText() const; // the tile or block under the mouse, or ""
 
     // Steps of the histories (edit_history.cpp).

@@ -171,13 +171,10 @@ void Editor::drawWholeLevel(gfx::Surface& out) {
     if (out.width() != width || out.height() != height)
         out = gfx::Surface(width, height);
     out.setBackground(m_window.view.background());
+    levelview::LevelDrawInput in = levelDrawInput(whole);
+    in.viewBg = m_window.viewBg;
     window::PanelTexts panel;
-    levelview::drawLevel(
-        levelview::LevelDrawInput{whole, game::kObjectEditingMode, m_window.viewBg, false, false,
-                                  m_tables.objectSizes, m_tables.enemySizes, m_tables.fourByteTable,
-                                  objPics(), m_tables.objPal, m_tables.graphicSetBanks,
-                                  levelGraphics(), m_tables.enemyNames},
-        out, panel);
+    levelview::drawLevel(in, out, panel);
 }
 
 std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {

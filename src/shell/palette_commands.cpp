@@ -83,21 +83,8 @@ void Editor::syncObjectPalette() {
     if (enemiesOnScreen()) {
         p.entries = levelview::enemyPaletteEntries(m_tables.enemyNames);
     } else {
-        const levelview::LevelDrawInput in{l,
-                                           m_window.mode,
-                                           false,
-                                           false,
-                                           false,
-                                           m_tables.objectSizes,
-                                           m_tables.enemySizes,
-                                           m_tables.fourByteTable,
-                                           objPics(),
-                                           m_tables.objPal,
-                                           m_tables.graphicSetBanks,
-                                           levelGraphics(),
-                                           m_tables.enemyNames};
-        p.entries =
-            levelview::objectPaletteEntries(in, m_window.view.background(), p.sizeDigit, p.length);
+        p.entries = levelview::objectPaletteEntries(levelDrawInput(l), m_window.view.background(),
+                                                    p.sizeDigit, p.length);
     }
     paletteChanged();
 }

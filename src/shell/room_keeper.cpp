@@ -23,10 +23,8 @@ const space::LevelRoom& RoomKeeper::room() const {
         m_knownVersion = version;
         m_room.reset();
     }
-    if (!m_room || m_roomVersion != version) {
+    if (!m_room)
         m_room.emplace(space::SpaceMap(*m_known, *m_marks), m_doc.levelHome());
-        m_roomVersion = version;
-    }
     return *m_room;
 }
 

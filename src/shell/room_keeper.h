@@ -37,12 +37,12 @@ private:
 
     const Document& m_doc;
     const level::FourByteTable& m_fourByteTable;
-    // Caches, each with the document's image version it was made from.
+    // Caches: the known lists with the document's image version they were found in, the
+    // marks as last read, and the rule made from the two (dropped when either changes).
     mutable std::optional<space::KnownLists> m_known;
     mutable int m_knownVersion = -1;
     mutable std::optional<space::FreeMarks> m_marks;
     mutable std::optional<space::LevelRoom> m_room;
-    mutable int m_roomVersion = -1;
 };
 
 } // namespace smb3::shell

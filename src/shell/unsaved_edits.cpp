@@ -1,11 +1,8 @@
-#include "rom/hex.h"
 #include "shell/editor.h"
 #include "shell/model_snapshots.h"
 
 // What differs from the file, the question before it would be dropped, Save and Reload.
 namespace smb3::shell {
-
-using namespace worldmap;
 
 bool Editor::levelModified() const {
     return m_doc.levelModified(!game::isMapMode(m_window.mode));
@@ -104,43 +101,6 @@ void Editor::reload() {
     }
     updateEditMenu();
     redraw();
-}
-
-void Editor::hover(double x, double y) {
-    m_window.hoverAt.reset();
-    // Written so that a position far outside the view (or not a number) is left out
-    // before it is made an int.
-    if (x >= 0 && y >= 0 && x < m_window.view.width() && y < m_window.view.height())
-        m_window.hoverAt = std::pair{static_cast<int>(x), static_cast<int>(y)};
-}
-
-// Made from what the view shows now, so that it follows every change of view (a level
-// entered or left, another world, a scroll) without a move of the mouse.
-std::string Editor::hoverText() const {
-    if (!m_window.hoverAt)
-        return "";
-    const auto [px, py] = *m_window.hoverAt;
-    if (game::isMapMode(m_window.mode)) {
-        const int column = game::blockAt(px, m_window.mapView.mapScroll), row = game::blockAt(py);
-        if (row < kMapRows && column < kMapColumns)
-            return "Tile " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2) + ": " +
-                   rom::hexPadded(m_doc.map().tiles[row][column], 2);
-        return "";
-    }
-    const int column = game::blockAt(px, m_window.levelView.scrollX),
-              row = game::blockAt(py, m_window.levelView.scrollY);
-    return "Block " + rom::hexPadded(column, 2) + "," + rom::hexPadded(row, 2);
-}
-
-Editor::StatusTexts Editor::status() const {
-    return {fileNameOf(m_doc.image().path()),
-            modified() ? "Modified" : "",
-            std::to_string(m_settings.zoom) + "x",
-            hoverText(),
-            readOnly() ? "Read-only" : "",
-            roomText(),
-            placingText(),
-            selectedText()};
 }
 
 } // namespace smb3::shell

@@ -104,27 +104,7 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor), 
     m_central = central;
     setCentralWidget(m_central);
 
-    m_view = new ViewWidget(m_editor.view(), m_central, m_editor.zoom());
-    m_view->onPress([this](int button, int shift, double x, double y) {
-        m_editor.mouseDown(button, shift, x, y);
-        afterCommand();
-    });
-    m_view->onMove([this](int button, int shift, double x, double y) {
-        m_editor.mouseMove(button, shift, x, y);
-        afterCommand();
-    });
-    m_view->onRelease([this](int button, int shift, double x, double y) {
-        m_editor.mouseUp(button, shift, x, y);
-        afterCommand();
-    });
-    m_view->onLeave([this] {
-        m_editor.mouseLeftView();
-        afterCommand();
-    });
-    m_view->onWheel([this](int delta, int shift, double x, double y) {
-        m_editor.wheel(delta, shift, x, y);
-        afterCommand();
-    });
+    makeView();
     for (size_t i = 0; i < m_labels.size(); ++i) {
         QLabel*& label = m_labels[i];
         label = new QLabel(m_central);
@@ -164,6 +144,31 @@ MainWindow::MainWindow(shell::Editor& editor, QtHost& host) : m_editor(editor), 
     restoreWindowSize();
     fitToScreen(); // a saved zoom too large for the screen is lowered at once
     m_central->setFocus();
+}
+
+// The view hands the mouse on to the editor, and shows what it drew after each event.
+void MainWindow::makeView() {
+    m_view = new ViewWidget(m_editor.view(), m_central, m_editor.zoom());
+    m_view->onPress([this](int button, int shift, double x, double y) {
+        m_editor.mouseDown(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onMove([this](int button, int shift, double x, double y) {
+        m_editor.mouseMove(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onRelease([this](int button, int shift, double x, double y) {
+        m_editor.mouseUp(button, shift, x, y);
+        afterCommand();
+    });
+    m_view->onLeave([this] {
+        m_editor.mouseLeftView();
+        afterCommand();
+    });
+    m_view->onWheel([this](int delta, int shift, double x, double y) {
+        m_editor.wheel(delta, shift, x, y);
+        afterCommand();
+    });
 }
 
 QAction* MainWindow::action(const std::string& name) const {

@@ -68,6 +68,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void makeView();
     void buildMenus();
     void syncMenus();
     void applyZoom(int zoom);

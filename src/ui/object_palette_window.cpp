@@ -55,7 +55,6 @@ ObjectPaletteWindow::ObjectPaletteWindow(shell::Editor& editor, std::function<vo
     layout->addLayout(m_form);
     layout->addWidget(m_list);
     m_list->setResizeMode(QListView::Adjust);
-    m_list->setMovement(QListView::Static);
     // Tab reaches the entries and the arrow keys move in them; a click chooses one and
     // leaves the keys with the main window.
     m_list->setFocusPolicy(Qt::TabFocus);

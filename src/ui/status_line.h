@@ -9,10 +9,10 @@ class QLabel;
 namespace smb3::ui {
 
 // The status bar under the main window: the image's file name, "Read-only" for an image
-// opened read-only, "Modified" while there
-// are unsaved edits, the zoom, the tile or block under the mouse, the room of the level
-// mode's list, how many of it are selected (while several are) and what a click places,
-// with room at the left for a short note ("Saved World 3 to demo.nes").
+// opened read-only, "Modified" while there are unsaved edits, the zoom, the tile or block
+// under the mouse, the room of the level mode's list, how many of it are selected (while
+// several are) and what a click places, with room at the left for a short note ("Saved
+// World 3 to demo.nes").
 class StatusLine : public QStatusBar {
 public:
     explicit StatusLine(QWidget* parent);
