@@ -28,6 +28,15 @@ HeaderField nextAreaField(ListKind kind) {
     return kind == ListKind::Objects ? HeaderField::NextObjects : HeaderField::NextEnemies;
 }
 
+// Whether the next-area words of `header` point at the list of `kind` at `ofs`.
+bool nextAreaLeadsTo(const game::HeaderBytes& header, ListKind kind, int32_t ofs) {
+    const auto word = static_cast<uint16_t>(game::headerField(header, nextAreaField(kind)));
+    if (kind == ListKind::Enemies)
+        return rom::enemyPointerToFile(word) == ofs;
+    return rom::objectPointerToFile(word, game::headerField(header, HeaderField::NextObjectSet)) ==
+           ofs;
+}
+
 // Writes a moved list's pointers: into the image, or into the level's own header (at
 // the home of its objects), which Save writes with the level.
 class Rewriter {
@@ -45,6 +54,9 @@ public:
             return;
         }
         if (r.headerOfs == m_home.objectOfs) {
+            // The header as the edits left it: a next area set elsewhere since is kept.
+            if (!nextAreaLeadsTo(m_out.header, move.kind, move.from))
+                return;
             const int set = game::headerField(m_out.header, HeaderField::NextObjectSet);
             game::setHeaderField(m_out.header, nextAreaField(move.kind),
                                  wordFor(move.kind, move.to, set));

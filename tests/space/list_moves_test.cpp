@@ -163,6 +163,28 @@ TEST(ListMoves, ALevelWhoseNextAreaIsItselfPointsItsOwnHeaderAtItsNewPlaces) {
     EXPECT_EQ(known.levels[0].referrers, (Refs{mapPointer(1, 0), nextAreaOf(0x1F000)}));
 }
 
+TEST(ListMoves, ANextAreaTheEditsPointedElsewhereKeepsTheirValue) {
+    // Plain 3 is its own next area in the image; the edits point its next-area objects
+    // at Hills 1 (set 3, CPU 0xA000) and leave the enemy word at its own enemies.
+    TestImage image;
+    image.setPointers(1, {kPlain3});
+    image.setNextArea(kPlain3.objectOfs, kPlain3);
+    const FreeMarks marks({{0x1F000, 0x1F0FF}, {0xC2AF, 0xC2FF}});
+    LevelState lvl =
+        grown(image, kPlain3, marks, {{5, 0, 1, 0x07, 0, false}}, {{0x72, 0x05, 0x06}});
+    lvl.header[0] = 0x00;
+    lvl.header[1] = 0xA0;
+    lvl.header[6] = static_cast<uint8_t>((lvl.header[6] & 0xF0) | 3);
+    const LevelWrites writes = levelWrites(image.file(), fourByteTable(), lvl, kPlain3);
+    EXPECT_EQ(writes.text(), "Objects moved 0x1E16C \u2192 0x1F000; rewrote world 1 pointer 0. "
+                             "Enemies moved 0xC13A \u2192 0xC2AF; rewrote world 1 pointer 0, "
+                             "next area of 0x1F000");
+    const std::vector<uint8_t> after = applied(image, writes);
+    // The objects word as the edits set it; the enemy word at the enemies' new place.
+    EXPECT_EQ(bytesAt(after, 0x1F000, 4), (std::vector<uint8_t>{0x00, 0xA0, 0x9F, 0xC2}));
+    EXPECT_EQ(after[0x1F000 + 6] & 0x0F, 3);
+}
+
 TEST(ListMoves, ALevelThatDidNotMoveWritesItsRecordsAndAHeaderOnlyWhereItDiffers) {
     TestImage image;
     image.setPointers(1, {kPlain3});
