@@ -148,6 +148,13 @@ bool Document::saveLevel(const Place& here, const Place& worldHere,
     recordSaveStep(false, "sort enemies for saving", before, here);
     const space::LevelWrites writes =
         space::levelWrites(m_levelBase, fourByteTable, m_level, levelHome());
+    if (const std::string why = unfreeWrites(m_levelBase, fourByteTable, m_level, writes);
+        !why.empty()) {
+        m_host.showMessage("Can't write file!",
+                           "Nothing was written to " + fileNameOf(path()) + ". " + why,
+                           MessageIcon::Critical);
+        return false;
+    }
     if (!writeRom(writes.patch, m_levelBase, changedOnDisk))
         return false;
     pointAtMoves(writes, here, worldHere);
@@ -157,6 +164,21 @@ bool Document::saveLevel(const Place& here, const Place& worldHere,
                                    fileNameOf(m_image.path())
                              : writes.text());
     return true;
+}
+
+// The marks are read again: one taken out since the edit that took its bytes is kept to.
+std::string Document::unfreeWrites(const rom::RomFile& image,
+                                   const level::FourByteTable& fourByteTable,
+                                   const level::LevelState& lvl,
+                                   const space::LevelWrites& writes) const {
+    const space::FreeMarks marks =
+        space::readFreeFile(space::freeFilePath(path()), *m_image.ops()).marks;
+    const std::string why =
+        space::unfreeWrites(image, fourByteTable, lvl, levelHome(), writes, marks);
+    if (why.empty())
+        return "";
+    return why + " in " + fileNameOf(space::freeFilePath(path())) +
+           ": mark it free again (Free space), or undo the edit that took it.";
 }
 
 // After a Save that moved lists: the level's own header and the world in memory point

@@ -93,6 +93,11 @@ public:
     bool saveLevel(const Place& here, const Place& worldHere,
                    const level::FourByteTable& fourByteTable,
                    rom::RomError* changedOnDisk = nullptr);
+    // Why the writes of `lvl` (the level edited, or a copy) over `image` may not be
+    // made: "Objects at ... is no longer marked free in demo.nes.free.json: ...", or ""
+    // (space::unfreeWrites, with the free-space file as it is now).
+    std::string unfreeWrites(const rom::RomFile& image, const level::FourByteTable& fourByteTable,
+                             const level::LevelState& lvl, const space::LevelWrites& writes) const;
     // The writes of Save for a world made from `map`, whose records they sort.
     rom::RomPatch worldSaveWrites(worldmap::WorldMap& map) const;
 

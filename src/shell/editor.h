@@ -408,9 +408,10 @@ private:
     void openPaletteDialog();
     void openFreeSpaceDialog();
     // The writes of Save for the mode shown into `image`, made from `map` or `level`,
-    // whose records they sort as Save does.
-    rom::RomPatch saveWrites(worldmap::WorldMap& map, level::LevelState& level,
-                             const rom::RomFile& image) const;
+    // whose records they sort as Save does; nullopt with `why` set when Save would
+    // refuse them (Document::unfreeWrites).
+    std::optional<rom::RomPatch> saveWrites(worldmap::WorldMap& map, level::LevelState& level,
+                                            const rom::RomFile& image, std::string& why) const;
     // Test in emulator, Emulator command and Export patch (share_commands.cpp).
     void testInEmulator();
     std::optional<std::string> writeTestCopy();

@@ -23,12 +23,17 @@ void Editor::showWorld(rom::RomFile file) {
     setCaption(false);
 }
 
-rom::RomPatch Editor::saveWrites(WorldMap& map, level::LevelState& level,
-                                 const rom::RomFile& image) const {
+std::optional<rom::RomPatch> Editor::saveWrites(WorldMap& map, level::LevelState& level,
+                                                const rom::RomFile& image, std::string& why) const {
     if (game::isMapMode(m_window.mode))
         return m_doc.worldSaveWrites(map);
     level::sortEnemies(level);
-    return space::levelWrites(image, m_tables.fourByteTable, level, m_doc.levelHome()).patch;
+    space::LevelWrites writes =
+        space::levelWrites(image, m_tables.fourByteTable, level, m_doc.levelHome());
+    why = m_doc.unfreeWrites(image, m_tables.fourByteTable, level, writes);
+    if (!why.empty())
+        return std::nullopt;
+    return std::move(writes.patch);
 }
 
 gfx::Surface Editor::renderWholeMap() {

@@ -95,16 +95,21 @@ std::optional<rom::RomFile> Editor::editedImage(const std::string& failTitle) {
         return std::nullopt;
     worldmap::WorldMap map = m_doc.map(); // Save sorts records; the ones on screen stay as they are
     level::LevelState level = m_doc.level();
-    const rom::RomPatch edits = saveWrites(map, level, *image);
+    std::string why;
+    const std::optional<rom::RomPatch> edits = saveWrites(map, level, *image, why);
+    if (!edits) {
+        m_host.showMessage(failTitle, why + " No copy was made.", MessageIcon::Critical);
+        return std::nullopt;
+    }
     int64_t outside = 0;
-    if (!image->holds(edits, &outside)) {
+    if (!image->holds(*edits, &outside)) {
         m_host.showMessage(failTitle,
                            "Offset 0x" + rom::hex(outside) +
                                " of the edits lies outside the image, so no copy was made.",
                            MessageIcon::Critical);
         return std::nullopt;
     }
-    image->apply(edits);
+    image->apply(*edits);
     return image;
 }
 

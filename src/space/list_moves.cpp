@@ -1,10 +1,12 @@
 #include "space/list_moves.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/object_sets.h"
 #include "rom/hex.h"
 #include "rom/offsets.h"
+#include "space/level_room.h"
 
 namespace smb3::space {
 
@@ -123,6 +125,49 @@ LevelWrites levelWrites(const rom::RomFile& image, const level::FourByteTable& f
         out.patch.put8(lvl.enemyOfs, image.read8(home.enemyOfs)); // the lead byte goes along
     out.patch.append(level::levelRecordWrites(lvl));
     return out;
+}
+
+namespace {
+
+// The bytes a list of `lvl` takes where it is written: its header or lead byte, its
+// records and its end byte.
+ByteRange writtenRange(const LevelState& lvl, ListKind kind) {
+    const int32_t ofs = level::offsetOf(lvl, kind);
+    return {ofs, ofs + level::leadBytes(kind) + level::listBytes(lvl, kind) - 1};
+}
+
+// The first range of `bad` in which `patch` changes a byte of `image`.
+std::optional<ByteRange> firstChanged(const rom::RomFile& image, const rom::RomPatch& patch,
+                                      const RangeSet& bad) {
+    for (const ByteRange& r : bad)
+        for (const auto& [ofs, value] : patch.writes())
+            if (r.contains(static_cast<int32_t>(ofs)) && image.read8(ofs) != value)
+                return r;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string unfreeWrites(const rom::RomFile& image, const level::FourByteTable& fourByteTable,
+                         const LevelState& lvl, const level::LevelAddress& home,
+                         const LevelWrites& writes, const FreeMarks& marks) {
+    std::vector<ByteRange> lists;
+    for (const KnownList& l : findKnownLists(image, fourByteTable).lists)
+        lists.push_back(l.range());
+    const RangeSet free = without(marks.ranges(), merged(std::move(lists)));
+    const LevelState atHome = level::readLevelAt(image, home, fourByteTable);
+    for (const ListKind kind : {ListKind::Objects, ListKind::Enemies}) {
+        if (kind == ListKind::Enemies && !hasEnemyList(lvl.objectSet))
+            continue;
+        RangeSet allowed = free;
+        allowed.push_back(claimOf(atHome, kind));
+        const ByteRange written = writtenRange(lvl, kind);
+        const RangeSet bad = without({written}, merged(std::move(allowed)));
+        if (const auto changed = firstChanged(image, writes.patch, bad))
+            return kindTitle(kind) + " at " + rangeText(written) + ": " + rangeText(*changed) +
+                   " is no longer marked free";
+    }
+    return "";
 }
 
 bool pointAtMoves(worldmap::WorldMap& map, const std::vector<ListMove>& moves) {

@@ -9,6 +9,7 @@
 #include "level/level_address.h"
 #include "level/level_data.h"
 #include "rom/rom_file.h"
+#include "space/free_marks.h"
 #include "space/known_lists.h"
 #include "worldmap/world_map.h"
 
@@ -46,6 +47,15 @@ struct LevelWrites {
 // The bytes at the old place stay as they are. Enemies are written in the order held.
 LevelWrites levelWrites(const rom::RomFile& image, const level::FourByteTable& fourByteTable,
                         const level::LevelState& lvl, const level::LevelAddress& home);
+
+// Why the writes of Save for `lvl` (levelWrites over `image`, whose lists are at `home`)
+// may not be made now: a byte of a list written outside the list's bytes in the image
+// that is no longer free by `marks` (a mark taken out after the edit that took it) and
+// does not hold that value already. "Objects at 0x1F000-0x1F112: 0x1F100-0x1F112 is no
+// longer marked free"; "" when every byte may be written.
+std::string unfreeWrites(const rom::RomFile& image, const level::FourByteTable& fourByteTable,
+                         const level::LevelState& lvl, const level::LevelAddress& home,
+                         const LevelWrites& writes, const FreeMarks& marks);
 
 // Points the map pointers of `map` (a world in memory) that lead to a moved list's old
 // place at its new one, as Save points them in the image; false when none did.

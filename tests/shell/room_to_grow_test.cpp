@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 using edit::kKeyEsc;
 using edit::kKeyInsert;
 using test::setValue;
+using test::typeText;
 
 // World 1's first level (objects 0x1E010-0x1E127: 86 records in a room of 271 bytes,
 // the next list right after them), reached from world 1 pointer 0 and world 4 pointer
@@ -151,6 +153,48 @@ TEST(RoomToGrow, AFailedSaveLeavesTheImageAndTheWorldInMemoryAsTheyWere) {
     EXPECT_EQ(f.value("lvlHdrOfs"), 0x1F000); // still to move, on the next Save
     EXPECT_TRUE(e.modified());
     e.setFileOps(std::make_shared<rom::FileOps>());
+    e.save();
+    EXPECT_EQ(f.fileObjectOfs(f.image(), 1, 0), 0x1F000);
+}
+
+// A mark taken out of the file after the edit that moved the list into it: Save, Save a
+// copy as and the test copy refuse, naming the list and the bytes, and write nothing.
+TEST(RoomToGrow, BytesNoLongerMarkedFreeAreNeverWrittenBySaveOrACopy) {
+    GrowFixture f;
+    auto& e = *f.editor;
+    f.duplicate(); // the list moves to 0x1F000-0x1F11A
+    ASSERT_EQ(f.value("lvlHdrOfs"), 0x1F000);
+    f.writeFree(R"({"free": [{"from": "0x1F000", "to": "0x1F0FF"}]})");
+    f.host.onDialog = [](window::DialogModel& d) {
+        typeText(d, "Command", "/bin/true");
+        d.ok();
+    };
+    e.menuCommand("emulatorcmd");
+    f.host.onDialog = nullptr;
+    const std::string copy = f.dir.file("copy.nes");
+    f.host.chosenFile = copy;
+    const std::string why = "Objects at 0x1F000-0x1F11A: 0x1F100-0x1F11A is no longer marked free "
+                            "in demo.nes.free.json: mark it free again (Free space), or undo the "
+                            "edit that took it.";
+    struct Case {
+        const char* command;
+        std::string title, text;
+    };
+    for (const Case& c :
+         {Case{"MSave", "Can't write file!", "Nothing was written to demo.nes. " + why},
+          Case{"savecopy", "Can't save a copy!", why + " No copy was made."},
+          Case{"testemu", "Can't write the test copy!", why + " No copy was made."}}) {
+        SCOPED_TRACE(c.command);
+        f.host.messages.clear();
+        e.menuCommand(c.command);
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0].title, c.title);
+        EXPECT_EQ(f.host.messages[0].text, c.text);
+        EXPECT_TRUE(f.image() == f.demo.image);
+    }
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_TRUE(e.modified());
+    f.writeFree(R"({"free": [{"from": "0x1F000", "to": "0x1F1FF"}]})"); // marked again
     e.save();
     EXPECT_EQ(f.fileObjectOfs(f.image(), 1, 0), 0x1F000);
 }
