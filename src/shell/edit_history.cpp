@@ -31,6 +31,7 @@ Editor::EventStart Editor::beginEvent() const {
 void Editor::endEvent(const EventStart& start, const std::string& label) {
     if (m_doc.generation() != start.generation || game::isMapMode(m_window.mode) != start.onMap)
         return;
+    bringListsHome();
     std::vector<uint8_t> now = contentOnScreen();
     if (now == start.content)
         return;
@@ -66,6 +67,7 @@ void Editor::recordGesture() {
     if (!g.active || m_doc.generation() != g.start.generation ||
         game::isMapMode(m_window.mode) != g.start.onMap)
         return;
+    bringListsHome();
     std::vector<uint8_t> now = contentOnScreen();
     if (!g.pushed) {
         if (now == g.start.content) {

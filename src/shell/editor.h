@@ -379,7 +379,8 @@ private:
     std::pair<int, int> pasteBlock() const;
     bool canDuplicateRecord() const;
     void showNoRoom(bool enemies);
-    void noteListMoves(); // an edit that moved a list says so in the status bar
+    void noteListMoves();  // an edit that moved a list says so in the status bar
+    void bringListsHome(); // a moved list whose records fit at home again goes back
     level::ListKind listOnScreen() const {
         return enemiesOnScreen() ? level::ListKind::Enemies : level::ListKind::Objects;
     }

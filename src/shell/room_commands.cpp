@@ -10,6 +10,13 @@ std::string Editor::roomText() const {
     return m_rooms.room().roomLine(m_doc.level(), listOnScreen());
 }
 
+// Run as an edit ends, inside its step: a list that moved goes home once its records
+// fit there again, so that Save writes it in place and the bytes it took are free again.
+void Editor::bringListsHome() {
+    if (!game::isMapMode(m_window.mode))
+        m_rooms.room().bringHome(m_doc.level());
+}
+
 // Said once, by the event whose edit moved the list away from where the file holds it;
 // undo, a load and Save (which take it home or make the new place its home) say nothing.
 void Editor::noteListMoves() {

@@ -1,5 +1,7 @@
 #include "space/level_room.h"
 
+#include <algorithm>
+
 #include "game/object_sets.h"
 #include "rom/hex.h"
 
@@ -34,9 +36,12 @@ LevelRoom::LevelRoom(const SpaceMap& map, const level::LevelAddress& home) {
     const int objectBank = objectBankOf(home.objectSet);
     m_objects.bank = bankRange(objectBank);
     m_objects.free = freeIn(map, *m_objects.bank);
+    m_objects.homeOfs = home.objectOfs;
     const KnownList* objects = map.known().listAt(ListKind::Objects, home.objectOfs);
     if (!objects || objects->bank != objectBank)
         m_objects.whyItStays = "no known pointer reaches this list, so it can't move";
+    else
+        m_objects.homeRoom = objects->length - level::leadBytes(ListKind::Objects);
 
     if (game::objectSetIs(home.objectSet, game::kWorldMapSet)) {
         m_enemies.whyItStays = "levels of object set 0 have no enemy list";
@@ -47,7 +52,10 @@ LevelRoom::LevelRoom(const SpaceMap& map, const level::LevelAddress& home) {
         m_enemies.bank = bankRange(*enemyBank);
         m_enemies.free = freeIn(map, *m_enemies.bank);
     }
+    m_enemies.homeOfs = home.enemyOfs;
     const KnownList* enemies = map.known().listAt(ListKind::Enemies, home.enemyOfs);
+    if (enemies)
+        m_enemies.homeRoom = enemies->length - level::leadBytes(ListKind::Enemies);
     if (enemies && enemies->fixed)
         m_enemies.whyItStays = "object set 7 reads its enemies at " +
                                rom::hexText(game::kMushroomEnemyOfs, 1) + ", so they never move";
@@ -82,6 +90,29 @@ std::optional<int32_t> LevelRoom::moveTarget(const LevelState& lvl, ListKind lis
     if (!best)
         return std::nullopt;
     return best->first;
+}
+
+bool LevelRoom::bringHome(LevelState& lvl) const {
+    bool back = false;
+    for (const ListKind list : {ListKind::Objects, ListKind::Enemies}) {
+        const ListSpace& space = spaceOf(list);
+        if (!space.whyItStays.empty() || level::offsetOf(lvl, list) == space.homeOfs)
+            continue;
+        const int32_t homeEnd = space.homeOfs + level::leadBytes(list) + space.homeRoom;
+        const int bytes = level::listBytes(lvl, list);
+        if (bytes > space.homeRoom + bytesFrom(freeFor(lvl, list, false), homeEnd))
+            continue;
+        const int room = std::max(space.homeRoom, bytes);
+        if (list == ListKind::Objects) {
+            lvl.headerOfs = space.homeOfs;
+            lvl.objects.room = room;
+        } else {
+            lvl.enemyOfs = space.homeOfs;
+            lvl.enemies.room = room;
+        }
+        back = true;
+    }
+    return back;
 }
 
 bool LevelRoom::canGrow(const LevelState& lvl, ListKind list, int bytes) const {

@@ -33,6 +33,10 @@ public:
     // bank ...", or "; " and why it never moves.
     std::string elsewhereText(const level::LevelState& lvl, ListKind list, int bytes) const;
 
+    // Takes each list that an edit moved away from home back there when its records fit
+    // again in its room at home and the free bytes after it; true when one went back.
+    bool bringHome(level::LevelState& lvl) const;
+
     // The bytes (records and end byte) the list may take where it is: its room and the
     // free bytes after it.
     int32_t roomInPlace(const level::LevelState& lvl, ListKind list) const;
@@ -58,6 +62,8 @@ private:
         std::optional<ByteRange> bank; // none: object set 0's missing enemy list
         RangeSet free;                 // the bank's free parts (marks less known lists)
         std::string whyItStays;        // "" for a list that may move
+        int32_t homeOfs = 0;           // where the image holds it
+        int homeRoom = 0;              // its records and end byte there (a known list)
     };
     const ListSpace& spaceOf(ListKind list) const {
         return list == ListKind::Objects ? m_objects : m_enemies;

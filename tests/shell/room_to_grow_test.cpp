@@ -81,6 +81,33 @@ TEST(RoomToGrow, AnEditThatMovesAListIsOneStepAndUndoBeforeSaveWritesNothing) {
     EXPECT_EQ(f.value("lvlHdrOfs"), 0x1F000);
 }
 
+TEST(RoomToGrow, AMovedListThatShrinksToFitAtHomeGoesBackWithTheEditThatShrankIt) {
+    GrowFixture f;
+    auto& e = *f.editor;
+    f.duplicate();
+    f.duplicate(); // 277 bytes at 0x1F000
+    ASSERT_EQ(f.value("lvlHdrOfs"), 0x1F000);
+    e.keyDown(edit::kKeyDelete, 0); // 274 bytes: still more than the 271 at home
+    EXPECT_EQ(f.value("lvlObjCount"), 87);
+    EXPECT_EQ(f.value("lvlHdrOfs"), 0x1F000);
+    e.keyDown(edit::kKeyDelete, 0); // 271: home again, the bytes at 0x1F000 free again
+    EXPECT_EQ(f.value("lvlObjCount"), 86);
+    EXPECT_EQ(f.value("lvlHdrOfs"), GrowFixture::kHome);
+    EXPECT_EQ(f.value("lvlObjRoom"), 271);
+    EXPECT_EQ(e.status().room, "Objects: 86 records, 271 of 271 bytes, 512 free in the bank");
+    e.undo(); // the delete and the way home are one step
+    EXPECT_EQ(f.value("lvlHdrOfs"), 0x1F000);
+    EXPECT_EQ(f.value("lvlObjCount"), 87);
+    e.redo();
+    EXPECT_EQ(f.value("lvlHdrOfs"), GrowFixture::kHome);
+    e.save();
+    EXPECT_EQ(f.lastNote(), "Saved the level at 1E010 to demo.nes");
+    EXPECT_EQ(f.fileObjectOfs(f.image(), 1, 0), GrowFixture::kHome);
+    // Written in place: nothing at 0x1F000 or anywhere else.
+    ASSERT_NO_FATAL_FAILURE(assertUnchangedOutside(
+        f.demo.image, f.image(), {{GrowFixture::kHome, GrowFixture::kHome + 9 + 271}}));
+}
+
 TEST(RoomToGrow, SaveWritesTheMovedListRewritesEveryPointerAndTheWorldInMemoryFollows) {
     GrowFixture f;
     auto& e = *f.editor;
