@@ -12,10 +12,25 @@
 
 namespace smb3::space {
 
+RangeSet FreeMarks::mergedInBanks(std::vector<ByteRange> ranges) {
+    RangeSet out;
+    for (ByteRange r : merged(std::move(ranges))) {
+        // A list never crosses a bank's end, so neither does a free part.
+        while (bankOf(r.first) != bankOf(r.last)) {
+            const int32_t bankEnd =
+                bankOf(r.first) ? bankRange(*bankOf(r.first)).last : rom::kInesHeaderBytes - 1;
+            out.push_back({r.first, bankEnd});
+            r.first = bankEnd + 1;
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
 void FreeMarks::add(const ByteRange& r) {
     RangeSet all = m_ranges;
     all.push_back(r);
-    m_ranges = merged(std::move(all));
+    m_ranges = mergedInBanks(std::move(all));
 }
 
 void FreeMarks::remove(const ByteRange& r) {

@@ -10,11 +10,13 @@
 namespace smb3::space {
 
 // The user's statement of which bytes of the image the game does not use: ranges of
-// file offsets, kept merged (marks that overlap or touch are one) in offset order.
+// file offsets in offset order, kept merged within each bank (marks that overlap or
+// touch are one) and apart across a bank's end (a mark there is two).
 class FreeMarks {
 public:
     FreeMarks() = default;
-    explicit FreeMarks(std::vector<ByteRange> ranges) : m_ranges(merged(std::move(ranges))) {}
+    explicit FreeMarks(std::vector<ByteRange> ranges)
+        : m_ranges(mergedInBanks(std::move(ranges))) {}
 
     const RangeSet& ranges() const { return m_ranges; }
     bool empty() const { return m_ranges.empty(); }
@@ -26,6 +28,8 @@ public:
     bool operator==(const FreeMarks&) const = default;
 
 private:
+    static RangeSet mergedInBanks(std::vector<ByteRange> ranges);
+
     RangeSet m_ranges;
 };
 

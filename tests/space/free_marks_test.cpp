@@ -40,6 +40,22 @@ TEST(FreeMarks, MarksMergeWhereTheyOverlapOrTouchAndSplitWhereARemovalFallsInsid
          {{0x100, 0x1EF}, {0x310, 0x3FF}}},
         {"whole", {{0x100, 0x1FF}, {0x300, 0x3FF}}, false, {0x100, 0x1FF}, {{0x300, 0x3FF}}},
         {"one byte", {{0x100, 0x100}}, false, {0x100, 0x100}, {}},
+        // Bank 14 ends at 0x1E00F, bank 15 at 0x2000F: a mark never spans a bank's end.
+        {"touching at a bank's end",
+         {{0x1E000, 0x1E00F}},
+         true,
+         {0x1E010, 0x1E0FF},
+         {{0x1E000, 0x1E00F}, {0x1E010, 0x1E0FF}}},
+        {"across a bank's end",
+         {{0x1FF00, 0x1FFFF}},
+         true,
+         {0x1FFF0, 0x200FF},
+         {{0x1FF00, 0x2000F}, {0x20010, 0x200FF}}},
+        {"within the bank after",
+         {{0x20010, 0x2001F}},
+         true,
+         {0x20020, 0x2002F},
+         {{0x20010, 0x2002F}}},
     };
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -51,6 +67,9 @@ TEST(FreeMarks, MarksMergeWhereTheyOverlapOrTouchAndSplitWhereARemovalFallsInsid
         EXPECT_EQ(marks.ranges(), c.after);
     }
     EXPECT_EQ(FreeMarks({{0x300, 0x3FF}, {0x100, 0x300}}).ranges(), (Ranges{{0x100, 0x3FF}}));
+    // A hand-written mark over three banks and into the iNES header.
+    EXPECT_EQ(FreeMarks({{0x8, 0x4100}}).ranges(),
+              (Ranges{{0x8, 0xF}, {0x10, 0x200F}, {0x2010, 0x400F}, {0x4010, 0x4100}}));
 }
 
 TEST(FreeFile, IsWrittenOneMarkALineAndReadBack) {
