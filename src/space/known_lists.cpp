@@ -202,14 +202,16 @@ void Walk::follow(const Address& at) {
 }
 
 // The level that header bytes 0-3 and the object set of byte 6 point at; none when the
-// words are both zero or the object set has no levels.
+// words are both zero or the object set is 15 (Spade bonus), which has no level data. A
+// next area of object set 0 (world map) is a level whose objects are read and that has
+// no enemies, as the editor loads it.
 std::optional<Walk::Address> Walk::nextAreaOf(int32_t headerOfs) const {
     const game::HeaderBytes h = level::readHeader(m_image, headerOfs);
     using game::HeaderField;
     const int objects = game::headerField(h, HeaderField::NextObjects);
     const int enemies = game::headerField(h, HeaderField::NextEnemies);
     const int set = game::headerField(h, HeaderField::NextObjectSet);
-    if ((objects == 0 && enemies == 0) || !game::objectSet(set).hasLevels)
+    if ((objects == 0 && enemies == 0) || game::objectSetIs(set, game::kSpadeBonusSet))
         return std::nullopt;
     return Address{rom::objectPointerToFile(static_cast<uint16_t>(objects), set),
                    rom::enemyPointerToFile(static_cast<uint16_t>(enemies)), set};

@@ -77,6 +77,31 @@ TEST(KnownLists, ObjectSet7ReadsItsEnemiesAt0xC043WhateverItsPointerSays) {
     EXPECT_FALSE(listAt(k, ListKind::Objects, 0x240A5).fixed);
 }
 
+TEST(KnownLists, ANextAreaOfObjectSet0HasObjectsOnlyAndOneOfSet15IsNotFollowed) {
+    // Set 0 (world map) maps its objects into bank 12, 0x18010-0x1A00F: a header without
+    // a next area, one 3-byte object, the end byte. Set 15 (Spade bonus) has no level data.
+    TestImage image;
+    const std::vector<uint8_t> list = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x20, 0x05, 0x07, 0xFF};
+    for (size_t i = 0; i < list.size(); ++i)
+        image.put(0x18100 + static_cast<int32_t>(i), list[i]);
+    image.setPointers(1, {kPlain3, kPlain2});
+    image.setNextArea(kPlain3.objectOfs, {0x18100, 0xC2A4, 0});
+    image.setNextArea(kPlain2.objectOfs, {0xA100, 0xC2A4, 15});
+    const KnownLists k = image.known();
+    ASSERT_EQ(k.levels.size(), 3u);
+    EXPECT_TRUE(k.problems.empty());
+    const KnownLevel& worldMapLevel = k.levels[1]; // found after Plain 3, before Plain 2
+    EXPECT_EQ(worldMapLevel.objectOfs, 0x18100);
+    EXPECT_EQ(worldMapLevel.objectSet, 0);
+    EXPECT_EQ(worldMapLevel.enemyList, -1);
+    const KnownList& objects = listAt(k, ListKind::Objects, 0x18100);
+    EXPECT_EQ(objects.range(), (ByteRange{0x18100, 0x1810C}));
+    EXPECT_EQ(objects.bank, 12);
+    EXPECT_EQ(objects.referrers, (Refs{nextAreaOf(0x1E16C)}));
+    EXPECT_EQ(k.listAt(ListKind::Enemies, 0xC2A4), nullptr);
+    EXPECT_EQ(k.listAt(ListKind::Objects, 0xA100), nullptr);
+}
+
 TEST(KnownLists, ANextAreaThatPointsAtItsOwnLevelIsFollowedOnce) {
     TestImage image;
     image.setPointers(1, {kHills1});
