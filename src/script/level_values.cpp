@@ -65,13 +65,11 @@ Refusal takeRoom(level::LevelState& state, level::ListKind kind, const space::Le
         return std::nullopt;
     const bool enemies = kind == level::ListKind::Enemies;
     return fail(FailureKind::Room,
-                space::kindName(kind) + ": No room: " +
-                    shell::recordsName(level::recordCount(state, kind), enemies) + " need " +
-                    std::to_string(bytes) + " bytes with the end byte; the list of the level at " +
-                    rom::hexText(home.objectOfs, 5) + " has " +
-                    std::to_string(room.roomInPlace(state, kind)) + " in place" +
-                    room.elsewhereText(state, kind, bytes) +
-                    ". Delete records first, or mark free bytes in its bank (Free space).");
+                space::kindName(kind) + ": No room for " +
+                    shell::recordsName(level::recordCount(state, kind), enemies) +
+                    " in the list of the level at " + rom::hexText(home.objectOfs, 5) + " (" +
+                    room.shortfall(state, kind, bytes) +
+                    "). Delete records first, or mark free bytes in its bank (Free space).");
 }
 
 } // namespace

@@ -31,17 +31,13 @@ int Editor::selectedCount() const {
                              : selectedSize(l.objects, l.objectSelection).first;
 }
 
-// The room is the room in place: the list's bytes and the free bytes after them. When
-// the bytes the edit needs are more, the message says where else they could have been.
+// The list's bytes with the edit's against its room in place (its room and the free
+// bytes after it), and where else they could have been.
 std::string Editor::noRoomText(bool enemies, int count, int bytes, const char* part) const {
     const level::LevelState& l = m_doc.level();
     const level::ListKind list = enemies ? level::ListKind::Enemies : level::ListKind::Objects;
-    const space::LevelRoom& room = m_rooms.room();
-    const int used = enemies ? level::listBytes(l.enemies) : level::listBytes(l.objects);
-    const int inPlace = room.roomInPlace(l, list);
-    const int needed = used + bytes;
-    return noRoomMessage({count, enemies, bytes, std::max(0, inPlace - used), inPlace, part,
-                          needed > inPlace ? room.elsewhereText(l, list, needed) : ""});
+    const int needed = level::listBytes(l, list) + bytes;
+    return noRoomMessage({count, enemies, bytes, part, m_rooms.room().shortfall(l, list, needed)});
 }
 
 void Editor::deleteRecord() {

@@ -29,10 +29,8 @@ std::string noRoomMessage(const NoRoom& what) {
                               : "these " + recordsName(what.count, what.enemies);
     if (what.part)
         subject = "the " + std::string(what.part) + (one ? " of " : "s of ") + subject;
-    return "No room: " + subject + (one ? " needs " : " need ") + bytesText(what.bytes) +
-           "; the list has " + std::to_string(what.freeBytes) + " free of its " +
-           std::to_string(what.roomBytes) + what.elsewhere + ". Delete records first" + kOtherRoom +
-           ".";
+    return "No room: " + subject + (one ? " needs " : " need ") + bytesText(what.bytes) + " (" +
+           what.shortfall + "). Delete records first" + kOtherRoom + ".";
 }
 
 } // namespace smb3::shell

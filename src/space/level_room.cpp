@@ -140,8 +140,12 @@ std::string LevelRoom::whyItStays(ListKind list) const {
 }
 
 std::string LevelRoom::refusal(const LevelState& lvl, ListKind list, int bytes) const {
-    return "no room: " + bytesText(bytes) + " needed, " + groupedNumber(roomInPlace(lvl, list)) +
-           " in place" + elsewhereText(lvl, list, bytes);
+    return "no room: " + shortfall(lvl, list, bytes);
+}
+
+std::string LevelRoom::shortfall(const LevelState& lvl, ListKind list, int bytes) const {
+    return bytesText(bytes) + " needed, " + groupedNumber(roomInPlace(lvl, list)) + " in place" +
+           elsewhereText(lvl, list, bytes);
 }
 
 std::string LevelRoom::elsewhereText(const LevelState& lvl, ListKind list, int bytes) const {

@@ -25,9 +25,12 @@ public:
 
     bool canGrow(const level::LevelState& lvl, ListKind list, int bytes) const override;
     void grow(level::LevelState& lvl, ListKind list, int bytes) const override;
-    // "no room: 290 bytes needed, 271 in place, largest free part of the bank
-    // 0x1E010-0x2000F is 128 bytes at 0x1FF00".
+    // "no room: " and the shortfall.
     std::string refusal(const level::LevelState& lvl, ListKind list, int bytes) const override;
+    // What every no-room message says of the list, made here only: "290 bytes needed, 271
+    // in place, largest free part of the bank 0x1E010-0x2000F is 128 bytes at 0x1FF00"
+    // (`bytes` the records and end byte the list would hold).
+    std::string shortfall(const level::LevelState& lvl, ListKind list, int bytes) const;
     // Why the list could not move to hold `bytes`, as the end of a refusal: ", largest free
     // part of the bank 0x1E010-0x2000F is 128 bytes at 0x1FF00", ", no free part in the
     // bank ...", or "; " and why it never moves.

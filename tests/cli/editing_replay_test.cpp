@@ -76,11 +76,7 @@ TEST(EditingReplay, ReturnPlacesTheChosenKindAndTheStatusBarSaysWhenThereIsNoRoo
                     "key 46\nkey 13\nprint lvlObjCount\nprint lvlScrollX\nprint lvlScrollY\n"),
               0)
         << f.err;
-    EXPECT_EQ(lineAfter(f.out, "status: ")
-                  .rfind("No room: this object needs 3 bytes; the list "
-                         "has 0 free of its ",
-                         0),
-              0u)
+    EXPECT_EQ(lineAfter(f.out, "status: ").rfind("No room: this object needs 3 bytes (", 0), 0u)
         << f.out;
     EXPECT_EQ(f.out.find("message: "), std::string::npos) << f.out;
     // Deleted one, then placed one at the view's centre block (no mouse over the view).

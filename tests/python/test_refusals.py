@@ -18,10 +18,10 @@ def test_a_list_without_room_refuses_the_whole_put(demo):
     lvl.objects.append(smb3.Object(bank=0, type=0x07, x=30, y=14))
     with pytest.raises(smb3.RoomError) as refused:
         img.put(lvl)
-    assert str(refused.value) == ("objects: No room: 87 objects need 274 bytes with the end "
-                                  "byte; the list of the level at 0x1E010 has 271 in place, no "
-                                  "free part in the bank 0x1E010-0x2000F. Delete records first, "
-                                  "or mark free bytes in its bank (Free space).")
+    assert str(refused.value) == ("objects: No room for 87 objects in the list of the level at "
+                                  "0x1E010 (274 bytes needed, 271 in place, no free part in the "
+                                  "bank 0x1E010-0x2000F). Delete records first, or mark free "
+                                  "bytes in its bank (Free space).")
     assert bytes(img) == demo.read_bytes()
     assert not img.modified
 

@@ -88,13 +88,13 @@ struct RoomCase {
 TEST(ScriptLevels, PutRefusesWholeAListThatTakesMoreThanItsRoom) {
     const RoomCase cases[] = {
         {"an object more", 1, 0,
-         "objects: No room: 3 objects need 11 bytes with the end byte; the list of the level at "
-         "0x1E010 has 8 in place, no free part in the bank 0x1E010-0x2000F. Delete records "
-         "first, or mark free bytes in its bank (Free space)."},
+         "objects: No room for 3 objects in the list of the level at 0x1E010 (11 bytes needed, 8 "
+         "in place, no free part in the bank 0x1E010-0x2000F). Delete records first, or mark "
+         "free bytes in its bank (Free space)."},
         {"an enemy more", 0, 1,
-         "enemies: No room: 2 enemies need 7 bytes with the end byte; the list of the level at "
-         "0x1E010 has 4 in place, no free part in the bank 0xC010-0xE00F. Delete records "
-         "first, or mark free bytes in its bank (Free space)."},
+         "enemies: No room for 2 enemies in the list of the level at 0x1E010 (7 bytes needed, 4 "
+         "in place, no free part in the bank 0xC010-0xE00F). Delete records first, or mark "
+         "free bytes in its bank (Free space)."},
     };
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.what);
