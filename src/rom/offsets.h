@@ -31,6 +31,11 @@ constexpr int32_t kMapSpritePointerBase = 0x16020; // five 16-byte pointer table
 constexpr int32_t kPaletteSetsOfs = 0x36BE2;
 constexpr int32_t kStartPositionsOfs = 0x3C39A; // byte of world w at 0x3C399 + w
 
+// The CPU addresses where the game maps the 8 KB bank of a level's object data (the
+// bank its object set names).
+constexpr uint16_t kObjectWindowFirst = 0xA000;
+constexpr uint16_t kObjectWindowLast = 0xBFFF;
+
 // Pointer rules: CPU pointers in the image to file offsets, and back.
 int32_t objectPointerToFile(uint16_t pointer, int objectSet);
 int32_t enemyPointerToFile(uint16_t pointer);

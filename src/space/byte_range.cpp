@@ -7,13 +7,6 @@
 
 namespace smb3::space {
 
-namespace {
-
-// The CPU address the game maps an object set's object data at.
-constexpr int32_t kObjectWindow = 0xA000;
-
-} // namespace
-
 std::string rangeText(const ByteRange& r) {
     return rom::hexText(r.first, 1) + "-" + rom::hexText(r.last, 1);
 }
@@ -96,7 +89,7 @@ std::optional<int> bankOf(int32_t ofs) {
 }
 
 int objectBankOf(int objectSet) {
-    return *bankOf(rom::objectPointerToFile(kObjectWindow, objectSet));
+    return *bankOf(rom::objectPointerToFile(rom::kObjectWindowFirst, objectSet));
 }
 
 } // namespace smb3::space

@@ -7,6 +7,7 @@
 #include "game/header_fields.h"
 #include "game/object_sets.h"
 #include "rom/hex.h"
+#include "rom/offsets.h"
 #include "textio/record_text.h"
 #include "textio/text_fields.h"
 #include "textio/text_lists.h"
@@ -188,6 +189,18 @@ private:
     const level::RoomRule* m_rule;
 };
 
+// The game reads a level's objects only in the 8 KB bank where its object set maps them.
+bool inObjectSetBank(FieldReader& top, int set, int64_t objectOfs) {
+    const int32_t first = rom::objectPointerToFile(rom::kObjectWindowFirst, set);
+    const int32_t last = rom::objectPointerToFile(rom::kObjectWindowLast, set);
+    if (objectOfs >= first && objectOfs <= last)
+        return true;
+    const game::ObjectSetInfo& info = game::objectSet(set);
+    return top.fail("objectOffset", hexText(objectOfs, 1) + " is outside the bank of object set " +
+                                        std::to_string(set) + " (" + std::string(info.name) +
+                                        "), " + hexText(first, 1) + "-" + hexText(last, 1));
+}
+
 bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
     int64_t set = 0, objectOfs = 0, enemyOfs = 0;
     if (!top.isObjectOf({"objectOffset", "enemyOffset", "objectSet", "header", "headerText",
@@ -195,7 +208,8 @@ bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {
         !top.offset("objectOffset", 0, fileSize - game::kHeaderBytes,
                     "where a 9-byte level header fits in the image", objectOfs) ||
         !top.offset("enemyOffset", 0, fileSize - 1, "the image", enemyOfs) ||
-        !top.number("objectSet", 0, 15, set))
+        !top.number("objectSet", 0, 15, set) ||
+        !inObjectSetBank(top, static_cast<int>(set), objectOfs))
         return false;
     if (game::objectSetIs(static_cast<int>(set), game::kMushroomSet) &&
         enemyOfs != game::kMushroomEnemyOfs)

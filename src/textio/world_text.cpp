@@ -110,11 +110,12 @@ bool readPointer(FieldReader& f, WorldMap& m, int i, std::vector<std::string>* n
         !f.number("objectSet", kPointerObjectSet.min, kPointerObjectSet.max, set))
         return false;
     const game::ObjectSetInfo& info = game::objectSet(static_cast<int>(set));
-    const std::string bank =
-        "the bank of object set " + std::to_string(set) + " (" + std::string(info.name) + ")";
+    // The words reach 64 KB from the object set's base, more than its bank.
+    const std::string reach = "what an object pointer of object set " + std::to_string(set) + " (" +
+                              std::string(info.name) + ") reaches";
     const game::FieldRange objects = worldmap::pointerObjectsRange(static_cast<int>(set));
     const game::FieldRange enemies = worldmap::pointerEnemiesRange();
-    if (!f.offset("objectOffset", objects.min, objects.max, bank, objectOfs) ||
+    if (!f.offset("objectOffset", objects.min, objects.max, reach, objectOfs) ||
         !f.offset("enemyOffset", enemies.min, enemies.max, "what an enemy pointer reaches",
                   enemyOfs))
         return false;

@@ -27,11 +27,12 @@ struct UnendedCase {
     const char* importError;
 };
 
-// The demo's world 9 pointer 0 (object set 0 at 0xE010) reads 255 object records of
-// zeros; the enemy block at 0x10 in a set-1 level reads 255 enemies of zeros.
+// A level of object set 0 at the start of its bank (0x18010, zeros in the demo) reads
+// 255 object records of zeros; the enemy block at 0x10 in a set-1 level reads 255
+// enemies of zeros.
 const UnendedCase kUnended[] = {
-    {{0xE010, 0x10, 0},
-     "0x0E010",
+    {{0x18010, 0x10, 0},
+     "0x18010",
      "0x00010",
      "0x0",
      "the level's object list has no end byte in the image, so its text could not be imported",

@@ -93,8 +93,8 @@ TEST(WorldText, RefusalsNameTheFirstOffendingFieldAndWriteNothing) {
          "pointers[0].colum: no such field here"},
         {1, "\"objectOffset\": \"0x1E010\", \"enemyOffset\": \"0x0C100\"",
          "\"objectOffset\": \"0x10\", \"enemyOffset\": \"0x0C100\"",
-         "pointers[0].objectOffset: 0x10 is outside the bank of object set 1 (Plain), "
-         "0x14010-0x2400F"},
+         "pointers[0].objectOffset: 0x10 is outside what an object pointer of object set 1 "
+         "(Plain) reaches, 0x14010-0x2400F"},
         {1, lastPointer, ",\n    {\"row\": \"0x07\", \"colXmn\": \"0x0D\"", "pointers[7].colXmn"},
         {1, "\"item\": \"0x03\", \"itemName\": \"Leaf\"", "\"item\": \"0x103\"",
          "sprites[0].item: 0x103 is not between 0x0 and 0xFF"},
