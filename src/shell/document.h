@@ -134,8 +134,12 @@ public:
     const rom::RomFile& levelBase() const { return m_levelBase; }
     const rom::RomFile& paletteBase() const { return m_paletteBase; }
 
-private:
+    // Whether the editor may write beside an image read as `known` (into it, or into its
+    // free-space file): asked once for an image that fails the file check, and when the
+    // answer is no, the status bar says nothing was written.
     bool unexpectedWriteAllowed(const rom::RomFile& known);
+
+private:
     void pointAtMoves(const space::LevelWrites& writes, const Place& here, const Place& worldHere);
     void recordSaveStep(bool onMap, const std::string& label, const std::vector<uint8_t>& before,
                         const Place& here);

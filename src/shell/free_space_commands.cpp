@@ -37,6 +37,11 @@ space::FreeEditOutcome Editor::editFreeMarks(space::FreeEdit edit,
     const auto image = m_doc.openRom();
     if (!image)
         return {Result::Failed, "The image can't be read", {}};
+    // Marks of an image whose bytes stand elsewhere would free bytes the game uses.
+    if (!m_doc.unexpectedWriteAllowed(*image))
+        return {Result::Refused,
+                "Nothing was written to " + fileNameOf(space::freeFilePath(m_doc.path())),
+                {}};
     const space::KnownLists known = space::findKnownLists(*image, m_tables.fourByteTable);
     space::FreeEditOutcome out = space::editFreeMarks(
         {m_doc.path(), image->size(), known, *m_doc.image().ops()}, edit, ranges);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "edit/edit_state.h"
 #include "shell/editor_fixture.h"
 
@@ -46,6 +48,29 @@ TEST(UnexpectedImage, SaveAsksFirstCancelWritesNothingAndWriteIsAskedOnce) {
     e.save(); // the user said so for this image: not asked again
     EXPECT_EQ(f.host.writeQuestions.size(), 2u);
     EXPECT_FALSE(e.modified());
+}
+
+TEST(UnexpectedImage, AFreeMarkIsAskedAsAWriteAndCancelLeavesNoFile) {
+    HeaderlessFixture f;
+    auto& e = f.start();
+    const std::string freeFile = f.romPath + ".free.json";
+    f.host.messages.clear(); // the warning on opening it
+    const space::FreeEditOutcome refused =
+        e.editFreeMarks(space::FreeEdit::Mark, {{0x1F000, 0x1F0FF}});
+    EXPECT_EQ(refused.result, space::FreeEditOutcome::Result::Refused);
+    ASSERT_EQ(f.host.writeQuestions.size(), 1u);
+    EXPECT_EQ(f.host.writeQuestions[0].rfind(
+                  "Write to an unexpected image? | File '" + f.romPath + "' does not look like", 0),
+              0u);
+    EXPECT_FALSE(std::filesystem::exists(freeFile));
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.host.notes.back(), "Nothing was written to demo.nes");
+
+    f.host.writeAnyway = true;
+    EXPECT_EQ(e.editFreeMarks(space::FreeEdit::Mark, {{0x1F000, 0x1F0FF}}).result,
+              space::FreeEditOutcome::Result::Done);
+    EXPECT_EQ(f.host.writeQuestions.size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(freeFile));
 }
 
 TEST(UnexpectedImage, TheGamesImageIsWrittenWithoutAQuestion) {
