@@ -33,7 +33,7 @@ std::optional<rom::ImageFile> writableImage(std::string_view command, const std:
 }
 
 std::optional<rom::RomFile> readableImage(std::string_view command, const std::string& path,
-                                          bool force) {
+                                          bool force, ImageUse use) {
     rom::ImageFile image(path);
     const rom::ImageCheck check = image.check(false);
     if (!check.problem.empty()) {
@@ -44,7 +44,7 @@ std::optional<rom::RomFile> readableImage(std::string_view command, const std::s
     auto file = image.read(&error);
     if (!file)
         refuse(command, error.text);
-    else if (passesFileCheck(command, rom::unexpectedImageText(path, *file), ImageUse::Read, force))
+    else if (passesFileCheck(command, rom::unexpectedImageText(path, *file), use, force))
         return file;
     return std::nullopt;
 }

@@ -30,8 +30,9 @@ std::optional<rom::ImageFile> writableImage(std::string_view command, const std:
                                             bool force);
 
 // The bytes of the image at `path`, read whole, when it passes the file check (or
-// `force`). Nullopt after saying why not on standard error.
+// `force`). Nullopt after saying why not on standard error, in the words of `use`: a
+// command that writes beside the image (`free add`) says that nothing was written.
 std::optional<rom::RomFile> readableImage(std::string_view command, const std::string& path,
-                                          bool force);
+                                          bool force, ImageUse use = ImageUse::Read);
 
 } // namespace smb3::cli

@@ -68,7 +68,8 @@ int freeMarks(const Arguments& args) {
     const auto range = change ? rangeWords(args, fault) : std::nullopt;
     if (!fault.empty())
         return usageError("free", fault);
-    const auto image = readableImage("free", args.word(0), args.force());
+    const auto image = readableImage("free", args.word(0), args.force(),
+                                     change ? ImageUse::Write : ImageUse::Read);
     if (!image)
         return kExitFailed;
     if (!change)
