@@ -327,8 +327,10 @@ std::optional<Bytes> applyBps(std::span<const uint8_t> source, std::span<const u
     if (!checkSource(source, sourceSize, read32(patch, footer), error))
         return std::nullopt;
     if (targetSize > static_cast<uint64_t>(kBpsMaxTargetBytes)) {
-        fail(error, "The BPS patch makes an image of " + std::to_string(targetSize) +
-                        " bytes, more than the 64 MiB this program handles.");
+        fail(error, "The BPS patch makes an image of " +
+                        rom::groupedNumber(static_cast<int64_t>(targetSize)) +
+                        " bytes, larger than the " + rom::groupedNumber(kBpsMaxTargetBytes) +
+                        " bytes (16 MiB) every command reads.");
         return std::nullopt;
     }
     Bytes target(static_cast<size_t>(targetSize), 0);

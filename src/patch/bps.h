@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 #include <string>
+
+#include "rom/rom_file.h"
 #include <string_view>
 #include <vector>
 
@@ -14,8 +16,9 @@ namespace smb3::patch {
 // CRC32s of the source, the target and the patch itself, little-endian.
 constexpr std::string_view kBpsMagic = "BPS1";
 
-// The largest image applying a patch makes; a patch asking for more is refused.
-constexpr int64_t kBpsMaxTargetBytes = int64_t{64} << 20;
+// The largest image applying a patch makes, the most any command reads: a patch asking
+// for more is refused.
+constexpr int64_t kBpsMaxTargetBytes = rom::kMaxReadSize;
 
 // A patch from `source` to `target` of any two lengths: unchanged stretches are read
 // from the source, changed ones given literally, long runs copied from the byte

@@ -124,13 +124,29 @@ TEST(ApplyBps, RefusesMalformedActionsAndHeaders) {
     }
 }
 
-TEST(ApplyBps, RefusesATargetLargerThanItHandles) {
-    // a target size of the five bytes 7F 7F 7F 7F 8F: about 4 GB
-    Bytes p = {'B', 'P', 'S', '1', 0x88, 0x7F, 0x7F, 0x7F, 0x7F, 0x8F, 0x80};
-    put32(p, rom::crc32(kSource));
-    put32(p, 0);
-    put32(p, rom::crc32(p));
-    std::string error;
-    EXPECT_FALSE(patch::applyBps(kSource, p, &error));
-    EXPECT_NE(error.find("64 MiB"), std::string::npos) << error;
+TEST(ApplyBps, RefusesATargetLargerThanEveryCommandReads) {
+    // Target sizes as BPS numbers: 7F 7F 7F 7F 8F is 4,565,516,415, 01 7F 7E 86 is
+    // 16 MiB and one byte.
+    const struct {
+        Bytes size;
+        std::string says;
+    } cases[] = {
+        {{0x7F, 0x7F, 0x7F, 0x7F, 0x8F},
+         "The BPS patch makes an image of 4,565,516,415 bytes, larger than the 16,777,216 "
+         "bytes (16 MiB) every command reads."},
+        {{0x01, 0x7F, 0x7E, 0x86},
+         "The BPS patch makes an image of 16,777,217 bytes, larger than the 16,777,216 bytes "
+         "(16 MiB) every command reads."},
+    };
+    for (const auto& c : cases) {
+        Bytes p = {'B', 'P', 'S', '1', 0x88};
+        p.insert(p.end(), c.size.begin(), c.size.end());
+        p.push_back(0x80); // no metadata
+        put32(p, rom::crc32(kSource));
+        put32(p, 0);
+        put32(p, rom::crc32(p));
+        std::string error;
+        EXPECT_FALSE(patch::applyBps(kSource, p, &error));
+        EXPECT_EQ(error, c.says);
+    }
 }
