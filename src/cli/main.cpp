@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
     if (all.empty())
         return cli::usageError("", "no command given (smb3cli --help lists them)");
     const std::string& first = all[0];
+    const bool programOption = first == "--help" || first == "-h" || first == "--version";
+    if (programOption && all.size() > 1)
+        return cli::usageError("",
+                               "extra argument '" + rom::shortened(all[1]) + "' after " + first);
     if (first == "--help" || first == "-h") {
         std::cout << usage::programHelp();
         return cli::kExitOk;

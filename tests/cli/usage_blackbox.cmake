@@ -86,6 +86,9 @@ set(cases
   "export@${D}@--level@80000010@--enemies@1@--set@1@${W}/o.json|smb3cli export: --level takes a file offset in hex, not '80000010'"
   "import@${D}|smb3cli import: missing FILE.json"
   "help@nothing|smb3cli help: unknown command 'nothing'"
+  "--version@extra|smb3cli: extra argument 'extra' after --version"
+  "--help@info|smb3cli: extra argument 'info' after --help"
+  "-h@a@b|smb3cli: extra argument 'a' after -h"
 )
 foreach(case ${cases})
   string(FIND "${case}" "|" bar)
