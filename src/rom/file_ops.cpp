@@ -25,6 +25,9 @@ int FileOps::fchmod(int fd, mode_t mode) {
 int FileOps::fsync(int fd) {
     return ::fsync(fd);
 }
+int FileOps::ftruncate(int fd, off_t length) {
+    return ::ftruncate(fd, length);
+}
 int FileOps::close(int fd) {
     return ::close(fd);
 }

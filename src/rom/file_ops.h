@@ -21,6 +21,7 @@ public:
     virtual int fstat(int fd, struct stat* info);
     virtual int fchmod(int fd, mode_t mode);
     virtual int fsync(int fd);
+    virtual int ftruncate(int fd, off_t length);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);

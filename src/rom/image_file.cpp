@@ -55,13 +55,6 @@ int writeSpan(int fd, const RomFile& bytes, Span span, FileOps& ops) {
     return writeAllAt(fd, run, static_cast<off_t>(span.ofs), ops);
 }
 
-// More than one name for the file: another hard link that a rename would leave
-// holding the old bytes.
-bool hasOtherNames(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && info.st_nlink > 1;
-}
-
 bool changedSince(const RomFile& known, const RomFile& current, const RomPatch& patch) {
     if (known.size() != current.size())
         return true;

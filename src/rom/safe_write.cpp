@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "rom/temp_files.h"
 
@@ -44,7 +45,70 @@ void flushFolder(const std::string& target, FileOps& ops) {
     ops.close(fd);
 }
 
+// The whole of the open file `fd`, read from its start; nullopt with errno set.
+std::optional<std::vector<uint8_t>> readWhole(int fd, FileOps& ops) {
+    struct stat info {};
+    if (ops.fstat(fd, &info) != 0)
+        return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ops.read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            errno = n == 0 ? EIO : errno;
+            return std::nullopt;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return bytes;
+}
+
+// Makes the open file hold `bytes`: 0, or the errno of the step that failed.
+int rewrite(int fd, std::span<const uint8_t> bytes, FileOps& ops) {
+    if (const int error = writeAllAt(fd, bytes, 0, ops))
+        return error;
+    if (ops.ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ops.fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+std::optional<WriteFailure> rewriteInPlace(const std::string& path, std::span<const uint8_t> bytes,
+                                           FileOps& ops) {
+    const int fd = ops.open(path.c_str(), O_RDWR, 0);
+    if (fd < 0)
+        return WriteFailure{"opening it for writing", errno};
+    const auto old = readWhole(fd, ops);
+    if (!old) {
+        const int error = errno;
+        ops.close(fd);
+        return WriteFailure{"reading it before writing it in place", error};
+    }
+    const int cause = rewrite(fd, bytes, ops);
+    const int restoreCause = cause ? rewrite(fd, *old, ops) : 0;
+    ops.close(fd);
+    if (cause == 0)
+        return std::nullopt;
+    return WriteFailure{restoreCause ? "writing it in place (and writing its old bytes back)"
+                                     : "writing it in place (its old bytes were written back)",
+                        cause};
+}
+
 } // namespace
+
+bool hasOtherNames(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && info.st_nlink > 1;
+}
+
+std::optional<WriteFailure> replaceFileKeepingLinks(const std::string& path,
+                                                    std::span<const uint8_t> bytes, FileOps& ops) {
+    const std::string target = resolvedPath(path);
+    if (hasOtherNames(target))
+        return rewriteInPlace(target, bytes, ops);
+    return replaceFile(path, bytes, ops);
+}
 
 int writeAllAt(int fd, std::span<const uint8_t> bytes, off_t at, FileOps& ops) {
     size_t done = 0;

@@ -34,4 +34,14 @@ int writeAllAt(int fd, std::span<const uint8_t> bytes, off_t at, FileOps& ops);
 std::optional<WriteFailure> replaceFile(const std::string& path, std::span<const uint8_t> bytes,
                                         FileOps& ops);
 
+// Whether the file at `path` has more than one name (other hard links), which a rename
+// would leave holding the old bytes.
+bool hasOtherNames(const std::string& path);
+
+// replaceFile, except that a file with other names is rewritten where it stands, so
+// that every name sees the new bytes: all of them written and the length set, then
+// flushed; on failure the old bytes and length are written back before reporting.
+std::optional<WriteFailure> replaceFileKeepingLinks(const std::string& path,
+                                                    std::span<const uint8_t> bytes, FileOps& ops);
+
 } // namespace smb3::rom

@@ -44,9 +44,10 @@ Result<std::vector<uint8_t>> patchImage(const std::string& path, const PatchChec
     return std::move(*bytes);
 }
 
-Refusal written(const std::string& out, const std::vector<uint8_t>& bytes) {
+Refusal written(const std::string& out, const std::vector<uint8_t>& bytes,
+                OtherNames otherNames = OtherNames::KeepOldBytes) {
     std::string error;
-    if (!writeOut(out, bytes, error))
+    if (!writeOut(out, bytes, error, otherNames))
         return fail(FailureKind::Write, error);
     return std::nullopt;
 }
@@ -78,9 +79,13 @@ std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::stri
     return file->bytes();
 }
 
-bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error) {
+bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error,
+              OtherNames otherNames) {
     rom::FileOps system;
-    if (const auto failure = rom::replaceFile(out, bytes, system)) {
+    const auto failure = otherNames == OtherNames::SeeNewBytes
+                             ? rom::replaceFileKeepingLinks(out, bytes, system)
+                             : rom::replaceFile(out, bytes, system);
+    if (failure) {
         error = "nothing was written to '" + out + "': " + failure->text();
         return false;
     }
@@ -120,7 +125,7 @@ Refusal makePatch(const std::string& originalPath, const std::string& editedPath
     const auto bytes = patch::makePatch(*format, *original, *edited, &error);
     if (!bytes)
         return fail(FailureKind::Patch, error);
-    return written(out, *bytes);
+    return written(out, *bytes, OtherNames::SeeNewBytes);
 }
 
 Refusal applyPatch(const std::string& originalPath, const std::string& patchPath,
@@ -144,7 +149,7 @@ Refusal applyPatch(const std::string& originalPath, const std::string& patchPath
                         rom::groupedNumber(static_cast<int64_t>(result->size())) +
                         " bytes, larger than the " + rom::groupedNumber(rom::kMaxReadSize) +
                         " bytes (16 MiB) every command reads: nothing was written");
-    return written(out, *result);
+    return written(out, *result, OtherNames::SeeNewBytes);
 }
 
 } // namespace smb3::script

@@ -12,8 +12,15 @@ namespace smb3::script {
 // The whole file at `path`, or nothing with the reason in `error`.
 std::optional<std::vector<uint8_t>> readBytes(const std::string& path, std::string& error);
 
+// What becomes of the other names (hard links) of an OUT already there: they keep its
+// old bytes (the new file is renamed over it), or they see the new ones (it is written
+// where it stands, its old bytes put back on failure), as for the images apply and
+// patch write, which the editor writes so too.
+enum class OtherNames { KeepOldBytes, SeeNewBytes };
+
 // Writes OUT whole or not at all, never half a file; false with the reason in `error`.
-bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error);
+bool writeOut(const std::string& out, const std::vector<uint8_t>& bytes, std::string& error,
+              OtherNames otherNames = OtherNames::KeepOldBytes);
 
 // A synthetic demo image written to `out` (a file there is replaced), and beside it its
 // free-space file marking in each bank that holds a list of the demo the bytes after

@@ -58,6 +58,16 @@ foreach(kind ips bps)
   endif()
 endforeach()
 
+# Outputs with a second name (a hard link): both names see what apply and patch wrote.
+file(CREATE_LINK ${W}/out-ips.nes ${W}/linked.nes) # it holds the edited image
+run(patch ${W}/edited.nes ${W}/orig.nes ${W}/back.bps)
+run(apply ${W}/edited.nes ${W}/back.bps ${W}/out-ips.nes)
+same_file(${W}/orig.nes ${W}/linked.nes)
+file(WRITE ${W}/p-linked.ips "not yet a patch")
+file(CREATE_LINK ${W}/p-linked.ips ${W}/p-other.ips)
+run(patch ${W}/orig.nes ${W}/edited.nes ${W}/p-linked.ips)
+same_file(${W}/p.ips ${W}/p-other.ips)
+
 # Refusals write nothing.
 refused("must end in .ips or .bps" patch ${W}/orig.nes ${W}/edited.nes ${W}/p.txt)
 missing(${W}/p.txt)
