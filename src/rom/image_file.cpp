@@ -27,7 +27,8 @@ std::string lookWarning(const RomFile& image) {
     if (!length) {
         if (!what.empty())
             what += ", and ";
-        what += "it is " + std::to_string(image.size()) + " bytes long, not 393,232";
+        what += "it is " + groupedNumber(image.size()) + " bytes long, not " +
+                groupedNumber(kGameImageSize);
     }
     return what;
 }

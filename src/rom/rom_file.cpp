@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "rom/hex.h"
 #include "rom/safe_write.h"
 
 namespace smb3::rom {
@@ -28,8 +29,8 @@ std::string unreadable(const std::string& path, const struct stat& info) {
     if (!S_ISREG(info.st_mode))
         return fileNamed(path) + " is not a regular file.";
     if (info.st_size > kMaxReadSize)
-        return fileNamed(path) + " is " + std::to_string(info.st_size) +
-               " bytes; at most 16 MiB (" + std::to_string(kMaxReadSize) + " bytes) can be read.";
+        return fileNamed(path) + " is " + groupedNumber(info.st_size) + " bytes; at most 16 MiB (" +
+               groupedNumber(kMaxReadSize) + " bytes) can be read.";
     return "";
 }
 

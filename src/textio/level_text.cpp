@@ -72,14 +72,15 @@ std::string unreadableLevel(const rom::RomFile& file, const level::LevelAddress&
     const int64_t size = file.size();
     if (address.objectSet < 0 || address.objectSet > 15)
         return "object set " + std::to_string(address.objectSet) + " is not one of 0 to 15";
-    if (address.objectOfs < 0 || address.objectOfs + game::kHeaderBytes > size)
+    // In 64 bits: an offset near the largest int would wrap past the image's end.
+    if (address.objectOfs < 0 || int64_t{address.objectOfs} + game::kHeaderBytes > size)
         return "the level header at " + hexText(address.objectOfs, 5) +
-               " lies outside the image (" + std::to_string(size) + " bytes)";
+               " lies outside the image (" + rom::groupedNumber(size) + " bytes)";
     const bool readsEnemyOffset = !game::objectSetIs(address.objectSet, game::kWorldMapSet) &&
                                   !game::objectSetIs(address.objectSet, game::kMushroomSet);
     if (readsEnemyOffset && (address.enemyOfs < 0 || address.enemyOfs >= size))
         return "the enemy block at " + hexText(address.enemyOfs, 5) + " lies outside the image (" +
-               std::to_string(size) + " bytes)";
+               rom::groupedNumber(size) + " bytes)";
     return "";
 }
 

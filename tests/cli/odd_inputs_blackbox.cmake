@@ -41,7 +41,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(fifo_why "File '${W}/fifo' is not a regular file")
-set(huge_why "File '${W}/huge' is 2147483648 bytes; at most 16 MiB \\(16777216 bytes\\) can be read")
+set(huge_why "File '${W}/huge' is 2,147,483,648 bytes; at most 16 MiB \\(16,777,216 bytes\\) can be read")
 foreach(bad fifo huge)
   set(F ${W}/${bad})
   set(why ${${bad}_why})
@@ -70,7 +70,7 @@ endforeach()
 # warning; the replay opens it as the window does, with the warning. The demo image
 # gets none.
 execute_process(COMMAND sh -c "cat '${W}/x.nes' > '${W}/long.nes'; printf x >> '${W}/long.nes'")
-set(long_why "File '${W}/long.nes' does not look like a Super Mario Bros. 3 image: it is 393233 bytes long, not 393,232.")
+set(long_why "File '${W}/long.nes' does not look like a Super Mario Bros. 3 image: it is 393,233 bytes long, not 393,232.")
 foreach(image x.nes long.nes)
   foreach(command "info" "render;--world;1;${W}/w.png" "export;--world;1;${W}/w.json"
                   "replay;${W}/@IMAGE@;${W}/script.txt")

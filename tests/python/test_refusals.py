@@ -148,7 +148,7 @@ def test_a_non_image_is_refused_unless_forced(demo):
     headless = demo.parent / "headless.nes"
     headless.write_bytes(demo.read_bytes()[16:])
     finding = (f"File '{headless}' does not look like a Super Mario Bros. 3 image: it has no "
-               "iNES header (\"NES\" 0x1A), and it is 393216 bytes long, not 393,232.")
+               "iNES header (\"NES\" 0x1A), and it is 393,216 bytes long, not 393,232.")
     with pytest.raises(smb3.ImageError) as refused:
         smb3.Image.open(headless)
     assert str(refused.value) == finding + " Give force=True to use it all the same."

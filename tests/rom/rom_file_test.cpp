@@ -59,8 +59,11 @@ TEST(RomFile, RefusesAFileLargerThan16MiBBeforeReadingIt) {
     struct Case {
         off_t size;
         bool read;
+        const char* shown;
     };
-    const Case cases[] = {{16777216, true}, {16777217, false}, {2147483648, false}};
+    const Case cases[] = {{16777216, true, ""},
+                          {16777217, false, "16,777,217"},
+                          {2147483648, false, "2,147,483,648"}};
     test::TempDir dir;
     const std::string path = dir.file("big.nes");
     for (const Case& c : cases) {
@@ -72,8 +75,8 @@ TEST(RomFile, RefusesAFileLargerThan16MiBBeforeReadingIt) {
         if (c.read)
             EXPECT_EQ(f->size(), c.size);
         else
-            EXPECT_EQ(error.text, "File '" + path + "' is " + std::to_string(c.size) +
-                                      " bytes; at most 16 MiB (16777216 bytes) can be read.");
+            EXPECT_EQ(error.text, "File '" + path + "' is " + c.shown +
+                                      " bytes; at most 16 MiB (16,777,216 bytes) can be read.");
     }
 }
 

@@ -81,7 +81,7 @@ TEST(ScriptImage, TheFileCheckRefusesANonImageUnlessForced) {
     EXPECT_TRUE(refused.failure().forceLifts);
     const std::string finding = "File '" + f.path +
                                 "' does not look like a Super Mario Bros. 3 image: it has no "
-                                "iNES header (\"NES\" 0x1A), and it is 393216 bytes long, not "
+                                "iNES header (\"NES\" 0x1A), and it is 393,216 bytes long, not "
                                 "393,232.";
     EXPECT_EQ(refused.failure().message, finding);
     const auto forced = Image::open(f.path, true);

@@ -97,7 +97,7 @@ TEST(OpenImage, AFileThatFailsTheCheckIsReportedAndTheOldImageStays) {
         {f.dir.file("missing.nes"), "does not exist"},
         {f.dir.file("folder.nes"), "is a folder"},
         {fifo, "is not a regular file"},
-        {huge, "is 2147483648 bytes; at most 16 MiB (16777216 bytes) can be read"}};
+        {huge, "is 2,147,483,648 bytes; at most 16 MiB (16,777,216 bytes) can be read"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         f.host.messages.clear();

@@ -162,13 +162,26 @@ TEST(LevelText, ObjectSetSevenReadsItsEnemiesFromItsOwnPlace) {
 TEST(LevelText, ExportRefusesAnAddressOutsideTheImageOrAnUnknownSet) {
     TextFixture f;
     auto file = f.open();
-    std::string error;
-    EXPECT_FALSE(exportLevel(file, {0x60008, 0xC100, 1}, f.fourByteTable, error));
-    EXPECT_EQ(error, "the level header at 0x60008 lies outside the image (393232 bytes)");
-    EXPECT_FALSE(exportLevel(file, {0x1E010, 0x60010, 1}, f.fourByteTable, error));
-    EXPECT_EQ(error, "the enemy block at 0x60010 lies outside the image (393232 bytes)");
-    EXPECT_FALSE(exportLevel(file, {0x1E010, 0xC100, 16}, f.fourByteTable, error));
-    EXPECT_EQ(error, "object set 16 is not one of 0 to 15");
+    const struct {
+        level::LevelAddress at;
+        const char* says;
+    } cases[] = {
+        {{0x60008, 0xC100, 1},
+         "the level header at 0x60008 lies outside the image (393,232 bytes)"},
+        // The header's end would pass the largest int.
+        {{0x7FFFFFFF, 0xC100, 1},
+         "the level header at 0x7FFFFFFF lies outside the image (393,232 bytes)"},
+        {{0x7FFFFFF8, 0xC100, 1},
+         "the level header at 0x7FFFFFF8 lies outside the image (393,232 bytes)"},
+        {{0x1E010, 0x60010, 1},
+         "the enemy block at 0x60010 lies outside the image (393,232 bytes)"},
+        {{0x1E010, 0xC100, 16}, "object set 16 is not one of 0 to 15"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(exportLevel(file, c.at, f.fourByteTable, error)) << c.says;
+        EXPECT_EQ(error, c.says);
+    }
 }
 
 } // namespace
