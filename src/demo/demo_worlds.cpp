@@ -4,11 +4,30 @@
 #include <cassert>
 #include <string>
 
+#include "game/view_size.h"
 #include "rom/offsets.h"
 
 namespace smb3::demo {
 
 namespace {
+
+// A world map's layout in the image: screens of 9 rows of 16 tiles, one byte a tile,
+// and the byte that ends it.
+constexpr int kScreenRows = 9;
+constexpr int kScreenColumns = 16;
+constexpr int kScreenBytes = kScreenRows * kScreenColumns;
+constexpr uint8_t kLayoutEnd = 0xFF;
+// Map sprites and the start position stand in screen pixels, whose first map row
+// starts two blocks down.
+constexpr int kMapTopPixels = 2 * game::kBlockPixels;
+
+// The screen pixel of the top of map row `row`, or of the left of column `column`.
+constexpr int rowTopPixels(int row) {
+    return kMapTopPixels + game::kBlockPixels * row;
+}
+constexpr int columnLeftPixels(int column) {
+    return game::kBlockPixels * column;
+}
 
 struct LegendEntry {
     char c;
@@ -36,7 +55,7 @@ constexpr int kStartColumn = 2; // the start point dialog shows the figure at x 
 // The world's notation, one row per map row, columns over all screens.
 struct Grid {
     const WorldPlan& plan;
-    int columns() const { return plan.screens * 16; }
+    int columns() const { return plan.screens * kScreenColumns; }
     char at(int row, int col) const { return plan.rows[static_cast<size_t>(row)][col]; }
     // Squares beyond the map edge count as water, so lakes reaching the edge
     // show no bank there; bridges count as water, so banks run on under them.
@@ -105,16 +124,17 @@ uint8_t tileAt(const Grid& g, int r, int c) {
     if (ch == '~')
         return waterTile(g, r, c);
     const uint8_t tile = tileForChar(ch);
-    assert(tile != 0xFF && "unknown world map character");
+    assert(tile != kNoTile && "unknown world map character");
     return tile;
 }
 
 void writeLayout(const Grid& g, std::vector<uint8_t>& image, int32_t ofs) {
     for (int s = 0; s < g.plan.screens; ++s)
-        for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 16; ++c)
-                put8(image, ofs + s * 144 + r * 16 + c, tileAt(g, r, s * 16 + c));
-    put8(image, ofs + g.plan.screens * 144, 0xFF);
+        for (int r = 0; r < kScreenRows; ++r)
+            for (int c = 0; c < kScreenColumns; ++c)
+                put8(image, ofs + s * kScreenBytes + r * kScreenColumns + c,
+                     tileAt(g, r, s * kScreenColumns + c));
+    put8(image, ofs + g.plan.screens * kScreenBytes, kLayoutEnd);
 }
 
 } // namespace
@@ -123,7 +143,7 @@ uint8_t tileForChar(char c) {
     for (const LegendEntry& e : kLegend)
         if (e.c == c)
             return e.tile;
-    return 0xFF;
+    return kNoTile;
 }
 
 namespace {
@@ -179,8 +199,8 @@ std::vector<DemoPointer> collectPointers(const Grid& g, int world,
     PointerTargets targets(g.plan);
     int warps = 0;
     for (int s = 0; s < g.plan.screens; ++s)
-        for (int r = 0; r < 9; ++r)
-            for (int c = s * 16; c < s * 16 + 16; ++c) {
+        for (int r = 0; r < kScreenRows; ++r)
+            for (int c = s * kScreenColumns; c < (s + 1) * kScreenColumns; ++c) {
                 DemoPointer p;
                 p.row = r;
                 p.column = c;
@@ -242,8 +262,8 @@ void writeSprites(DemoWorld& w, const WorldPlan& plan, std::vector<uint8_t>& ima
         DemoSprite& d = w.sprites[i];
         d.type = sp.type;
         d.item = sp.item;
-        d.y = sp.type == 0 ? 0 : static_cast<uint8_t>(32 + 16 * sp.row);
-        d.x = sp.type == 0 ? 0 : static_cast<uint16_t>(16 * sp.column);
+        d.y = sp.type == 0 ? 0 : static_cast<uint8_t>(rowTopPixels(sp.row));
+        d.x = sp.type == 0 ? 0 : static_cast<uint16_t>(columnLeftPixels(sp.column));
         const uint8_t bytes[5] = {d.y, static_cast<uint8_t>(d.x >> 8),
                                   static_cast<uint8_t>(d.x & 0xFF), d.type, d.item};
         for (int t = 0; t < 5; ++t)
@@ -253,7 +273,7 @@ void writeSprites(DemoWorld& w, const WorldPlan& plan, std::vector<uint8_t>& ima
 }
 
 int startRowOf(const Grid& g) {
-    for (int r = 0; r < 9; ++r)
+    for (int r = 0; r < kScreenRows; ++r)
         if (g.at(r, kStartColumn) == 'S')
             return r;
     assert(false && "every world has its start point in column 2");
@@ -286,7 +306,7 @@ std::vector<DemoWorld> placeWorlds(std::vector<uint8_t>& image, SpaceMap& space,
         if (w <= 8)
             writeSprites(d, plan, image, space);
         d.startRow = startRowOf(g);
-        d.startY = static_cast<uint8_t>(32 + 16 * d.startRow);
+        d.startY = static_cast<uint8_t>(rowTopPixels(d.startRow));
         put8(image, rom::kStartPositionsOfs + w - 1, d.startY);
         worlds.push_back(std::move(d));
     }

@@ -41,7 +41,10 @@ struct WorldPlan {
 // Indexed by world - 1.
 std::span<const WorldPlan> worldPlans();
 
-// Map tile of a notation character (water resolved later); 0xFF for an unknown one.
+// What tileForChar gives for a character of no tile.
+constexpr uint8_t kNoTile = 0xFF;
+
+// Map tile of a notation character (water resolved later); kNoTile for an unknown one.
 uint8_t tileForChar(char c);
 
 // Writes the layouts, map pointer blocks, map sprite tables and start positions
