@@ -1,7 +1,8 @@
 """The example scripts of examples/python/ on images made to show what they are for."""
 
-import importlib.util
 import os
+import runpy
+import types
 
 import smb3
 from conftest import write_bytes
@@ -9,10 +10,7 @@ from conftest import write_bytes
 
 def example(name):
     path = os.path.join(os.environ["SMB3_EXAMPLES"], "python", f"{name}.py")
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(path, run_name=name))
 
 
 def test_the_checker_lists_a_level_whose_objects_run_past_their_bank(demo, capsys):
