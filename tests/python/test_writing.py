@@ -177,3 +177,53 @@ def test_a_list_that_outgrows_its_bytes_moves_as_the_editor_moves_it(demo, smb3c
     assert done.returncode == 0, done.stderr
     assert done.stdout == moved + "\n"
     assert other.read_bytes() == after
+
+
+WORLD_1_TILES = [bytes([0x40 + r] * 16) for r in range(9)]  # one screen of 16 columns
+
+# Each list a script may set whole: the list set, which reads back as set and is what
+# put writes; and a list refused when set, with the error naming the item at fault.
+LIST_SETTERS = [
+    ("level", "objects",
+     [smb3.Object(bank=0, type=0x07, x=30, y=14), smb3.Object(bank=0, type=0xC2, x=2, y=3,
+                                                               length=9)],
+     [smb3.Object(bank=0, type=0x07, x=30, y=14), smb3.Enemy(type=0x72, x=1, y=2)],
+     TypeError, "objects[1]: an smb3.Object should be here, not Enemy"),
+    ("level", "enemies", [smb3.Enemy(type=0x72, x=5, y=23), smb3.Enemy(type=0x73, x=9, y=20)],
+     [smb3.Object(bank=0, type=0x07, x=30, y=14)],
+     TypeError, "enemies[0]: an smb3.Enemy should be here, not Object"),
+    ("level", "header", [0xBE, 0xA0, 0xF2, 0xC1, 0xAA, 0x00, 0x08, 0x01, 0x81],
+     [0xBE, 0xA0, 0xF2, 0xC1, 0x100, 0x00, 0x08, 0x01, 0x81],
+     ValueError, "header[4]: 0x100 is not between 0x0 and 0xFF"),
+    ("world", "tiles", WORLD_1_TILES, WORLD_1_TILES[:8] + [[0x40, 0x41, -1]],
+     ValueError, "tiles[8][2]: -0x1 is not between 0x0 and 0xFF"),
+    ("world", "pointers",
+     [smb3.MapPointer(row=r, column=2 * r, object_set=1, objects=0x1E010, enemies=0xC100)
+      for r in range(8)],
+     [smb3.Sprite(x=0, y=0, type=0, item=0)],
+     TypeError, "pointers[0]: an smb3.MapPointer should be here, not Sprite"),
+    ("world", "sprites", [smb3.Sprite(x=16 * k, y=48, type=3, item=k) for k in range(9)],
+     [smb3.Sprite(x=0, y=0, type=0, item=0), 7],
+     TypeError, "sprites[1]: an smb3.Sprite should be here, not int"),
+]
+
+
+def value_of(img, kind):
+    return img.level(world=1, pointer=0) if kind == "level" else img.world(1)
+
+
+@pytest.mark.parametrize("kind, name, good, bad, error, message", LIST_SETTERS,
+                         ids=[s[1] for s in LIST_SETTERS])
+def test_a_list_set_whole_reads_back_and_is_put(demo, kind, name, good, bad, error, message):
+    img = smb3.Image.open(demo)
+    value = value_of(img, kind)
+    setattr(value, name, good)
+    assert [bytes(x) if name == "tiles" else x for x in getattr(value, name)] == good
+    img.put(value)
+    img.save()
+    again = value_of(smb3.Image.open(demo), kind)
+    assert [bytes(x) if name == "tiles" else x for x in getattr(again, name)] == good
+    with pytest.raises(error) as refused:
+        setattr(again, name, bad)
+    assert str(refused.value) == message
+    assert [bytes(x) if name == "tiles" else x for x in getattr(again, name)] == good  # kept
