@@ -80,11 +80,14 @@ void addWriting(py::class_<Image>& c) {
          "order), all of it or nothing. A list that takes more bytes than it has grows into "
          "the bytes the image's free-space file marks free after it, or moves as the editor "
          "moves it, every known pointer rewritten (see moved): RoomError when it finds no "
-         "room, ValueError naming a record field at fault.")
+         "room, ValueError naming a record field at fault. A level read before a put moved "
+         "one of its lists is refused (LevelError: read it again); its next-area words that "
+         "name a moved list's old place lead to the new one.")
         .def(
             "put", [](Image& img, const PyWorld& w) { check(img.put(fromPython(w))); }, "world"_a,
             "Puts a world back into the image in memory, as Save writes it (pointers in the "
-            "order of screen, row and column), all of it or nothing.")
+            "order of screen, row and column), all of it or nothing. Map pointers that name "
+            "the old place of a list a put moved since the world was read lead to the new one.")
         .def(
             "save", [](Image& img) { check(img.save()); },
             "Writes what changed to the file in one operation, whole or not at all: "

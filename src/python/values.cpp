@@ -264,6 +264,7 @@ PyWorld toPython(const script::World& world) {
     PyWorld out;
     out.number = world.number;
     out.screens = world.screens;
+    out.movesSeen = world.movesSeen;
     for (const std::vector<uint8_t>& row : world.tiles)
         out.tiles.append(py::reinterpret_steal<py::object>(PyByteArray_FromStringAndSize(
             reinterpret_cast<const char*>(row.data()), static_cast<Py_ssize_t>(row.size()))));
@@ -287,6 +288,7 @@ script::World fromPython(const PyWorld& world) {
     script::World out;
     out.number = world.number;
     out.screens = world.screens;
+    out.movesSeen = world.movesSeen;
     out.tiles = tilesOf(world.tiles);
     out.pointers = recordsOf<worldmap::MapPointer>(world.pointers, "pointers", "MapPointer");
     out.sprites = recordsOf<worldmap::MapSprite>(world.sprites, "sprites", "Sprite");
