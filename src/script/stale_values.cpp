@@ -12,8 +12,8 @@ using space::ListKind;
 Refusal checkNotMoved(const Level& lvl, std::span<const space::ListMove> later) {
     const bool hasEnemies = !game::objectSetIs(lvl.address.objectSet, game::kWorldMapSet);
     for (const space::ListMove& move : later) {
-        const int32_t at = move.kind == ListKind::Objects ? lvl.address.objectOfs
-                                                          : lvl.address.enemyOfs;
+        const int32_t at =
+            move.kind == ListKind::Objects ? lvl.address.objectOfs : lvl.address.enemyOfs;
         if (at != move.from || (move.kind == ListKind::Enemies && !hasEnemies))
             continue;
         return fail(FailureKind::Level,
@@ -34,8 +34,8 @@ void followMoves(game::HeaderBytes& header, std::span<const space::ListMove> lat
             objects ? rom::objectPointerToFile(word, set) : rom::enemyPointerToFile(word);
         if (named != move.from)
             continue;
-        const int32_t to = objects ? rom::fileToObjectPointer(move.to, set)
-                                   : rom::fileToEnemyPointer(move.to);
+        const int32_t to =
+            objects ? rom::fileToObjectPointer(move.to, set) : rom::fileToEnemyPointer(move.to);
         game::setHeaderField(header, field, to & 0xFFFF);
     }
 }
