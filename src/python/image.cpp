@@ -3,12 +3,15 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <climits>
 #include <filesystem>
 #include <optional>
 
 #include "python/errors.h"
+#include "python/numbers.h"
 #include "python/values.h"
 #include "script/image.h"
+#include "script/record_checks.h"
 
 namespace smb3::python {
 
@@ -17,6 +20,9 @@ using namespace pybind11::literals;
 using script::Image;
 
 namespace {
+
+// A map pointer's index as a number: a world's table says which it has.
+constexpr game::FieldRange kPointerRange{"pointer", INT64_MIN, INT64_MAX};
 
 script::ExportForm exportForm(std::optional<int> world, std::optional<int64_t> pointer,
                               std::optional<int32_t> objects, std::optional<int32_t> enemies,
@@ -41,12 +47,17 @@ py::list notesOf(const std::vector<std::string>& notes) {
 
 void addReading(py::class_<Image>& c) {
     c.def(
-         "world", [](const Image& img, int n) { return toPython(take(img.world(n))); }, "number"_a,
-         "World `number` (1-9) as an smb3.World.")
+         "world",
+         [](const Image& img, const py::int_& n) {
+             return toPython(
+                 take(img.world(static_cast<int>(fieldNumber(n, script::kWorldRange)))));
+         },
+         "number"_a, "World `number` (1-9) as an smb3.World.")
         .def(
             "level",
-            [](const Image& img, int world, int64_t pointer) {
-                return toPython(take(img.level(world, pointer)));
+            [](const Image& img, const py::int_& world, const py::int_& pointer) {
+                const auto number = static_cast<int>(fieldNumber(world, script::kWorldRange));
+                return toPython(take(img.level(number, fieldNumber(pointer, kPointerRange))));
             },
             "world"_a, "pointer"_a,
             "The level behind map pointer `pointer` of world `world`, as an smb3.Level. "

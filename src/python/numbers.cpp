@@ -31,10 +31,12 @@ int64_t fieldNumber(py::handle value, const game::FieldRange& range, const std::
     int overflow = 0;
     const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
     if (overflow != 0) {
-        // Out of every range; the range's own text says which it is.
+        // Out of every range but one of every 64-bit number; the range's text says which.
         const std::string why = game::rangeFault(range, overflow > 0 ? LLONG_MAX : LLONG_MIN);
-        throw py::value_error(name + ": " + shownLarge(value, range.hex) +
-                              why.substr(why.find(" is ")));
+        const size_t is = why.find(" is ");
+        throw py::value_error(
+            name + ": " + shownLarge(value, range.hex) +
+            (is == std::string::npos ? " does not fit in 64 bits" : why.substr(is)));
     }
     check(script::checkField(range, number, name));
     return number;

@@ -129,6 +129,27 @@ def test_a_number_beyond_64_bits_is_refused_when_set(record, field, why):
     assert r == RECORDS[record]()
 
 
+# The module's functions and an image's readers, given a number beyond 64 bits.
+LARGE_ARGUMENTS = [
+    (lambda img: smb3.enemy_name(BIG), f"type: {BIG_HEX} is not between 0x0 and 0xFF"),
+    (lambda img: smb3.object_set_name(-BIG), f"object_set: -{BIG} is not between 0 and 15"),
+    (lambda img: smb3.record_size(object_set=1, bank=BIG, type=0),
+     f"bank: {BIG} is not between 0 and 7"),
+    (lambda img: smb3.enemy_footprint(BIG), f"type: {BIG_HEX} is not between 0x0 and 0xFF"),
+    (lambda img: smb3.bank_range(BIG), f"bank: {BIG} is not between 0 and 2047"),
+    (lambda img: smb3.object_bank(BIG), f"object_set: {BIG} is not between 0 and 15"),
+    (lambda img: img.world(BIG), f"world: {BIG} is not between 1 and 9"),
+    (lambda img: img.level(world=1, pointer=BIG), f"pointer: {BIG} does not fit in 64 bits"),
+]
+
+
+@pytest.mark.parametrize("call, message", LARGE_ARGUMENTS, ids=[m for _, m in LARGE_ARGUMENTS])
+def test_a_number_beyond_64_bits_given_to_a_function_names_its_argument(demo, call, message):
+    with pytest.raises(ValueError) as refused:
+        call(smb3.Image.open(demo))
+    assert str(refused.value) == message
+
+
 def test_a_number_beyond_64_bits_in_a_header_or_a_row_of_tiles_names_its_place(demo):
     img = smb3.Image.open(demo)
     lvl = img.level(world=1, pointer=0)
