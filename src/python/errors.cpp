@@ -18,7 +18,7 @@ struct ErrorClass {
 // clang-format off
 constexpr ErrorClass kErrorClasses[] = {
     {FailureKind::Image, "ImageError", "The image can't be read, or fails the file check (open it with force=True)."},
-    {FailureKind::Level, "LevelError", "No level there: world 9's pointers lead to worlds, a set without levels, a list without an end byte."},
+    {FailureKind::Level, "LevelError", "No level there: world 9's pointers lead to worlds, a set without levels, a list without an end byte, a list a put moved since the level was read."},
     {FailureKind::Room,  "RoomError",  "A list or table of the image has no room for what was put; nothing was put."},
     {FailureKind::Write, "WriteError", "A file could not be written (read-only, changed on disk, ...); nothing was written."},
     {FailureKind::Text,  "TextError",  "JSON text that can't be imported, or a level that can't be exported."},

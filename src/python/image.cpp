@@ -3,12 +3,15 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <climits>
 #include <filesystem>
 #include <optional>
 
 #include "python/errors.h"
+#include "python/numbers.h"
 #include "python/values.h"
 #include "script/image.h"
+#include "script/record_checks.h"
 
 namespace smb3::python {
 
@@ -17,6 +20,9 @@ using namespace pybind11::literals;
 using script::Image;
 
 namespace {
+
+// A map pointer's index as a number: a world's table says which it has.
+constexpr game::FieldRange kPointerRange{"pointer", INT64_MIN, INT64_MAX};
 
 script::ExportForm exportForm(std::optional<int> world, std::optional<int64_t> pointer,
                               std::optional<int32_t> objects, std::optional<int32_t> enemies,
@@ -41,12 +47,17 @@ py::list notesOf(const std::vector<std::string>& notes) {
 
 void addReading(py::class_<Image>& c) {
     c.def(
-         "world", [](const Image& img, int n) { return toPython(take(img.world(n))); }, "number"_a,
-         "World `number` (1-9) as an smb3.World.")
+         "world",
+         [](const Image& img, const py::int_& n) {
+             return toPython(
+                 take(img.world(static_cast<int>(fieldNumber(n, script::kWorldRange)))));
+         },
+         "number"_a, "World `number` (1-9) as an smb3.World.")
         .def(
             "level",
-            [](const Image& img, int world, int64_t pointer) {
-                return toPython(take(img.level(world, pointer)));
+            [](const Image& img, const py::int_& world, const py::int_& pointer) {
+                const auto number = static_cast<int>(fieldNumber(world, script::kWorldRange));
+                return toPython(take(img.level(number, fieldNumber(pointer, kPointerRange))));
             },
             "world"_a, "pointer"_a,
             "The level behind map pointer `pointer` of world `world`, as an smb3.Level. "
@@ -80,11 +91,14 @@ void addWriting(py::class_<Image>& c) {
          "order), all of it or nothing. A list that takes more bytes than it has grows into "
          "the bytes the image's free-space file marks free after it, or moves as the editor "
          "moves it, every known pointer rewritten (see moved): RoomError when it finds no "
-         "room, ValueError naming a record field at fault.")
+         "room, ValueError naming a record field at fault. A level read before a put moved "
+         "one of its lists is refused (LevelError: read it again); its next-area words that "
+         "name a moved list's old place lead to the new one.")
         .def(
             "put", [](Image& img, const PyWorld& w) { check(img.put(fromPython(w))); }, "world"_a,
             "Puts a world back into the image in memory, as Save writes it (pointers in the "
-            "order of screen, row and column), all of it or nothing.")
+            "order of screen, row and column), all of it or nothing. Map pointers that name "
+            "the old place of a list a put moved since the world was read lead to the new one.")
         .def(
             "save", [](Image& img) { check(img.save()); },
             "Writes what changed to the file in one operation, whole or not at all: "

@@ -12,6 +12,7 @@
 #include "level/record_fields.h"
 #include "python/errors.h"
 #include "python/image.h"
+#include "python/numbers.h"
 #include "python/records.h"
 #include "python/values.h"
 #include "script/record_checks.h"
@@ -59,26 +60,25 @@ void addFiles(py::module_& m) {
 void addNames(py::module_& m) {
     m.def(
         "enemy_name",
-        [](int64_t type) {
-            python::check(script::checkField(level::kEnemyType, type));
-            return script::enemyName(static_cast<int>(type));
+        [](const py::int_& type) {
+            return script::enemyName(
+                static_cast<int>(python::fieldNumber(type, level::kEnemyType)));
         },
         "type"_a, "The name of enemy type 0x00-0xFF, as the editor shows it.");
     m.def(
         "object_set_name",
-        [](int64_t objectSet) {
-            python::check(script::checkField(script::kObjectSetRange, objectSet));
-            return std::string(script::objectSetName(static_cast<int>(objectSet)));
+        [](const py::int_& objectSet) {
+            return std::string(script::objectSetName(
+                static_cast<int>(python::fieldNumber(objectSet, script::kObjectSetRange))));
         },
         "object_set"_a, "The name of object set 0-15 ('Plain').");
     m.def(
         "record_size",
-        [](int64_t objectSet, int64_t bank, int64_t type) {
-            python::check(script::checkField(script::kObjectSetRange, objectSet));
-            python::check(script::checkField(level::kObjectBank, bank));
-            python::check(script::checkField(level::kObjectType, type));
-            return script::recordSize(static_cast<int>(objectSet), static_cast<int>(bank),
-                                      static_cast<int>(type));
+        [](const py::int_& objectSet, const py::int_& bank, const py::int_& type) {
+            return script::recordSize(
+                static_cast<int>(python::fieldNumber(objectSet, script::kObjectSetRange)),
+                static_cast<int>(python::fieldNumber(bank, level::kObjectBank)),
+                static_cast<int>(python::fieldNumber(type, level::kObjectType)));
         },
         "object_set"_a, "bank"_a, "type"_a,
         "The bytes an object record of that bank and type takes in object set `object_set`: "
@@ -113,9 +113,9 @@ void addFootprints(py::module_& m) {
         });
     m.def(
         "enemy_footprint",
-        [](int64_t type) {
-            python::check(script::checkField(level::kEnemyType, type));
-            return script::enemyFootprint(static_cast<int>(type));
+        [](const py::int_& type) {
+            return script::enemyFootprint(
+                static_cast<int>(python::fieldNumber(type, level::kEnemyType)));
         },
         "type"_a,
         "The blocks an enemy of type 0x00-0xFF covers around its own (an smb3.Footprint), "
@@ -135,17 +135,17 @@ void addBanks(py::module_& m) {
         "0x2000 n to 0x10 + 0x2000 n + 0x1FFF); None inside the iNES header.");
     m.def(
         "bank_range",
-        [](int bank) {
-            python::check(script::checkField(kBankRange, bank));
-            const space::ByteRange r = space::bankRange(bank);
+        [](const py::int_& bank) {
+            const space::ByteRange r =
+                space::bankRange(static_cast<int>(python::fieldNumber(bank, kBankRange)));
             return py::make_tuple(r.first, r.last);
         },
         "bank"_a, "The first and last file offsets of bank `bank`, both included.");
     m.def(
         "object_bank",
-        [](int64_t objectSet) {
-            python::check(script::checkField(script::kObjectSetRange, objectSet));
-            return space::objectBankOf(static_cast<int>(objectSet));
+        [](const py::int_& objectSet) {
+            return space::objectBankOf(
+                static_cast<int>(python::fieldNumber(objectSet, script::kObjectSetRange)));
         },
         "object_set"_a,
         "The bank that holds the object data of every level of object set `object_set`: "

@@ -9,6 +9,7 @@
 #include "level/level_data.h"
 #include "level/record_fields.h"
 #include "python/errors.h"
+#include "python/numbers.h"
 #include "rom/hex.h"
 #include "script/record_checks.h"
 #include "worldmap/map_record_fields.h"
@@ -25,9 +26,8 @@ using worldmap::MapSprite;
 namespace {
 
 // `value` for a field of `range`, or ValueError naming the field.
-template <class Stored> Stored checked(const game::FieldRange& range, int64_t value) {
-    check(script::checkField(range, value));
-    return static_cast<Stored>(value);
+template <class Stored> Stored checked(const game::FieldRange& range, const py::int_& value) {
+    return static_cast<Stored>(fieldNumber(value, range));
 }
 
 // A property whose setter keeps the field in its range.
@@ -36,7 +36,8 @@ void rangedField(py::class_<Record>& c, const game::FieldRange& range, Stored Re
                  const char* doc) {
     c.def_property(
         std::string(range.name).c_str(), [member](const Record& r) { return int64_t(r.*member); },
-        [range, member](Record& r, int64_t v) { r.*member = checked<Stored>(range, v); }, doc);
+        [range, member](Record& r, const py::int_& v) { r.*member = checked<Stored>(range, v); },
+        doc);
 }
 
 template <class Record> void valueMethods(py::class_<Record>& c) {
@@ -50,20 +51,20 @@ std::string hexField(int64_t value, int digits) {
     return "0x" + rom::hexPadded(value, digits);
 }
 
-void checkRow(int bank, int64_t row) {
+uint8_t checkedRow(int bank, const py::int_& row) {
     const uint8_t y = checked<uint8_t>(level::kObjectY, row);
     if (level::endsObjectList(bank, y))
         throw py::value_error("y: " + std::string(level::kObjectEndsListText));
+    return y;
 }
 
-LevelObject makeObject(int64_t bank, int64_t type, int64_t x, int64_t y,
-                       std::optional<int64_t> length) {
+LevelObject makeObject(const py::int_& bank, const py::int_& type, const py::int_& x,
+                       const py::int_& y, const std::optional<py::int_>& length) {
     LevelObject o;
     o.bank = checked<uint8_t>(level::kObjectBank, bank);
     o.type = checked<uint8_t>(level::kObjectType, type);
     o.column = checked<uint8_t>(level::kObjectX, x);
-    checkRow(o.bank, y);
-    o.row = static_cast<uint8_t>(y);
+    o.row = checkedRow(o.bank, y);
     o.hasLength = length.has_value();
     o.length = length ? checked<uint8_t>(level::kObjectLength, *length) : 0;
     return o;
@@ -88,17 +89,14 @@ level's object set (smb3.record_size); put checks it.)");
     rangedField(c, level::kObjectX, &LevelObject::column, "The object's column in blocks, 0-255.");
     c.def_property(
         "y", [](const LevelObject& o) { return int64_t(o.row); },
-        [](LevelObject& o, int64_t y) {
-            checkRow(o.bank, y);
-            o.row = static_cast<uint8_t>(y);
-        },
+        [](LevelObject& o, const py::int_& y) { o.row = checkedRow(o.bank, y); },
         "The object's row in blocks, 0-31 (not 31 in bank 7: its first byte would end the list).");
     c.def_property(
         "length",
         [](const LevelObject& o) {
             return o.hasLength ? std::optional<int64_t>(o.length) : std::nullopt;
         },
-        [](LevelObject& o, std::optional<int64_t> length) {
+        [](LevelObject& o, const std::optional<py::int_>& length) {
             o.length = length ? checked<uint8_t>(level::kObjectLength, *length) : 0;
             o.hasLength = length.has_value();
         },
@@ -115,7 +113,7 @@ void addEnemy(py::module_& m) {
         m, "Enemy",
         R"(One enemy record of a level: its type (0x00-0xFE; 0xFF would end the list), its
 column x and row y in blocks (0-255 each).)");
-    c.def(py::init([](int64_t type, int64_t x, int64_t y) {
+    c.def(py::init([](const py::int_& type, const py::int_& x, const py::int_& y) {
               Enemy e;
               e.type = checked<uint8_t>(level::kEnemyType, type);
               check(script::checkEnemy(e, ""));
@@ -126,7 +124,7 @@ column x and row y in blocks (0-255 each).)");
           py::arg("type"), py::arg("x"), py::arg("y"));
     c.def_property(
         "type", [](const Enemy& e) { return int64_t(e.type); },
-        [](Enemy& e, int64_t type) {
+        [](Enemy& e, const py::int_& type) {
             Enemy changed = e;
             changed.type = checked<uint8_t>(level::kEnemyType, type);
             check(script::checkEnemy(changed, ""));
@@ -142,8 +140,8 @@ column x and row y in blocks (0-255 each).)");
     valueMethods(c);
 }
 
-MapPointer makePointer(int64_t row, int64_t column, int64_t objectSet, int64_t objects,
-                       int64_t enemies) {
+MapPointer makePointer(const py::int_& row, const py::int_& column, const py::int_& objectSet,
+                       const py::int_& objects, const py::int_& enemies) {
     MapPointer p;
     p.row = checked<int8_t>(worldmap::kPointerRow, row);
     p.screenColumn = checked<uint8_t>(worldmap::kPointerColumn, column);
@@ -169,14 +167,14 @@ column in the screen), the level's object set (0-15) and the file offsets of its
                 "The level's object set, 0-15 (smb3.object_set_name names it).");
     c.def_property(
         "objects", [](const MapPointer& p) { return int64_t(p.objectOfs); },
-        [](MapPointer& p, int64_t ofs) {
+        [](MapPointer& p, const py::int_& ofs) {
             p.objectOfs = checked<int32_t>(worldmap::pointerObjectsRange(p.objectSet), ofs);
         },
         "The file offset of the level's header, which its objects follow: within what a "
         "pointer reaches in the bank of its object set.");
     c.def_property(
         "enemies", [](const MapPointer& p) { return int64_t(p.enemyOfs); },
-        [](MapPointer& p, int64_t ofs) {
+        [](MapPointer& p, const py::int_& ofs) {
             p.enemyOfs = checked<int32_t>(worldmap::pointerEnemiesRange(), ofs);
         },
         "The file offset of the level's enemy block (its leading byte).");
@@ -196,14 +194,15 @@ void addSprite(py::module_& m) {
         R"(One map sprite of worlds 1-8: its place in pixels over the whole map (x 0-0xFFFF,
 y 0-255; the sprite of map row r stands at y = 32 + 16 r), its type and its item (0-255
 each).)");
-    c.def(py::init([](int64_t x, int64_t y, int64_t type, int64_t item) {
-              MapSprite sp;
-              sp.xPixels = checked<uint16_t>(worldmap::kSpriteX, x);
-              sp.yPixels = checked<uint8_t>(worldmap::kSpriteY, y);
-              sp.type = checked<uint8_t>(worldmap::kSpriteType, type);
-              sp.item = checked<uint8_t>(worldmap::kSpriteItem, item);
-              return sp;
-          }),
+    c.def(py::init(
+              [](const py::int_& x, const py::int_& y, const py::int_& type, const py::int_& item) {
+                  MapSprite sp;
+                  sp.xPixels = checked<uint16_t>(worldmap::kSpriteX, x);
+                  sp.yPixels = checked<uint8_t>(worldmap::kSpriteY, y);
+                  sp.type = checked<uint8_t>(worldmap::kSpriteType, type);
+                  sp.item = checked<uint8_t>(worldmap::kSpriteItem, item);
+                  return sp;
+              }),
           py::arg("x"), py::arg("y"), py::arg("type"), py::arg("item"));
     rangedField(c, worldmap::kSpriteX, &MapSprite::xPixels, "Pixels from the map's left edge.");
     rangedField(c, worldmap::kSpriteY, &MapSprite::yPixels,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "python/errors.h"
+#include "python/numbers.h"
 #include "rom/hex.h"
 #include "script/record_checks.h"
 
@@ -23,6 +24,7 @@ struct Offsets {
 };
 
 constexpr game::FieldRange kHeaderByte{"header", 0, 0xFF, true};
+constexpr game::FieldRange kTile{"tiles", 0, 0xFF, true};
 
 template <class Record> py::list listOf(const std::vector<Record>& records) {
     py::list out(records.size());
@@ -55,32 +57,66 @@ game::HeaderBytes headerOf(const py::list& header) {
         throw py::value_error("header: there must be 9 bytes, not " +
                               std::to_string(header.size()));
     game::HeaderBytes out{};
-    for (size_t k = 0; k < out.size(); ++k) {
-        const std::string path = "header[" + std::to_string(k) + "]";
-        if (!py::isinstance<py::int_>(header[k]))
-            throw py::type_error(path + ": a number should be here");
-        check(script::checkField(kHeaderByte, header[k].cast<int64_t>(), path));
-        out[k] = header[k].cast<uint8_t>();
-    }
+    for (size_t k = 0; k < out.size(); ++k)
+        out[k] = static_cast<uint8_t>(
+            fieldNumber(header[k], kHeaderByte, "header[" + std::to_string(k) + "]"));
     return out;
 }
 
-// A row of tiles a script holds: a bytearray, bytes or a list of numbers 0-255.
+// A row of tiles a script holds: a bytearray, bytes or a sequence of numbers 0-255,
+// ValueError naming the tile at fault (tiles[r][c]).
 std::vector<uint8_t> rowBytes(py::handle row, size_t r) {
-    PyObject* bytes = PyObject_Bytes(row.ptr());
-    if (!bytes) {
-        py::error_already_set why;
-        throw py::type_error("tiles[" + std::to_string(r) + "]: a row of bytes should be here (" +
-                             std::string(py::str(why.value())) + ")");
+    const std::string path = "tiles[" + std::to_string(r) + "]";
+    if (PyBytes_Check(row.ptr()) || PyByteArray_Check(row.ptr())) {
+        const std::string text = py::reinterpret_steal<py::bytes>(PyObject_Bytes(row.ptr()));
+        return std::vector<uint8_t>(text.begin(), text.end());
     }
-    const std::string text = py::reinterpret_steal<py::bytes>(bytes);
-    return std::vector<uint8_t>(text.begin(), text.end());
+    if (!py::isinstance<py::sequence>(row) || py::isinstance<py::str>(row))
+        throw py::type_error(path + ": a row of bytes should be here, not " +
+                             std::string(py::str(row.get_type().attr("__name__"))));
+    const auto items = py::reinterpret_borrow<py::sequence>(row);
+    std::vector<uint8_t> out;
+    out.reserve(items.size());
+    for (size_t c = 0; c < items.size(); ++c)
+        out.push_back(static_cast<uint8_t>(
+            fieldNumber(items[c], kTile, path + "[" + std::to_string(c) + "]")));
+    return out;
+}
+
+std::array<std::vector<uint8_t>, worldmap::kMapRows> tilesOf(const py::list& tiles) {
+    std::array<std::vector<uint8_t>, worldmap::kMapRows> out;
+    if (tiles.size() != out.size())
+        throw py::value_error("tiles: there must be 9 rows, not " + std::to_string(tiles.size()));
+    for (size_t r = 0; r < out.size(); ++r)
+        out[r] = rowBytes(tiles[r], r);
+    return out;
 }
 
 py::list listFrom(const py::iterable& items) {
     py::list out;
     for (py::handle item : items)
         out.append(item);
+    return out;
+}
+
+// The lists a script sets, checked as put checks them: a list keeps what it held when
+// the new one is refused.
+template <class Record>
+py::list checkedRecords(const py::iterable& items, const char* field, const char* type) {
+    py::list out = listFrom(items);
+    recordsOf<Record>(out, field, type);
+    return out;
+}
+
+py::list checkedHeader(const py::iterable& items) {
+    py::list out = listFrom(items);
+    headerOf(out);
+    return out;
+}
+
+py::list checkedTiles(const py::iterable& items) {
+    py::list out = listFrom(items);
+    tilesOf(out);
     return out;
 }
 
@@ -146,15 +182,19 @@ object set, where it lies (offsets) and the bytes each list may take there (room
 Changing it changes nothing until it is put back with Image.put.)");
     c.def_property(
          "objects", [](PyLevel& l) { return madeList(l.objects, l.value.objects); },
-         [](PyLevel& l, const py::iterable& v) { l.objects = listFrom(v); },
+         [](PyLevel& l, const py::iterable& v) {
+             l.objects = checkedRecords<level::LevelObject>(v, "objects", "Object");
+         },
          "The object records, a list of smb3.Object.")
         .def_property(
             "enemies", [](PyLevel& l) { return madeList(l.enemies, l.value.enemies); },
-            [](PyLevel& l, const py::iterable& v) { l.enemies = listFrom(v); },
+            [](PyLevel& l, const py::iterable& v) {
+                l.enemies = checkedRecords<level::Enemy>(v, "enemies", "Enemy");
+            },
             "The enemy records, a list of smb3.Enemy (none in object set 0).")
         .def_property(
             "header", [](PyLevel& l) { return headerList(l); },
-            [](PyLevel& l, const py::iterable& v) { l.header = listFrom(v); },
+            [](PyLevel& l, const py::iterable& v) { l.header = checkedHeader(v); },
             "The 9 header bytes, a list: next area, graphic set, palettes, length, ...")
         .def_property_readonly(
             "object_set", [](const PyLevel& l) { return l.value.address.objectSet; },
@@ -187,15 +227,19 @@ back with Image.put.)");
         .def_readonly("screens", &PyWorld::screens, "Its screens of 16 columns, 1-8.")
         .def_property(
             "tiles", [](const PyWorld& w) { return w.tiles; },
-            [](PyWorld& w, const py::iterable& v) { w.tiles = listFrom(v); },
+            [](PyWorld& w, const py::iterable& v) { w.tiles = checkedTiles(v); },
             "The layout: 9 rows, each a bytearray of 16 tiles a screen.")
         .def_property(
             "pointers", [](const PyWorld& w) { return w.pointers; },
-            [](PyWorld& w, const py::iterable& v) { w.pointers = listFrom(v); },
+            [](PyWorld& w, const py::iterable& v) {
+                w.pointers = checkedRecords<worldmap::MapPointer>(v, "pointers", "MapPointer");
+            },
             "The map pointers, a list of smb3.MapPointer.")
         .def_property(
             "sprites", [](const PyWorld& w) { return w.sprites; },
-            [](PyWorld& w, const py::iterable& v) { w.sprites = listFrom(v); },
+            [](PyWorld& w, const py::iterable& v) {
+                w.sprites = checkedRecords<worldmap::MapSprite>(v, "sprites", "Sprite");
+            },
             "The map sprites, a list of smb3.Sprite.")
         .def("__repr__",
              [](const PyWorld& w) {
@@ -220,6 +264,7 @@ PyWorld toPython(const script::World& world) {
     PyWorld out;
     out.number = world.number;
     out.screens = world.screens;
+    out.movesSeen = world.movesSeen;
     for (const std::vector<uint8_t>& row : world.tiles)
         out.tiles.append(py::reinterpret_steal<py::object>(PyByteArray_FromStringAndSize(
             reinterpret_cast<const char*>(row.data()), static_cast<Py_ssize_t>(row.size()))));
@@ -243,11 +288,8 @@ script::World fromPython(const PyWorld& world) {
     script::World out;
     out.number = world.number;
     out.screens = world.screens;
-    if (world.tiles.size() != out.tiles.size())
-        throw py::value_error("tiles: there must be 9 rows, not " +
-                              std::to_string(world.tiles.size()));
-    for (size_t r = 0; r < out.tiles.size(); ++r)
-        out.tiles[r] = rowBytes(world.tiles[r], r);
+    out.movesSeen = world.movesSeen;
+    out.tiles = tilesOf(world.tiles);
     out.pointers = recordsOf<worldmap::MapPointer>(world.pointers, "pointers", "MapPointer");
     out.sprites = recordsOf<worldmap::MapSprite>(world.sprites, "sprites", "Sprite");
     return out;

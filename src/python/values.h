@@ -22,6 +22,7 @@ struct PyLevel {
 struct PyWorld {
     int number = 1;
     int screens = 1;
+    size_t movesSeen = 0; // as script::World's
     pybind11::list tiles, pointers, sprites;
 };
 

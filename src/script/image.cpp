@@ -1,5 +1,6 @@
 #include "script/image.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "rom/hex.h"
@@ -7,6 +8,7 @@
 #include "script/memory_image.h"
 #include "script/picture.h"
 #include "script/record_checks.h"
+#include "script/stale_values.h"
 #include "script/tables.h"
 #include "script/world_values.h"
 #include "space/known_lists.h"
@@ -42,8 +44,21 @@ Result<Image> Image::open(const std::string& path, bool force, std::shared_ptr<r
     return Image(std::move(file), std::move(*bytes), check.warning);
 }
 
+template <class Value> Value Image::stamped(Value value) const {
+    value.movesSeen = m_moves.size();
+    return value;
+}
+
+std::vector<space::ListMove> Image::movesSince(size_t seen) const {
+    return {m_moves.begin() + static_cast<std::ptrdiff_t>(std::min(seen, m_moves.size())),
+            m_moves.end()};
+}
+
 Result<World> Image::world(int number) const {
-    return readWorld(m_bytes, number);
+    auto w = readWorld(m_bytes, number);
+    if (!w)
+        return w;
+    return stamped(std::move(*w));
 }
 
 Result<Level> Image::level(int world, int64_t pointer) const {
@@ -52,11 +67,14 @@ Result<Level> Image::level(int world, int64_t pointer) const {
     auto address = pointerLevelAddress(worldmap::readWorldMap(m_bytes, world), pointer);
     if (!address)
         return address.failure();
-    return readLevel(m_bytes, *address);
+    return levelAt(*address);
 }
 
 Result<Level> Image::levelAt(const level::LevelAddress& at) const {
-    return readLevel(m_bytes, at);
+    auto lvl = readLevel(m_bytes, at);
+    if (!lvl)
+        return lvl;
+    return stamped(std::move(*lvl));
 }
 
 std::vector<KnownLevel> Image::levels() const {
@@ -69,7 +87,7 @@ std::vector<KnownLevel> Image::levels() const {
         const space::Referrer& first = known.referrers.front(); // map pointers come first
         if (first.kind == space::Referrer::Kind::MapPointer)
             pointer = MapPlace{first.world, first.pointer};
-        out.push_back({pointer, std::move(*lvl)});
+        out.push_back({pointer, stamped(std::move(*lvl))});
     }
     return out;
 }
@@ -90,17 +108,23 @@ space::FreeMarks Image::freeMarks() const {
 }
 
 Refusal Image::put(const Level& lvl) {
-    auto writes = levelWrites(m_bytes, lvl, freeMarks());
+    const std::vector<space::ListMove> later = movesSince(lvl.movesSeen);
+    if (auto stale = checkNotMoved(lvl, later))
+        return stale;
+    Level followed = lvl;
+    followMoves(followed.header, later);
+    auto writes = levelWrites(m_bytes, followed, freeMarks());
     if (!writes)
         return writes.failure();
     if (auto refused = apply(std::move(writes->patch)))
         return refused;
     m_moved = writes->moved;
+    m_moves.insert(m_moves.end(), writes->moves.begin(), writes->moves.end());
     return std::nullopt;
 }
 
 Refusal Image::put(const World& world) {
-    if (auto refused = apply(worldWrites(m_bytes, world)))
+    if (auto refused = apply(worldWrites(m_bytes, world, movesSince(world.movesSeen))))
         return refused;
     m_moved.clear();
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "script/failure.h"
 #include "script/values.h"
 #include "space/free_marks.h"
+#include "space/list_moves.h"
 
 namespace smb3::script {
 
@@ -51,8 +52,10 @@ public:
 
     // Puts a value back into the bytes in memory, all of it or nothing. A level's list
     // that takes more bytes than it has grows into the bytes the image's free-space file
-    // marks free, or moves, as an edit in the editor does (read the level again after a
-    // put that moved it: it lies elsewhere now).
+    // marks free, or moves, as an edit in the editor does. The image remembers its moves:
+    // a value read before one that names the list's old place in a pointer (a map
+    // pointer, a next-area word) leads to the new place; a level whose own list moved
+    // since it was read is refused (a Level failure): read it again.
     Refusal put(const Level& lvl);
     Refusal put(const World& world);
     // What the last put or importText moved and which pointers it rewrote, as Save says
@@ -82,12 +85,16 @@ private:
 
     Refusal apply(Result<rom::RomPatch> writes);
     space::FreeMarks freeMarks() const;
+    // The moves made since a value was read that had seen `seen` of them.
+    std::vector<space::ListMove> movesSince(size_t seen) const;
+    template <class Value> Value stamped(Value value) const;
 
     rom::ImageFile m_file;
     rom::RomFile m_saved;
     rom::RomFile m_bytes;
     std::string m_warning;
     std::string m_moved;
+    std::vector<space::ListMove> m_moves; // every move of every put, in order
 };
 
 } // namespace smb3::script

@@ -128,7 +128,7 @@ Result<LevelPut> levelWrites(const rom::RomFile& image, const Level& lvl,
     state->header = lvl.header;
     level::sortEnemies(*state);
     space::LevelWrites writes = space::levelWrites(image, tables().fourByteTable, *state, home);
-    return LevelPut{std::move(writes.patch), writes.text()};
+    return LevelPut{std::move(writes.patch), writes.moves, writes.text()};
 }
 
 } // namespace smb3::script

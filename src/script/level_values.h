@@ -8,6 +8,7 @@
 #include "script/failure.h"
 #include "script/values.h"
 #include "space/free_marks.h"
+#include "space/list_moves.h"
 #include "worldmap/world_map.h"
 
 namespace smb3::script {
@@ -26,6 +27,7 @@ Result<Level> readLevel(const rom::RomFile& image, const level::LevelAddress& at
 // Save says it; "" when nothing moved).
 struct LevelPut {
     rom::RomPatch patch;
+    std::vector<space::ListMove> moves;
     std::string moved;
 };
 

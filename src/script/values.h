@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -29,6 +30,8 @@ struct Level {
     std::vector<level::LevelObject> objects;
     std::vector<level::Enemy> enemies;
     ListRoom room; // as read
+    // How many lists the image had moved when it was read (Image::put follows later moves).
+    size_t movesSeen = 0;
 
     bool operator==(const Level&) const = default;
 };
@@ -57,6 +60,7 @@ struct World {
     std::array<std::vector<uint8_t>, worldmap::kMapRows> tiles; // [row][column]
     std::vector<worldmap::MapPointer> pointers;
     std::vector<worldmap::MapSprite> sprites;
+    size_t movesSeen = 0; // as a Level's
 
     bool operator==(const World&) const = default;
 };

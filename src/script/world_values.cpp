@@ -66,7 +66,8 @@ Result<World> readWorld(const rom::RomFile& image, int number) {
     return w;
 }
 
-Result<rom::RomPatch> worldWrites(const rom::RomFile& image, const World& world) {
+Result<rom::RomPatch> worldWrites(const rom::RomFile& image, const World& world,
+                                  const std::vector<space::ListMove>& later) {
     if (auto fault = checkField(kWorldRange, world.number))
         return *fault;
     worldmap::WorldMap m = worldmap::readWorldMap(image, world.number);
@@ -77,6 +78,7 @@ Result<rom::RomPatch> worldWrites(const rom::RomFile& image, const World& world)
         return *fault;
     if (auto fault = takeRecords(world, m))
         return *fault;
+    space::pointAtMoves(m, later);
     rom::RomPatch patch = worldmap::mapSaveWrites(m, image);
     patch.append(worldmap::pointerSaveWrites(m, image));
     return patch;

@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.20)
 # Installs the build into a temporary root (DESTDIR) as a packager would, and checks
 # what lands there: the programs, the man pages, the bash completion, the desktop
-# entry that opens .nes images and its icons, the Python module and its stubs. The
-# installed smb3cli runs, the module imports, and the completion completes.
+# entry that opens .nes images and its icons, the Python package with its stubs. The
+# installed smb3cli runs, the module imports, and the completion completes. Installed
+# into another prefix, the package goes where Python's site-packages are under it.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${WORK}/root
                         ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -20,7 +21,9 @@ if(WITH_QT)
   endforeach()
 endif()
 if(PYTHON_MODULE)
-  list(APPEND wanted ${PYTHON_DIR}/${PYTHON_MODULE} ${PYTHON_DIR}/smb3.pyi)
+  foreach(file ${PYTHON_MODULE} __init__.pyi py.typed)
+    list(APPEND wanted ${PYTHON_DIR}/smb3/${file})
+  endforeach()
 endif()
 file(GLOB_RECURSE found RELATIVE ${R} ${R}/*)
 list(SORT found)
@@ -34,18 +37,32 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^smb3cli [0-9]+\\.[0-9]+\\.[0-9]+\n$")
   message(FATAL_ERROR "the installed smb3cli --version gave ${rc}: ${out}")
 endif()
 
-# The installed module imports where the system's Python looks for the prefix's modules.
-if(PYTHON_MODULE)
+# The installed module imports from the folder it went to.
+function(imports dir)
   set(preload "")
   if(PYTHON_PRELOAD)
     set(preload LD_PRELOAD=${PYTHON_PRELOAD} ASAN_OPTIONS=detect_leaks=0)
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${R}/${PYTHON_DIR} ${preload}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${dir} ${preload}
                           ${PYTHON} -c "import smb3; print(smb3.__version__)"
                   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\n$")
-    message(FATAL_ERROR "the installed smb3 module gave ${rc}: ${out}")
+    message(FATAL_ERROR "the smb3 module installed in ${dir} gave ${rc}: ${out}")
   endif()
+endfunction()
+
+if(PYTHON_MODULE)
+  imports(${R}/${PYTHON_DIR})
+  # A prefix of the user's own: Python's site-packages under it, which PYTHONPATH names.
+  set(other ${WORK}/opt)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${other}
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  set(site ${other}/lib/python${PYTHON_VERSION}/site-packages)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${site}/smb3/${PYTHON_MODULE} OR NOT EXISTS ${site}/smb3/py.typed)
+    file(GLOB_RECURSE found ${other}/lib/*)
+    message(FATAL_ERROR "installed into ${other} (${rc} ${err}), the package is not in ${site}: ${found}")
+  endif()
+  imports(${site})
 endif()
 
 if(WITH_QT)

@@ -1,7 +1,9 @@
 """The example scripts of examples/python/ on images made to show what they are for."""
 
-import importlib.util
+import json
 import os
+import runpy
+import types
 
 import smb3
 from conftest import write_bytes
@@ -9,10 +11,7 @@ from conftest import write_bytes
 
 def example(name):
     path = os.path.join(os.environ["SMB3_EXAMPLES"], "python", f"{name}.py")
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(path, run_name=name))
 
 
 def test_the_checker_lists_a_level_whose_objects_run_past_their_bank(demo, capsys):
@@ -41,3 +40,34 @@ def test_the_randomizer_keeps_every_enemy_in_its_footprint_class(demo):
             assert smb3.enemy_footprint(old.type) == smb3.enemy_footprint(new.type)
             changed += old.type != new.type
     assert changed > 0
+
+
+def test_the_converter_writes_a_file_for_each_level_of_one_objects_offset(demo, tmp_path, capsys):
+    img = smb3.Image.open(demo)
+    # World 2 pointer 10's header takes world 1 pointer 4's next area with other enemies:
+    # two levels reached only as next areas, both with objects at 0x2A08F.
+    header = img.level(world=1, pointer=4).header
+    lvl = img.level(world=2, pointer=10)
+    lvl.header = [header[0], header[1], header[2] + 5] + header[3:]  # enemies at 0xC16A
+    img.put(lvl)
+    img.save()
+    folder = tmp_path / "levels"
+    written = example("export_levels").main(demo, folder)
+    assert capsys.readouterr().out == f"24 levels written to {folder}\n"
+    assert sorted(p.name for p in folder.iterdir()) == sorted(written)
+    assert {"level-2A08F-0C165.json", "level-2A08F-0C16A.json", "world1-pointer0.json",
+            "world4-pointer11.json"} <= written
+    for name, enemies in [("level-2A08F-0C165.json", "0x0C165"),
+                          ("level-2A08F-0C16A.json", "0x0C16A")]:
+        exported = json.loads((folder / name).read_text())
+        assert (exported["objectOffset"], exported["enemyOffset"]) == ("0x2A08F", enemies)
+
+
+def test_the_converter_numbers_a_name_taken_already():
+    names = {"level-2A08F-0C165.json"}
+    assert example("export_levels").unused_name("level-2A08F-0C165", names) == \
+        "level-2A08F-0C165-2.json"
+    assert example("export_levels").unused_name("level-2A08F-0C165", names) == \
+        "level-2A08F-0C165-3.json"
+    assert names == {"level-2A08F-0C165.json", "level-2A08F-0C165-2.json",
+                     "level-2A08F-0C165-3.json"}

@@ -1,16 +1,20 @@
-"""The module as editors and type checkers see it: its version, its stubs, its
-docstrings."""
+"""The module as editors and type checkers see it: its version, its stubs (found by
+mypy as a package's), its docstrings."""
 
 import ast
 import inspect
 import os
+import subprocess
+import sys
+
+import pytest
 
 import smb3
 
 
 def stub_names():
-    """The names the stub file beside the module declares, with those of each class."""
-    path = os.path.join(os.path.dirname(smb3.__file__), "smb3.pyi")
+    """The names the package's stub file declares, with those of each class."""
+    path = os.path.join(os.path.dirname(smb3.__file__), "__init__.pyi")
     tree = ast.parse(open(path).read())
     names = {}
     for node in tree.body:
@@ -59,3 +63,31 @@ def test_every_class_function_and_property_has_a_docstring():
             for member, value in vars(thing).items():
                 if not member.startswith("_") and (isinstance(value, property) or callable(value)):
                     assert described(value, member), f"{name}.{member}"
+
+
+TYPED_SCRIPTS = [
+    ("""import smb3
+img = smb3.Image.open("hack.nes")
+lvl = img.level(world=1, pointer=0)
+lvl.objects.append(smb3.Object(bank=0, type=0x07, x=30, y=14))
+name: str = smb3.enemy_name(lvl.enemies[0].type)
+""", 0, "Success: no issues found in 1 source file"),
+    ("""import smb3
+smb3.enemy_name("Goomba")
+""", 1, '<string>:2: error: Argument 1 to "enemy_name" has incompatible type "str"; '
+        'expected "int"  [arg-type]'),
+    ("""import smb3
+lvl = smb3.Image.open("hack.nes").level(world=1, pointer=0)
+lvl.objects.append(smb3.Enemy(type=0x72, x=3, y=4))
+""", 1, '<string>:3: error: Argument 1 to "append" of "list" has incompatible type "Enemy"; '
+        'expected "Object"  [arg-type]'),
+]
+
+
+@pytest.mark.parametrize("source, status, first_line", TYPED_SCRIPTS)
+def test_type_checkers_find_the_stubs_of_the_package(source, status, first_line, tmp_path):
+    env = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}  # mypy is no part of ours
+    done = subprocess.run([sys.executable, "-m", "mypy", "--no-incremental",
+                           f"--cache-dir={tmp_path}", "-c", source],
+                          capture_output=True, text=True, env=env, cwd=tmp_path)
+    assert (done.returncode, done.stdout.splitlines()[0]) == (status, first_line), done.stdout

@@ -78,3 +78,27 @@ def test_the_names_and_sizes_of_the_tables(demo):
     assert smb3.enemy_footprint(0x81) == smb3.enemy_footprint(0x82)
     hammer = smb3.enemy_footprint(0x81)
     assert (hammer.width, hammer.height, hammer.left, hammer.top) == (1, 2, 0, 0)
+
+
+def test_every_known_level_says_where_it_was_found(demo):
+    img = smb3.Image.open(demo)
+    found = img.levels()
+    assert [(where, tuple(lvl.offsets)) for where, lvl in found[:6]] == [
+        ((1, 0), (0x1E010, 0xC100)),
+        ((4, 11), (0x240CE, 0xC202)),  # world 1 pointer 0's next area, and a pointer's own
+        ((1, 1), (0x20010, 0xC184)),
+        ((1, 2), (0x240A5, 0xC043)),
+        ((1, 3), (0x1E128, 0xC126)),
+        ((1, 4), (0x2A010, 0xC151)),
+    ]
+    # A level reached only as world 1 pointer 4's next area: its own offsets.
+    where, lvl = found[6]
+    assert isinstance(where, smb3.Offsets)
+    assert repr(where) == "smb3.Offsets(objects=0x2A08F, enemies=0x0C165)"
+    assert where == lvl.offsets
+    objects, enemies = where
+    assert (objects, enemies) == (0x2A08F, 0xC165)
+    # Each map pointer named leads to its level.
+    for where, lvl in found:
+        if isinstance(where, tuple):
+            assert img.level(world=where[0], pointer=where[1]).offsets == lvl.offsets

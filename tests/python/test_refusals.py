@@ -66,6 +66,106 @@ def test_a_field_out_of_range_is_refused_when_set():
     assert e.type == 0x72
 
 
+BIG = 2 ** 70  # beyond 64 bits
+BIG_HEX = "0x400000000000000000"
+
+
+# A number beyond 64 bits, given to each field when made and when set.
+LARGE = [
+    (lambda v: smb3.Object(bank=v, type=0, x=0, y=0), "bank", f"{BIG} is not between 0 and 7"),
+    (lambda v: smb3.Object(bank=0, type=v, x=0, y=0), "type",
+     f"{BIG_HEX} is not between 0x0 and 0xFF"),
+    (lambda v: smb3.Object(bank=0, type=0, x=-v, y=0), "x", f"-{BIG} is not between 0 and 255"),
+    (lambda v: smb3.Object(bank=0, type=0, x=0, y=v), "y", f"{BIG} is not between 0 and 31"),
+    (lambda v: smb3.Object(bank=0, type=0, x=0, y=0, length=v), "length",
+     f"{BIG_HEX} is not between 0x0 and 0xFF"),
+    (lambda v: smb3.Enemy(type=v, x=0, y=0), "type", f"{BIG_HEX} is not between 0x0 and 0xFF"),
+    (lambda v: smb3.Enemy(type=0x72, x=0, y=v), "y", f"{BIG} is not between 0 and 255"),
+    (lambda v: smb3.MapPointer(row=-v, column=0, object_set=1, objects=0x1E010, enemies=0xC100),
+     "row", f"-{BIG} is not between -2 and 13"),
+    (lambda v: smb3.MapPointer(row=0, column=0, object_set=v, objects=0x1E010, enemies=0xC100),
+     "object_set", f"{BIG} is not between 0 and 15"),
+    (lambda v: smb3.MapPointer(row=0, column=0, object_set=1, objects=v, enemies=0xC100),
+     "objects", f"{BIG_HEX} is not between 0x14010 and 0x2400F"),
+    (lambda v: smb3.MapPointer(row=0, column=0, object_set=1, objects=0x1E010, enemies=v),
+     "enemies", f"{BIG_HEX} is not between 0x10 and 0x1000F"),
+    (lambda v: smb3.Sprite(x=v, y=0, type=0, item=0), "x", f"{BIG} is not between 0 and 65535"),
+    (lambda v: smb3.Sprite(x=0, y=0, type=0, item=v), "item",
+     f"{BIG_HEX} is not between 0x0 and 0xFF"),
+]
+
+RECORDS = {
+    "Object": lambda: smb3.Object(bank=0, type=0, x=0, y=0),
+    "Enemy": lambda: smb3.Enemy(type=0x72, x=0, y=0),
+    "MapPointer": lambda: smb3.MapPointer(row=0, column=0, object_set=1, objects=0x1E010,
+                                          enemies=0xC100),
+    "Sprite": lambda: smb3.Sprite(x=0, y=0, type=0, item=0),
+}
+
+
+@pytest.mark.parametrize("make, field, why", LARGE, ids=[f"{k}-{f}" for k, (_, f, _) in enumerate(LARGE)])
+def test_a_number_beyond_64_bits_is_refused_naming_its_field(make, field, why):
+    with pytest.raises(ValueError) as refused:
+        make(BIG)
+    assert str(refused.value) == f"{field}: {why}"
+
+
+@pytest.mark.parametrize("record, field, why", [
+    ("Object", "x", f"{BIG} is not between 0 and 255"),
+    ("Object", "y", f"{BIG} is not between 0 and 31"),
+    ("Object", "length", f"{BIG_HEX} is not between 0x0 and 0xFF"),
+    ("Enemy", "type", f"{BIG_HEX} is not between 0x0 and 0xFF"),
+    ("Enemy", "x", f"{BIG} is not between 0 and 255"),
+    ("MapPointer", "column", f"{BIG} is not between 0 and 255"),
+    ("MapPointer", "objects", f"{BIG_HEX} is not between 0x14010 and 0x2400F"),
+    ("Sprite", "y", f"{BIG} is not between 0 and 255"),
+    ("Sprite", "type", f"{BIG_HEX} is not between 0x0 and 0xFF"),
+])
+def test_a_number_beyond_64_bits_is_refused_when_set(record, field, why):
+    r = RECORDS[record]()
+    with pytest.raises(ValueError) as refused:
+        setattr(r, field, BIG)
+    assert str(refused.value) == f"{field}: {why}"
+    assert r == RECORDS[record]()
+
+
+# The module's functions and an image's readers, given a number beyond 64 bits.
+LARGE_ARGUMENTS = [
+    (lambda img: smb3.enemy_name(BIG), f"type: {BIG_HEX} is not between 0x0 and 0xFF"),
+    (lambda img: smb3.object_set_name(-BIG), f"object_set: -{BIG} is not between 0 and 15"),
+    (lambda img: smb3.record_size(object_set=1, bank=BIG, type=0),
+     f"bank: {BIG} is not between 0 and 7"),
+    (lambda img: smb3.enemy_footprint(BIG), f"type: {BIG_HEX} is not between 0x0 and 0xFF"),
+    (lambda img: smb3.bank_range(BIG), f"bank: {BIG} is not between 0 and 2047"),
+    (lambda img: smb3.object_bank(BIG), f"object_set: {BIG} is not between 0 and 15"),
+    (lambda img: img.world(BIG), f"world: {BIG} is not between 1 and 9"),
+    (lambda img: img.level(world=1, pointer=BIG), f"pointer: {BIG} does not fit in 64 bits"),
+]
+
+
+@pytest.mark.parametrize("call, message", LARGE_ARGUMENTS, ids=[m for _, m in LARGE_ARGUMENTS])
+def test_a_number_beyond_64_bits_given_to_a_function_names_its_argument(demo, call, message):
+    with pytest.raises(ValueError) as refused:
+        call(smb3.Image.open(demo))
+    assert str(refused.value) == message
+
+
+def test_a_number_beyond_64_bits_in_a_header_or_a_row_of_tiles_names_its_place(demo):
+    img = smb3.Image.open(demo)
+    lvl = img.level(world=1, pointer=0)
+    lvl.header[2] = BIG
+    with pytest.raises(ValueError, match=rf"^header\[2\]: {BIG_HEX} is not between"):
+        img.put(lvl)
+    w = img.world(1)
+    w.tiles[3] = [0x40] * 5 + [BIG] + [0x40] * 10
+    with pytest.raises(ValueError, match=rf"^tiles\[3\]\[5\]: {BIG_HEX} is not between"):
+        img.put(w)
+    w.tiles[3] = [0x40] * 5 + ["a tile"] + [0x40] * 10
+    with pytest.raises(TypeError, match=r"^tiles\[3\]\[5\]: a number should be here, not str$"):
+        img.put(w)
+    assert not img.modified
+
+
 def test_a_kind_with_a_length_byte_needs_its_length(demo):
     img = smb3.Image.open(demo)
     lvl = img.level(world=1, pointer=0)

@@ -177,3 +177,119 @@ def test_a_list_that_outgrows_its_bytes_moves_as_the_editor_moves_it(demo, smb3c
     assert done.returncode == 0, done.stderr
     assert done.stdout == moved + "\n"
     assert other.read_bytes() == after
+
+
+WORLD_1_TILES = [bytes([0x40 + r] * 16) for r in range(9)]  # one screen of 16 columns
+
+# Each list a script may set whole: the list set, which reads back as set and is what
+# put writes; and a list refused when set, with the error naming the item at fault.
+LIST_SETTERS = [
+    ("level", "objects",
+     [smb3.Object(bank=0, type=0x07, x=30, y=14), smb3.Object(bank=0, type=0xC2, x=2, y=3,
+                                                               length=9)],
+     [smb3.Object(bank=0, type=0x07, x=30, y=14), smb3.Enemy(type=0x72, x=1, y=2)],
+     TypeError, "objects[1]: an smb3.Object should be here, not Enemy"),
+    ("level", "enemies", [smb3.Enemy(type=0x72, x=5, y=23), smb3.Enemy(type=0x73, x=9, y=20)],
+     [smb3.Object(bank=0, type=0x07, x=30, y=14)],
+     TypeError, "enemies[0]: an smb3.Enemy should be here, not Object"),
+    ("level", "header", [0xBE, 0xA0, 0xF2, 0xC1, 0xAA, 0x00, 0x08, 0x01, 0x81],
+     [0xBE, 0xA0, 0xF2, 0xC1, 0x100, 0x00, 0x08, 0x01, 0x81],
+     ValueError, "header[4]: 0x100 is not between 0x0 and 0xFF"),
+    ("world", "tiles", WORLD_1_TILES, WORLD_1_TILES[:8] + [[0x40, 0x41, -1]],
+     ValueError, "tiles[8][2]: -0x1 is not between 0x0 and 0xFF"),
+    ("world", "pointers",
+     [smb3.MapPointer(row=r, column=2 * r, object_set=1, objects=0x1E010, enemies=0xC100)
+      for r in range(8)],
+     [smb3.Sprite(x=0, y=0, type=0, item=0)],
+     TypeError, "pointers[0]: an smb3.MapPointer should be here, not Sprite"),
+    ("world", "sprites", [smb3.Sprite(x=16 * k, y=48, type=3, item=k) for k in range(9)],
+     [smb3.Sprite(x=0, y=0, type=0, item=0), 7],
+     TypeError, "sprites[1]: an smb3.Sprite should be here, not int"),
+]
+
+
+def value_of(img, kind):
+    return img.level(world=1, pointer=0) if kind == "level" else img.world(1)
+
+
+@pytest.mark.parametrize("kind, name, good, bad, error, message", LIST_SETTERS,
+                         ids=[s[1] for s in LIST_SETTERS])
+def test_a_list_set_whole_reads_back_and_is_put(demo, kind, name, good, bad, error, message):
+    img = smb3.Image.open(demo)
+    value = value_of(img, kind)
+    setattr(value, name, good)
+    assert [bytes(x) if name == "tiles" else x for x in getattr(value, name)] == good
+    img.put(value)
+    img.save()
+    again = value_of(smb3.Image.open(demo), kind)
+    assert [bytes(x) if name == "tiles" else x for x in getattr(again, name)] == good
+    with pytest.raises(error) as refused:
+        setattr(again, name, bad)
+    assert str(refused.value) == message
+    assert [bytes(x) if name == "tiles" else x for x in getattr(again, name)] == good  # kept
+
+
+def grow_world_1_pointer_0(img):
+    """Puts world 1 pointer 0's level with one object more, which moves its objects from
+    0x1E010 to the free bytes at 0x1E1BB (world 4 pointer 1 leads there too)."""
+    lvl = img.level(world=1, pointer=0)
+    lvl.objects.append(smb3.Object(bank=0, type=0x07, x=30, y=14))
+    img.put(lvl)
+    assert img.moved.startswith("Objects moved 0x1E010 \u2192 0x1E1BB;")
+
+
+def test_a_world_read_before_a_move_keeps_to_the_moved_list(demo):
+    img = smb3.Image.open(demo)
+    stale = img.world(1)
+    grow_world_1_pointer_0(img)
+    assert stale.pointers[0].objects == 0x1E010  # a value: it says what was read
+    stale.tiles[3][5] = 0x5A
+    img.put(stale)
+    assert img.world(1).pointers[0].objects == 0x1E1BB
+    assert img.world(1).tiles[3][5] == 0x5A
+    img.save()
+    again = smb3.Image.open(demo)
+    assert [p.objects for p in again.world(1).pointers][:2] == [0x1E1BB, 0x20010]
+    assert len(again.level(world=1, pointer=0).objects) == 87
+
+    # Read again after the move, a world names the new place; a pointer set to the old
+    # place then is the script's own choice, and put keeps it.
+    fresh = img.world(1)
+    assert fresh.pointers[0].objects == 0x1E1BB
+    fresh.pointers[0].objects = 0x1E010
+    img.put(fresh)
+    assert img.world(1).pointers[0].objects == 0x1E010
+
+
+def test_a_level_read_before_its_list_moved_is_refused(demo):
+    img = smb3.Image.open(demo)
+    stale = img.level(world=1, pointer=0)
+    grow_world_1_pointer_0(img)
+    moved = bytes(img)
+    stale.enemies[0].type = 0x73
+    with pytest.raises(smb3.LevelError) as refused:
+        img.put(stale)
+    assert str(refused.value) == ("objects: a put since this level was read moved them from "
+                                  "0x1E010 to 0x1E1BB; read the level again and change that "
+                                  "(nothing was put)")
+    assert bytes(img) == moved
+    fresh = img.level(world=1, pointer=0)  # read again, it is put
+    fresh.enemies[0].type = 0x73
+    img.put(fresh)
+    assert img.level(world=1, pointer=0).enemies[0].type == 0x73
+
+
+def test_a_level_read_before_its_next_area_moved_keeps_to_it(demo):
+    img = smb3.Image.open(demo)
+    stale = img.level(world=1, pointer=4)  # its next area: objects 0x2A08F, enemies 0xC165
+    assert stale.header[0:2] == [0x7F, 0xA0]
+    area = img.level_at(objects=0x2A08F, enemies=0xC165, object_set=2)
+    area.objects += [smb3.Object(bank=0, type=0x07, x=30 + k, y=14) for k in range(5)]
+    img.put(area)
+    assert img.moved == "Objects moved 0x2A08F \u2192 0x2A10F; rewrote next area of 0x2A010"
+    stale.enemies[0].x = 3
+    img.put(stale)
+    assert img.moved == ""
+    lvl = img.level(world=1, pointer=4)
+    assert lvl.header[0:2] == [0xFF, 0xA0]  # 0x2A10F
+    assert lvl.enemies[0].x == 3

@@ -15,7 +15,7 @@ class ImageError(Error):
     """The image can't be read, or fails the file check (open it with force=True)."""
 
 class LevelError(Error):
-    """No level there: world 9's pointers lead to worlds, a set without levels, a list without an end byte."""
+    """No level there: world 9's pointers lead to worlds, a set without levels, a list without an end byte, a list a put moved since the level was read."""
 
 class RoomError(Error):
     """A list or table of the image has no room for what was put; nothing was put."""
@@ -217,11 +217,15 @@ class Image:
         column order), all of it or nothing. A list that takes more bytes than it has
         grows into the bytes the image's free-space file marks free after it, or moves as
         the editor moves it, every known pointer rewritten (see moved): RoomError when it
-        finds no room, ValueError naming a record field at fault."""
+        finds no room, ValueError naming a record field at fault. A level read before a
+        put moved one of its lists is refused (LevelError: read it again); its next-area
+        words that name a moved list's old place lead to the new one."""
     @overload
     def put(self, world: World) -> None:
         """Puts a world back into the image in memory, as Save writes it (pointers in
-        the order of screen, row and column), all of it or nothing."""
+        the order of screen, row and column), all of it or nothing. Map pointers that
+        name the old place of a list a put moved since the world was read lead to the
+        new one."""
     def save(self) -> None:
         """Writes what changed to the file in one operation, whole or not at all:
         WriteError when the image is read-only, another program changed one of those

@@ -1,0 +1,43 @@
+#include "script/stale_values.h"
+
+#include "game/object_sets.h"
+#include "rom/hex.h"
+#include "rom/offsets.h"
+
+namespace smb3::script {
+
+using game::HeaderField;
+using space::ListKind;
+
+Refusal checkNotMoved(const Level& lvl, std::span<const space::ListMove> later) {
+    const bool hasEnemies = !game::objectSetIs(lvl.address.objectSet, game::kWorldMapSet);
+    for (const space::ListMove& move : later) {
+        const int32_t at =
+            move.kind == ListKind::Objects ? lvl.address.objectOfs : lvl.address.enemyOfs;
+        if (at != move.from || (move.kind == ListKind::Enemies && !hasEnemies))
+            continue;
+        return fail(FailureKind::Level,
+                    space::kindName(move.kind) + ": a put since this level was read moved them " +
+                        "from " + rom::hexText(move.from, 1) + " to " + rom::hexText(move.to, 1) +
+                        "; read the level again and change that (nothing was put)");
+    }
+    return std::nullopt;
+}
+
+void followMoves(game::HeaderBytes& header, std::span<const space::ListMove> later) {
+    const int set = game::headerField(header, HeaderField::NextObjectSet);
+    for (const space::ListMove& move : later) {
+        const bool objects = move.kind == ListKind::Objects;
+        const HeaderField field = objects ? HeaderField::NextObjects : HeaderField::NextEnemies;
+        const auto word = static_cast<uint16_t>(game::headerField(header, field));
+        const int32_t named =
+            objects ? rom::objectPointerToFile(word, set) : rom::enemyPointerToFile(word);
+        if (named != move.from)
+            continue;
+        const int32_t to =
+            objects ? rom::fileToObjectPointer(move.to, set) : rom::fileToEnemyPointer(move.to);
+        game::setHeaderField(header, field, to & 0xFFFF);
+    }
+}
+
+} // namespace smb3::script
