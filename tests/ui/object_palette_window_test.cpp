@@ -222,6 +222,33 @@ TEST_F(ObjectPaletteWindowTest, OpensBesideTheMainWindowOnASmallAndALargeScreen)
     }
 }
 
+// The palette stands right of the main window's frame, its top at the frame's top, and
+// goes there again when the main window moves or a zoom gives it another size.
+TEST_F(ObjectPaletteWindowTest, FollowsTheMainWindowWhenItMovesAndAfterAZoom) {
+    s.window->move(40, 30);
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(palette->isVisible());
+    struct Step {
+        const char* what;
+        QPoint mainAt;
+        const char* zoom;
+    };
+    for (const Step step :
+         {Step{"moved", QPoint(120, 60), nullptr}, Step{"moved again", QPoint(10, 100), nullptr},
+          Step{"zoomed", QPoint(70, 20), "zoom2"}}) {
+        SCOPED_TRACE(step.what);
+        s.window->move(step.mainAt);
+        if (step.zoom)
+            s.window->action(step.zoom)->trigger();
+        const QRect main = s.window->frameGeometry();
+        EXPECT_EQ(main.topLeft(), step.mainAt);
+        EXPECT_EQ(palette->frameGeometry().topLeft(),
+                  QPoint(step.mainAt.x() + main.width(), step.mainAt.y()));
+    }
+}
+
 // At 3x the status bar says how many are selected, its label wide enough for the text.
 TEST_F(ObjectPaletteWindowTest, TheSelectedCountIsVisibleAtThreeTimes) {
     for (QScreen* screen : QGuiApplication::screens())
