@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -193,6 +194,35 @@ TEST_F(ObjectPaletteWindowTest, TheEnemyPaletteListsARowEachWithoutTheObjectBoxe
     ASSERT_EQ(s.editor.mode(), 2);
     EXPECT_TRUE(palette->isVisible());
     EXPECT_TRUE(palette->sizeBox()->isVisible());
+}
+
+// Each enemy's whole name shows, with no scroll bar across, at every zoom: the window is
+// as wide as its widest row.
+TEST_F(ObjectPaletteWindowTest, TheEnemyPaletteShowsTheWidestNameWholeAtEachZoom) {
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 3);
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    for (const char* zoom : {"zoom1", "zoom2", "zoom3", "zoom1"}) {
+        SCOPED_TRACE(zoom);
+        s.window->action(zoom)->trigger();
+        QListWidget* list = palette->list();
+        QApplication::processEvents();
+        int widest = 0;
+        QString widestName;
+        for (int i = 0; i < list->count(); ++i) {
+            const int width = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+            if (width > widest)
+                widest = width, widestName = list->item(i)->text();
+        }
+        ASSERT_GT(list->count(), 0x26);
+        EXPECT_LE(widest, list->viewport()->width()) << widestName.toStdString();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        const QRect row = list->visualItemRect(itemNamed(*list, widestName));
+        EXPECT_GE(row.left(), 0);
+        EXPECT_LE(row.right(), list->viewport()->width() - 1);
+    }
 }
 
 // Beside the main window on the side with room, clear of it, its frame on the screen:
