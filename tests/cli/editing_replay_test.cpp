@@ -169,6 +169,35 @@ TEST(EditingReplay, NumbersThatAreNotFiniteAreRefusedWithTheLine) {
         << f.err;
 }
 
+// A bad line while a dialog is open is named by its own number, quoted short; the
+// line that opened the dialog follows with its number.
+TEST(EditingReplay, ABadDialogLineIsNamedByItsNumberThenTheLineThatOpenedTheDialog) {
+    struct Case {
+        std::string script;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"menu editmappalettes\ndialog set nothing 1\n",
+         "smb3cli replay: the dialog has no control 'nothing'\n"
+         "smb3cli replay: at line 2: dialog set nothing 1\n"
+         "smb3cli replay: at line 1: menu editmappalettes\n"},
+        {"# comment\n\nmenu editmappalettes\ndialog print\n\nkey 80\n",
+         "smb3cli replay: a dialog is open: only dialog commands are possible\n"
+         "smb3cli replay: at line 6: key 80\n"
+         "smb3cli replay: at line 3: menu editmappalettes\n"},
+        {"menu editmappalettes\ndialog " + std::string(100, 'z') + "\n",
+         "smb3cli replay: unknown dialog command '" + std::string(60, 'z') +
+             "\u2026'\nsmb3cli replay: at line 2: dialog " + std::string(53, 'z') +
+             "\u2026\nsmb3cli replay: at line 1: menu editmappalettes\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 40));
+        test::ReplayFixture f;
+        EXPECT_EQ(f.run(c.script), 1);
+        EXPECT_EQ(f.err, c.err);
+    }
+}
+
 TEST(EditingReplay, ALongWordIsQuotedShortInTheMessage) {
     test::ReplayFixture f;
     EXPECT_EQ(f.run(std::string(100, 'z') + "\n"), 1);
