@@ -43,6 +43,8 @@ struct EditState {
     const level::FourByteTable& fourByteTable;
     int& dragOfsX; // level blocks in the level modes, pixels for map sprites
     int& dragOfsY;
+    // A level drag went to another block than the pressed one since the press.
+    bool& dragMoved;
     // The view's size in blocks in the mode shown: scroll limits, centring and the
     // view's edges that a drag follows go by it.
     game::ViewSize viewSize{};

@@ -234,6 +234,7 @@ KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
     pressBlock(s, x, y, cx, cy);
     level::LevelGesture& g = s.levelView.gesture;
     g = {level::LevelGesture::None, cx, cy};
+    s.dragMoved = false;
     if (s.levelView.placing.active) {
         if (button == kRightButton) {
             s.levelView.placing = {};
@@ -299,6 +300,9 @@ void levelDrag(EditState& s, int x, int y) {
     const int cx = blockAt(x, s.levelView.scrollX);
     const int cy = blockAt(y, s.levelView.scrollY);
     const level::LevelGesture& g = s.levelView.gesture;
+    int pressX = 0, pressY = 0;
+    pressBlock(s, x, y, pressX, pressY);
+    s.dragMoved = s.dragMoved || pressX != g.column || pressY != g.row;
     if (g.kind == level::LevelGesture::Band) {
         bandSelect(s, cx, cy);
         return;
@@ -417,9 +421,9 @@ void mouseUp(EditState& s, int button, int shift, double x, double y) {
     }
     int cx = 0, cy = 0;
     pressBlock(s, viewPixel(x), viewPixel(y), cx, cy);
-    // A click on a record of a group, or a drag that brought the group back: that
-    // record alone.
-    if (g.onGroup && cx == g.column && cy == g.row)
+    // A click on a record of a group: that record alone. A group dragged away and back
+    // stays selected.
+    if (g.onGroup && !s.dragMoved && cx == g.column && cy == g.row)
         keepPrimaryOnly(s);
     g.kind = level::LevelGesture::None;
 }

@@ -35,21 +35,14 @@ Editor::~Editor() {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{m_window.mode,
-                           m_doc.map(),
-                           m_window.mapView,
-                           m_doc.level(),
-                           m_window.levelView,
-                           m_window.curTile,
-                           m_window.viewSheets,
-                           m_window.tool,
-                           editTables(),
-                           m_tables.fourByteTable,
-                           m_window.dragOfsX,
-                           m_window.dragOfsY,
-                           viewSize(),
-                           m_window.hoverAt,
-                           &m_rooms};
+    return edit::EditState{m_window.mode,       m_doc.map(),
+                           m_window.mapView,    m_doc.level(),
+                           m_window.levelView,  m_window.curTile,
+                           m_window.viewSheets, m_window.tool,
+                           editTables(),        m_tables.fourByteTable,
+                           m_window.dragOfsX,   m_window.dragOfsY,
+                           m_window.dragMoved,  viewSize(),
+                           m_window.hoverAt,    &m_rooms};
 }
 
 void Editor::redraw() {

@@ -48,6 +48,7 @@ struct WindowState {
     bool viewBg = false;
     int dragOfsX = 0;
     int dragOfsY = 0;
+    bool dragMoved = false;
     edit::WheelNotches wheelNotches;
     edit::MapToolState tool;
     std::optional<dialogs::MapToolModel> toolWindow;
