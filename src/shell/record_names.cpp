@@ -19,10 +19,6 @@ std::string recordsName(int count, bool enemies, bool article) {
     return std::to_string(count) + (enemies ? " enemies" : " objects");
 }
 
-std::string recordCount(int count) {
-    return std::to_string(count) + (count == 1 ? " record" : " records");
-}
-
 std::string noRoomMessage(const NoRoom& what) {
     const bool one = what.count == 1;
     std::string subject = one ? std::string(what.enemies ? "this enemy" : "this object")

@@ -8,9 +8,6 @@ namespace smb3::shell {
 // "object", "4 objects", "enemy", "4 enemies"; with `article`, "the object" for one.
 std::string recordsName(int count, bool enemies, bool article = false);
 
-// "1 record", "86 records".
-std::string recordCount(int count);
-
 // What a list without room for an edit says: "No room: these 2 objects need 6 bytes; the
 // list has 0 free of its 59, largest free part of the bank 0x1E010-0x2000F is 128 bytes at
 // 0x1FF00. Delete records first, or mark free bytes in its bank (Free space)." `bytes` is

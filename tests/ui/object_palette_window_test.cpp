@@ -293,6 +293,9 @@ TEST_F(ObjectPaletteWindowTest, TheSelectedCountIsVisibleAtThreeTimes) {
     EXPECT_EQ(label->text().toStdString(), count + " of " + count + " objects selected");
     EXPECT_TRUE(label->isVisible());
     EXPECT_GE(label->width(), label->sizeHint().width());
+    // The panel's first line names the primary record, and leaves the count to the
+    // status bar: nothing of it is left at a cut.
+    EXPECT_EQ(s.label(0).toStdString(), "Object #002/0" + count + " (3 bytes)");
     s.key(Qt::Key_Escape);
     EXPECT_FALSE(label->isVisible());
 }
