@@ -120,6 +120,34 @@ QListWidgetItem* itemNamed(QListWidget& list, const QString& text) {
     return nullptr;
 }
 
+// A placement without room is said in the status bar: the note shows whole, in front
+// of the labels it covers for a while, and stays while the window shows other changes.
+TEST_F(ObjectPaletteWindowTest, ARefusedPlacementsNoteIsVisibleInTheStatusBar) {
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    QListWidget* list = palette->list();
+    QListWidgetItem* entry = itemNamed(*list, "1 12");
+    ASSERT_NE(entry, nullptr);
+    list->scrollToItem(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+    ASSERT_TRUE(s.editor.levelView().placing.active);
+    QTest::mouseClick(s.window->view(), Qt::LeftButton, {}, QPoint(40, 40)); // the list is full
+    QLabel* note = status().noteLabel();
+    const std::string said = note->text().toStdString();
+    EXPECT_EQ(said.rfind("No room: this object needs 3 bytes; the list has 0 free of its ", 0), 0u)
+        << said;
+    s.window->refresh(); // as after every event: the status bar's texts again
+    EXPECT_EQ(note->text().toStdString(), said);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(status().roomLabel()->isVisible());
+    EXPECT_FALSE(status().placingLabel()->isVisible());
+    EXPECT_GT(note->width(), 100);
+    // Nothing at the right side of the bar covers it.
+    for (QLabel* right : {status().fileLabel(), status().zoomLabel(), status().positionLabel()})
+        EXPECT_FALSE(note->geometry().intersects(right->geometry()));
+}
+
 // After a click in the filter box the keys type there; a click on an entry gives them
 // back to the main window, where Delete deletes and Esc stops placing.
 TEST_F(ObjectPaletteWindowTest, AClickOnAnEntryGivesTheKeysBackToTheMainWindow) {
