@@ -11,13 +11,29 @@ namespace {
 
 // The options QApplication and its platforms take out of a command line: those given a
 // value (the next word, or after '='), and those that stand alone.
-constexpr std::array<std::string_view, 21> kQtOptionsWithValue{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
-    "title", "name", "visual", "qmljsdebugger", "font", "fn", "background", "foreground",
-    "dialogs"};
-constexpr std::array<std::string_view, 6> kQtFlags{"reverse",  "widgetcount", "nograb",
-                                                    "dograb",   "sync",        "testability"};
+constexpr std::array<std::string_view, 21> kQtOptionsWithValue{"platform",
+                                                               "platformpluginpath",
+                                                               "platformtheme",
+                                                               "plugin",
+                                                               "qwindowgeometry",
+                                                               "qwindowicon",
+                                                               "qwindowtitle",
+                                                               "session",
+                                                               "style",
+                                                               "stylesheet",
+                                                               "display",
+                                                               "geometry",
+                                                               "title",
+                                                               "name",
+                                                               "visual",
+                                                               "qmljsdebugger",
+                                                               "font",
+                                                               "fn",
+                                                               "background",
+                                                               "foreground",
+                                                               "dialogs"};
+constexpr std::array<std::string_view, 6> kQtFlags{"reverse", "widgetcount", "nograb",
+                                                   "dograb",  "sync",        "testability"};
 
 bool listed(std::span<const std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
