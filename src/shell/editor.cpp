@@ -46,6 +46,7 @@ edit::EditState Editor::editState() {
 }
 
 void Editor::redraw() {
+    ++m_viewDraws;
     fitView();
     if (game::isMapMode(m_window.mode)) {
         mapview::drawMap(mapview::MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode,

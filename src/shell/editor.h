@@ -267,6 +267,8 @@ public:
     // Reads the level at that address; if the image can't be read the level stays as it was.
     bool loadLevel(const level::LevelAddress& at);
     void redraw();
+    // How many times the view has been drawn: an event of the mouse draws it once.
+    long long viewDraws() const { return m_viewDraws; }
 
     // Whole-map and whole-level pictures for rendering to files.
     gfx::Surface renderWholeMap();
@@ -456,6 +458,7 @@ private:
     // The places of the level's lists the last event left, and its load (generation).
     level::LevelAddress m_notedPlaces;
     int m_notedGeneration = -1;
+    long long m_viewDraws = 0;
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;
     gfx::NesColours m_nesColours{};
