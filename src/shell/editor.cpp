@@ -85,7 +85,7 @@ levelview::LevelDrawInput Editor::levelDrawInput(const level::LevelState& lvl) {
 
 // The chosen kind under the mouse, where a click would put it.
 void Editor::drawStamp(const levelview::LevelDrawInput& in) {
-    const level::PlaceKind& kind = m_window.levelView.placing;
+    const levelview::PlaceKind& kind = m_window.levelView.placing;
     const auto at = hoverBlock();
     if (kind.active && at)
         levelview::drawPlacingStamp(in, kind, at->first, at->second, m_window.view);

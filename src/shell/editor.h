@@ -278,7 +278,7 @@ public:
     worldmap::WorldMap& world() { return m_doc.map(); }
     mapview::MapView& mapView() { return m_window.mapView; }
     level::LevelState& level() { return m_doc.level(); }
-    level::LevelView& levelView() { return m_window.levelView; }
+    levelview::LevelView& levelView() { return m_window.levelView; }
     palette::PaletteSets& palettes() { return m_doc.palettes(); }
     // The image and the models read from it, with their histories.
     Document& document() { return m_doc; }

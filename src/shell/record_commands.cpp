@@ -104,7 +104,7 @@ void Editor::showNoRoom(bool enemies) {
 // A kind chosen in the palette that the list has no room for: said in the status bar,
 // and placing goes on.
 void Editor::noteNoRoomToPlace() {
-    const level::PlaceKind& k = m_window.levelView.placing;
+    const levelview::PlaceKind& k = m_window.levelView.placing;
     const bool enemies = enemiesOnScreen();
     const int bytes = enemies ? level::Enemy::size()
                               : level::makeObject(m_doc.level().objectSet, m_tables.fourByteTable,

@@ -114,7 +114,7 @@ void ObjectPaletteWindow::refresh() {
     m_length->setValue(p->length);
     const int current = m_list->currentRow();
     m_list->clear();
-    const level::PlaceKind& chosen = m_editor.levelView().placing;
+    const levelview::PlaceKind& chosen = m_editor.levelView().placing;
     const auto entries = m_editor.paletteEntries();
     showAsEnemies(!entries.empty() && entries.front()->enemy);
     for (const levelview::PaletteEntry* e : entries) {

@@ -12,7 +12,7 @@ struct EditScene {
     worldmap::WorldMap map;
     mapview::MapView view;
     level::LevelState lvl;
-    level::LevelView levelView;
+    levelview::LevelView levelView;
     uint8_t curTile = 0;
     bool viewSheets = false;
     MapToolState tool;

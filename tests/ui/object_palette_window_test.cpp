@@ -81,7 +81,7 @@ TEST_F(ObjectPaletteWindowTest, StatusBarShowsTheRoomAndTheViewATooltipOverAReco
                              std::to_string(l.objects.room) + " bytes, 0 free in the bank";
     EXPECT_EQ(status().roomLabel()->text().toStdString(), room);
     // Object 1 of the test's own placing, over the view's top-left block.
-    const level::LevelView& v = s.editor.levelView();
+    const levelview::LevelView& v = s.editor.levelView();
     s.editor.level().objects[0] = {
         static_cast<uint8_t>(v.scrollY), 0, static_cast<uint8_t>(v.scrollX), 0x07, 0, false};
     QTest::mouseMove(s.window->view(), QPoint(4, 4));
@@ -191,7 +191,7 @@ TEST_F(ObjectPaletteWindowTest, TheEntriesAreReachedAndChosenFromTheKeyboard) {
     const auto entries = s.editor.paletteEntries();
     ASSERT_GT(entries.size(), 1u);
     typeKey(Qt::Key_Return);
-    const level::PlaceKind& k = s.editor.levelView().placing;
+    const levelview::PlaceKind& k = s.editor.levelView().placing;
     EXPECT_TRUE(k.active);
     EXPECT_EQ(k.bank, entries[1]->bank);
     EXPECT_EQ(k.type, entries[1]->type);
