@@ -53,7 +53,8 @@ shell::Step groupMove(level::LevelState& lvl, int direction) {
     const std::vector<uint8_t> before = shell::levelContent(lvl);
     for (level::LevelObject& o : lvl.objects)
         o.column = static_cast<uint8_t>(o.column + direction);
-    const shell::Place here = shell::levelPlace(game::kObjectEditingMode, lvl, level::LevelView{});
+    const shell::Place here =
+        shell::levelPlace(game::kObjectEditingMode, lvl, levelview::LevelView{});
     return {"move objects", shell::ByteDiff(before, shell::levelContent(lvl)), here, here,
             std::nullopt};
 }

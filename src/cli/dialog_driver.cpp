@@ -138,13 +138,14 @@ void DialogDriver::run(window::DialogModel& dialog) {
     m_out << "dialog: " << dialog.title() << "\n";
     std::vector<std::string> w;
     std::string line;
+    int number = 0;
     while (!dialog.finished()) {
-        if (!m_next(w, line)) {
+        if (!m_next(w, line, number)) {
             dialog.closeBox(); // the script ended with the dialog open
             return;
         }
         if (!command(dialog, w)) {
-            m_err << "smb3cli replay: at: " << line << "\n";
+            m_err << "smb3cli replay: at line " << number << ": " << rom::shortened(line) << "\n";
             if (!dialog.finished())
                 dialog.closeBox();
             return;

@@ -14,7 +14,9 @@ namespace smb3::cli {
 // close box and marks the session failed.
 class DialogDriver {
 public:
-    using LineSource = std::function<bool(std::vector<std::string>& words, std::string& line)>;
+    // The next command line, its words and its number in the script.
+    using LineSource =
+        std::function<bool(std::vector<std::string>& words, std::string& line, int& number)>;
 
     DialogDriver(LineSource next, std::ostream& out, std::ostream& err)
         : m_next(std::move(next)), m_out(out), m_err(err) {}

@@ -17,7 +17,7 @@ bool hexByte(const std::string& text, int& value) {
 }
 
 void printPalette(shell::Editor& e, std::ostream& out) {
-    const level::PlaceKind& k = e.levelView().placing;
+    const levelview::PlaceKind& k = e.levelView().placing;
     const bool enemies = e.mode() == game::kEnemyEditingMode;
     out << "palette: visible " << (e.objectPalette() ? 1 : 0) << " | chosen ";
     if (!k.active)

@@ -435,14 +435,20 @@ int runSession(shell::Editor& editor, ReplayHost& host, const std::string& romPa
     Session session(editor, host, out, err);
     LineReader lines(script);
     DialogDriver dialogs(
-        [&](std::vector<std::string>& w, std::string& l) { return lines.next(w, l); }, out, err);
+        [&](std::vector<std::string>& w, std::string& l, int& number) {
+            const bool got = lines.next(w, l);
+            number = lines.number();
+            return got;
+        },
+        out, err);
     host.setDialogDriver(&dialogs);
     std::vector<std::string> w;
     std::string line;
     while (!session.finished() && lines.next(w, line)) {
+        // A dialog this line opens reads the lines after it.
+        const int number = lines.number();
         if (!session.run(w) || dialogs.failed()) {
-            err << "smb3cli replay: at line " << lines.number() << ": " << rom::shortened(line)
-                << "\n";
+            err << "smb3cli replay: at line " << number << ": " << rom::shortened(line) << "\n";
             return 1;
         }
     }

@@ -11,6 +11,7 @@
 #include "level/four_byte_table.h"
 #include "level/level_data.h"
 #include "level/list_room.h"
+#include "levelview/level_view_state.h"
 #include "mapview/map_view.h"
 #include "worldmap/world_map.h"
 
@@ -35,7 +36,7 @@ struct EditState {
     worldmap::WorldMap& map;
     mapview::MapView& view;
     level::LevelState& lvl;
-    level::LevelView& levelView;
+    levelview::LevelView& levelView;
     uint8_t& curTile;
     bool& viewSheets;
     const MapToolState& tool;
@@ -43,6 +44,8 @@ struct EditState {
     const level::FourByteTable& fourByteTable;
     int& dragOfsX; // level blocks in the level modes, pixels for map sprites
     int& dragOfsY;
+    // A level drag went to another block than the pressed one since the press.
+    bool& dragMoved;
     // The view's size in blocks in the mode shown: scroll limits, centring and the
     // view's edges that a drag follows go by it.
     game::ViewSize viewSize{};

@@ -84,7 +84,7 @@ KeyRequest extendSelection(EditState& s, int d) {
 KeyRequest placeHere(EditState& s, int) {
     if (!s.levelView.placing.active)
         return {};
-    const level::LevelView& v = s.levelView;
+    const levelview::LevelView& v = s.levelView;
     if (s.hoverAt)
         return placeChosenKind(s, blockAt(s.hoverAt->first, v.scrollX),
                                blockAt(s.hoverAt->second, v.scrollY));
@@ -241,7 +241,7 @@ KeyRequest selectAll(EditState& s, int) {
     });
 }
 
-void scrollLevel(level::LevelView& v, int columns, int rows, game::ViewSize view) {
+void scrollLevel(levelview::LevelView& v, int columns, int rows, game::ViewSize view) {
     moveWithin(v.scrollX, columns, level::maxScrollX(view.columns));
     moveWithin(v.scrollY, rows, level::maxScrollY(view.rows));
 }

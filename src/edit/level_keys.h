@@ -11,7 +11,7 @@ const ModeKeys& enemyKeys();
 // Scrolls the level view by columns and rows within the scroll limits of a view of
 // `view`'s size (0-240 and 0-12 for the game's 16 x 15 blocks), for the scroll keys
 // and the wheel.
-void scrollLevel(level::LevelView& levelView, int columns, int rows, game::ViewSize view = {});
+void scrollLevel(levelview::LevelView& levelView, int columns, int rows, game::ViewSize view = {});
 
 // The level modes edit one list each: enemies in Enemy Editing, objects otherwise.
 // The selected record of that list scrolled into view (nothing in an empty list).

@@ -213,7 +213,7 @@ KeyRequest placeChosenKind(EditState& s, int cx, int cy) {
     level::LevelState& l = s.lvl;
     const int column = std::clamp(cx, 0, level::kLastLevelColumn);
     const int row = std::clamp(cy, 0, level::kLastLevelRow);
-    const level::PlaceKind& k = s.levelView.placing;
+    const levelview::PlaceKind& k = s.levelView.placing;
     if (s.mode == kEnemyEditingMode) {
         const level::Enemy e{k.type, static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
         if (!level::appendRecords(l, std::span(&e, 1), s.roomRule))
@@ -232,8 +232,9 @@ namespace {
 KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
     int cx = 0, cy = 0;
     pressBlock(s, x, y, cx, cy);
-    level::LevelGesture& g = s.levelView.gesture;
-    g = {level::LevelGesture::None, cx, cy};
+    levelview::LevelGesture& g = s.levelView.gesture;
+    g = {levelview::LevelGesture::None, cx, cy};
+    s.dragMoved = false;
     if (s.levelView.placing.active) {
         if (button == kRightButton) {
             s.levelView.placing = {};
@@ -254,15 +255,16 @@ KeyRequest levelPress(EditState& s, int button, int shift, int x, int y) {
         hit = hitObjects(s, cx, cy);
         hit = hitEnemies(s, cx, cy) || hit;
     }
-    g.kind = hit || button != kLeftButton ? level::LevelGesture::Drag : level::LevelGesture::Band;
-    if (g.kind == level::LevelGesture::Band)
+    g.kind = hit || button != kLeftButton ? levelview::LevelGesture::Drag
+                                          : levelview::LevelGesture::Band;
+    if (g.kind == levelview::LevelGesture::Band)
         keepPrimaryOnly(s); // a click on ground that holds no record
     return {};
 }
 
 // A record dragged past an edge of the view brings the view along, just far enough
 // to show its first block past that edge.
-void followWithView(level::LevelView& v, const BlockRect& r, game::ViewSize view) {
+void followWithView(levelview::LevelView& v, const BlockRect& r, game::ViewSize view) {
     if (r.left >= v.scrollX + view.columns)
         v.scrollX = r.left - (view.columns - 1);
     if (r.right < v.scrollX)
@@ -278,7 +280,7 @@ void followWithView(level::LevelView& v, const BlockRect& r, game::ViewSize view
 // the pressed block to (cx, cy), both included; a band holding none keeps the primary
 // record alone.
 void bandSelect(EditState& s, int cx, int cy) {
-    const level::LevelGesture& g = s.levelView.gesture;
+    const levelview::LevelGesture& g = s.levelView.gesture;
     const BlockRect band{std::min(g.column, cx), std::max(g.column, cx), std::min(g.row, cy),
                          std::max(g.row, cy)};
     withLevelList(s, [&](const auto& m) {
@@ -298,12 +300,15 @@ void levelDrag(EditState& s, int x, int y) {
     level::LevelState& l = s.lvl;
     const int cx = blockAt(x, s.levelView.scrollX);
     const int cy = blockAt(y, s.levelView.scrollY);
-    const level::LevelGesture& g = s.levelView.gesture;
-    if (g.kind == level::LevelGesture::Band) {
+    const levelview::LevelGesture& g = s.levelView.gesture;
+    int pressX = 0, pressY = 0;
+    pressBlock(s, x, y, pressX, pressY);
+    s.dragMoved = s.dragMoved || pressX != g.column || pressY != g.row;
+    if (g.kind == levelview::LevelGesture::Band) {
         bandSelect(s, cx, cy);
         return;
     }
-    if (g.kind != level::LevelGesture::Drag)
+    if (g.kind != levelview::LevelGesture::Drag)
         return;
     const int newX = std::clamp(cx + s.dragOfsX, 0, level::kLastLevelColumn);
     const int newY = std::clamp(cy + s.dragOfsY, 0, level::kLastLevelRow);
@@ -332,7 +337,7 @@ Extent extentOf(int column, int row, const level::Footprint& f) {
 
 // Centres an extent in a view of `view`'s size, along each axis where it reaches out of
 // the view.
-void centre(level::LevelView& v, const Extent& e, game::ViewSize view) {
+void centre(levelview::LevelView& v, const Extent& e, game::ViewSize view) {
     if (e.column + e.width >= v.scrollX + view.columns + 1 || e.column - e.left < v.scrollX)
         v.scrollX = (2 * e.column + e.width - e.left) / 2 - view.columns / 2;
     if (e.row + e.height >= v.scrollY + view.rows + 1 || e.row - e.top < v.scrollY)
@@ -410,26 +415,26 @@ void mouseMove(EditState& s, int button, int shift, double x, double y) {
 
 void mouseUp(EditState& s, int button, int shift, double x, double y) {
     (void)shift;
-    level::LevelGesture& g = s.levelView.gesture;
-    if (isMapMode(s.mode) || button != kLeftButton || g.kind != level::LevelGesture::Drag) {
-        g.kind = level::LevelGesture::None;
+    levelview::LevelGesture& g = s.levelView.gesture;
+    if (isMapMode(s.mode) || button != kLeftButton || g.kind != levelview::LevelGesture::Drag) {
+        g.kind = levelview::LevelGesture::None;
         return;
     }
     int cx = 0, cy = 0;
     pressBlock(s, viewPixel(x), viewPixel(y), cx, cy);
-    // A click on a record of a group, or a drag that brought the group back: that
-    // record alone.
-    if (g.onGroup && cx == g.column && cy == g.row)
+    // A click on a record of a group: that record alone. A group dragged away and back
+    // stays selected.
+    if (g.onGroup && !s.dragMoved && cx == g.column && cy == g.row)
         keepPrimaryOnly(s);
-    g.kind = level::LevelGesture::None;
+    g.kind = levelview::LevelGesture::None;
 }
 
-void limitLevelScroll(level::LevelView& v, game::ViewSize view) {
+void limitLevelScroll(levelview::LevelView& v, game::ViewSize view) {
     v.scrollX = std::clamp(v.scrollX, 0, level::maxScrollX(view.columns));
     v.scrollY = std::clamp(v.scrollY, 0, level::maxScrollY(view.rows));
 }
 
-void showObject(const level::LevelState& lv, level::LevelView& v, const EditTables& t,
+void showObject(const level::LevelState& lv, levelview::LevelView& v, const EditTables& t,
                 game::ViewSize view) {
     if (!lv.hasObjects())
         return;
@@ -457,7 +462,7 @@ std::vector<MouseHelp> mouseHelp(int mode) {
     return lines;
 }
 
-void showEnemy(const level::LevelState& lv, level::LevelView& v, const EditTables& t,
+void showEnemy(const level::LevelState& lv, levelview::LevelView& v, const EditTables& t,
                game::ViewSize view) {
     if (!lv.hasEnemies())
         return;

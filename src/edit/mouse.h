@@ -23,13 +23,13 @@ KeyRequest placeChosenKind(EditState& s, int column, int row);
 
 // Scroll the level view so that the selected object (enemy) is centred when any part
 // of its footprint is out of view. Nothing happens without objects (enemies).
-void showObject(const level::LevelState& lvl, level::LevelView& levelView, const EditTables& t,
+void showObject(const level::LevelState& lvl, levelview::LevelView& levelView, const EditTables& t,
                 game::ViewSize view = {});
-void showEnemy(const level::LevelState& lvl, level::LevelView& levelView, const EditTables& t,
+void showEnemy(const level::LevelState& lvl, levelview::LevelView& levelView, const EditTables& t,
                game::ViewSize view = {});
 
 // Keeps the level view's scroll position within 0 and the largest one for `view`.
-void limitLevelScroll(level::LevelView& levelView, game::ViewSize view = {});
+void limitLevelScroll(levelview::LevelView& levelView, game::ViewSize view = {});
 
 // Extent of a record for hit testing and dragging, in blocks, ends included.
 struct BlockRect {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "launch/command_words.h"
+#include "rom/short_text.h"
 
 namespace smb3::launch {
 
@@ -72,7 +73,8 @@ std::optional<EmulatorCommand> resolveEmulatorCommand(const std::string& command
     const auto words = splitCommandWords(command, &why);
     if (!words) {
         if (error)
-            *error = "The emulator command \"" + command + "\" can't be used: " + why + ".";
+            *error = "The emulator command \"" + rom::shortened(command) +
+                     "\" can't be used: " + why + ".";
         return std::nullopt;
     }
     if (words->empty())
@@ -81,7 +83,8 @@ std::optional<EmulatorCommand> resolveEmulatorCommand(const std::string& command
     if (!program) {
         if (error)
             *error =
-                "The emulator command \"" + command + "\" can't be started: '" + words->front() +
+                "The emulator command \"" + rom::shortened(command) + "\" can't be started: '" +
+                rom::shortened(words->front()) +
                 (words->front().find('/') != std::string::npos ? "' is no executable file."
                                                                : "' was not found on the PATH.");
         return std::nullopt;

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "rom/short_text.h"
+
 namespace smb3::launch {
 
 namespace {
@@ -117,7 +119,8 @@ bool startDetached(const std::string& programPath, const std::vector<std::string
     const int err = readValue<int>(report[0]);
     ::close(report[0]);
     if (err != 0)
-        return fail(error, "'" + programPath + "' can't be started (" + std::strerror(err) + ").");
+        return fail(error, "'" + rom::shortened(programPath) + "' can't be started (" +
+                               std::strerror(err) + ").");
     if (started)
         *started = pid;
     return true;

@@ -108,18 +108,11 @@ std::string objectSetText(const LevelDrawInput& in) {
     return "Obj. set: " + hex(set) + " -- " + std::string(game::objectSet(set).name);
 }
 
-// ", 4 selected" after the first line when more than one record is selected.
-std::string selectedText(const game::RecordSelection& sel, int size) {
-    const size_t n = sel.indices(size).size();
-    return n > 1 ? ", " + std::to_string(n) + " selected" : "";
-}
-
 void describeObject(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
     const bool is4 = L.objects[i].hasLength;
     panel[0] = "Object #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.objects.size(), 3) +
-               (is4 ? " (4 bytes)" : " (3 bytes)") +
-               selectedText(L.objectSelection, L.objects.size());
+               (is4 ? " (4 bytes)" : " (3 bytes)");
     panel[1] = positionText(L.objects[i].column, L.objects[i].row);
     panel[2] = objectSetText(in);
     panel[3] = "Object bank: " + std::to_string(L.objects[i].bank) + "\n\r" +
@@ -150,8 +143,7 @@ void drawObjectSelection(const LevelDrawInput& in, Surface& lvl, window::PanelTe
 
 void describeEnemy(const LevelDrawInput& in, int i, window::PanelTexts& panel) {
     const level::LevelState& L = in.lvl;
-    panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.enemies.size(), 3) +
-               selectedText(L.enemySelection, L.enemies.size());
+    panel[0] = "Enemy #" + decimalPad(i + 1, 3) + "/" + decimalPad(L.enemies.size(), 3);
     panel[1] = positionText(L.enemies[i].column, L.enemies[i].row);
     panel[2] = objectSetText(in);
     panel[3] = "Enemy type: " + hexPadded(L.enemies[i].type, 2) + "\n\r" +

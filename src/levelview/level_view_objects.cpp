@@ -159,7 +159,7 @@ int32_t threeByteCell(const LevelDrawInput& in, int i, int r, int c) {
     if (objectSetIs(set, kPlainSet) && bank == 0 && type >= 0x10 && type <= 0x4F) {
         if (lvl.objects[i].row + r == 25 && c < kPicCols)
             cell = in.objPic.at(bank, type, 25, c);
-        else if (lvl.objects[i].row + r >= 26)
+        else if (lvl.objects[i].row + r >= level::kLastLevelRow)
             cell = objpics::kEmptyCell;
     }
     return cell;

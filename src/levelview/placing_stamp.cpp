@@ -14,8 +14,8 @@ namespace {
 
 constexpr gfx::Rgb kStampOutline = gfx::rgb(255, 255, 0);
 
-void drawObjectStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int column, int row,
-                     gfx::Surface& view) {
+void drawObjectStamp(const LevelDrawInput& in, const levelview::PlaceKind& kind, int column,
+                     int row, gfx::Surface& view) {
     auto lone = std::make_unique<level::LevelState>();
     lone->objectSet = in.lvl.objectSet;
     lone->header = in.lvl.header;
@@ -27,7 +27,7 @@ void drawObjectStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int
     view.rectOutline(a.left, a.top, a.right(), a.bottom(), kStampOutline);
 }
 
-void drawEnemyStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int column, int row,
+void drawEnemyStamp(const LevelDrawInput& in, const levelview::PlaceKind& kind, int column, int row,
                     gfx::Surface& view) {
     const BlockArea a = enemyArea(in, kind.type, column, row);
     if (a.offSurface(view))
@@ -40,8 +40,8 @@ void drawEnemyStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int 
 
 } // namespace
 
-void drawPlacingStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int column, int row,
-                      gfx::Surface& view) {
+void drawPlacingStamp(const LevelDrawInput& in, const levelview::PlaceKind& kind, int column,
+                      int row, gfx::Surface& view) {
     if (!kind.active)
         return;
     column = std::clamp(column, 0, level::kLastLevelColumn);

@@ -3,6 +3,7 @@
 #include "gfx/surface.h"
 #include "level/level_data.h"
 #include "levelview/level_view.h"
+#include "levelview/level_view_state.h"
 
 namespace smb3::levelview {
 
@@ -10,7 +11,7 @@ namespace smb3::levelview {
 // the level would put there, drawn over the view as `in` draws it: an object by the
 // view's own object drawing, an enemy as its box (labelled when `in` labels enemies),
 // each outlined in yellow. Nothing is drawn while no kind is chosen.
-void drawPlacingStamp(const LevelDrawInput& in, const level::PlaceKind& kind, int column, int row,
-                      gfx::Surface& view);
+void drawPlacingStamp(const LevelDrawInput& in, const levelview::PlaceKind& kind, int column,
+                      int row, gfx::Surface& view);
 
 } // namespace smb3::levelview

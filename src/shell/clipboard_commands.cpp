@@ -150,7 +150,7 @@ void Editor::pasteRecords() {
 
 void Editor::applyChosenKind() {
     level::LevelState& l = m_doc.level();
-    const level::PlaceKind& k = m_window.levelView.placing;
+    const levelview::PlaceKind& k = m_window.levelView.placing;
     if (game::isMapMode(m_window.mode) || !k.active)
         return;
     const bool enemies = enemiesOnScreen();

@@ -35,24 +35,18 @@ Editor::~Editor() {
 }
 
 edit::EditState Editor::editState() {
-    return edit::EditState{m_window.mode,
-                           m_doc.map(),
-                           m_window.mapView,
-                           m_doc.level(),
-                           m_window.levelView,
-                           m_window.curTile,
-                           m_window.viewSheets,
-                           m_window.tool,
-                           editTables(),
-                           m_tables.fourByteTable,
-                           m_window.dragOfsX,
-                           m_window.dragOfsY,
-                           viewSize(),
-                           m_window.hoverAt,
-                           &m_rooms};
+    return edit::EditState{m_window.mode,       m_doc.map(),
+                           m_window.mapView,    m_doc.level(),
+                           m_window.levelView,  m_window.curTile,
+                           m_window.viewSheets, m_window.tool,
+                           editTables(),        m_tables.fourByteTable,
+                           m_window.dragOfsX,   m_window.dragOfsY,
+                           m_window.dragMoved,  viewSize(),
+                           m_window.hoverAt,    &m_rooms};
 }
 
 void Editor::redraw() {
+    ++m_viewDraws;
     fitView();
     if (game::isMapMode(m_window.mode)) {
         mapview::drawMap(mapview::MapDrawInput{m_doc.map(), m_window.mapView, m_window.mode,
@@ -91,7 +85,7 @@ levelview::LevelDrawInput Editor::levelDrawInput(const level::LevelState& lvl) {
 
 // The chosen kind under the mouse, where a click would put it.
 void Editor::drawStamp(const levelview::LevelDrawInput& in) {
-    const level::PlaceKind& kind = m_window.levelView.placing;
+    const levelview::PlaceKind& kind = m_window.levelView.placing;
     const auto at = hoverBlock();
     if (kind.active && at)
         levelview::drawPlacingStamp(in, kind, at->first, at->second, m_window.view);

@@ -267,6 +267,8 @@ public:
     // Reads the level at that address; if the image can't be read the level stays as it was.
     bool loadLevel(const level::LevelAddress& at);
     void redraw();
+    // How many times the view has been drawn: an event of the mouse draws it once.
+    long long viewDraws() const { return m_viewDraws; }
 
     // Whole-map and whole-level pictures for rendering to files.
     gfx::Surface renderWholeMap();
@@ -276,7 +278,7 @@ public:
     worldmap::WorldMap& world() { return m_doc.map(); }
     mapview::MapView& mapView() { return m_window.mapView; }
     level::LevelState& level() { return m_doc.level(); }
-    level::LevelView& levelView() { return m_window.levelView; }
+    levelview::LevelView& levelView() { return m_window.levelView; }
     palette::PaletteSets& palettes() { return m_doc.palettes(); }
     // The image and the models read from it, with their histories.
     Document& document() { return m_doc; }
@@ -458,6 +460,7 @@ private:
     // The places of the level's lists the last event left, and its load (generation).
     level::LevelAddress m_notedPlaces;
     int m_notedGeneration = -1;
+    long long m_viewDraws = 0;
     // Made when the first level is loaded: the map modes need neither.
     std::optional<objpics::ObjPicTable> m_objPic;
     gfx::NesColours m_nesColours{};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/view_size.h"
+
 namespace smb3::shell {
 
 namespace {
@@ -109,9 +111,9 @@ void FreeSpaceDialog::mouse(const std::string& surface, int button, double x, do
                             bool press) {
     if (surface != "strips" || !(button & 1))
         return;
-    const int pixel = std::clamp(static_cast<int>(x), 0, kStripWidth - 1);
+    const int pixel = std::clamp(game::floorPixel(x), 0, kStripWidth - 1);
     if (press) {
-        const int row = static_cast<int>(y) / kRowPixels;
+        const int row = game::floorPixel(y) / kRowPixels;
         m_dragFrom = -1; // a press beside the strips starts no drag
         if (y < 0 || row >= static_cast<int>(m_map.banks().size()))
             return;

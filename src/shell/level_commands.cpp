@@ -181,7 +181,7 @@ std::optional<gfx::Surface> Editor::renderWholeLevel(int pointer) {
     if (pointer < 0 || pointer >= m_doc.map().pointers.size())
         return std::nullopt;
     const level::LevelState savedLevel = m_doc.level();
-    const level::LevelView savedLevelView = m_window.levelView;
+    const levelview::LevelView savedLevelView = m_window.levelView;
     const gfx::Surface savedView = m_window.view;
     if (!loadLevel({m_doc.map().pointers[pointer].objectOfs, m_doc.map().pointers[pointer].enemyOfs,
                     m_doc.map().pointers[pointer].objectSet}))

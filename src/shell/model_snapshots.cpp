@@ -49,7 +49,7 @@ Place worldPlace(int mode, const worldmap::WorldMap& map, const mapview::MapView
             map.spriteSelection.primary};
 }
 
-Place levelPlace(int mode, const level::LevelState& lvl, const level::LevelView& view) {
+Place levelPlace(int mode, const level::LevelState& lvl, const levelview::LevelView& view) {
     return {mode,
             view.scrollX,
             view.scrollY,
@@ -69,7 +69,7 @@ void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, mapview::MapView
     map.spriteSelection.primary = p.otherSelection;
 }
 
-void restoreLevelPlace(const Place& p, level::LevelState& lvl, level::LevelView& view) {
+void restoreLevelPlace(const Place& p, level::LevelState& lvl, levelview::LevelView& view) {
     view.scrollX = p.scrollX;
     view.scrollY = p.scrollY;
     lvl.objectSelection.primary = p.selection;

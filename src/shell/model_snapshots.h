@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/level_data.h"
+#include "levelview/level_view_state.h"
 #include "mapview/map_view.h"
 #include "shell/history.h"
 #include "worldmap/world_map.h"
@@ -21,8 +22,8 @@ void setLevelContent(level::LevelState& lvl, const std::vector<uint8_t>& content
 
 // Where the user is, and going back there.
 Place worldPlace(int mode, const worldmap::WorldMap& map, const mapview::MapView& view);
-Place levelPlace(int mode, const level::LevelState& lvl, const level::LevelView& view);
+Place levelPlace(int mode, const level::LevelState& lvl, const levelview::LevelView& view);
 void restoreWorldPlace(const Place& p, worldmap::WorldMap& map, mapview::MapView& view);
-void restoreLevelPlace(const Place& p, level::LevelState& lvl, level::LevelView& view);
+void restoreLevelPlace(const Place& p, level::LevelState& lvl, levelview::LevelView& view);
 
 } // namespace smb3::shell

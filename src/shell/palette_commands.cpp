@@ -22,14 +22,14 @@ void Editor::closeObjectPalette() {
 }
 
 void Editor::choosePlaceKind(int bank, int type) {
-    level::PlaceKind& k = m_window.levelView.placing;
+    levelview::PlaceKind& k = m_window.levelView.placing;
     if (game::isMapMode(m_window.mode))
         return;
-    const level::PlaceKind chosen{true, static_cast<uint8_t>(enemiesOnScreen() ? 0 : bank),
-                                  static_cast<uint8_t>(type),
-                                  static_cast<uint8_t>(m_window.palette.length)};
+    const levelview::PlaceKind chosen{true, static_cast<uint8_t>(enemiesOnScreen() ? 0 : bank),
+                                      static_cast<uint8_t>(type),
+                                      static_cast<uint8_t>(m_window.palette.length)};
     const bool same = k.active && k.bank == chosen.bank && k.type == chosen.type;
-    k = same ? level::PlaceKind{} : chosen;
+    k = same ? levelview::PlaceKind{} : chosen;
     m_window.paletteMode = m_window.mode;
     afterEvent();
     paletteChanged();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "edit/level_keys.h"
 #include "level/record_groups.h"
 #include "shell/editor.h"
@@ -36,8 +38,11 @@ int Editor::selectedCount() const {
 std::string Editor::noRoomText(bool enemies, int count, int bytes, const char* part) const {
     const level::LevelState& l = m_doc.level();
     const level::ListKind list = enemies ? level::ListKind::Enemies : level::ListKind::Objects;
-    const int needed = level::listBytes(l, list) + bytes;
-    return noRoomMessage({count, enemies, bytes, part, m_rooms.room().shortfall(l, list, needed)});
+    const space::LevelRoom& room = m_rooms.room();
+    const int used = level::listBytes(l, list);
+    const int inPlace = room.roomInPlace(l, list);
+    return noRoomMessage({count, enemies, bytes, std::max(0, inPlace - used), inPlace, part,
+                          room.shortfall(l, list, used + bytes)});
 }
 
 void Editor::deleteRecord() {
@@ -100,7 +105,7 @@ void Editor::showNoRoom(bool enemies) {
 // A kind chosen in the palette that the list has no room for: said in the status bar,
 // and placing goes on.
 void Editor::noteNoRoomToPlace() {
-    const level::PlaceKind& k = m_window.levelView.placing;
+    const levelview::PlaceKind& k = m_window.levelView.placing;
     const bool enemies = enemiesOnScreen();
     const int bytes = enemies ? level::Enemy::size()
                               : level::makeObject(m_doc.level().objectSet, m_tables.fourByteTable,

@@ -1,5 +1,7 @@
 #include "shell/record_names.h"
 
+#include "rom/hex.h"
+
 namespace smb3::shell {
 
 namespace {
@@ -19,18 +21,16 @@ std::string recordsName(int count, bool enemies, bool article) {
     return std::to_string(count) + (enemies ? " enemies" : " objects");
 }
 
-std::string recordCount(int count) {
-    return std::to_string(count) + (count == 1 ? " record" : " records");
-}
-
 std::string noRoomMessage(const NoRoom& what) {
     const bool one = what.count == 1;
     std::string subject = one ? std::string(what.enemies ? "this enemy" : "this object")
                               : "these " + recordsName(what.count, what.enemies);
     if (what.part)
         subject = "the " + std::string(what.part) + (one ? " of " : "s of ") + subject;
-    return "No room: " + subject + (one ? " needs " : " need ") + bytesText(what.bytes) + " (" +
-           what.shortfall + "). Delete records first" + kOtherRoom + ".";
+    return "No room: " + subject + (one ? " needs " : " need ") + bytesText(what.bytes) +
+           "; the list has " + rom::groupedNumber(what.freeBytes) + " free of its " +
+           rom::groupedNumber(what.roomBytes) + " (" + what.shortfall + "). Delete records first" +
+           kOtherRoom + ".";
 }
 
 } // namespace smb3::shell

@@ -12,6 +12,7 @@
 #include "rom/hex.h"
 #include "rom/safe_write.h"
 #include "rom/same_file.h"
+#include "rom/short_text.h"
 #include "shell/editor.h"
 #include "shell/emulator_dialog.h"
 #include "shell/export_patch_dialog.h"
@@ -80,8 +81,8 @@ void Editor::testInEmulator() {
             made = {*copy, started, std::chrono::steady_clock::now()};
     if (!ok) {
         m_host.showMessage("Can't start the emulator!",
-                           "The emulator command \"" + m_settings.emulatorCommand + "\": " + error +
-                               kHowToSetEmulator,
+                           "The emulator command \"" + rom::shortened(m_settings.emulatorCommand) +
+                               "\": " + error + kHowToSetEmulator,
                            MessageIcon::Exclamation);
         return;
     }

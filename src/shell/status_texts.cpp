@@ -20,7 +20,7 @@ void Editor::hover(double x, double y) {
 std::optional<std::pair<int, int>> Editor::hoverBlock() const {
     if (!m_window.hoverAt)
         return std::nullopt;
-    const level::LevelView& v = m_window.levelView;
+    const levelview::LevelView& v = m_window.levelView;
     return std::pair{game::blockAt(m_window.hoverAt->first, v.scrollX),
                      game::blockAt(m_window.hoverAt->second, v.scrollY)};
 }
@@ -64,7 +64,7 @@ std::string Editor::selectedText() const {
 }
 
 std::string Editor::placingText() const {
-    const level::PlaceKind& k = m_window.levelView.placing;
+    const levelview::PlaceKind& k = m_window.levelView.placing;
     if (game::isMapMode(m_window.mode) || !k.active)
         return "";
     const std::string what =

@@ -12,6 +12,7 @@
 #include "game/editing_modes.h"
 #include "gfx/surface.h"
 #include "level/level_data.h"
+#include "levelview/level_view_state.h"
 #include "levelview/object_palette.h"
 #include "mapview/map_view.h"
 #include "shell/client_layout.h"
@@ -41,13 +42,14 @@ constexpr int kViewHeight = 240;
 struct WindowState {
     int mode = game::kMapEditingMode;
     mapview::MapView mapView;
-    level::LevelView levelView;
+    levelview::LevelView levelView;
     int lastPictureSet = 0; // the object set the object pictures were last built for
     uint8_t curTile = 0;
     bool viewSheets = false;
     bool viewBg = false;
     int dragOfsX = 0;
     int dragOfsY = 0;
+    bool dragMoved = false;
     edit::WheelNotches wheelNotches;
     edit::MapToolState tool;
     std::optional<dialogs::MapToolModel> toolWindow;

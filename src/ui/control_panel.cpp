@@ -75,12 +75,16 @@ void showList(const window::Control& c, QListWidget& list) {
         list.clear();
         for (const std::string& item : c.items)
             list.addItem(qText(item));
-    }
-    if (list.currentRow() != c.value) {
+        // Set even when it is none: a list never given a current row takes its first at
+        // the first focus, and a key would then act on a row the user did not pick.
+        list.setCurrentIndex(list.model()->index(c.value, 0));
+    } else if (list.currentRow() != c.value) {
         list.setCurrentRow(c.value); // -1 (or a row past the end) selects nothing
-        if (list.currentItem())
-            list.scrollToItem(list.currentItem());
+    } else {
+        return;
     }
+    if (list.currentItem())
+        list.scrollToItem(list.currentItem());
 }
 
 void showScrollBar(const window::Control& c, QScrollBar& bar) {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include "rom/short_text.h"
 #include "shell/profile_file.h"
+#include "ui/command_line.h"
 #include "ui/run_editor.h"
 #include "usage/help_text.h"
 
@@ -29,8 +31,8 @@ std::optional<int> printedOnly(int argc, char** argv) {
     return std::nullopt;
 }
 
-// The fault of the command line once Qt took its own options (-platform, -style, ...)
-// out of it; empty when it names at most one image.
+// The fault of the command line once Qt took its own options out of it, for any the
+// check before Qt passed over that Qt left; empty when it names at most one image.
 std::string usageFault(const QStringList& args) {
     if (args.size() > 2)
         return "extra argument '" + smb3::rom::shortened(args[2].toStdString()) + "'";
@@ -39,18 +41,25 @@ std::string usageFault(const QStringList& args) {
     return "";
 }
 
+int usageError(const std::string& fault) {
+    std::fprintf(stderr, "smb3edit: %s (smb3edit --help shows the usage)\n", fault.c_str());
+    return 2;
+}
+
 } // namespace
 
 // smb3edit [ROM]: with ROM the start-up input box is not shown.
 int main(int argc, char** argv) {
     if (const auto status = printedOnly(argc, argv))
         return *status;
+    // A usage error is told before Qt starts, without a display.
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (const std::string fault = smb3::ui::commandLineFault(words); !fault.empty())
+        return usageError(fault);
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (const std::string fault = usageFault(args); !fault.empty()) {
-        std::fprintf(stderr, "smb3edit: %s (smb3edit --help shows the usage)\n", fault.c_str());
-        return 2;
-    }
+    if (const std::string fault = usageFault(args); !fault.empty())
+        return usageError(fault);
     std::optional<std::string> romPath;
     if (args.size() == 2)
         romPath = QFile::encodeName(args[1]).toStdString();

@@ -250,7 +250,28 @@ void MainWindow::applyZoom(int zoom) {
     m_host.placeObjectPalette(); // beside the window as it now stands
 }
 
+// A window manager gives the window its new place and size some time after a zoom
+// asked for them, and the user moves it: the palette follows where it now stands.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    m_host.placeObjectPalette();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    m_host.placeObjectPalette();
+}
+
+// A click in a tool window made it the active window; a window manager may make it so
+// only after the click's handler has run, so the main window takes the keys again once
+// the events waiting now are done.
 void MainWindow::takeKeys() {
+    giveKeysToView();
+    QTimer::singleShot(0, this, [this] { giveKeysToView(); });
+}
+
+void MainWindow::giveKeysToView() {
+    raise();
     activateWindow();
     m_central->setFocus(Qt::OtherFocusReason);
 }

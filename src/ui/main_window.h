@@ -66,6 +66,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void makeView();
@@ -78,6 +80,7 @@ private:
     void afterCommand();
     void syncShortcuts(QAction& action, const shell::MenuItem& item);
     void endLoop();
+    void giveKeysToView();
     void windowGone();
     // The resizable client area (main_window_size.cpp).
     void makeScrollBars();

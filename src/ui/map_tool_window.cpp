@@ -44,6 +44,16 @@ void MapToolWindow::mousePressEvent(QMouseEvent* event) {
     used();
 }
 
+// The window takes no keys. A window manager makes it the active window when it is
+// clicked, at times only after the click's handler gave the keys back: they go back
+// to the main window again whenever it becomes active.
+bool MapToolWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        used();
+    return handled;
+}
+
 void MapToolWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_model && m_onCloseBox)

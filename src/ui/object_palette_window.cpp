@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -113,7 +114,7 @@ void ObjectPaletteWindow::refresh() {
     m_length->setValue(p->length);
     const int current = m_list->currentRow();
     m_list->clear();
-    const level::PlaceKind& chosen = m_editor.levelView().placing;
+    const levelview::PlaceKind& chosen = m_editor.levelView().placing;
     const auto entries = m_editor.paletteEntries();
     showAsEnemies(!entries.empty() && entries.front()->enemy);
     for (const levelview::PaletteEntry* e : entries) {
@@ -127,7 +128,19 @@ void ObjectPaletteWindow::refresh() {
     }
     if (current >= 0 && current < m_list->count())
         m_list->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+    fitWidestRow(!entries.empty() && entries.front()->enemy);
     m_refreshing = false;
+}
+
+// The enemies' rows are never cut: the list is at least as wide as its widest row and
+// the scroll bar beside the rows. The pictures of the objects flow into any width.
+void ObjectPaletteWindow::fitWidestRow(bool enemies) {
+    int width = 0;
+    if (enemies && m_list->count() > 0)
+        width = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() +
+                m_list->verticalScrollBar()->sizeHint().width();
+    m_list->setMinimumWidth(width);
+    m_list->setHorizontalScrollBarPolicy(enemies ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void ObjectPaletteWindow::entryChosen(int row) {

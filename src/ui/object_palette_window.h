@@ -41,6 +41,7 @@ protected:
 private:
     void entryChosen(int row);
     void showAsEnemies(bool enemies);
+    void fitWidestRow(bool enemies);
 
     shell::Editor& m_editor;
     std::function<void()> m_onUse;

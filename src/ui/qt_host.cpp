@@ -219,7 +219,7 @@ void QtHost::mapToolChanged() {
             *model, zoom, [this] { mapToolCloseBox(); }, m_main);
         m_tool->onUse([this] {
             if (m_main)
-                m_main->activateWindow();
+                m_main->takeKeys();
         });
         m_tool->show();
     }

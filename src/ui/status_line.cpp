@@ -1,6 +1,7 @@
 #include "ui/status_line.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace smb3::ui {
 
@@ -8,9 +9,19 @@ namespace {
 
 constexpr int kNoteMs = 4000;
 
+// A label at the right that stays whatever else the bar shows.
 QLabel* addLabel(QStatusBar* bar) {
     auto* label = new QLabel(bar);
     bar->addPermanentWidget(label);
+    return label;
+}
+
+// A label at the left, which a note takes the place of. A long text is cut rather than
+// widening the window.
+QLabel* addLeftLabel(QStatusBar* bar) {
+    auto* label = new QLabel(bar);
+    label->setMinimumWidth(1);
+    bar->addWidget(label);
     return label;
 }
 
@@ -19,11 +30,12 @@ QLabel* addLabel(QStatusBar* bar) {
 StatusLine::StatusLine(QWidget* parent)
     : QStatusBar(parent), m_file(addLabel(this)), m_readOnly(addLabel(this)),
       m_modified(addLabel(this)), m_zoom(addLabel(this)), m_position(addLabel(this)),
-      m_room(addLabel(this)), m_selected(addLabel(this)), m_placing(addLabel(this)) {
+      m_note(addLeftLabel(this)), m_room(addLeftLabel(this)), m_selected(addLeftLabel(this)),
+      m_placing(addLeftLabel(this)), m_noteTime(new QTimer(this)) {
     setSizeGripEnabled(false);
-    // The room line grows with the free bytes of the bank: in a narrow window it is cut
-    // rather than widening the window.
-    m_room->setMinimumWidth(1);
+    m_note->hide();
+    m_noteTime->setSingleShot(true);
+    connect(m_noteTime, &QTimer::timeout, this, [this] { showLeftSide(); });
 }
 
 void StatusLine::show(const shell::Editor::StatusTexts& texts) {
@@ -34,12 +46,27 @@ void StatusLine::show(const shell::Editor::StatusTexts& texts) {
     m_position->setText(QString::fromStdString(texts.position));
     m_room->setText(QString::fromStdString(texts.room));
     m_selected->setText(QString::fromStdString(texts.selected));
-    m_selected->setVisible(!texts.selected.empty());
     m_placing->setText(QString::fromStdString(texts.placing));
+    if (!m_noteTime->isActive())
+        showLeftSide();
 }
 
+// The note covers the left side's labels, never the other way round.
 void StatusLine::note(const std::string& text) {
-    showMessage(QString::fromStdString(text), kNoteMs);
+    m_note->setText(QString::fromStdString(text));
+    m_note->setToolTip(m_note->text()); // whole, where the bar cuts it
+    m_room->hide();
+    m_selected->hide();
+    m_placing->hide();
+    m_note->show();
+    m_noteTime->start(kNoteMs);
+}
+
+void StatusLine::showLeftSide() {
+    m_note->hide();
+    m_room->show();
+    m_selected->setVisible(!m_selected->text().isEmpty());
+    m_placing->show();
 }
 
 } // namespace smb3::ui

@@ -76,7 +76,9 @@ TEST(EditingReplay, ReturnPlacesTheChosenKindAndTheStatusBarSaysWhenThereIsNoRoo
                     "key 46\nkey 13\nprint lvlObjCount\nprint lvlScrollX\nprint lvlScrollY\n"),
               0)
         << f.err;
-    EXPECT_EQ(lineAfter(f.out, "status: ").rfind("No room: this object needs 3 bytes (", 0), 0u)
+    EXPECT_EQ(lineAfter(f.out, "status: ")
+                  .rfind("No room: this object needs 3 bytes; the list has 0 free of its ", 0),
+              0u)
         << f.out;
     EXPECT_EQ(f.out.find("message: "), std::string::npos) << f.out;
     // Deleted one, then placed one at the view's centre block (no mouse over the view).
@@ -163,6 +165,35 @@ TEST(EditingReplay, NumbersThatAreNotFiniteAreRefusedWithTheLine) {
                                           "move 1 0 -1e12 1e12\nup 1 0 1e12 1e12\n"),
               0)
         << f.err;
+}
+
+// A bad line while a dialog is open is named by its own number, quoted short; the
+// line that opened the dialog follows with its number.
+TEST(EditingReplay, ABadDialogLineIsNamedByItsNumberThenTheLineThatOpenedTheDialog) {
+    struct Case {
+        std::string script;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"menu editmappalettes\ndialog set nothing 1\n",
+         "smb3cli replay: the dialog has no control 'nothing'\n"
+         "smb3cli replay: at line 2: dialog set nothing 1\n"
+         "smb3cli replay: at line 1: menu editmappalettes\n"},
+        {"# comment\n\nmenu editmappalettes\ndialog print\n\nkey 80\n",
+         "smb3cli replay: a dialog is open: only dialog commands are possible\n"
+         "smb3cli replay: at line 6: key 80\n"
+         "smb3cli replay: at line 3: menu editmappalettes\n"},
+        {"menu editmappalettes\ndialog " + std::string(100, 'z') + "\n",
+         "smb3cli replay: unknown dialog command '" + std::string(60, 'z') +
+             "\u2026'\nsmb3cli replay: at line 2: dialog " + std::string(53, 'z') +
+             "\u2026\nsmb3cli replay: at line 1: menu editmappalettes\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 40));
+        test::ReplayFixture f;
+        EXPECT_EQ(f.run(c.script), 1);
+        EXPECT_EQ(f.err, c.err);
+    }
 }
 
 TEST(EditingReplay, ALongWordIsQuotedShortInTheMessage) {

@@ -109,8 +109,9 @@ TEST(SpaceReplay, AnEditWithoutAFreePartThatHoldsItIsAMessageNamingTheLargest) {
     ReplayFixture f;
     ASSERT_EQ(f.run("free add 1F000 1F0FF\nkey 80\nkey 32\nkey 45\nprint lvlObjCount\n"), 0)
         << f.err;
-    EXPECT_EQ(f.out, "message: No room | No room: this object needs 3 bytes (274 bytes needed, 271 "
-                     "in place, largest free part of the bank 0x1E010-0x2000F is 256 bytes at "
+    EXPECT_EQ(f.out, "message: No room | No room: this object needs 3 bytes; the list has 0 free "
+                     "of its 271 (274 bytes needed, 271 in place, largest free part of the bank "
+                     "0x1E010-0x2000F is 256 bytes at "
                      "0x1F000). Delete records first, or mark free bytes in its bank (Free "
                      "space).\n"
                      "lvlObjCount: 86\n");

@@ -53,6 +53,25 @@ if(SMB3EDIT)
   if(NOT (rc EQUAL 2 AND err MATCHES "smb3edit: unknown option '--frob'"))
     fail("smb3edit --frob")
   endif()
+  # A usage error is told with no display at all, before any window.
+  # Each case: the words (@ between them) | the one line on standard error.
+  set(edit_cases
+    "--frob|smb3edit: unknown option '--frob' (smb3edit --help shows the usage)"
+    "a.nes@b.nes|smb3edit: extra argument 'b.nes' (smb3edit --help shows the usage)"
+    "-platform@xcb@a.nes@-x|smb3edit: unknown option '-x' (smb3edit --help shows the usage)")
+  foreach(case ${edit_cases})
+    string(FIND "${case}" "|" bar)
+    string(SUBSTRING "${case}" 0 ${bar} words)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${case}" ${bar} -1 wanted)
+    string(REPLACE "@" ";" parts "${words}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                            --unset=QT_QPA_PLATFORM ${SMB3EDIT} ${parts}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+    if(NOT (rc EQUAL 2 AND err STREQUAL "${wanted}\n" AND out STREQUAL ""))
+      fail("smb3edit ${parts} without a display: ${rc} ${err}")
+    endif()
+  endforeach()
 endif()
 
 # --- Usage errors: status 2, the fault named on one line ---------------------------

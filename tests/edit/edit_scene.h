@@ -12,7 +12,7 @@ struct EditScene {
     worldmap::WorldMap map;
     mapview::MapView view;
     level::LevelState lvl;
-    level::LevelView levelView;
+    levelview::LevelView levelView;
     uint8_t curTile = 0;
     bool viewSheets = false;
     MapToolState tool;
@@ -21,6 +21,7 @@ struct EditScene {
     std::unique_ptr<level::FourByteTable> fourByteTable = std::make_unique<level::FourByteTable>();
     int dragOfsX = 0;
     int dragOfsY = 0;
+    bool dragMoved = false;
 
     EditScene() {
         for (auto& set : *objects)
@@ -42,6 +43,7 @@ struct EditScene {
                          *fourByteTable,
                          dragOfsX,
                          dragOfsY,
+                         dragMoved,
                          size};
     }
     EditTables tables() const { return {*objects, enemies}; }

@@ -131,6 +131,13 @@ TEST(ResolveEmulatorCommand, NamesACommandThatCantBeStarted) {
                          "'/no/such/emu' is no executable file."},
         {"emu 'x", "The emulator command \"emu 'x\" can't be used: the command has a ' that is "
                    "never closed."},
+        // A long command is quoted short, as is its program.
+        {std::string(70, 'e') + " -x", "The emulator command \"" + std::string(60, 'e') +
+                                           "\u2026\" can't be started: '" + std::string(60, 'e') +
+                                           "\u2026' was not found on the PATH."},
+        {"emu '" + std::string(100, 'x'), "The emulator command \"emu '" + std::string(55, 'x') +
+                                              "\u2026\" can't be used: the command has a ' that "
+                                              "is never closed."},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -13,7 +13,7 @@ struct EditorSnapshot {
     worldmap::WorldMap map;
     mapview::MapView view;
     level::LevelState level;
-    level::LevelView levelView;
+    levelview::LevelView levelView;
     long long curTile;
     long long viewSheets;
     gfx::Surface picture;

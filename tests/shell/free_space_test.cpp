@@ -120,6 +120,25 @@ TEST_F(FreeSpaceWindow, UnmarkOnAFreeRangeTakesItOutAndMarkFreeOnAnUnclaimedOneM
     EXPECT_EQ(freeText(), "{\"free\": [\n  {\"from\": \"0x1E1BB\", \"to\": \"0x2000F\"}\n]}\n");
 }
 
+// A drag beyond the strips' ends, however far, stops at the bank's first or last
+// byte; a press far above or below the rows starts none.
+TEST_F(FreeSpaceWindow, APositionFarOffTheStripsIsHeldAtTheirEdges) {
+    inWindow([&](FreeSpaceDialog& d) {
+        d.mouse("strips", 1, 1e12, kPlainY, true);
+        EXPECT_EQ(d.chosen(), (space::ByteRange{0x20000, 0x2000F}));
+        d.mouse("strips", 1, -1e12, kPlainY, false);
+        EXPECT_EQ(d.chosenBank(), kPlainRow);
+        EXPECT_EQ(d.chosen(), (space::ByteRange{0x1E010, 0x2000F}));
+        for (const double y : {1e12, -1e12, 4294967296.0}) {
+            SCOPED_TRACE(y);
+            d.mouse("strips", 1, 8, y, true);
+            d.mouse("strips", 1, 16, y, false);
+            EXPECT_EQ(d.chosenBank(), kPlainRow);
+            EXPECT_EQ(d.chosen(), (space::ByteRange{0x1E010, 0x2000F}));
+        }
+    });
+}
+
 TEST_F(FreeSpaceWindow, ARangeOfKnownListsOnlyIsNotMarked) {
     inWindow([&](FreeSpaceDialog& d) {
         drag(d, 0, 5);

@@ -88,9 +88,11 @@ TEST(Placing, WithoutRoomNothingIsAddedAndTheStatusBarSaysTheBytes) {
     EXPECT_EQ(f.value("lvlObjCount"), 3);
     EXPECT_TRUE(f.host.messages.empty());
     ASSERT_EQ(f.host.notes.size(), 2u);
-    EXPECT_EQ(f.host.notes[1], "No room: this object needs 4 bytes (15 bytes needed, 11 in "
-                               "place, no free part in the bank 0x1E010-0x2000F). Delete records "
-                               "first, or mark free bytes in its bank (Free space).");
+    EXPECT_EQ(
+        f.host.notes[1],
+        "No room: this object needs 4 bytes; the list has 0 free of its 11 (15 bytes needed, 11 in "
+        "place, no free part in the bank 0x1E010-0x2000F). Delete records "
+        "first, or mark free bytes in its bank (Free space).");
     EXPECT_NE(e.status().placing, "");
     EXPECT_FALSE(e.levelHistory().canUndo());
 }
@@ -256,14 +258,16 @@ TEST(Clipboard, PasteIsRefusedWholeWithItsReason) {
          "record goes to the block under the mouse; move the mouse left by 4 columns and up by "
          "2 rows."},
         {"no room", "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}]}", 0, 0,
-         "No room: this object needs 3 bytes (14 bytes needed, 11 in place, no free part in the "
+         "No room: this object needs 3 bytes; the list has 0 free of its 11 (14 bytes needed, 11 "
+         "in place, no free part in the "
          "bank 0x1E010-0x2000F). Delete records first, or mark free bytes in its bank (Free "
          "space)."},
         {"no room for two",
          "{\"objects\": [{\"bank\": 1, \"type\": 5, \"x\": 1, \"y\": 1}, "
          "{\"bank\": 1, \"type\": 5, \"x\": 2, \"y\": 1}]}",
          0, 0,
-         "No room: these 2 objects need 6 bytes (17 bytes needed, 11 in place, no free part in "
+         "No room: these 2 objects need 6 bytes; the list has 0 free of its 11 (17 bytes needed, "
+         "11 in place, no free part in "
          "the bank 0x1E010-0x2000F). Delete records first, or mark free bytes in its bank (Free "
          "space)."},
     };
@@ -383,9 +387,11 @@ TEST(Placing, ReturnWithoutRoomSaysSoInTheStatusBar) {
     EXPECT_EQ(f.value("lvlEnemyCount"), 3);
     EXPECT_TRUE(f.host.messages.empty());
     ASSERT_FALSE(f.host.notes.empty());
-    EXPECT_EQ(f.host.notes.back(), "No room: this enemy needs 3 bytes (13 bytes needed, 10 in "
-                                   "place, no free part in the bank 0xC010-0xE00F). Delete records "
-                                   "first, or mark free bytes in its bank (Free space).");
+    EXPECT_EQ(
+        f.host.notes.back(),
+        "No room: this enemy needs 3 bytes; the list has 0 free of its 10 (13 bytes needed, 10 in "
+        "place, no free part in the bank 0xC010-0xE00F). Delete records "
+        "first, or mark free bytes in its bank (Free space).");
 }
 
 // Paste lands under the mouse only while it is over the view: once it has left, at the

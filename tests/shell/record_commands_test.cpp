@@ -31,7 +31,8 @@ TEST(RecordCommands, ADeletedObjectFreesItsBytesAndACopyTakesThem) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].title, "No room");
     EXPECT_EQ(f.host.messages[0].text,
-              "No room: this object needs 3 bytes (10 bytes needed, 7 in place, no free part in "
+              "No room: this object needs 3 bytes; the list has 0 free of its 7 (10 bytes needed, "
+              "7 in place, no free part in "
               "the bank 0x1E010-0x2000F). Delete records first, or mark free bytes in its bank "
               "(Free space).");
 }

@@ -234,7 +234,8 @@ TEST(RoomToGrow, WithoutAFreePartThatHoldsItTheEditIsRefusedNamingTheLargestPart
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].title, "No room");
     EXPECT_EQ(f.host.messages[0].text,
-              "No room: this object needs 3 bytes (274 bytes needed, 271 in place, largest free "
+              "No room: this object needs 3 bytes; the list has 0 free of its 271 (274 bytes "
+              "needed, 271 in place, largest free "
               "part of the bank 0x1E010-0x2000F is 256 bytes at 0x1F000). Delete records first, "
               "or mark free bytes in its bank (Free space).");
     EXPECT_EQ(f.value("lvlObjCount"), 86);

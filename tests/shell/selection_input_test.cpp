@@ -258,10 +258,10 @@ TEST(SelectionShrinkTable, ReleasesEmptyGroundPageKeysAndEsc) {
          {0, 1, 2},
          1,
          {{"objX", {0}, 3}, {"objX", {1}, 5}, {"objX", {2}, 9}}},
-        {"a drag that brings the group back is a click",
+        {"a drag that brings the group back to its block keeps the group",
          kObjects,
          {kCtrlA, pressAt(5, 20), dragTo(7, 21), dragTo(5, 20), releaseAt(5, 20)},
-         {1},
+         {0, 1, 2},
          1,
          {{"objX", {0}, 2}, {"objY", {0}, 14}}},
         {"a release after ctrl+click keeps both",
@@ -338,4 +338,36 @@ TEST(SelectionShrinkTable, ReleasesEmptyGroundPageKeysAndEsc) {
          0,
          {{"mode", {}, game::kMapPointersMode}}},
     });
+}
+
+// Each press, drag step and release draws the view once, on a record or beside one,
+// placing or not.
+TEST(ViewDraws, EachMouseEventDrawsTheViewOnce) {
+    struct Case {
+        const char* what;
+        int mode;
+        std::vector<Input> before;
+        Input event;
+    };
+    const Case cases[] = {
+        {"a press on an object", kObjects, {}, pressAt(5, 20)},
+        {"a press on an enemy", kEnemies, {}, pressAt(6, 20)},
+        {"a press on empty ground", kObjects, {}, pressAt(12, 12)},
+        {"a ctrl+press on an object", kObjects, {}, pressAt(5, 20, kCtrl)},
+        {"a press on a record of the group", kObjects, {kCtrlA}, pressAt(5, 20)},
+        {"a drag step", kObjects, {pressAt(5, 20)}, dragTo(6, 20)},
+        {"a release", kObjects, {pressAt(5, 20), dragTo(6, 20)}, releaseAt(6, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFixture f;
+        writeTestLevel(f, kTestLevelEnemyRecords);
+        shell::Editor& e = f.start();
+        enterMode(e, c.mode);
+        for (const Input& in : c.before)
+            send(e, in);
+        const long long draws = e.viewDraws();
+        send(e, c.event);
+        EXPECT_EQ(e.viewDraws(), draws + 1);
+    }
 }

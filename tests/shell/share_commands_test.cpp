@@ -246,6 +246,10 @@ TEST(TestInEmulator, ACommandThatCantStartIsNamedWithHowToSetOne) {
                          "found on the PATH."},
         {garbage, "The emulator command \"" + garbage + "\": '" + garbage +
                       "' can't be started (Exec format error)."},
+        // A long command is quoted short.
+        {garbage + " " + std::string(80, 'a'),
+         "The emulator command \"" + (garbage + " " + std::string(80, 'a')).substr(0, 60) +
+             "\u2026\": '" + garbage + "' can't be started (Exec format error)."},
     };
     for (const auto& c : cases) {
         setEmulatorCommand(f, c.command);

@@ -71,5 +71,27 @@ TEST_F(FreeSpaceWindowTest, ADragAlongAStripAndMarkFreeMarkItUnmarkOnItsFreeRowT
     EXPECT_EQ(s.image(), s.demo.image);
 }
 
+// No range is chosen when the window opens, with the keys in it: a key acts on a row
+// only once the user picked one.
+TEST_F(FreeSpaceWindowTest, OpensWithNoRowChosen) {
+    std::string chosen;
+    whenDialogOpens([&](DialogWindow& d) {
+        auto& ranges = controlWidget<QListWidget>(d, "ranges");
+        EXPECT_EQ(ranges.currentRow(), -1);
+        EXPECT_TRUE(ranges.selectedItems().isEmpty());
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ranges.clearFocus();
+        ranges.setFocus(Qt::TabFocusReason); // as Tab or the window's opening gives it
+        QTest::keyClick(&ranges, Qt::Key_Space);
+        EXPECT_EQ(ranges.currentRow(), -1);
+        EXPECT_TRUE(ranges.selectedItems().isEmpty());
+        chosen = controlWidget<QLabel>(d, "chosenText").text().toStdString();
+        QTest::mouseClick(&controlWidget<QPushButton>(d, "OK"), Qt::LeftButton);
+    });
+    s.window->action("freespace")->trigger();
+    EXPECT_EQ(chosen, "Drag along a strip, or pick a range below, to choose bytes.");
+}
+
 } // namespace
 } // namespace smb3::ui

@@ -121,6 +121,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheItemsWithCaptionsAndShortcuts) {
         {"zoom", "&Zoom", "", false},
         {"zoom2", "&2x", "Ctrl+2", true},
         {"emulatorcmd", "&Emulator command ...", "", false},
+        {"freespace", "Free &space ...", "", false},
         {"editmappalettes", "Edit &color palettes ...", "Ctrl+P", false},
         {"editstartingtime", "Edit starting &time for levels", "Ctrl+T", false},
         {"editstartingstatus", "Edit starting &status ...", "Ctrl+A", false},

@@ -47,6 +47,21 @@ TEST_F(MapToolWindowTest, CtrlJShowsItBesideTheMainWindowAndItsPickDrawsOnTheMap
     EXPECT_EQ(s.value("mapTile", {row, column}), 0xC2);
 }
 
+// The window takes no keys: made the active window, as a window manager makes it after
+// a click in it, it gives them back to the main window, where keypad + gives the square
+// under the cursor the next tile.
+TEST_F(MapToolWindowTest, MadeActiveItGivesTheKeysBackToTheMainWindow) {
+    MapToolWindow* tool = toggle();
+    ASSERT_NE(tool, nullptr);
+    const std::vector<int> cursor{static_cast<int>(s.value("mapCurY")),
+                                  static_cast<int>(s.value("mapCurX"))};
+    const long long tile = s.value("mapTile", cursor);
+    tool->activateWindow();
+    ASSERT_TRUE(keysGoTo(*s.window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(s.value("mapTile", cursor), (tile + 1) % 256);
+}
+
 TEST_F(MapToolWindowTest, ButtonsChooseTheToolAndShowItInTheirColours) {
     MapToolWindow* tool = toggle();
     ASSERT_NE(tool, nullptr);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -80,7 +81,7 @@ TEST_F(ObjectPaletteWindowTest, StatusBarShowsTheRoomAndTheViewATooltipOverAReco
                              std::to_string(l.objects.room) + " bytes, 0 free in the bank";
     EXPECT_EQ(status().roomLabel()->text().toStdString(), room);
     // Object 1 of the test's own placing, over the view's top-left block.
-    const level::LevelView& v = s.editor.levelView();
+    const levelview::LevelView& v = s.editor.levelView();
     s.editor.level().objects[0] = {
         static_cast<uint8_t>(v.scrollY), 0, static_cast<uint8_t>(v.scrollX), 0x07, 0, false};
     QTest::mouseMove(s.window->view(), QPoint(4, 4));
@@ -117,6 +118,34 @@ QListWidgetItem* itemNamed(QListWidget& list, const QString& text) {
         if (list.item(i)->text() == text)
             return list.item(i);
     return nullptr;
+}
+
+// A placement without room is said in the status bar: the note shows whole, in front
+// of the labels it covers for a while, and stays while the window shows other changes.
+TEST_F(ObjectPaletteWindowTest, ARefusedPlacementsNoteIsVisibleInTheStatusBar) {
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    QListWidget* list = palette->list();
+    QListWidgetItem* entry = itemNamed(*list, "1 12");
+    ASSERT_NE(entry, nullptr);
+    list->scrollToItem(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+    ASSERT_TRUE(s.editor.levelView().placing.active);
+    QTest::mouseClick(s.window->view(), Qt::LeftButton, {}, QPoint(40, 40)); // the list is full
+    QLabel* note = status().noteLabel();
+    const std::string said = note->text().toStdString();
+    EXPECT_EQ(said.rfind("No room: this object needs 3 bytes; the list has 0 free of its ", 0), 0u)
+        << said;
+    s.window->refresh(); // as after every event: the status bar's texts again
+    EXPECT_EQ(note->text().toStdString(), said);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(status().roomLabel()->isVisible());
+    EXPECT_FALSE(status().placingLabel()->isVisible());
+    EXPECT_GT(note->width(), 100);
+    // Nothing at the right side of the bar covers it.
+    for (QLabel* right : {status().fileLabel(), status().zoomLabel(), status().positionLabel()})
+        EXPECT_FALSE(note->geometry().intersects(right->geometry()));
 }
 
 // After a click in the filter box the keys type there; a click on an entry gives them
@@ -162,7 +191,7 @@ TEST_F(ObjectPaletteWindowTest, TheEntriesAreReachedAndChosenFromTheKeyboard) {
     const auto entries = s.editor.paletteEntries();
     ASSERT_GT(entries.size(), 1u);
     typeKey(Qt::Key_Return);
-    const level::PlaceKind& k = s.editor.levelView().placing;
+    const levelview::PlaceKind& k = s.editor.levelView().placing;
     EXPECT_TRUE(k.active);
     EXPECT_EQ(k.bank, entries[1]->bank);
     EXPECT_EQ(k.type, entries[1]->type);
@@ -195,6 +224,35 @@ TEST_F(ObjectPaletteWindowTest, TheEnemyPaletteListsARowEachWithoutTheObjectBoxe
     EXPECT_TRUE(palette->sizeBox()->isVisible());
 }
 
+// Each enemy's whole name shows, with no scroll bar across, at every zoom: the window is
+// as wide as its widest row.
+TEST_F(ObjectPaletteWindowTest, TheEnemyPaletteShowsTheWidestNameWholeAtEachZoom) {
+    s.key(Qt::Key_Space);
+    ASSERT_EQ(s.editor.mode(), 3);
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    for (const char* zoom : {"zoom1", "zoom2", "zoom3", "zoom1"}) {
+        SCOPED_TRACE(zoom);
+        s.window->action(zoom)->trigger();
+        QListWidget* list = palette->list();
+        QApplication::processEvents();
+        int widest = 0;
+        QString widestName;
+        for (int i = 0; i < list->count(); ++i) {
+            const int width = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+            if (width > widest)
+                widest = width, widestName = list->item(i)->text();
+        }
+        ASSERT_GT(list->count(), 0x26);
+        EXPECT_LE(widest, list->viewport()->width()) << widestName.toStdString();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        const QRect row = list->visualItemRect(itemNamed(*list, widestName));
+        EXPECT_GE(row.left(), 0);
+        EXPECT_LE(row.right(), list->viewport()->width() - 1);
+    }
+}
+
 // Beside the main window on the side with room, clear of it, its frame on the screen:
 // on the laptop's screen at 2x and on the large one at 4x.
 TEST_F(ObjectPaletteWindowTest, OpensBesideTheMainWindowOnASmallAndALargeScreen) {
@@ -222,6 +280,33 @@ TEST_F(ObjectPaletteWindowTest, OpensBesideTheMainWindowOnASmallAndALargeScreen)
     }
 }
 
+// The palette stands right of the main window's frame, its top at the frame's top, and
+// goes there again when the main window moves or a zoom gives it another size.
+TEST_F(ObjectPaletteWindowTest, FollowsTheMainWindowWhenItMovesAndAfterAZoom) {
+    s.window->move(40, 30);
+    s.key(Qt::Key_K, Qt::ControlModifier);
+    ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(palette->isVisible());
+    struct Step {
+        const char* what;
+        QPoint mainAt;
+        const char* zoom;
+    };
+    for (const Step step :
+         {Step{"moved", QPoint(120, 60), nullptr}, Step{"moved again", QPoint(10, 100), nullptr},
+          Step{"zoomed", QPoint(70, 20), "zoom2"}}) {
+        SCOPED_TRACE(step.what);
+        s.window->move(step.mainAt);
+        if (step.zoom)
+            s.window->action(step.zoom)->trigger();
+        const QRect main = s.window->frameGeometry();
+        EXPECT_EQ(main.topLeft(), step.mainAt);
+        EXPECT_EQ(palette->frameGeometry().topLeft(),
+                  QPoint(step.mainAt.x() + main.width(), step.mainAt.y()));
+    }
+}
+
 // At 3x the status bar says how many are selected, its label wide enough for the text.
 TEST_F(ObjectPaletteWindowTest, TheSelectedCountIsVisibleAtThreeTimes) {
     for (QScreen* screen : QGuiApplication::screens())
@@ -236,6 +321,9 @@ TEST_F(ObjectPaletteWindowTest, TheSelectedCountIsVisibleAtThreeTimes) {
     EXPECT_EQ(label->text().toStdString(), count + " of " + count + " objects selected");
     EXPECT_TRUE(label->isVisible());
     EXPECT_GE(label->width(), label->sizeHint().width());
+    // The panel's first line names the primary record, and leaves the count to the
+    // status bar: nothing of it is left at a cut.
+    EXPECT_EQ(s.label(0).toStdString(), "Object #002/0" + count + " (3 bytes)");
     s.key(Qt::Key_Escape);
     EXPECT_FALSE(label->isVisible());
 }

@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "ui/qt_host.h"
 #include "ui/splash_window.h"
@@ -51,6 +56,44 @@ TEST(QtHostTransition, DrawsFramesUpTo550Milliseconds) {
     EXPECT_EQ(frames.back(), 550.0);
     for (size_t i = 1; i < frames.size(); ++i)
         EXPECT_LE(frames[i - 1], frames[i]);
+}
+
+// The question before Save writes into an image that fails the file check: Cancel is
+// its default, so that Return writes nothing; only "Write anyway" writes.
+TEST(QtHostConfirmWrite, CancelIsTheDefaultAndOnlyWriteAnywayWrites) {
+    struct Case {
+        const char* answer;
+        bool writes;
+    };
+    for (const Case c : {Case{"Return", false}, Case{"Escape", false}, Case{"Write", true}}) {
+        SCOPED_TRACE(c.answer);
+        QtHost host;
+        bool cancelIsDefault = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "no question was asked";
+                return;
+            }
+            cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel) &&
+                              box->escapeButton() == box->button(QMessageBox::Cancel);
+            const std::string answer = c.answer;
+            if (answer == "Return")
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (answer == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            for (QAbstractButton* b : box->buttons())
+                if (answer == "Write" && b->text() == "&Write anyway")
+                    b->click();
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the question stayed open";
+                box->reject();
+            }
+        });
+        EXPECT_EQ(host.confirmWrite("Write to an unexpected image?", "It fails the check."),
+                  c.writes);
+        EXPECT_TRUE(cancelIsDefault);
+    }
 }
 
 } // namespace
