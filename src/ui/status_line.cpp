@@ -33,6 +33,8 @@ StatusLine::StatusLine(QWidget* parent)
       m_note(addLeftLabel(this)), m_room(addLeftLabel(this)), m_selected(addLeftLabel(this)),
       m_placing(addLeftLabel(this)), m_noteTime(new QTimer(this)) {
     setSizeGripEnabled(false);
+    // The bar's texts never widen the window: a zoom back gives it its earlier size.
+    setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
     m_note->hide();
     m_noteTime->setSingleShot(true);
     connect(m_noteTime, &QTimer::timeout, this, [this] { showLeftSide(); });

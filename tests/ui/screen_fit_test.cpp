@@ -67,6 +67,22 @@ TEST_F(ScreenFitTest, AZoomKeepsTheWindowsSizeAndADisabledOneSaysWhy) {
     EXPECT_EQ(w.centralWidget()->size(), QSize(1500, 800));
 }
 
+// In a level the status bar says more than the smallest window has room for; it never
+// widens the window, so zooming back to 1x gives the window its 1x size again.
+TEST_F(ScreenFitTest, ZoomingInAndOutInALevelGivesTheWindowItsSizeBack) {
+    MainWindow& w = *s.window;
+    w.setScreen(screenNamed("large"));
+    w.action("zoom1")->trigger();
+    w.action("enterlevelM")->trigger();
+    ASSERT_EQ(s.editor.mode(), 2);
+    const QSize bars = w.size() - w.centralWidget()->size();
+    ASSERT_EQ(w.size() - bars, QSize(409, 255));
+    for (const char* zoom : {"zoom2", "zoom3", "zoom1"})
+        w.action(zoom)->trigger();
+    EXPECT_EQ(w.centralWidget()->size(), QSize(409, 255));
+    EXPECT_EQ(w.size() - bars, QSize(409, 255));
+}
+
 TEST(ScreenFit, ASavedZoomThatDoesNotFitIsLoweredAtStartUp) {
     Session s;
     ASSERT_TRUE(shell::writeProfileString(s.settingsPath(), "Options", "Zoom", " 4"));
