@@ -155,6 +155,7 @@ Result<std::vector<std::string>> Image::importText(std::string_view json) {
     if (auto refused = apply(std::move(writes->patch)))
         return *refused;
     m_moved = writes->moved;
+    m_moves.insert(m_moves.end(), writes->moves.begin(), writes->moves.end());
     return notes;
 }
 

@@ -21,7 +21,7 @@ std::optional<ImportWrites> importText(std::string_view json, const rom::RomFile
         auto patch = textio::importText(*doc, file, fourByteTable, error, notes);
         if (!patch)
             return std::nullopt;
-        return ImportWrites{std::move(*patch), ""};
+        return ImportWrites{std::move(*patch), "", {}};
     }
     const auto home = textio::importedAddress(*doc, file.size(), error);
     if (!home)
@@ -31,7 +31,7 @@ std::optional<ImportWrites> importText(std::string_view json, const rom::RomFile
     if (!imported)
         return std::nullopt;
     LevelWrites writes = levelWrites(file, fourByteTable, imported->level, imported->home);
-    return ImportWrites{std::move(writes.patch), writes.text()};
+    return ImportWrites{std::move(writes.patch), writes.text(), std::move(writes.moves)};
 }
 
 } // namespace smb3::space

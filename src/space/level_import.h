@@ -8,13 +8,15 @@
 #include "level/four_byte_table.h"
 #include "rom/rom_file.h"
 #include "space/free_marks.h"
+#include "space/list_moves.h"
 
 namespace smb3::space {
 
 // What `smb3cli import` writes into an image.
 struct ImportWrites {
     rom::RomPatch patch;
-    std::string moved; // what moved and what was rewritten, as Save says it; "" when none
+    std::string moved;           // what moved and what was rewritten, as Save says it; "" when none
+    std::vector<ListMove> moves; // the lists that moved, objects first
 };
 
 // The writes that put an exported world or level back into `file`: a world as

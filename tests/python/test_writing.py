@@ -261,6 +261,19 @@ def test_a_world_read_before_a_move_keeps_to_the_moved_list(demo):
     assert img.world(1).pointers[0].objects == 0x1E010
 
 
+def test_a_world_read_before_an_import_moved_a_list_keeps_to_it(demo):
+    img = smb3.Image.open(demo)
+    stale = img.world(1)
+    text = img.export_json(world=1, pointer=0)
+    grown = text.replace('"objects": [\n',
+                         '"objects": [\n    {"bank": "0x0", "type": "0x07", "x": "0x1E", "y": "0x0E"},\n', 1)
+    assert grown != text
+    img.import_json(grown)
+    assert img.moved.startswith("Objects moved 0x1E010 \u2192 0x1E1BB;")
+    img.put(stale)
+    assert img.world(1).pointers[0].objects == 0x1E1BB
+
+
 def test_a_level_read_before_its_list_moved_is_refused(demo):
     img = smb3.Image.open(demo)
     stale = img.level(world=1, pointer=0)
