@@ -197,9 +197,10 @@ bool inObjectSetBank(FieldReader& top, int set, int64_t objectOfs) {
     if (objectOfs >= first && objectOfs <= last)
         return true;
     const game::ObjectSetInfo& info = game::objectSet(set);
-    return top.fail("objectOffset", hexText(objectOfs, 1) + " is outside the bank of object set " +
-                                        std::to_string(set) + " (" + std::string(info.name) +
-                                        "), " + hexText(first, 1) + "-" + hexText(last, 1));
+    return top.failOutside("objectOffset", objectOfs, true,
+                           "the bank of object set " + std::to_string(set) + " (" +
+                               std::string(info.name) + "), " + hexText(first, 1) + "-" +
+                               hexText(last, 1));
 }
 
 bool readAddress(FieldReader& top, int64_t fileSize, level::LevelAddress& a) {

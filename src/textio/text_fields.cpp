@@ -70,6 +70,13 @@ bool FieldReader::fail(const std::string& fieldPath, const std::string& why) {
     return false;
 }
 
+bool FieldReader::failOutside(const std::string& fieldPath, int64_t value, bool asHex,
+                              const std::string& range) {
+    if (m_error.empty())
+        m_error = fieldPath + " " + shown(value, asHex) + " is outside " + range;
+    return false;
+}
+
 void FieldReader::noteShown(std::string_view name, std::string_view expected, const std::string& of,
                             std::vector<std::string>* notes) const {
     const JsonValue* v = m_object.member(name);
@@ -129,9 +136,8 @@ bool FieldReader::offset(std::string_view name, int64_t min, int64_t max, std::s
     if (!readWholeNumber(*v, out, why))
         return fail(pathOf(name), why);
     if (out < min || out > max)
-        return fail(pathOf(name), shown(out, v->kind == JsonValue::Kind::String) + " is outside " +
-                                      std::string(range) + ", " + hexText(min, 1) + "-" +
-                                      hexText(max, 1));
+        return failOutside(pathOf(name), out, v->kind == JsonValue::Kind::String,
+                           std::string(range) + ", " + hexText(min, 1) + "-" + hexText(max, 1));
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     // `min` to `max`.
     bool number(std::string_view name, int64_t min, int64_t max, int64_t& out);
     // The same for a file offset from `min` to `max`, a range the fault names:
-    // "0x1F010 is outside the bank of object set 1 (Plain), 0x1E010-0x2000F".
+    // "enemyOffset 0x90010 is outside the image, 0x0-0x5000F".
     bool offset(std::string_view name, int64_t min, int64_t max, std::string_view range,
                 int64_t& out);
     // An array of exactly `count` items (any count when `count` is -1).
@@ -48,6 +48,10 @@ public:
     std::string pathOf(std::string_view name, size_t index) const;
     // Reports a fault of a field found by the caller; false.
     bool fail(const std::string& fieldPath, const std::string& why);
+    // The same for an offset outside the range it may take, said as a sentence of the
+    // field: "objectOffset 0x1F010 is outside the bank of object set 1 (Plain), ...".
+    bool failOutside(const std::string& fieldPath, int64_t value, bool asHex,
+                     const std::string& range);
     bool failed() const { return !m_error.empty(); }
 
 private:

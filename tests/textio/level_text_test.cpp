@@ -127,15 +127,15 @@ TEST(LevelText, RefusalsNameTheFirstOffendingFieldAndWriteNothing) {
         {", \"0x81\"]", "]", "header: there must be 9 of them, not 8"},
         {"\"0xA9\", \"0x00\"", "\"0x1A9\", \"0x00\"", "header[4]: a byte is 0x00 to 0xFF"},
         {"\"objectOffset\": \"0x1E010\"", "\"objectOffset\": \"0x60010\"",
-         "objectOffset: 0x60010 is outside where a 9-byte level header fits in the image, "
+         "objectOffset 0x60010 is outside where a 9-byte level header fits in the image, "
          "0x0-0x60007"},
         // Set 1 (Plain) maps its objects from 0xA000 + 0x10 + 0x14000 on.
         {"\"objectOffset\": \"0x1E010\"", "\"objectOffset\": \"0x20010\"",
-         "objectOffset: 0x20010 is outside the bank of object set 1 (Plain), 0x1E010-0x2000F"},
+         "objectOffset 0x20010 is outside the bank of object set 1 (Plain), 0x1E010-0x2000F"},
         {"\"objectOffset\": \"0x1E010\"", "\"objectOffset\": \"0x1E00F\"",
-         "objectOffset: 0x1E00F is outside the bank of object set 1 (Plain), 0x1E010-0x2000F"},
+         "objectOffset 0x1E00F is outside the bank of object set 1 (Plain), 0x1E010-0x2000F"},
         {"\"objectSet\": \"0x1\",", "\"objectSet\": \"0x3\",",
-         "objectOffset: 0x1E010 is outside the bank of object set 3 (Hills), 0x20010-0x2200F"},
+         "objectOffset 0x1E010 is outside the bank of object set 3 (Hills), 0x20010-0x2200F"},
         {"\"objectSet\": \"0x1\",", "\"objectSet\": \"0x1\", \"music\": 3,",
          "music: no such field here"},
     };

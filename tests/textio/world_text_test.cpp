@@ -93,7 +93,7 @@ TEST(WorldText, RefusalsNameTheFirstOffendingFieldAndWriteNothing) {
          "pointers[0].colum: no such field here"},
         {1, "\"objectOffset\": \"0x1E010\", \"enemyOffset\": \"0x0C100\"",
          "\"objectOffset\": \"0x10\", \"enemyOffset\": \"0x0C100\"",
-         "pointers[0].objectOffset: 0x10 is outside what an object pointer of object set 1 "
+         "pointers[0].objectOffset 0x10 is outside what an object pointer of object set 1 "
          "(Plain) reaches, 0x14010-0x2400F"},
         {1, lastPointer, ",\n    {\"row\": \"0x07\", \"colXmn\": \"0x0D\"", "pointers[7].colXmn"},
         {1, "\"item\": \"0x03\", \"itemName\": \"Leaf\"", "\"item\": \"0x103\"",
