@@ -113,13 +113,23 @@ const JsonValue* FieldReader::field(std::string_view name) {
     return v;
 }
 
-bool FieldReader::number(std::string_view name, int64_t min, int64_t max, int64_t& out) {
+// The field as a whole number; nullptr (the fault said) when it is missing or not one.
+const JsonValue* FieldReader::wholeNumber(std::string_view name, int64_t& out) {
     const JsonValue* v = field(name);
     if (!v)
-        return false;
+        return nullptr;
     std::string why;
-    if (!readWholeNumber(*v, out, why))
-        return fail(pathOf(name), why);
+    if (!readWholeNumber(*v, out, why)) {
+        fail(pathOf(name), why);
+        return nullptr;
+    }
+    return v;
+}
+
+bool FieldReader::number(std::string_view name, int64_t min, int64_t max, int64_t& out) {
+    const JsonValue* v = wholeNumber(name, out);
+    if (!v)
+        return false;
     const bool asHex = v->kind == JsonValue::Kind::String;
     if (out < min || out > max)
         return fail(pathOf(name), shown(out, asHex) + " is not between " + shown(min, asHex) +
@@ -129,12 +139,9 @@ bool FieldReader::number(std::string_view name, int64_t min, int64_t max, int64_
 
 bool FieldReader::offset(std::string_view name, int64_t min, int64_t max, std::string_view range,
                          int64_t& out) {
-    const JsonValue* v = field(name);
+    const JsonValue* v = wholeNumber(name, out);
     if (!v)
         return false;
-    std::string why;
-    if (!readWholeNumber(*v, out, why))
-        return fail(pathOf(name), why);
     if (out < min || out > max)
         return failOutside(pathOf(name), out, v->kind == JsonValue::Kind::String,
                            std::string(range) + ", " + hexText(min, 1) + "-" + hexText(max, 1));

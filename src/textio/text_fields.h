@@ -56,6 +56,7 @@ public:
 
 private:
     const JsonValue* field(std::string_view name);
+    const JsonValue* wholeNumber(std::string_view name, int64_t& out);
 
     const JsonValue& m_object;
     std::string m_path;
