@@ -109,20 +109,22 @@ void PaletteDialog::setChanged() {
 void PaletteDialog::drawLevelGrid() {
     const auto& pal =
         m_sets.levelPalettes[static_cast<size_t>(set())][static_cast<size_t>(levelPalette())];
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            m_levelGrid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
-                                 m_nesColours[pal[static_cast<size_t>(4 * r + c)]]);
+    drawColourGrid(m_levelGrid, pal.data(), 4);
 }
 
 // Sub-palette 0 of an enemy palette is neither shown nor editable.
 void PaletteDialog::drawEnemyGrid() {
     const auto& pal =
         m_sets.enemyPalettes[static_cast<size_t>(set())][static_cast<size_t>(enemyPalette())];
-    for (int r = 0; r < 3; ++r)
+    drawColourGrid(m_enemyGrid, pal.data() + 4, 3);
+}
+
+// `rows` sub-palettes of four colours from `colours` on, a 16-pixel square each.
+void PaletteDialog::drawColourGrid(gfx::Surface& grid, const uint8_t* colours, int rows) const {
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < 4; ++c)
-            m_enemyGrid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
-                                 m_nesColours[pal[static_cast<size_t>(4 * (r + 1) + c)]]);
+            grid.fillRect(c * 16, r * 16, c * 16 + 16, r * 16 + 16,
+                          m_nesColours[colours[4 * r + c]]);
 }
 
 void PaletteDialog::drawColourChoice() {

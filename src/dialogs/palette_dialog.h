@@ -61,6 +61,7 @@ private:
     void setChanged();
     void drawLevelGrid();
     void drawEnemyGrid();
+    void drawColourGrid(gfx::Surface& grid, const uint8_t* colours, int rows) const;
     void pick(int x, int y);
     void setSlot(bool enemyGrid, int x, int y);
     int selection(const std::string& name) const;
