@@ -60,6 +60,13 @@ const KnownList* KnownLists::listAt(ListKind kind, int32_t ofs) const {
     return nullptr;
 }
 
+RangeSet KnownLists::bytes() const {
+    std::vector<ByteRange> taken;
+    for (const KnownList& l : lists)
+        taken.push_back(l.range());
+    return merged(std::move(taken));
+}
+
 namespace {
 
 // Where a list was looked for and what was found there: its length, or why it was

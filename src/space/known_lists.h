@@ -91,6 +91,8 @@ struct KnownLists {
 
     // The list that starts at `ofs`, or nullptr.
     const KnownList* listAt(ListKind kind, int32_t ofs) const;
+    // The bytes the lists take, merged: never free, whatever is marked.
+    RangeSet bytes() const;
 };
 
 KnownLists findKnownLists(const rom::RomFile& image, const level::FourByteTable& fourByteTable);

@@ -19,10 +19,7 @@ std::string bytesText(int64_t n) {
 // The marks in `bank` less every known list: what the space map counts as free there,
 // also in a bank that holds no known list.
 RangeSet freeIn(const SpaceMap& map, const ByteRange& bank) {
-    std::vector<ByteRange> lists;
-    for (const KnownList& l : map.known().lists)
-        lists.push_back(l.range());
-    return without(within(map.marks().ranges(), bank), merged(std::move(lists)));
+    return without(within(map.marks().ranges(), bank), map.known().bytes());
 }
 
 } // namespace

@@ -151,10 +151,7 @@ std::optional<ByteRange> firstChanged(const rom::RomFile& image, const rom::RomP
 std::string unfreeWrites(const rom::RomFile& image, const level::FourByteTable& fourByteTable,
                          const LevelState& lvl, const level::LevelAddress& home,
                          const LevelWrites& writes, const FreeMarks& marks) {
-    std::vector<ByteRange> lists;
-    for (const KnownList& l : findKnownLists(image, fourByteTable).lists)
-        lists.push_back(l.range());
-    const RangeSet free = without(marks.ranges(), merged(std::move(lists)));
+    const RangeSet free = without(marks.ranges(), findKnownLists(image, fourByteTable).bytes());
     const LevelState atHome = level::readLevelAt(image, home, fourByteTable);
     for (const ListKind kind : {ListKind::Objects, ListKind::Enemies}) {
         if (kind == ListKind::Enemies && !hasEnemyList(lvl.objectSet))
