@@ -2,11 +2,9 @@
 
 #include "game/object_sets.h"
 #include "rom/hex.h"
-#include "rom/offsets.h"
 
 namespace smb3::script {
 
-using game::HeaderField;
 using space::ListKind;
 
 Refusal checkNotMoved(const Level& lvl, std::span<const space::ListMove> later) {
@@ -25,19 +23,8 @@ Refusal checkNotMoved(const Level& lvl, std::span<const space::ListMove> later) 
 }
 
 void followMoves(game::HeaderBytes& header, std::span<const space::ListMove> later) {
-    const int set = game::headerField(header, HeaderField::NextObjectSet);
-    for (const space::ListMove& move : later) {
-        const bool objects = move.kind == ListKind::Objects;
-        const HeaderField field = objects ? HeaderField::NextObjects : HeaderField::NextEnemies;
-        const auto word = static_cast<uint16_t>(game::headerField(header, field));
-        const int32_t named =
-            objects ? rom::objectPointerToFile(word, set) : rom::enemyPointerToFile(word);
-        if (named != move.from)
-            continue;
-        const int32_t to =
-            objects ? rom::fileToObjectPointer(move.to, set) : rom::fileToEnemyPointer(move.to);
-        game::setHeaderField(header, field, to & 0xFFFF);
-    }
+    for (const space::ListMove& move : later)
+        space::pointNextAreaAt(header, move);
 }
 
 } // namespace smb3::script

@@ -30,15 +30,6 @@ HeaderField nextAreaField(ListKind kind) {
     return kind == ListKind::Objects ? HeaderField::NextObjects : HeaderField::NextEnemies;
 }
 
-// Whether the next-area words of `header` point at the list of `kind` at `ofs`.
-bool nextAreaLeadsTo(const game::HeaderBytes& header, ListKind kind, int32_t ofs) {
-    const auto word = static_cast<uint16_t>(game::headerField(header, nextAreaField(kind)));
-    if (kind == ListKind::Enemies)
-        return rom::enemyPointerToFile(word) == ofs;
-    return rom::objectPointerToFile(word, game::headerField(header, HeaderField::NextObjectSet)) ==
-           ofs;
-}
-
 // Writes a moved list's pointers: into the image, or into the level's own header (at
 // the home of its objects), which Save writes with the level.
 class Rewriter {
@@ -57,12 +48,8 @@ public:
         }
         if (r.headerOfs == m_home.objectOfs) {
             // The header as the edits left it: a next area set elsewhere since is kept.
-            if (!nextAreaLeadsTo(m_out.header, move.kind, move.from))
-                return;
-            const int set = game::headerField(m_out.header, HeaderField::NextObjectSet);
-            game::setHeaderField(m_out.header, nextAreaField(move.kind),
-                                 wordFor(move.kind, move.to, set));
-            move.rewritten.push_back({Referrer::Kind::NextArea, 0, 0, m_lvl.headerOfs});
+            if (pointNextAreaAt(m_out.header, move))
+                move.rewritten.push_back({Referrer::Kind::NextArea, 0, 0, m_lvl.headerOfs});
             return;
         }
         const int set =
@@ -89,6 +76,18 @@ std::vector<ListMove> movesOf(const LevelState& lvl, const level::LevelAddress& 
 }
 
 } // namespace
+
+bool pointNextAreaAt(game::HeaderBytes& header, const ListMove& move) {
+    const HeaderField field = nextAreaField(move.kind);
+    const int set = game::headerField(header, HeaderField::NextObjectSet);
+    const auto word = static_cast<uint16_t>(game::headerField(header, field));
+    const int32_t named = move.kind == ListKind::Objects ? rom::objectPointerToFile(word, set)
+                                                         : rom::enemyPointerToFile(word);
+    if (named != move.from)
+        return false;
+    game::setHeaderField(header, field, wordFor(move.kind, move.to, set));
+    return true;
+}
 
 std::string ListMove::text() const {
     std::string out = kindTitle(kind) + " moved " + rom::hexText(from, 1) + " \u2192 " +

@@ -57,6 +57,10 @@ std::string unfreeWrites(const rom::RomFile& image, const level::FourByteTable& 
                          const level::LevelState& lvl, const level::LevelAddress& home,
                          const LevelWrites& writes, const FreeMarks& marks);
 
+// Points the next-area words of `header` at `move`'s new place when they name its old
+// one; false (the header unchanged) when they lead elsewhere.
+bool pointNextAreaAt(game::HeaderBytes& header, const ListMove& move);
+
 // Points the map pointers of `map` (a world in memory) that lead to a moved list's old
 // place at its new one, as Save points them in the image; false when none did.
 bool pointAtMoves(worldmap::WorldMap& map, const std::vector<ListMove>& moves);
