@@ -6,6 +6,7 @@
 
 #include "game/view_size.h"
 #include "rom/offsets.h"
+#include "worldmap/world_map.h"
 
 namespace smb3::demo {
 
@@ -13,17 +14,15 @@ namespace {
 
 // A world map's layout in the image: screens of 9 rows of 16 tiles, one byte a tile,
 // and the byte that ends it.
-constexpr int kScreenRows = 9;
-constexpr int kScreenColumns = 16;
-constexpr int kScreenBytes = kScreenRows * kScreenColumns;
-constexpr uint8_t kLayoutEnd = 0xFF;
-// Map sprites and the start position stand in screen pixels, whose first map row
-// starts two blocks down.
-constexpr int kMapTopPixels = 2 * game::kBlockPixels;
+constexpr int kScreenRows = worldmap::kMapRows;
+constexpr int kScreenColumns = worldmap::kViewColumns;
+using worldmap::kLayoutEnd;
+using worldmap::kScreenBytes;
 
-// The screen pixel of the top of map row `row`, or of the left of column `column`.
+// The screen pixel of the top of map row `row` (map sprites and the start position
+// count from two blocks above row 0), or of the left of column `column`.
 constexpr int rowTopPixels(int row) {
-    return kMapTopPixels + game::kBlockPixels * row;
+    return worldmap::kSpriteYBias + game::kBlockPixels * row;
 }
 constexpr int columnLeftPixels(int column) {
     return game::kBlockPixels * column;
