@@ -120,17 +120,23 @@ QListWidgetItem* itemNamed(QListWidget& list, const QString& text) {
     return nullptr;
 }
 
+// Clicks the palette's entry of that text, as a user would; false when there is none.
+bool clickEntry(QListWidget& list, const QString& text) {
+    QListWidgetItem* entry = itemNamed(list, text);
+    if (!entry)
+        return false;
+    list.scrollToItem(entry);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(entry).center());
+    return true;
+}
+
 // A placement without room is said in the status bar: the note shows whole, in front
 // of the labels it covers for a while, and stays while the window shows other changes.
 TEST_F(ObjectPaletteWindowTest, ARefusedPlacementsNoteIsVisibleInTheStatusBar) {
     s.key(Qt::Key_K, Qt::ControlModifier);
     ObjectPaletteWindow* palette = s.host.objectPaletteWindow();
     ASSERT_NE(palette, nullptr);
-    QListWidget* list = palette->list();
-    QListWidgetItem* entry = itemNamed(*list, "1 12");
-    ASSERT_NE(entry, nullptr);
-    list->scrollToItem(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+    ASSERT_TRUE(clickEntry(*palette->list(), "1 12"));
     ASSERT_TRUE(s.editor.levelView().placing.active);
     QTest::mouseClick(s.window->view(), Qt::LeftButton, {}, QPoint(40, 40)); // the list is full
     QLabel* note = status().noteLabel();
@@ -159,11 +165,7 @@ TEST_F(ObjectPaletteWindowTest, AClickOnAnEntryGivesTheKeysBackToTheMainWindow) 
     ASSERT_TRUE(keysGoTo(*palette));
     typeKey(Qt::Key_1);
     EXPECT_EQ(palette->filterBox()->text().toStdString(), "1");
-    QListWidget* list = palette->list();
-    QListWidgetItem* entry = itemNamed(*list, "1 12");
-    ASSERT_NE(entry, nullptr);
-    list->scrollToItem(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+    ASSERT_TRUE(clickEntry(*palette->list(), "1 12"));
     EXPECT_TRUE(s.editor.levelView().placing.active);
     ASSERT_TRUE(keysGoTo(*s.window));
     const long long count = s.value("lvlObjCount");
